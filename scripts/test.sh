@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs the test suite. Tests labelled "soak"
+# are left out; run them with: ctest --test-dir build -L soak
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
+build=${ZEM_BUILD_DIR:-$top/build}
+
+bash "$here/setup.sh"
+cmake --build "$build"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE soak --timeout 600

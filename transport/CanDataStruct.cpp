@@ -1,0 +1,7 @@
+#include "CanDataStruct.h"
+
+void registerCanMetaTypes()
+{
+    qRegisterMetaType<CanDataStruct>("CanDataStruct");
+    qRegisterMetaType<CanNodeInfo>("CanNodeInfo");
+}
