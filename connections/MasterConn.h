@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ConnRcvMsg.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+// Base of every connection kind. A controller owns exactly one connection; the connection
+// keeps the controller pointer only to pass it back through the receive callback.
+// All operations are called from the thread that owns the connection (the GUI thread).
+class MasterConn : public QObject
+{
+    Q_OBJECT
+
+public:
+    MasterConn();
+    ~MasterConn() override;
+
+    // para points at the parameter block of this kind, taken from the connection record.
+    virtual void init(const void *para, MasterController *controller, ConnRcvCallback callback) = 0;
+    virtual ErrCode connectToPeer() = 0;
+    virtual void disconnectFromPeer() = 0;
+    virtual ErrCode sendMsgToPeer(const QByteArray &msg) = 0;
+    // Kinds that do not address by CAN id send the bytes unchanged.
+    virtual ErrCode sendMesgToPeer(uint32_t canId, const QByteArray &msg);
+    // Kinds without CAN send queues send the data as an ordinary message.
+    virtual ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId);
+    virtual ErrCode checkConnState() = 0;
+
+signals:
+    // state: 0 connected, 1 disconnected, 2 error (stateInfo holds the transport's text).
+    void sigConnStateChg(int state, QString stateInfo);
+
+protected:
+    void setReceiver(MasterController *controller, ConnRcvCallback callback);
+    bool hasReceiver() const { return m_rcvCallback && m_controller; }
+    // Calls the receive callback; ERR_ROUTE_WITHOUT_CONN when init has not given one.
+    ErrCode deliverToController(uint32_t id, const QByteArray &bytes) const;
+
+private:
+    ConnRcvCallback m_rcvCallback = nullptr;
+    MasterController *m_controller = nullptr; // not owned: the controller owns us
+};
