@@ -133,4 +133,28 @@ TestCase {
         compare(theme.armRedBorderColor, "#ec4243")
         theme.destroy()
     }
+
+    // Every image the theme names, in both rows and in the maps, is in the resources.
+    function test_everyImageLoads() {
+        var theme = makeTheme()
+        var paths = []
+        for (var t = 0; t < 2; ++t) {
+            var row = theme.themes.get(t)
+            for (var role in row)
+                if (typeof row[role] === "string" && row[role].indexOf("qrc:") === 0)
+                    paths.push(row[role])
+        }
+        var maps = ["encoderConnInfoBackgroundImg", "encoderConnInfoConnectImg", "encoderConnInfoSearchImg"]
+        for (var m = 0; m < maps.length; ++m) {
+            paths.push(theme[maps[m]].dark)
+            paths.push(theme[maps[m]].light)
+        }
+        verify(paths.length >= 106)
+        for (var i = 0; i < paths.length; ++i) {
+            var image = createTemporaryObject(imageProbe, testCase, { source: paths[i] })
+            compare(image.status, Image.Ready, paths[i])
+            verify(image.sourceSize.width > 0, paths[i])
+        }
+        theme.destroy()
+    }
 }
