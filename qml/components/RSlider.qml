@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Controls.impl
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+
+// Placeholder kept for the pages that name it.
+Item {
+}

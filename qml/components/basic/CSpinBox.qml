@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+
+// Integer spin box with image buttons; reports Enter, commits and each button press once.
+SpinBox {
+    id: control
+
+    property bool isUpPressed: up.pressed
+    property bool isDownPressed: down.pressed
+    property alias textSize: control.font.pixelSize
+
+    signal enterPressed(int val)
+    signal upPressed(int val)
+    signal downPressed(int val)
+    signal editFinished()
+
+    // The number as typed, as an integer; empty or no number gives 0.
+    function shownInt() {
+        var n = Number(content.text)
+        return isNaN(n) ? 0 : Math.trunc(n)
+    }
+
+    textFromValue: function(value, locale) { return value }
+
+    onIsUpPressedChanged: if (isUpPressed) upPressed(shownInt())
+    onIsDownPressedChanged: if (isDownPressed) downPressed(shownInt())
+    onValueChanged: content.selectWord()
+
+    Keys.onReturnPressed: enterPressed(shownInt())
+    Keys.onEnterPressed: enterPressed(shownInt())
+
+    Component.onCompleted: content.selectByMouse = true
+
+    contentItem: TextInput {
+        id: content
+        text: control.textFromValue(control.value, control.locale)
+        font: control.font
+        color: control.enabled ? gConfig.contentDefaultTextColor : gConfig.contentUnenabledTextColor
+        horizontalAlignment: Qt.AlignHCenter
+        verticalAlignment: Qt.AlignVCenter
+        readOnly: !control.editable
+        validator: control.validator
+        inputMethodHints: Qt.ImhDigitsOnly
+        onEditingFinished: {
+            control.value = Number(text)
+            control.editFinished()
+        }
+    }
+
+    up.indicator: Image {
+        id: upIndicator
+        x: control.mirrored ? 0 : control.width - width
+        height: control.height
+        width: height
+        fillMode: Image.Stretch
+        source: !control.enabled ? gConfig.spinBoxAddNot
+              : control.up.pressed ? gConfig.spinBoxAddSelect : gConfig.spinBoxAdd
+    }
+
+    down.indicator: Image {
+        id: downIndicator
+        x: control.mirrored ? control.width - width : 0
+        height: control.height
+        width: height
+        fillMode: Image.Stretch
+        source: !control.enabled ? gConfig.spinBoxSubNot
+              : control.down.pressed ? gConfig.spinBoxSubSelect : gConfig.spinBoxSub
+    }
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 57
+    }
+}

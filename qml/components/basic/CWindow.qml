@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Window
+import "../../dialogs"
+import "../../UserDef/Dialog"
+
+// Frameless tool window: shared header (drag, minimise, maximise, close), resize grip, optional
+// bottom band and the guarded close. Whoever opens it emits opened(); a close that really happens
+// emits closed(); factory-made windows emit sigDelete() from their closed() handler.
+Window {
+    id: window
+
+    property color backgroundColor: gConfig.dialogBackgroundColor
+    property int radius: 10
+    property alias tcolor: header.tcolor
+    property bool tbold: false
+    property bool havePrompt: false
+    property bool isRun: false
+    property alias headHandle: header
+    property bool isMinimized: false
+    property alias miniMizeVisible: header.miniMizeVisible
+    property alias maxiMizeVisible: header.maxiMizeVisible
+    property alias backgroundBottomHeight: bottomBand.height
+    property alias backgroundBottomVisible: bottomBand.visible
+
+    // Whether this window is counted in the workspace page's open-window count.
+    property bool countedOpen: false
+
+    signal opened()
+    signal closed()
+    signal sigDelete()
+
+    function closeSafely() {
+        if (havePrompt && isRun) {
+            closeConfirm.open()
+            return
+        }
+        finishClose()
+    }
+
+    function finishClose() {
+        if (visibility === Window.Maximized)
+            visibility = Window.Windowed
+        close()
+        closed()
+    }
+
+    function workspaceCounter() {
+        return (typeof userDefinedPage !== "undefined" && userDefinedPage
+                && userDefinedPage.globalWindowCnt !== undefined) ? userDefinedPage : null
+    }
+
+    function countOpen(open) {
+        var page = workspaceCounter()
+        if (!page || open === countedOpen)
+            return
+        page.globalWindowCnt += open ? 1 : -1
+        countedOpen = open
+    }
+
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "transparent"
+    title: ""
+
+    onOpened: {
+        visible = true
+        countOpen(true)
+    }
+    onClosed: {
+        visible = false
+        countOpen(false)
+    }
+    // A window destroyed while open (with its joint) leaves the count as it found it.
+    Component.onDestruction: countOpen(false)
+
+    Rectangle {
+        id: body
+        anchors.fill: parent
+        radius: window.radius
+        color: window.backgroundColor
+        border.width: 1
+        border.color: gConfig.dialogBorderColor
+
+        Rectangle {
+            id: bottomBand
+            visible: false
+            width: parent.width
+            height: 50
+            anchors.bottom: parent.bottom
+            radius: window.radius
+            color: gConfig.dialogBottomColor
+            Rectangle {
+                width: parent.width
+                height: window.radius
+                color: parent.color
+            }
+        }
+    }
+
+    DialogHeader {
+        id: header
+        z: 999
+        width: parent.width
+        anchors.top: parent.top
+        title: window.title
+        tbold: window.tbold
+        onMoveX: function (value) { window.x += value }
+        onMoveY: function (value) { window.y += value }
+        onMiniMize: {
+            window.isMinimized = true
+            window.visibility = Window.Hidden
+        }
+        onMaxiMize: {
+            window.visibility = window.visibility === Window.Maximized ? Window.Windowed
+                                                                        : Window.Maximized
+        }
+        onClose: window.closeSafely()
+    }
+
+    MouseArea {
+        id: grip
+        z: 1000
+        width: 10
+        height: 10
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        acceptedButtons: Qt.LeftButton
+        cursorShape: Qt.SizeFDiagCursor
+        property point pressPoint: Qt.point(0, 0)
+        onPressed: function (mouse) { pressPoint = Qt.point(mouse.x, mouse.y) }
+        onPositionChanged: function (mouse) {
+            if (!(mouse.buttons & Qt.LeftButton))
+                return
+            window.width += Math.trunc(mouse.x - pressPoint.x)
+            window.height += Math.trunc(mouse.y - pressPoint.y)
+        }
+    }
+
+    DialogWarningRec {
+        id: closeConfirm
+        objectName: "closeConfirm"
+        warnLevel: 2
+        text: qsTr("关闭后数据采集将会停止并且清空，请确定是否关闭!")
+        onAccept: window.finishClose()
+    }
+}

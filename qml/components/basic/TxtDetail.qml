@@ -1,0 +1,52 @@
+import QtQuick
+import "text"
+
+// A value with a raised unit and a caption below it.
+Item {
+    id: block
+    width: 140
+    height: 66
+
+    property string numtxt: qsTr("0")
+    property string unittxt: qsTr("°")
+    property string detailtxt: qsTr("角度")
+
+    DesignTxt {
+        id: valueText
+        width: 50
+        height: 30
+        anchors.left: block.left
+        anchors.leftMargin: 10
+        anchors.top: block.top
+        anchors.topMargin: 8
+        text: block.numtxt
+        txsize: 15
+        fontbold: true
+        color: gConfig.ptmodeTitle
+        horizontalAlignment: Text.AlignLeft
+    }
+    DesignTxt {
+        id: unitText
+        width: 5
+        height: 30
+        anchors.left: valueText.right
+        anchors.leftMargin: 1
+        anchors.top: block.top
+        anchors.topMargin: 1
+        text: block.unittxt
+        txsize: 12
+        color: gConfig.ptmodeTitle
+    }
+    DesignTxt {
+        id: captionText
+        width: 50
+        height: 3
+        anchors.top: valueText.bottom
+        anchors.topMargin: 1
+        anchors.left: block.left
+        anchors.leftMargin: 1
+        text: block.detailtxt
+        txsize: 10
+        color: gConfig.ptdark
+    }
+}

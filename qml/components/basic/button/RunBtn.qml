@@ -1,0 +1,5 @@
+import QtQuick
+
+CaptionButton {
+    txt: qsTr("导出数据")
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+CaptionButton {
+    txt: qsTr("清空数据")
+    captionColor: gConfig.redtxtColor
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// Theme-coloured text of the hand-style family.
+Text {
+    color: gConfig.handTextColor
+    font.pixelSize: 16
+    verticalAlignment: Text.AlignVCenter
+}

@@ -1,0 +1,53 @@
+import QtQuick
+
+// Read-only position and rotation of a 3D node.
+Rectangle {
+    id: panel
+    width: 300
+    height: 200
+    radius: 10
+    color: "#292929"
+
+    property var target: null
+    property real xValue: 123.0
+    property real yValue: 456.0
+    property real zValue: 789.0
+    property real rxValue: 45.0
+    property real ryValue: 90.0
+    property real rzValue: 180.0
+
+    function line(label, labelColor, value, unit) {
+        return "<font color='" + labelColor + "'>" + label + ":</font><font color='"
+                + gConfig.handTextColor + "'>" + Number(value).toFixed(1) + unit + "</font>"
+    }
+
+    Component.onCompleted: {
+        xValue = Qt.binding(function() { return target.position.x })
+        yValue = Qt.binding(function() { return target.position.y })
+        zValue = Qt.binding(function() { return target.position.z })
+        rxValue = Qt.binding(function() { return target.eulerRotation.x })
+        ryValue = Qt.binding(function() { return target.eulerRotation.y })
+        rzValue = Qt.binding(function() { return target.eulerRotation.z })
+    }
+
+    Grid {
+        anchors.centerIn: parent
+        columns: 3
+        rows: 2
+        spacing: 10
+        Repeater {
+            model: [
+                ["X", "#FD5252", "xValue", "mm"], ["Y", "#1AD166", "yValue", "mm"], ["Z", "#1B78FF", "zValue", "mm"],
+                ["RX", "#FD5252", "rxValue", "°"], ["RY", "#1AD166", "ryValue", "°"], ["RZ", "#1B78FF", "rzValue", "°"]
+            ]
+            Text {
+                objectName: "coord_" + modelData[0]
+                textFormat: Text.RichText
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: panel.line(modelData[0], modelData[1], panel[modelData[2]], modelData[3])
+            }
+        }
+    }
+}

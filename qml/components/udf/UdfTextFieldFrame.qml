@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import "../basic"
+import "../basic/hand"
+
+// Title and text field in one row; Return reports Enter, leaving the field reports the edit.
+Row {
+    id: control
+    width: 330
+    leftPadding: 18
+
+    property alias title: titleID.text
+    property alias titleWidth: titleID.width
+    property alias value: textField.text
+    property alias type: textField.type
+    readonly property alias inputActiveFocus: textField.activeFocus
+    readonly property alias hovered: textField.hovered
+    property alias toolTipText: tip.text
+
+    signal sigEditingFinished()
+    signal sigEnterPressed()
+
+    onSigEnterPressed: console.debug("UdfTextFieldFrame: sigEnterPressed signal emitted")
+
+    HandText {
+        id: titleID
+        height: control.height
+        font.bold: true
+        color: gConfig.rectTextColor
+    }
+    Item {
+        width: control.width - titleID.width - textField.width - 18 * 2
+        height: 1
+    }
+    CTextField {
+        id: textField
+        width: 125
+        height: 30
+        font.pixelSize: 12
+        Keys.enabled: true
+        Keys.onReturnPressed: {
+            console.debug("UdfTextFieldFrame: Keys.onReturnPressed triggered, emitting sigEnterPressed")
+            control.sigEnterPressed()
+        }
+        Keys.onEnterPressed: {
+            console.debug("UdfTextFieldFrame: Keys.onEnterPressed triggered, emitting sigEnterPressed")
+            control.sigEnterPressed()
+        }
+        onEditingFinished: {
+            console.debug("UdfTextFieldFrame: onEditingFinished triggered")
+            control.sigEditingFinished()
+        }
+        background: Rectangle {
+            radius: 8
+            color: gConfig.diybasicBgColor
+            border.width: 1
+            border.color: gConfig.comboBoxBorderColor
+        }
+        ToolTip {
+            id: tip
+            text: ""
+            visible: textField.hovered && text !== ""
+        }
+    }
+}
