@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls
+import "components"
+import "dialogs"
+import "contents"
+import "UserDef/Dialog"
+
+// The main window's body: theme, title bar, tab bar, page stack and the two confirmations.
+Rectangle {
+    id: appMainWidget
+
+    color: gConfig.titleBackground
+
+    function openActionLimitConfirm(text, violationCount, onAccept, actionPlayWindow) {
+        dialogActionLimitConfirm.violationCount = violationCount
+        dialogActionLimitConfirm.text = text
+        dialogActionLimitConfirm.onAcceptCallback = onAccept
+        dialogActionLimitConfirm.actionPlayWindow = actionPlayWindow ? actionPlayWindow : null
+        if (actionPlayWindow)
+            actionPlayWindow.lower()
+        mainWindow.raise()
+        mainWindow.requestActivate()
+        dialogActionLimitConfirm.open()
+    }
+
+    GlobalConfig {
+        id: gConfig
+    }
+
+    CTitleBar {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: 50
+        onSigSettingDialog: dialog_setting.open()
+        onSigAboutDialog: dialog_about.open()
+    }
+
+    DialogAbout {
+        id: dialog_about
+    }
+
+    DialogSetting {
+        id: dialog_setting
+    }
+
+    Row {
+        y: titleBar.height
+        width: parent.width
+        height: parent.height - titleBar.height
+
+        Column {
+            id: tabBar
+            width: 60
+            spacing: 20
+            padding: 5
+
+            ImBtn {
+                id: custom_btn
+                objectName: "custom_btn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                txt: qsTr("自定义")
+                iconSource: down || page_content.pageIndex === 0 ? "qrc:/icons/ui/customSelect.png"
+                          : gConfig.materialTheme ? "qrc:/icons/ui/customUnchecked_.png"
+                                                  : "qrc:/icons/ui/customUncheckedLight.png"
+                onClicked: page_content.pageIndex = 0
+            }
+            ImBtn {
+                id: motor_btn
+                objectName: "motor_btn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                txt: qsTr("关节")
+                iconSource: down || page_content.pageIndex === 1 ? "qrc:/icons/ui/motorSelect.png"
+                          : gConfig.materialTheme ? "qrc:/icons/ui/motorUnchecked.png"
+                                                  : "qrc:/icons/ui/motorUncheckedLight.png"
+                onClicked: page_content.pageIndex = 1
+            }
+            ImBtn {
+                id: hand_btn
+                objectName: "hand_btn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                txt: qsTr("机械手")
+                iconSource: down || page_content.pageIndex === 2 ? "qrc:/icons/ui/handSelect.png"
+                          : gConfig.materialTheme ? "qrc:/icons/ui/handUnchecked_.png"
+                                                  : "qrc:/icons/ui/handUncheckedLight.png"
+                onClicked: page_content.pageIndex = 2
+            }
+        }
+
+        Item {
+            width: parent.width - tabBar.width
+            height: parent.height
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                border.width: 2
+                border.color: "#373737"
+                color: gConfig.pageBackgroundColor
+            }
+
+            ContentPage {
+                id: page_content
+                objectName: "page_content"
+                background: Item { }
+            }
+        }
+    }
+
+    DialogWarningRec {
+        id: dialogNeedUserAction
+        objectName: "dialogNeedUserAction"
+        warnLevel: 1
+        cancelVisible: false
+        backgroundBottomVisible: false
+        height: 280
+    }
+
+    Connections {
+        target: typeof CompositeSys !== "undefined" ? CompositeSys : null
+        ignoreUnknownSignals: true
+        function onNeedUserAction(msg) {
+            dialogNeedUserAction.text = msg
+            dialogNeedUserAction.open()
+        }
+    }
+
+    DialogWarningRec {
+        id: dialogActionLimitConfirm
+        objectName: "dialogActionLimitConfirm"
+
+        property int violationCount: 0
+        property var onAcceptCallback: null
+        property var actionPlayWindow: null
+
+        warnLevel: 1
+        height: Math.min(480, 240 + 36 * violationCount)
+
+        onAccept: {
+            if (onAcceptCallback)
+                onAcceptCallback()
+            onAcceptCallback = null
+        }
+        onCancel: onAcceptCallback = null
+        onClosed: {
+            if (actionPlayWindow) {
+                actionPlayWindow.raise()
+                actionPlayWindow.requestActivate()
+            }
+            actionPlayWindow = null
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick3D
+import "../components/basic"
+import "../dialogs/arm"
+
+// The page stack and the objects that pages of other parts reach by id.
+CPage {
+    id: page_content
+
+    property int pageIndex: 0
+
+    anchors.fill: parent
+
+    StackLayout {
+        id: stackLayout
+        anchors.fill: parent
+        currentIndex: page_content.pageIndex
+
+        onCurrentIndexChanged: pageUserDefinedPage.pageSwitch(currentIndex === 0)
+
+        UserDefinedPage {
+            id: pageUserDefinedPage
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        MotorControlPage {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        HandControlPage {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        ArmControlPage {
+            id: pagearm
+            visible: false
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    DialogWifi {
+        id: wifi_page
+        visible: false
+        width: 427
+        height: 300
+        x: Math.round((page_content.width - width) / 2)
+        y: Math.round((page_content.height - height) / 2)
+    }
+
+    DialogDemo {
+        id: queue_page
+        visible: false
+        width: pagearm.width * 0.75
+        height: page_content.width * 0.4
+        x: Math.round((page_content.width - width) / 2)
+        y: Math.round((page_content.height - height) / 2)
+    }
+
+    ListModel {
+        id: globalRemoteParamsListModel
+        Component.onCompleted: append({ key: qsTr(""), value: "", ip: "", localip: "",
+                                        targetPort: 0, localPort: 0 })
+    }
+
+    Item {
+        id: view3dImageQuality
+
+        property int antiQualityNum: 0
+        property int antiModeNum: 0
+        property int gridVisibleNum: 0
+        property bool loaded: false
+
+        function getAntialiasingQuality() {
+            switch (antiQualityNum) {
+            case 0: return SceneEnvironment.Medium
+            case 1: return SceneEnvironment.High
+            case 2: return SceneEnvironment.VeryHigh
+            }
+            return undefined
+        }
+        function getAntialiasingMode() {
+            switch (antiModeNum) {
+            case 0: return SceneEnvironment.NoAA
+            case 1: return SceneEnvironment.SSAA
+            case 2: return SceneEnvironment.MSAA
+            }
+            return undefined
+        }
+
+        onAntiQualityNumChanged: if (loaded) ConfigFile.updateAntiQuality(antiQualityNum)
+        onAntiModeNumChanged: if (loaded) ConfigFile.updateAntiMode(antiModeNum)
+        onGridVisibleNumChanged: if (loaded) ConfigFile.updateGridVisible(gridVisibleNum)
+
+        Component.onCompleted: {
+            loaded = true
+            antiQualityNum = ConfigFile.readAntiQuality()
+            antiModeNum = ConfigFile.readAntiMode()
+            gridVisibleNum = ConfigFile.readGridVisible()
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+
+// The short timed notice (toast), in a warning or an information look.
+Rectangle {
+    id: toast
+
+    property bool warn: true
+    property string handTxt: qsTr("连接中")
+    property alias interval: countdown.interval
+    property alias tipVisible: secondsNote.visible
+
+    function popUp(text, isWarn, time) {
+        handTxt = text === undefined ? "提醒" : text
+        warn = isWarn === undefined ? true : isWarn
+        var t = time === undefined ? 2000 : time
+        if (visible && t !== interval) {
+            interval = t
+            countdown.restart()
+        } else {
+            interval = t
+        }
+        visible = true
+    }
+
+    visible: false
+    width: 539
+    height: 44
+    radius: 21
+    parent: Overlay.overlay
+    color: warn ? gConfig.robotWarnColor : gConfig.armtipColor
+    border.width: 1
+    border.color: warn ? gConfig.robotWarnborderColor : gConfig.armtipBorderColor
+
+    onVisibleChanged: {
+        if (!visible) {
+            countdown.stop()
+            return
+        }
+        var w = (typeof mainWindow !== "undefined" && mainWindow) ? mainWindow.width : 0
+        x = Math.round((w - width) * 0.5) * 0.7
+        y = height * 2.3
+        countdown.restart()
+    }
+
+    Timer {
+        id: countdown
+        interval: 2000
+        repeat: false
+        onTriggered: toast.visible = false
+    }
+
+    Row {
+        id: row
+        anchors.fill: parent
+        padding: 4
+        spacing: 5
+
+        Image {
+            id: icon
+            width: toast.height - 8
+            height: toast.height - 8
+            source: toast.warn ? "qrc:/icons/robot/dark/alarm.png" : "qrc:/icons/ui/dark/Successful.png"
+        }
+        Text {
+            id: message
+            objectName: "toastText"
+            width: 100
+            height: toast.height - 8
+            text: toast.handTxt
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            color: gConfig.armtitleTextColor
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            clip: false
+        }
+        Item {
+            width: row.width - icon.width - message.width - secondsNote.width - btnClose.width - 30
+            height: 1
+        }
+        Item {
+            width: secondsNote.visible ? 0 : 50
+            height: 1
+        }
+        Text {
+            id: secondsNote
+            objectName: "secondsNote"
+            y: 4
+            width: 50
+            height: toast.height - 16
+            text: (countdown.interval / 1000) + qsTr("秒后消失")
+            font.pixelSize: 12
+            color: gConfig.armtitleTextColor
+            opacity: 0.56
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Button {
+            id: btnClose
+            objectName: "toastClose"
+            width: 50
+            height: toast.height - 16
+            y: 4
+            text: ""
+            background: Item {
+                Image {
+                    id: cancelIcon
+                    anchors.fill: parent
+                    source: "qrc:/icons/ui/dark/Cancel.png"
+                    fillMode: Image.TileVertically
+                    visible: false
+                }
+                ColorOverlay { anchors.fill: parent; source: cancelIcon; color: gConfig.armStepSetColor }
+            }
+            onClicked: toast.visible = false
+        }
+    }
+}
