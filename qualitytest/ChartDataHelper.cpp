@@ -1,0 +1,239 @@
+#include "ChartDataHelper.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointF>
+#include <QSignalBlocker>
+#include <QTextStream>
+#include <QQmlEngine>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+QList<QPointF> toPoints(const QVariantList &list)
+{
+    QList<QPointF> points;
+    points.reserve(list.size());
+    for (const QVariant &v : list) {
+        if (v.canConvert<QPointF>())
+            points.append(v.toPointF());
+    }
+    return points;
+}
+
+// Redraws the chart once, after the current QML call has returned; dropped when the series goes.
+void postPointsReplaced(QLineSeries *series)
+{
+    QMetaObject::invokeMethod(series, [series] { emit series->pointsReplaced(); },
+                              Qt::QueuedConnection);
+}
+
+QString targetFile(const QString &dirPath, const QString &stem)
+{
+    const QFileInfo info(dirPath);
+    if (info.exists() && info.isFile())
+        return dirPath;
+    return QDir(dirPath).filePath(QStringLiteral("%1_%2.csv").arg(
+        stem, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))));
+}
+
+} // namespace
+
+ChartDataHelper::ChartDataHelper(QObject *parent) : QObject(parent)
+{
+}
+
+void ChartDataHelper::registerQmlType()
+{
+    qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
+}
+
+void ChartDataHelper::setSeriesName(const QString &name)
+{
+    m_store.setName(name);
+}
+
+void ChartDataHelper::clearStoredSeries()
+{
+    m_store.clear();
+}
+
+bool ChartDataHelper::isCleared() const
+{
+    return m_store.count() == 0;
+}
+
+void ChartDataHelper::setMaxPoints(int maxPoints)
+{
+    m_maxPoints = maxPoints;
+}
+
+QLineSeries *ChartDataHelper::getLine()
+{
+    QQmlEngine::setObjectOwnership(&m_store, QQmlEngine::CppOwnership);
+    return &m_store;
+}
+
+void ChartDataHelper::replaceSeriesData(QLineSeries *series, const QVariantList &points)
+{
+    if (!series)
+        return;
+    const QList<QPointF> pts = toPoints(points);
+    if (!pts.isEmpty())
+        series->replace(pts);
+}
+
+void ChartDataHelper::appendSeriesData(QLineSeries *series, const QVariantList &points)
+{
+    if (!series || points.isEmpty())
+        return;
+    const QList<QPointF> pts = toPoints(points);
+    if (pts.isEmpty())
+        return;
+    {
+        const QSignalBlocker blocker(series);
+        series->append(pts);
+    }
+    postPointsReplaced(series);
+}
+
+void ChartDataHelper::storeSeriesData(const QVariantList &points)
+{
+    if (points.isEmpty())
+        return;
+    const QList<QPointF> batch = toPoints(points);
+    if (batch.isEmpty())
+        return;
+    m_store.append(batch);
+    if (m_store.count() > m_maxPoints && batch.size() < m_maxPoints)
+        m_store.removePoints(0, int(batch.size()));
+}
+
+void ChartDataHelper::extractSeriesData(QLineSeries *series, int startX, int endX, int step)
+{
+    if (!series || startX > endX)
+        return;
+    step = std::max(step, 1);
+    const QList<QPointF> all = m_store.points();
+    const auto first = std::lower_bound(all.cbegin(), all.cend(), double(startX),
+                                        [](const QPointF &p, double x) { return p.x() < x; });
+    if (first == all.cend())
+        return;
+    QList<QPointF> taken;
+    for (qsizetype i = first - all.cbegin(); i < all.size(); i += step) {
+        if (all.at(i).x() > endX)
+            break;
+        taken.append(all.at(i));
+    }
+    {
+        const QSignalBlocker blocker(series);
+        series->replace(taken);
+    }
+    postPointsReplaced(series);
+}
+
+void ChartDataHelper::exportToCSV(const QString &dirPath)
+{
+    if (m_store.count() == 0)
+        return;
+    QFile file(targetFile(dirPath, m_store.name()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out << "X,Y\n";
+    const QList<QPointF> pts = m_store.points();
+    for (const QPointF &p : pts)
+        out << p.x() << ',' << p.y() << '\n';
+}
+
+void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QString &dirPath)
+{
+    if (lineList.isEmpty())
+        return;
+    QList<QLineSeries *> lines;
+    for (const QVariant &v : lineList) {
+        QObject *obj = v.value<QObject *>();
+        if (!obj)
+            return;
+        if (auto *line = qobject_cast<QLineSeries *>(obj))
+            lines.append(line);
+    }
+    if (lines.isEmpty() || lines.first()->count() == 0)
+        return;
+    QFile file(targetFile(dirPath, QStringLiteral("EncoderData")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    connect(&file, &QFile::aboutToClose, this, &ChartDataHelper::sigDataWritten);
+
+    // Rows are joined on X: one row per distinct X in ascending order, a series without a point
+    // at that X leaves its cell empty. An X that a series holds several times gives as many rows.
+    const int n = int(lines.size());
+    std::map<double, QList<QList<double>>> byX; // X -> per series, its values at that X
+    for (int s = 0; s < n; ++s) {
+        const QList<QPointF> pts = lines.at(s)->points();
+        for (const QPointF &p : pts) {
+            QList<QList<double>> &cells = byX[p.x()];
+            if (cells.isEmpty())
+                cells.resize(n);
+            cells[s].append(p.y());
+        }
+    }
+
+    QTextStream out(&file);
+    out << 'X';
+    for (QLineSeries *line : lines)
+        out << ',' << line->name();
+    out << '\n';
+    for (const auto &[x, cells] : byX) {
+        qsizetype rows = 0;
+        for (const QList<double> &c : cells)
+            rows = std::max(rows, c.size());
+        for (qsizetype r = 0; r < rows; ++r) {
+            out << x;
+            for (const QList<double> &c : cells) {
+                out << ',';
+                if (r < c.size())
+                    out << c.at(r);
+            }
+            out << '\n';
+        }
+    }
+    out.flush();
+    file.close();
+}
+
+bool ChartDataHelper::importFromCSV(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    m_store.setName(QFileInfo(filePath).baseName());
+    QTextStream in(&file);
+    const QString header = in.readLine();
+    if (header.isEmpty())
+        return false;
+    const QLocale c = QLocale::c();
+    QList<QPointF> taken;
+    QString line;
+    while (in.readLineInto(&line)) {
+        const QList<QStringView> fields = QStringView(line).split(u',');
+        if (fields.size() < 2)
+            continue;
+        bool okX = false;
+        bool okY = false;
+        const double x = c.toDouble(fields.at(0).trimmed(), &okX);
+        const double y = c.toDouble(fields.at(1).trimmed(), &okY);
+        if (okX && okY && std::isfinite(x) && std::isfinite(y))
+            taken.append(QPointF(x, y));
+    }
+    if (taken.isEmpty())
+        return false;
+    m_store.replace(taken);
+    return true;
+}
