@@ -1,6 +1,8 @@
 #include "MasterConnFactory.h"
 
+#include "MasterSerialPortConn.h"
 #include "MasterTcpConn.h"
+#include "MasterThreadSerialPortConn.h"
 
 #include <QDebug>
 
@@ -9,6 +11,10 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
     switch (connType) {
     case 0:
         return std::make_unique<MasterTcpConn>();
+    case 2:
+        return std::make_unique<MasterSerialPortConn>();
+    case 3:
+        return std::make_unique<MasterThreadSerialPortConn>();
     default:
         break;
     }

@@ -1,0 +1,67 @@
+#include "MasterSerialPortConn.h"
+
+#include "SerialPortSettings.h"
+
+#include <QDebug>
+
+MasterSerialPortConn::MasterSerialPortConn() = default;
+
+MasterSerialPortConn::~MasterSerialPortConn()
+{
+    m_port.close();
+}
+
+void MasterSerialPortConn::init(const void *para, MasterController *controller,
+                                ConnRcvCallback callback)
+{
+    if (para)
+        m_para = *static_cast<const SerialPortConnPara *>(para);
+    applySerialPortSettings(m_port, m_para);
+    setReceiver(controller, callback);
+}
+
+ErrCode MasterSerialPortConn::connectToPeer()
+{
+    if (checkConnState() == SUCCESS)
+        return SUCCESS;
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        qWarning() << "Serial Port open failed." << m_port.portName() << m_port.errorString();
+        return ERR_SERIAL_OPEN_FAIL;
+    }
+    if (!m_rcvBound) {
+        connect(&m_port, &QSerialPort::readyRead, this, &MasterSerialPortConn::onDataRcv);
+        m_rcvBound = true;
+    }
+    return SUCCESS;
+}
+
+void MasterSerialPortConn::disconnectFromPeer()
+{
+    m_port.close();
+}
+
+ErrCode MasterSerialPortConn::sendMsgToPeer(const QByteArray &msg)
+{
+    qDebug() << "MasterSerialPortConn::sendMsgToPeer" << msg;
+    if (checkConnState() != SUCCESS) {
+        qWarning() << "Serial Port send msg fail, port is not opened.";
+        return ERR_CAN_NOT_OPEN;
+    }
+    if (m_port.write(msg) > 0)
+        return SUCCESS;
+    qWarning() << "Serial Port write data fail.";
+    return ERR_SERIAL_WRITE_FAIL;
+}
+
+ErrCode MasterSerialPortConn::checkConnState()
+{
+    return m_port.isOpen() ? SUCCESS : ERR_SERIAL_NOT_OPEN;
+}
+
+void MasterSerialPortConn::onDataRcv()
+{
+    const QByteArray bytes = m_port.readAll();
+    qDebug() << "onDaraRcv size:" << bytes.size();
+    qDebug().noquote() << "buffers:\n" + serialHex(bytes, ' ');
+    deliverToController(0, bytes);
+}
