@@ -1,0 +1,97 @@
+#include "AppStartup.h"
+
+#include "ArmHelp.h"
+#include "CTranslator.h"
+#include "ConfigFile.h"
+#include "DesignCode.h"
+#include "FileOper.h"
+#include "MotorTypeHelper.h"
+#include "TreeModel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QUrl>
+
+namespace AppStartup {
+
+void registerQmlTypes()
+{
+    static const bool registered = [] {
+        qmlRegisterType<DesignCode>("DesignCode", 1, 0, "DesignCode");
+        qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
+        qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
+        // ChartDataHelper (module "ChartDataHelper" 1.0) comes fourth, once the chart helper
+        // of the recorded-data viewer exists.
+        qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QStringList appDirectories(const QString &appDir)
+{
+    return {appDir + QStringLiteral("/data/motorParameters"),
+            appDir + QStringLiteral("/external_programs"),
+            appDir + QStringLiteral("/frictionTest")};
+}
+
+void ensureAppDirectories(const QString &appDir)
+{
+    for (const QString &path : appDirectories(appDir)) {
+        if (!QDir(path).exists())
+            QDir().mkpath(path);
+    }
+}
+
+QStringList publishContextProperties(QQmlApplicationEngine &engine)
+{
+    QQmlContext *context = engine.rootContext();
+    QStringList published;
+    const auto publish = [&](const QString &name, const QVariant &value) {
+        context->setContextProperty(name, value);
+        published.append(name);
+    };
+    const auto publishObject = [&](const QString &name, QObject *object) {
+        context->setContextProperty(name, object);
+        published.append(name);
+    };
+
+    // The translator's construction creates the configuration, which completes "config.ini"
+    // before any QML runs.
+    CTranslator *translator = CTranslator::instance(&engine);
+
+    publish(QStringLiteral("appDir"), QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()));
+    publishObject(QStringLiteral("CTranslator"), translator);
+    publishObject(QStringLiteral("ConfigFile"), ConfigFile::instance());
+
+    // The rest of the bridge, in its fixed order; each is published here as soon as its class
+    // exists (parent in brackets; no parent means it lives until the process ends):
+    //   MotorSearch (engine)
+    //   MotorOperMng (engine), created together with CompositeSys (engine); the manager's
+    //     needUserAction(QString) is connected to CompositeSys::needUserAction(QString)
+    //   AgentServerOper (engine)
+    //   GamepadListener (none), RobotArm: RobotArmOper (none), HumanHelp (none)
+    publishObject(QStringLiteral("FileOper"), new FileOper()); // no parent: lives until exit
+    //   HandSearch (engine), RobotHand: RobotHandOper (engine)
+    //   CompositeSys (created above with MotorOperMng)
+    //   TestController: MotorAutoTest (none), DataViewMng (none)
+    //   ExternalProcessMnger (engine)
+
+    return published;
+}
+
+void loadMainWindow(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, QCoreApplication::instance(),
+        [url](QObject *object, const QUrl &objectUrl) {
+            if (!object && objectUrl == url)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine.load(url);
+}
+
+} // namespace AppStartup

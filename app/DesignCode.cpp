@@ -1,0 +1,6 @@
+#include "DesignCode.h"
+
+DesignCode::DesignCode(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,238 @@
+#include "FileOper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextCodec>
+#include <QUrl>
+
+namespace {
+
+QVariantMap csvFailure(const QString &error)
+{
+    return {{QStringLiteral("success"), false},
+            {QStringLiteral("error"), error},
+            {QStringLiteral("headers"), QStringList()},
+            {QStringLiteral("rows"), QVariantList()}};
+}
+
+bool looksLikeGbk(const QString &utf8Text)
+{
+    const QString firstLine = utf8Text.section(QLatin1Char('\n'), 0, 0);
+    if (firstLine.contains(QChar::ReplacementCharacter))
+        return true;
+    // A short header with "?" in place of its Chinese titles next to CANID counts as GBK too.
+    return firstLine.contains(QLatin1Char('?')) && firstLine.contains(QStringLiteral("CANID"))
+           && firstLine.size() < 100;
+}
+
+QString decodeCsv(const QByteArray &bytes)
+{
+    static const QByteArray utf8Bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(utf8Bom))
+        return QString::fromUtf8(bytes.mid(utf8Bom.size()));
+    const QString utf8Text = QString::fromUtf8(bytes);
+    if (!looksLikeGbk(utf8Text))
+        return utf8Text;
+    QTextCodec *codec = QTextCodec::codecForName("GBK");
+    if (!codec)
+        codec = QTextCodec::codecForName("GB2312");
+    return codec ? codec->toUnicode(bytes) : utf8Text;
+}
+
+QStringList splitTrimmed(const QString &line)
+{
+    QStringList parts = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    for (QString &part : parts)
+        part = part.trimmed();
+    return parts;
+}
+
+bool writeAtomically(const QString &fileName, const QByteArray &bytes, const char *caller)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qWarning().noquote() << caller << "cannot open" << fileName << ":" << file.errorString();
+        return false;
+    }
+    file.write(bytes);
+    if (!file.commit()) {
+        qWarning().noquote() << caller << "cannot write" << fileName << ":" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileOper::FileOper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+const QStringList &FileOper::expectedColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("关节名"),     QStringLiteral("CANID"),      QStringLiteral("位置环比例"),
+        QStringLiteral("位置环微分"), QStringLiteral("速度环比例"), QStringLiteral("速度环积分"),
+        QStringLiteral("电流环比例"), QStringLiteral("电流环积分"), QStringLiteral("最大速度"),
+        QStringLiteral("最小速度"),   QStringLiteral("最大位置"),   QStringLiteral("最小位置"),
+        QStringLiteral("最大电流"),   QStringLiteral("最小电流"),
+    };
+    return columns;
+}
+
+bool FileOper::saveToFile(QString fileName, QString data)
+{
+    return writeAtomically(fileName, data.toUtf8(), "FileOper::saveToFile:");
+}
+
+QString FileOper::loadFromFile(QString fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QByteArray bytes = file.readAll();
+    // UTF-8 unless a byte-order mark names another Unicode encoding; the mark is not kept.
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    return decoder.decode(bytes);
+}
+
+QString FileOper::getAppDirPath()
+{
+    return QDir::fromNativeSeparators(QFileInfo(QCoreApplication::applicationDirPath()).absoluteFilePath());
+}
+
+QString FileOper::getParentDir(QString path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+void FileOper::addDataToCSV(int value1, int value2, int value3, int value4)
+{
+    m_csvRows.append({QString::number(value1), QString::number(value2), QString::number(value3),
+                      QString::number(value4)});
+}
+
+bool FileOper::exportCSV(QString fileName)
+{
+    if (m_csvRows.isEmpty()) {
+        qWarning() << "FileOper::exportCSV: no rows to export";
+        return false;
+    }
+    QStringList lines{QStringList{QStringLiteral("起始值"), QStringLiteral("目标值"),
+                                  QStringLiteral("实际值"), QStringLiteral("响应时间")}
+                          .join(QLatin1Char(','))};
+    for (const QStringList &row : std::as_const(m_csvRows))
+        lines.append(row.join(QLatin1Char(',')));
+    // Text mode turns each "\n" into the platform's line end.
+    return writeAtomically(fileName, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                           "FileOper::exportCSV:");
+}
+
+void FileOper::clearCSVData()
+{
+    m_csvRows.clear();
+}
+
+int FileOper::getPrefixLen()
+{
+#ifdef Q_OS_WIN
+    return 8;
+#else
+    return 7;
+#endif
+}
+
+QString FileOper::toLocalFilePath(QString pathOrUrl)
+{
+    if (pathOrUrl.isEmpty())
+        return pathOrUrl;
+    if (pathOrUrl.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+        return QUrl(pathOrUrl, QUrl::TolerantMode).toLocalFile();
+    return pathOrUrl;
+}
+
+QVariantList FileOper::getFileList()
+{
+    const QString folder = m_modelDir.isEmpty()
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/model")
+                               : m_modelDir;
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    const QStringList names = dir.entryList({QStringLiteral("*.json")},
+                                            QDir::Files | QDir::NoDotAndDotDot,
+                                            QDir::Name | QDir::IgnoreCase);
+    QVariantList result;
+    for (QString name : names) {
+        if (name.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+            name.chop(5);
+        result.append(name);
+    }
+    return result;
+}
+
+QVariantMap FileOper::parseCSVFile(QString filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return csvFailure(QStringLiteral("无法打开文件"));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return parseCSVData(bytes);
+}
+
+QVariantMap FileOper::parseCSVData(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return csvFailure(QStringLiteral("文件为空"));
+
+    QString text = decodeCsv(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+
+    const QStringList titles = splitTrimmed(lines.first().trimmed());
+
+    QList<QStringList> dataLines;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        QStringList values = splitTrimmed(line);
+        while (values.size() < titles.size())
+            values.append(QString());
+        values = values.mid(0, titles.size());
+        dataLines.append(values);
+    }
+
+    QStringList headers;
+    QList<qsizetype> positions;
+    for (const QString &title : expectedColumns()) {
+        const qsizetype pos = titles.indexOf(title);
+        if (pos >= 0) {
+            headers.append(title);
+            positions.append(pos);
+        }
+    }
+
+    QVariantList rows;
+    for (const QStringList &values : std::as_const(dataLines)) {
+        QStringList row;
+        for (qsizetype pos : std::as_const(positions))
+            row.append(pos < values.size() ? values.at(pos) : QString());
+        rows.append(QVariant(row));
+    }
+
+    return {{QStringLiteral("success"), true},
+            {QStringLiteral("headers"), headers},
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("rowCount"), int(rows.size())},
+            {QStringLiteral("columnCount"), int(headers.size())}};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+// Local-file helpers for QML: whole text files, the application folder, file URLs from file
+// dialogs, the saved workspace models, the response-time CSV and the parameter table CSV.
+// GUI thread only; every call runs to completion.
+class FileOper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileOper(QObject *parent = nullptr);
+
+    // The parameter CSV from bytes, as parseCSVFile gives it for a file that could be read.
+    static QVariantMap parseCSVData(const QByteArray &bytes);
+    // The column titles taken from a parameter CSV, in output order.
+    static const QStringList &expectedColumns();
+
+    // Writes are atomic (temporary file, then rename): a failed write leaves the old file.
+    // Both give false, with a warning in the log, when the file cannot be written.
+    Q_INVOKABLE bool saveToFile(QString fileName, QString data);
+    Q_INVOKABLE QString loadFromFile(QString fileName);
+    Q_INVOKABLE QString getAppDirPath();
+    Q_INVOKABLE QString getParentDir(QString path);
+    Q_INVOKABLE void addDataToCSV(int value1, int value2, int value3, int value4);
+    // False when no rows are collected (no file is created) or the file cannot be written.
+    Q_INVOKABLE bool exportCSV(QString fileName);
+    Q_INVOKABLE void clearCSVData();
+    // The length of the file-URL prefix to cut off for a local path ("file:///" on Windows,
+    // "file://" elsewhere, where the path itself begins with "/"). Prefer toLocalFilePath.
+    Q_INVOKABLE int getPrefixLen();
+    Q_INVOKABLE QString toLocalFilePath(QString pathOrUrl);
+    Q_INVOKABLE QVariantList getFileList();
+    Q_INVOKABLE QVariantMap parseCSVFile(QString filePath);
+
+    // The folder getFileList lists; the application folder's "model" unless set for tests.
+    void setModelDir(const QString &dir) { m_modelDir = dir; }
+
+private:
+    QList<QStringList> m_csvRows;
+    QString m_modelDir;
+};

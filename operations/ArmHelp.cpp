@@ -1,0 +1,6 @@
+#include "ArmHelp.h"
+
+ArmHelp::ArmHelp(QObject *parent)
+    : QObject(parent)
+{
+}

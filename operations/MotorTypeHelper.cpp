@@ -1,0 +1,6 @@
+#include "MotorTypeHelper.h"
+
+MotorTypeHelper::MotorTypeHelper(QObject *parent)
+    : QObject(parent)
+{
+}

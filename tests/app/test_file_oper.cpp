@@ -1,0 +1,209 @@
+#include "AppTestSupport.h"
+#include "FileOper.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+using zem::test::ScopedWorkingDir;
+using zem::test::WarningCollector;
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+QList<QStringList> rowsOf(const QVariantMap &result)
+{
+    QList<QStringList> rows;
+    for (const QVariant &row : result.value("rows").toList())
+        rows.append(row.toStringList());
+    return rows;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(FileOperCsv, ParameterFixtures)
+{
+    struct Case {
+        const char *file;
+        QStringList headers;
+        QList<QStringList> rows;
+    };
+    const Case cases[] = {
+        {"csv_bom_only.csv", {}, {}},
+        {"csv_gbk.csv",
+         {"关节名", "CANID", "位置环比例", "最大速度"},
+         {{"肩关节", "1", "10", "300"}, {"肘关节", "2", "12", "250"}}},
+        // With a byte-order mark the file is UTF-8 even though its header holds "?" and CANID.
+        {"csv_utf8_bom.csv", {"CANID", "最大速度"}, {{"3", "90"}}},
+        // CR LF, CR and LF line ends; a blank-only line is skipped, a comma-only line kept.
+        {"csv_mixed_line_ends.csv",
+         {"关节名", "CANID", "最大电流"},
+         {{"肩", "1", "5"}, {"肘", "2", "6"}, {"", "", ""}}},
+        {"csv_missing_columns.csv", {"关节名", "CANID", "最大速度"}, {{"腕", "7", ""}}},
+        {"csv_no_expected_titles.csv", {}, {{}, {}}},
+    };
+    FileOper oper;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QVariantMap result = oper.parseCSVFile(fixture(c.file));
+        EXPECT_TRUE(result.value("success").toBool());
+        EXPECT_FALSE(result.contains("error"));
+        EXPECT_EQ(result.value("headers").toStringList(), c.headers);
+        EXPECT_EQ(rowsOf(result), c.rows);
+        EXPECT_EQ(result.value("rowCount").toInt(), c.rows.size());
+        EXPECT_EQ(result.value("columnCount").toInt(), c.headers.size());
+    }
+}
+
+TEST(FileOperCsv, LineEndStylesGiveTheSameResult)
+{
+    const QByteArray lines[] = {"关节名,CANID", "肩,1", "肘,2"};
+    QVariantMap first;
+    for (const char *end : {"\n", "\r\n", "\r"}) {
+        QByteArray bytes;
+        for (const QByteArray &l : lines)
+            bytes += l + end;
+        const QVariantMap result = FileOper::parseCSVData(bytes);
+        if (first.isEmpty())
+            first = result;
+        EXPECT_EQ(result, first);
+    }
+    EXPECT_EQ(rowsOf(first).size(), 2);
+}
+
+TEST(FileOperCsv, ColumnOrderOfTheFileDoesNotMatter)
+{
+    const QVariantMap result = FileOper::parseCSVData("最小电流,x,CANID,关节名,CANID\n-5,q,9,腕,10\n");
+    EXPECT_EQ(result.value("headers").toStringList(), (QStringList{"关节名", "CANID", "最小电流"}));
+    // The first column titled CANID wins; extra values beyond the titles are dropped.
+    EXPECT_EQ(rowsOf(result), (QList<QStringList>{{"腕", "9", "-5"}}));
+    const QVariantMap longLine = FileOper::parseCSVData("CANID\n1,2,3\n");
+    EXPECT_EQ(rowsOf(longLine), (QList<QStringList>{{"1"}}));
+}
+
+TEST(FileOperCsv, UnreadableAndEmptyFiles)
+{
+    ScopedWorkingDir dir;
+    QFile(dir.filePath("empty.csv")).open(QIODevice::WriteOnly);
+    FileOper oper;
+    const QPair<QString, QString> cases[] = {
+        {dir.filePath("absent.csv"), "无法打开文件"},
+        {dir.path(), "无法打开文件"},
+        {dir.filePath("empty.csv"), "文件为空"},
+    };
+    for (const auto &[file, error] : cases) {
+        const QVariantMap result = oper.parseCSVFile(file);
+        EXPECT_FALSE(result.value("success").toBool());
+        EXPECT_EQ(result.value("error").toString(), error);
+        EXPECT_TRUE(result.value("headers").toStringList().isEmpty());
+        EXPECT_TRUE(result.value("rows").toList().isEmpty());
+        EXPECT_FALSE(result.contains("rowCount"));
+    }
+}
+
+TEST(FileOper, SaveAndLoadText)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    const QString text = QStringLiteral("{\"name\": \"机械臂\"}\n");
+    EXPECT_TRUE(oper.saveToFile(dir.filePath("m.json"), text));
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("m.json")), text);
+    EXPECT_TRUE(oper.saveToFile(dir.filePath("m.json"), "short"));
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("m.json")), "short");
+
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QFile f(dir.filePath("u16.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(utf16.encode(QStringLiteral("手势")));
+    f.close();
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("u16.txt")), QStringLiteral("手势"));
+
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("absent.json")), QString());
+}
+
+TEST(FileOper, FailedWritesAreReportedAndKeepTheOldFile)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    WarningCollector warnings;
+    EXPECT_FALSE(oper.saveToFile(dir.filePath("no/such/dir/m.json"), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
+    EXPECT_FALSE(oper.saveToFile(dir.filePath("taken"), "x"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken")).isDir());
+    oper.addDataToCSV(1, 2, 3, 4);
+    EXPECT_FALSE(oper.exportCSV(dir.filePath("no/such/dir/r.csv")));
+    EXPECT_EQ(warnings.warnings().size(), 3);
+}
+
+TEST(FileOper, ResponseTimeCsv)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    EXPECT_FALSE(oper.exportCSV(dir.filePath("r.csv")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("r.csv")));
+
+    oper.addDataToCSV(0, 1000, 998, 35);
+    oper.addDataToCSV(-1000, 0, -3, 41);
+    ASSERT_TRUE(oper.exportCSV(dir.filePath("r.csv")));
+    const QByteArray expected = QStringLiteral("起始值,目标值,实际值,响应时间\n0,1000,998,35\n-1000,0,-3,41\n").toUtf8();
+    EXPECT_EQ(readFile(dir.filePath("r.csv")), expected);
+
+    // The rows stay after an export until they are cleared.
+    ASSERT_TRUE(oper.exportCSV(dir.filePath("again.csv")));
+    EXPECT_EQ(readFile(dir.filePath("again.csv")), expected);
+    oper.clearCSVData();
+    EXPECT_FALSE(oper.exportCSV(dir.filePath("cleared.csv")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("cleared.csv")));
+}
+
+TEST(FileOper, FileUrlsBecomeLocalPaths)
+{
+    FileOper oper;
+    const QPair<QString, QString> cases[] = {
+        {"", ""},
+        {"file:///home/user/a b.json", "/home/user/a b.json"},
+        {"FILE:///tmp/x.csv", "/tmp/x.csv"},
+        {"File:///tmp/%E4%B8%AD.csv", "/tmp/中.csv"},
+        {"C:/Users/x/model.json", "C:/Users/x/model.json"},
+        {"/plain/path.json", "/plain/path.json"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(oper.toLocalFilePath(in), out) << in.toStdString();
+
+    // Cutting the prefix must keep the path's leading "/".
+    EXPECT_EQ(QStringLiteral("file:///tmp/x.csv").mid(oper.getPrefixLen()), "/tmp/x.csv");
+}
+
+TEST(FileOper, Paths)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    EXPECT_EQ(oper.getAppDirPath(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(oper.getParentDir("/tmp/x/y.txt"), "/tmp/x");
+    EXPECT_EQ(oper.getParentDir("/top"), "/");
+    EXPECT_EQ(oper.getParentDir("sub/f.txt"), QDir::current().absoluteFilePath("sub"));
+}
+
+TEST(FileOper, ModelFileList)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    oper.setModelDir(dir.filePath("model"));
+    EXPECT_TRUE(oper.getFileList().isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("model/folder.json"));
+    for (const char *name : {"b.JSON", "a.json", "notes.txt", "C.json"})
+        QFile(dir.filePath(QStringLiteral("model/") + name)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(oper.getFileList(), (QVariantList{"a", "b", "C"}));
+}
