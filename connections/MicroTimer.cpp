@@ -11,6 +11,18 @@ int64_t currentTimeUs()
 }
 
 namespace {
+// Spinning without giving the core away: a yield under load can cost milliseconds.
+inline void cpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
+}
+
 int64_t steadyNowNs()
 {
     return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
@@ -138,7 +150,7 @@ void MicroTimer::run()
                 break;
             m_wake.wait_until(lock, wakeAt);
         } else {
-            std::this_thread::yield();
+            cpuRelax();
         }
     }
 }
