@@ -2,7 +2,9 @@
 
 #include "ArmHelp.h"
 #include "CTranslator.h"
+#include "ChartDataHelper.h"
 #include "ConfigFile.h"
+#include "DataViewMng.h"
 #include "DesignCode.h"
 #include "FileOper.h"
 #include "MotorTypeHelper.h"
@@ -22,8 +24,7 @@ void registerQmlTypes()
         qmlRegisterType<DesignCode>("DesignCode", 1, 0, "DesignCode");
         qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
-        // ChartDataHelper (module "ChartDataHelper" 1.0) comes fourth, once the chart helper
-        // of the recorded-data viewer exists.
+        qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         return true;
     }();
@@ -76,7 +77,8 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     publishObject(QStringLiteral("FileOper"), new FileOper()); // no parent: lives until exit
     //   HandSearch (engine), RobotHand: RobotHandOper (engine)
     //   CompositeSys (created above with MotorOperMng)
-    //   TestController: MotorAutoTest (none), DataViewMng (none)
+    //   TestController: MotorAutoTest (none)
+    publishObject(QStringLiteral("DataViewMng"), new DataViewMng()); // no parent: lives until exit
     //   ExternalProcessMnger (engine)
 
     return published;

@@ -61,7 +61,7 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     const QStringList published = AppStartup::publishContextProperties(engine);
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
-    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "FileOper"})
+    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "FileOper", "DataViewMng"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
@@ -90,6 +90,7 @@ TEST(Startup, RegisteredTypesGiveTheirConstantsToQml)
         import MotorTypeHelper 1.0
         import ArmHelp 1.0
         import TreeModel 1.0
+        import ChartDataHelper 1.0
         QtObject {
             property var values: [MotorTypeHelper.MODE_PROFILE_POSITION_8BIT,
                                   MotorTypeHelper.SAVE_PARAMETER, MotorTypeHelper.GET_FORCE_KP,
@@ -98,12 +99,14 @@ TEST(Startup, RegisteredTypesGiveTheirConstantsToQml)
                                   DesignCode.Title, DesignCode.About]
             property int treeRows: model.rowCount()
             property TreeModel model: TreeModel {}
+            property ChartDataHelper chart: ChartDataHelper {}
         })", QUrl());
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     EXPECT_EQ(object->property("values").toList(),
               (QVariantList{1519, 1002, 411, 15, 16, 12, 6, 12, 0, 3}));
     EXPECT_EQ(object->property("treeRows").toInt(), 2);
+    EXPECT_TRUE(object->property("chart").value<QObject *>());
 }
 
 TEST(Startup, CreatesTheDataFoldersAndKeepsTheirContents)
@@ -138,6 +141,7 @@ TEST(Startup, MainWindowSeesTheWholeBridgeAndTheLoopEndsCleanly)
     EXPECT_EQ(root->property("seenAppDir").toString(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(root->property("language").toInt(), 0);
     EXPECT_TRUE(root->property("translatorCallable").toBool());
+    EXPECT_TRUE(root->property("dataViewCallable").toBool());
     EXPECT_EQ(root->property("localPath").toString(), "/tmp/a.json");
     EXPECT_EQ(root->property("profilePosition8Bit").toInt(), 1519);
     EXPECT_EQ(root->property("rollBinus").toInt(), 12);

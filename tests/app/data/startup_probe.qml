@@ -10,6 +10,7 @@ QtObject {
     property int language: ConfigFile.readLanguage()
     property string version: ConfigFile.getVersion(Qt.application.version)
     property bool translatorCallable: typeof CTranslator.updateLanguage === "function"
+    property bool dataViewCallable: typeof DataViewMng.showDataView === "function"
     property string localPath: FileOper.toLocalFilePath("file:///tmp/a.json")
     property int profilePosition8Bit: MotorTypeHelper.MODE_PROFILE_POSITION_8BIT
     property int savePara: MotorTypeHelper.SAVE_PARAMETER
