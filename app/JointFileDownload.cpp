@@ -1,0 +1,444 @@
+#include "JointFileDownload.h"
+
+#include "FileDownloadFrames.h"
+#include "FileTool.h"
+#include "QAESEncryption.h"
+#include "transport/ErrCode.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <algorithm>
+#include <utility>
+
+namespace Frames = FileDownloadFrames;
+
+JointFileDownload::JointFileDownload(QObject *parent, int stateTimeoutMs, int nackBackoffStepMs)
+    : QObject(parent), m_stateTimeoutMs(stateTimeoutMs), m_nackBackoffStepMs(nackBackoffStepMs)
+{
+    m_stateTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_stateTimer, &QTimer::timeout, this, &JointFileDownload::onStateTimerExpired);
+
+    m_paceTimer.setSingleShot(true);
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_paceTimer, &QTimer::timeout, this, &JointFileDownload::flushFrames);
+
+    m_backoffTimer.setSingleShot(true);
+    m_backoffTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_backoffTimer, &QTimer::timeout, this, [this] { sendBlock(true); });
+}
+
+// An attempt in progress ends without an event.
+JointFileDownload::~JointFileDownload() = default;
+
+int JointFileDownload::send(const MotorCtrlCmd &cmd)
+{
+    return m_sink ? m_sink(m_ctrlId, cmd) : ERR_NO_CONTROLLER;
+}
+
+void JointFileDownload::emitEvent(int event, int para1, int para2)
+{
+    emit sigFileDlEvent(m_ctrlId, event, para1, para2);
+}
+
+int JointFileDownload::totalBlocks() const
+{
+    return m_blockSize > 0 ? (fileSize() + m_blockSize - 1) / m_blockSize : 0;
+}
+
+int JointFileDownload::blockNumber() const
+{
+    return m_blockSize > 0 ? m_sendOffset / m_blockSize + 1 : 0;
+}
+
+// --- state supervision ---------------------------------------------------------------------
+
+void JointFileDownload::enterState(int state)
+{
+    m_state = state;
+    m_timeoutCount = 0;
+    m_stateTimer.start(m_stateTimeoutMs);
+}
+
+void JointFileDownload::stopStateTimer()
+{
+    m_stateTimer.stop();
+    m_timeoutCount = 0;
+    m_state = 0;
+}
+
+void JointFileDownload::onStateTimerExpired()
+{
+    ++m_timeoutCount;
+    if (m_timeoutCount <= kStateTimeoutLimit) {
+        onStateTimeOut(m_state);
+    } else {
+        m_stateTimer.stop();
+        onStateTimeOutReachMax(m_state);
+    }
+}
+
+void JointFileDownload::onStateTimeOut(int state)
+{
+    switch (state) {
+    case 1:
+        send(Frames::prepare());
+        break;
+    case 2:
+        send(Frames::handshake());
+        break;
+    case 3:
+        emitEvent(EVENT_WAIT_BLOCK_ACK_TIMEOUT, totalBlocks(), blockNumber());
+        // The resend keeps counting toward this state's limit.
+        sendBlock(false);
+        break;
+    case 4:
+        emitEvent(EVENT_WAIT_MD5_REQ_TIMEOUT);
+        endAttempt(0);
+        break;
+    case 5:
+        emitEvent(EVENT_WAIT_FINISH_TIMEOUT);
+        endAttempt(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void JointFileDownload::onStateTimeOutReachMax(int state)
+{
+    switch (state) {
+    case 1:
+        m_state = 0;
+        emitEvent(EVENT_WAIT_PREPARE_ACK_TIMEOUT);
+        break;
+    case 2:
+        emitEvent(EVENT_WAIT_SHAKE_HAND_ACK_TIMEOUT);
+        endAttempt(0);
+        break;
+    case 3:
+        qWarning() << "JointFileDownload: no acknowledgement for block" << blockNumber() << "of"
+                   << totalBlocks() << "after" << kStateTimeoutLimit << "resends";
+        endAttempt(0);
+        break;
+    default:
+        m_state = 0;
+        break;
+    }
+}
+
+// --- pacing ----------------------------------------------------------------------------------
+
+// Frames go out from the event loop, so replies queued before them are seen first (a stale
+// acknowledgement cannot be taken for the block that follows it).
+void JointFileDownload::queueFrames(std::deque<PacedFrame> frames, std::function<void()> done)
+{
+    m_pending = std::move(frames);
+    m_pendingDone = std::move(done);
+    m_paceTimer.start(0);
+}
+
+void JointFileDownload::flushFrames()
+{
+    while (!m_pending.empty()) {
+        const PacedFrame frame = m_pending.front();
+        m_pending.pop_front();
+        send(frame.cmd);
+        if (frame.pauseAfter && m_frameIntervalMs > 0) {
+            m_paceTimer.start(m_frameIntervalMs);
+            return;
+        }
+    }
+    if (auto done = std::exchange(m_pendingDone, nullptr))
+        done();
+}
+
+void JointFileDownload::cancelTransfer()
+{
+    stopStateTimer();
+    m_paceTimer.stop();
+    m_backoffTimer.stop();
+    m_pending.clear();
+    m_pendingDone = nullptr;
+    m_waitingHandshake = false;
+    m_awaitingBlockAck = false;
+}
+
+void JointFileDownload::endAttempt(int completeResult)
+{
+    cancelTransfer();
+    emitEvent(EVENT_DL_MISSION_COMPLETE, completeResult);
+}
+
+// --- protocol --------------------------------------------------------------------------------
+
+int JointFileDownload::sendDownloadPrepare()
+{
+    const int result = send(Frames::prepare());
+    enterState(1);
+    return result;
+}
+
+void JointFileDownload::loadImage(const QByteArray &image)
+{
+    m_fileData = image;
+    m_sendOffset = 0;
+    m_blockSize = Frames::kBlockSize;
+    m_fileMd5 = QCryptographicHash::hash(m_fileData, QCryptographicHash::Md5);
+}
+
+int JointFileDownload::startDownload(const QString &fileName, const QString &password)
+{
+    cancelTransfer();
+    QByteArray image;
+    const int decrypted = decryptFile(fileName, password, image);
+    if (decrypted != DECRYPT_OK) {
+        // A garbled image would pass the module's MD5 check, since the MD5 is computed over the
+        // same bytes; so nothing is sent at all.
+        qWarning() << "JointFileDownload: firmware image refused, nothing sent; reason"
+                   << decrypted << "file" << fileName;
+        m_fileData.clear();
+        m_fileMd5.clear();
+        m_sendOffset = 0;
+        m_blockSize = 0;
+        emitEvent(EVENT_IMAGE_REJECTED, decrypted);
+        emitEvent(EVENT_DL_MISSION_COMPLETE, 0);
+        return decrypted;
+    }
+    loadImage(image);
+    m_nackCount = 0;
+    m_waitingHandshake = true;
+    send(Frames::handshake());
+    enterState(2);
+    return 0;
+}
+
+void JointFileDownload::sendBlock(bool reenterState)
+{
+    m_awaitingBlockAck = false;
+    if (fileSize() <= m_sendOffset)
+        return;
+    const int n = std::min(m_blockSize, fileSize() - m_sendOffset);
+    const QByteArray block = m_fileData.mid(m_sendOffset, n);
+    const int total = totalBlocks();
+    const int number = blockNumber();
+
+    std::deque<PacedFrame> frames;
+    frames.push_back({Frames::blockHeader(total, number), true});
+    frames.push_back({Frames::blockCheck(Frames::dataFrameCount(n), Frames::xorChecksum(block)),
+                      true});
+    for (int off = 0; off < n; off += Frames::kDataFrameBytes) {
+        const int k = std::min(Frames::kDataFrameBytes, n - off);
+        frames.push_back({Frames::data(block.constData() + off, k), true});
+    }
+    frames.push_back({Frames::blockEnd(n), true});
+    frames.push_back({Frames::blockCommit(), false});
+
+    queueFrames(std::move(frames), [this, total, number, reenterState] {
+        emitEvent(EVENT_SEND_BLOCK, total, number);
+        m_awaitingBlockAck = true;
+        if (reenterState)
+            enterState(3);
+    });
+}
+
+void JointFileDownload::onBlockAck(int result)
+{
+    if (result == Frames::kBlockAccepted || result == Frames::kBlockAcceptedBigPack) {
+        m_nackCount = 0;
+        emitEvent(result == Frames::kBlockAccepted ? EVENT_RCV_BLOCK_ACK
+                                                   : EVENT_RCV_BLOCK_BIG_PACK_ACK,
+                  totalBlocks(), blockNumber());
+        m_sendOffset += m_blockSize;
+        if (m_sendOffset < fileSize())
+            sendBlock(true);
+        else
+            enterState(4);
+        return;
+    }
+    ++m_nackCount;
+    emitEvent(EVENT_RCV_BLOCK_NACK, totalBlocks(), blockNumber());
+    if (m_nackCount >= m_maxNackCount) {
+        emitEvent(EVENT_RCV_BLOCK_NACK_REACH_MAX, totalBlocks(), blockNumber());
+        endAttempt(0);
+        return;
+    }
+    m_backoffTimer.start(m_nackCount * m_nackBackoffStepMs);
+}
+
+void JointFileDownload::sendFileCheck()
+{
+    std::deque<PacedFrame> frames;
+    frames.push_back({Frames::data(m_fileMd5.constData(), 8), true});
+    frames.push_back({Frames::data(m_fileMd5.constData() + 8, 8), false});
+    const uint32_t size = static_cast<uint32_t>(fileSize());
+    const char sizeBytes[4] = {static_cast<char>(size), static_cast<char>(size >> 8),
+                               static_cast<char>(size >> 16), static_cast<char>(size >> 24)};
+    frames.push_back({Frames::data(sizeBytes, 4), false});
+    queueFrames(std::move(frames), [this] {
+        enterState(5);
+        emitEvent(EVENT_SEND_MD5);
+    });
+}
+
+void JointFileDownload::onDownloadRsp(const MotorQueryResult &rsp)
+{
+    Frames::Reply reply;
+    if (!Frames::parseReply(rsp, reply))
+        return;
+    if (reply.step == Frames::StepBlockAck && !m_awaitingBlockAck) {
+        qDebug() << "JointFileDownload: stale block acknowledgement ignored";
+        return;
+    }
+    if (reply.step == Frames::StepMd5Request && m_fileMd5.size() != 16) {
+        qDebug() << "JointFileDownload: MD5 request without a loaded image ignored";
+        return;
+    }
+    stopStateTimer();
+    switch (reply.step) {
+    case Frames::StepPrepareAck:
+        emitEvent(EVENT_RCV_PREPARE_ACK);
+        break;
+    case Frames::StepHandshakeAck:
+        emitEvent(EVENT_RCV_SHAKE_HAND_ACK, reply.result);
+        if (!m_waitingHandshake)
+            break;
+        m_waitingHandshake = false;
+        if (reply.result == 1)
+            sendBlock(true);
+        else
+            endAttempt(0);
+        break;
+    case Frames::StepBlockAck:
+        m_awaitingBlockAck = false;
+        onBlockAck(reply.result);
+        break;
+    case Frames::StepMd5Request:
+        m_pending.clear();
+        m_pendingDone = nullptr;
+        m_paceTimer.stop();
+        m_backoffTimer.stop();
+        m_awaitingBlockAck = false;
+        emitEvent(EVENT_RCV_MD5_REQ);
+        sendFileCheck();
+        break;
+    case Frames::StepFinished:
+        emitEvent(EVENT_DL_FINISHED, reply.result);
+        endAttempt(reply.result == 1 ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- firmware file encryption ----------------------------------------------------------------
+
+QString JointFileDownload::makeKey(const QString &password)
+{
+    QString key(16, QLatin1Char('0'));
+    const qsizetype m = std::min<qsizetype>(16, password.size());
+    key.replace(0, m, password.left(m));
+    return key;
+}
+
+bool JointFileDownload::isUsablePassword(const QString &password)
+{
+    return makeKey(password).toUtf8().size() == 16;
+}
+
+bool JointFileDownload::encryptFile(const QString &srcFile, const QString &password,
+                                    const QString &destFile)
+{
+    if (!isUsablePassword(password)) {
+        qWarning() << "encryptFile: the first 16 characters of the password must be ASCII;"
+                   << destFile << "not written";
+        return true;
+    }
+    const QByteArray plain = FileTool::readFile(srcFile);
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::ECB, QAESEncryption::PKCS7);
+    const QByteArray cipher = aes.encrypt(plain, makeKey(password).toUtf8());
+    QSaveFile out(destFile);
+    if (!out.open(QIODevice::WriteOnly))
+        return true;
+    out.write(cipher.toBase64());
+    return !out.commit();
+}
+
+int JointFileDownload::decryptFile(const QString &srcFile, const QString &password,
+                                   QByteArray &out)
+{
+    out.clear();
+    if (!isUsablePassword(password))
+        return DECRYPT_BAD_PASSWORD;
+    const QByteArray text = FileTool::readFile(srcFile);
+    if (text.isEmpty())
+        return DECRYPT_UNREADABLE;
+    // Characters outside the base64 alphabet (line breaks, say) are skipped.
+    const QByteArray cipher = QByteArray::fromBase64(text);
+    if (cipher.isEmpty() || cipher.size() % 16 != 0)
+        return DECRYPT_NOT_ENCRYPTED;
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::ECB, QAESEncryption::PKCS7);
+    const QByteArray plain = aes.decrypt(cipher, makeKey(password).toUtf8());
+    if (!QAESEncryption::hasValidPkcs7Padding(plain))
+        return DECRYPT_WRONG_PASSWORD;
+    out = aes.stripPadding(plain);
+    return out.isEmpty() ? DECRYPT_EMPTY_IMAGE : DECRYPT_OK;
+}
+
+int JointFileDownload::encryptDirFiles(const QString &srcPath, const QString &key,
+                                       const QString &destPath)
+{
+    const QFileInfo srcInfo(srcPath);
+    const QFileInfo destInfo(destPath);
+    const QString srcCanonical = srcInfo.canonicalFilePath();
+    if (srcPath == destPath
+        || (!srcCanonical.isEmpty() && srcCanonical == destInfo.canonicalFilePath())) {
+        return ENCRYPT_DIR_SAME_FOLDER;
+    }
+    if (!isUsablePassword(key)) {
+        qWarning() << "encryptDirFiles: the first 16 characters of the password must be ASCII;"
+                   << "nothing encrypted";
+        return ENCRYPT_DIR_BAD_PASSWORD;
+    }
+    if (!srcInfo.isDir()) {
+        qWarning() << "encryptDirFiles: source folder" << srcPath << "does not exist;"
+                   << "nothing encrypted";
+        return ENCRYPT_DIR_NO_SOURCE;
+    }
+
+    const QFileInfoList sources =
+        QDir(srcPath).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QSet<QString> sourceFiles;
+    for (const QFileInfo &f : sources)
+        sourceFiles.insert(f.canonicalFilePath());
+
+    QDir dest(destPath);
+    if (dest.exists()) {
+        const QFileInfoList old = dest.entryInfoList(
+            QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo &f : old) {
+            if (!sourceFiles.contains(f.canonicalFilePath()))
+                QFile::remove(f.absoluteFilePath());
+        }
+    }
+    QDir().mkpath(destPath);
+
+    int written = 0;
+    for (const QFileInfo &f : sources) {
+        const QString target = dest.filePath(f.fileName());
+        // A destination entry that leads back to a source file is never written through.
+        if (sourceFiles.contains(QFileInfo(target).canonicalFilePath())) {
+            qWarning() << "encryptDirFiles:" << target << "is a source file; skipped";
+            continue;
+        }
+        if (encryptFile(f.absoluteFilePath(), key, target))
+            qWarning() << "encryptDirFiles: could not write" << target;
+        else
+            ++written;
+    }
+    emit sigFileEncryptEvent(written);
+    return ENCRYPT_DIR_OK;
+}

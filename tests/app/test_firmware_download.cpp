@@ -1,0 +1,447 @@
+#include "FirmwareBootloaderModel.h"
+#include "JointFileDownload.h"
+#include "TestWait.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Event = std::tuple<int, int, int>; // event, para1, para2
+using D = JointFileDownload;
+
+constexpr char kPassword[] = "Zem_Firmware_01";
+
+class FirmwareDownload : public testing::Test
+{
+protected:
+    QTemporaryDir dir;
+
+    QByteArray randomImage(int size, quint32 seed = 7)
+    {
+        QRandomGenerator rng(seed);
+        QByteArray b(size, '\0');
+        for (auto &c : b)
+            c = static_cast<char>(rng.bounded(256));
+        return b;
+    }
+
+    QString encryptedFile(const QByteArray &image, const QString &password = kPassword)
+    {
+        const QString plain = dir.filePath(QStringLiteral("plain.bin"));
+        const QString enc = dir.filePath(QStringLiteral("image.bin"));
+        QFile f(plain);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(image);
+        f.close();
+        EXPECT_FALSE(D::encryptFile(plain, password, enc));
+        return enc;
+    }
+
+    static std::vector<Event> events(const QSignalSpy &spy)
+    {
+        std::vector<Event> out;
+        for (const auto &args : spy)
+            out.emplace_back(args[1].toInt(), args[2].toInt(), args[3].toInt());
+        return out;
+    }
+
+    static bool ended(const QSignalSpy &spy)
+    {
+        for (const auto &args : spy)
+            if (args[1].toInt() == D::EVENT_DL_MISSION_COMPLETE)
+                return true;
+        return false;
+    }
+
+    static int countEvent(const QSignalSpy &spy, int event)
+    {
+        int n = 0;
+        for (const auto &args : spy)
+            n += args[1].toInt() == event ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(FirmwareDownload, RebuiltImageEqualsTheSourceForEveryLastBlockLength)
+{
+    // Last block lengths 128 (aligned), 1, 7, 8 and 40 bytes; one run acknowledges as big packs.
+    const struct {
+        int size;
+        int ack;
+    } cases[] = {{384, 1}, {257, 1}, {263, 1}, {264, 1}, {296, 1}, {296, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " ack " << c.ack);
+        const QByteArray source = randomImage(c.size, static_cast<quint32>(c.size));
+        JointFileDownload download(nullptr, 3000, 50);
+        download.setCtrlId(3);
+        FirmwareBootloaderModel module(download);
+        module.ackResult = c.ack;
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+
+        ASSERT_EQ(download.startDownload(encryptedFile(source), kPassword), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+
+        EXPECT_EQ(module.image(), source);
+        EXPECT_EQ(module.receivedMd5, QCryptographicHash::hash(source, QCryptographicHash::Md5));
+        EXPECT_EQ(module.receivedSize, static_cast<quint32>(c.size));
+        EXPECT_EQ(module.finishResult, 1);
+        EXPECT_TRUE(module.refusedForCheck.isEmpty());
+        EXPECT_EQ(std::get<1>(events(spy).back()), 1);
+        EXPECT_EQ(countEvent(spy, c.ack == 1 ? D::EVENT_RCV_BLOCK_ACK
+                                             : D::EVENT_RCV_BLOCK_BIG_PACK_ACK),
+                  (c.size + 127) / 128);
+        for (const auto &args : spy)
+            EXPECT_EQ(args[0].toInt(), 3);
+    }
+}
+
+TEST_F(FirmwareDownload, ShortLastBlockCountsItsTailFrame)
+{
+    const QByteArray source = randomImage(299);
+    JointFileDownload download;
+    FirmwareBootloaderModel module(download);
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    download.startDownload(encryptedFile(source), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+
+    // Last block: 43 bytes in five full frames and one of three bytes.
+    std::vector<FileDownloadFrames::Command> last;
+    bool inLast = false;
+    for (const auto &f : module.frames) {
+        if (f.cmd.sub == FileDownloadFrames::SubBlockHeader)
+            inLast = f.cmd.second == 3;
+        if (inLast)
+            last.push_back(f.cmd);
+        if (inLast && f.cmd.sub == FileDownloadFrames::SubBlockCommit)
+            break;
+    }
+    ASSERT_EQ(last.size(), 2u + 6u + 2u);
+    EXPECT_EQ(last[0].first, 3);                       // total
+    EXPECT_EQ(last[1].first, 6);                       // data frames
+    EXPECT_EQ(last[1].second, FileDownloadFrames::xorChecksum(source.mid(256)));
+    EXPECT_EQ(last[7].payload, source.mid(296));       // the three tail bytes
+    EXPECT_EQ(last[8].first, 43);                      // block end
+    EXPECT_EQ(module.image(), source);
+}
+
+TEST_F(FirmwareDownload, NormalDownloadReportsTheEventsInOrder)
+{
+    JointFileDownload download;
+    download.setCtrlId(1);
+    FirmwareBootloaderModel module(download);
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+
+    EXPECT_EQ(download.sendDownloadPrepare(), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return spy.count() == 1; }));
+    download.startDownload(encryptedFile(randomImage(296)), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+
+    const std::vector<Event> expected = {
+        {D::EVENT_RCV_PREPARE_ACK, 0, 0},
+        {D::EVENT_RCV_SHAKE_HAND_ACK, 1, 0},
+        {D::EVENT_SEND_BLOCK, 3, 1},
+        {D::EVENT_RCV_BLOCK_ACK, 3, 1},
+        {D::EVENT_SEND_BLOCK, 3, 2},
+        {D::EVENT_RCV_BLOCK_ACK, 3, 2},
+        {D::EVENT_SEND_BLOCK, 3, 3},
+        {D::EVENT_RCV_BLOCK_ACK, 3, 3},
+        {D::EVENT_RCV_MD5_REQ, 0, 0},
+        {D::EVENT_SEND_MD5, 0, 0},
+        {D::EVENT_DL_FINISHED, 1, 0},
+        {D::EVENT_DL_MISSION_COMPLETE, 1, 0},
+    };
+    EXPECT_EQ(events(spy), expected);
+    EXPECT_EQ(download.state(), 0);
+}
+
+TEST_F(FirmwareDownload, RefusedBlockIsResentAfterAGrowingPause)
+{
+    JointFileDownload download; // the 50 ms back-off step of the system
+    FirmwareBootloaderModel module(download);
+    module.refuseBlock[2] = 3;
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    const QByteArray source = randomImage(300);
+    download.startDownload(encryptedFile(source), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+
+    const QList<double> t = module.headerTimesMs(2);
+    ASSERT_EQ(t.size(), 4);
+    // Each gap is one block (about 19 frames of 1 ms) plus the pause: 50, 100, 150 ms.
+    for (int i = 1; i <= 3; ++i) {
+        const double gap = t[i] - t[i - 1];
+        EXPECT_GE(gap, 50.0 * i + 18) << "refusal " << i;
+        EXPECT_LT(gap, 50.0 * i + 18 + 40) << "refusal " << i;
+    }
+    EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 3);
+    EXPECT_EQ(module.image(), source);
+    EXPECT_EQ(std::get<1>(events(spy).back()), 1);
+}
+
+TEST_F(FirmwareDownload, TenConsecutiveRefusalsEndTheAttempt)
+{
+    const struct {
+        QMap<int, int> refusals;
+        bool succeeds;
+    } cases[] = {
+        {{{2, 10}}, false},
+        {{{1, 9}, {2, 9}}, true}, // an acceptance between them resets the count
+    };
+    for (const auto &c : cases) {
+        JointFileDownload download(nullptr, 3000, 1);
+        download.setDownloadInterval(0);
+        FirmwareBootloaderModel module(download);
+        module.refuseBlock = c.refusals;
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+        download.startDownload(encryptedFile(randomImage(300)), kPassword);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+        const auto ev = events(spy);
+        if (c.succeeds) {
+            EXPECT_EQ(std::get<1>(ev.back()), 1);
+            EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK_REACH_MAX), 0);
+            continue;
+        }
+        ASSERT_GE(ev.size(), 3u);
+        EXPECT_EQ(ev[ev.size() - 3], Event(D::EVENT_RCV_BLOCK_NACK, 3, 2));
+        EXPECT_EQ(ev[ev.size() - 2], Event(D::EVENT_RCV_BLOCK_NACK_REACH_MAX, 3, 2));
+        EXPECT_EQ(ev.back(), Event(D::EVENT_DL_MISSION_COMPLETE, 0, 0));
+        EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 10);
+        const int sent = static_cast<int>(module.frames.size());
+        QTest::qWait(50);
+        EXPECT_EQ(module.frames.size(), sent) << "nothing is sent after the attempt ends";
+    }
+}
+
+TEST_F(FirmwareDownload, EveryStallEndsInAReportedFailure)
+{
+    constexpr int kPeriod = 20;
+    enum Fault { NoPrepareAck, NoHandshakeAck, FirstBlockUnanswered, NoMd5Request, NoFinish };
+    const struct {
+        Fault fault;
+        std::vector<Event> tail; // the last events
+        int resentSub;           // the frame resent at each time-out, and how often it went out
+        int sends;
+    } cases[] = {
+        {NoPrepareAck, {{D::EVENT_WAIT_PREPARE_ACK_TIMEOUT, 0, 0}}, FileDownloadFrames::SubPrepare,
+         6},
+        {NoHandshakeAck,
+         {{D::EVENT_WAIT_SHAKE_HAND_ACK_TIMEOUT, 0, 0}, {D::EVENT_DL_MISSION_COMPLETE, 0, 0}},
+         FileDownloadFrames::SubHandshake, 6},
+        {FirstBlockUnanswered,
+         {{D::EVENT_WAIT_BLOCK_ACK_TIMEOUT, 2, 1}, {D::EVENT_SEND_BLOCK, 2, 1},
+          {D::EVENT_DL_MISSION_COMPLETE, 0, 0}},
+         FileDownloadFrames::SubBlockCommit, 6},
+        {NoMd5Request,
+         {{D::EVENT_WAIT_MD5_REQ_TIMEOUT, 0, 0}, {D::EVENT_DL_MISSION_COMPLETE, 0, 0}},
+         FileDownloadFrames::SubBlockCommit, 2},
+        {NoFinish, {{D::EVENT_WAIT_FINISH_TIMEOUT, 0, 0}, {D::EVENT_DL_MISSION_COMPLETE, 0, 0}},
+         FileDownloadFrames::SubBlockCommit, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        JointFileDownload download(nullptr, kPeriod, 50);
+        download.setDownloadInterval(0);
+        FirmwareBootloaderModel module(download);
+        module.answerPrepare = c.fault != NoPrepareAck;
+        module.answerHandshake = c.fault != NoHandshakeAck;
+        module.sendMd5Request = c.fault != NoMd5Request;
+        module.answerFinish = c.fault != NoFinish;
+        if (c.fault == FirstBlockUnanswered)
+            module.silentOnBlock[1] = 1000;
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+        QElapsedTimer clock;
+        clock.start();
+        if (c.fault == NoPrepareAck)
+            download.sendDownloadPrepare();
+        else
+            download.startDownload(encryptedFile(randomImage(200)), kPassword);
+        ASSERT_TRUE(zem::test::waitUntil(
+            [&] { return !events(spy).empty() && events(spy).back() == c.tail.back(); }, 3000));
+        const qint64 took = clock.elapsed();
+        const auto ev = events(spy);
+        ASSERT_GE(ev.size(), c.tail.size());
+        EXPECT_TRUE(std::equal(c.tail.begin(), c.tail.end(), ev.end() - c.tail.size()));
+        EXPECT_EQ(module.count(c.resentSub), c.sends);
+        // Five resends then the limit: six periods; a single time-out: one period.
+        const int periods = c.sends == 6 ? 6 : 1;
+        EXPECT_GE(took, periods * kPeriod - 2);
+        EXPECT_LT(took, periods * kPeriod + 200);
+        if (c.fault == FirstBlockUnanswered)
+            EXPECT_EQ(countEvent(spy, D::EVENT_WAIT_BLOCK_ACK_TIMEOUT), 5);
+        const int sent = static_cast<int>(module.frames.size());
+        QTest::qWait(3 * kPeriod);
+        EXPECT_EQ(module.frames.size(), sent) << "nothing more is sent";
+        EXPECT_EQ(events(spy).size(), ev.size()) << "nothing more is reported";
+    }
+}
+
+TEST_F(FirmwareDownload, ImagesThatDoNotDecryptAreRefusedBeforeAnyFrame)
+{
+    const QByteArray source = randomImage(500);
+    const QString good = encryptedFile(source, kPassword);
+    const QString emptyImage = dir.filePath(QStringLiteral("empty.bin"));
+    {
+        QFile f(dir.filePath(QStringLiteral("nothing")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_FALSE(D::encryptFile(dir.filePath(QStringLiteral("nothing")), kPassword, emptyImage));
+    const QString plainText = dir.filePath(QStringLiteral("plain.txt"));
+    {
+        QFile f(plainText);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not an encrypted firmware image");
+    }
+    const struct {
+        QString file;
+        QString password;
+        int result;
+    } cases[] = {
+        {good, QStringLiteral("Zem_Firmware_02"), D::DECRYPT_WRONG_PASSWORD},
+        {good, QStringLiteral("zem_firmware_01"), D::DECRYPT_WRONG_PASSWORD},
+        {good, QStringLiteral("固件密码"), D::DECRYPT_BAD_PASSWORD},
+        {plainText, kPassword, D::DECRYPT_NOT_ENCRYPTED},
+        {dir.filePath(QStringLiteral("missing.bin")), kPassword, D::DECRYPT_UNREADABLE},
+        {emptyImage, kPassword, D::DECRYPT_EMPTY_IMAGE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result);
+        JointFileDownload download;
+        download.setCtrlId(4);
+        FirmwareBootloaderModel module(download);
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+        EXPECT_EQ(download.startDownload(c.file, c.password), c.result);
+        QTest::qWait(20);
+        EXPECT_TRUE(module.frames.isEmpty());
+        const std::vector<Event> expected = {{D::EVENT_IMAGE_REJECTED, c.result, 0},
+                                             {D::EVENT_DL_MISSION_COMPLETE, 0, 0}};
+        EXPECT_EQ(events(spy), expected);
+        EXPECT_EQ(download.state(), 0);
+    }
+}
+
+TEST_F(FirmwareDownload, StaleAcknowledgementsNeverSkipABlock)
+{
+    for (int interval : {0, 1}) {
+        SCOPED_TRACE(interval);
+        JointFileDownload download;
+        download.setDownloadInterval(interval);
+        FirmwareBootloaderModel module(download);
+        module.duplicateAckOf[1] = 1;
+        module.refuseBlock[2] = 1;    // taking the copy for block 2 would lose this refusal
+        module.duplicateAckOf[4] = 2; // after the last block: stray acknowledgements in state 4
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+        const QByteArray source = randomImage(400);
+        download.startDownload(encryptedFile(source), kPassword);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+        EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 5);
+        EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_ACK), 4);
+        EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 1);
+        EXPECT_EQ(module.image(), source);
+        EXPECT_EQ(module.finishResult, 1);
+    }
+}
+
+TEST_F(FirmwareDownload, AStrayHandshakeAckDoesNotRestartTheBlocks)
+{
+    JointFileDownload download;
+    FirmwareBootloaderModel module(download);
+    module.silentOnBlock[1] = 1;
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    download.startDownload(encryptedFile(randomImage(256)), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return countEvent(spy, D::EVENT_SEND_BLOCK) == 1; }));
+    module.reply(FileDownloadFrames::StepHandshakeAck, 1);
+    QTest::qWait(60);
+    EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 1);
+    EXPECT_EQ(countEvent(spy, D::EVENT_RCV_SHAKE_HAND_ACK), 2);
+}
+
+TEST_F(FirmwareDownload, RefusedHandshakeEndsTheAttempt)
+{
+    JointFileDownload download;
+    FirmwareBootloaderModel module(download);
+    module.handshakeResult = 0;
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    download.startDownload(encryptedFile(randomImage(100)), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }));
+    const std::vector<Event> expected = {{D::EVENT_RCV_SHAKE_HAND_ACK, 0, 0},
+                                         {D::EVENT_DL_MISSION_COMPLETE, 0, 0}};
+    EXPECT_EQ(events(spy), expected);
+    EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 0);
+}
+
+TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommitAndTheLastMd5Frames)
+{
+    const struct {
+        int interval;
+        double minBlockSpanMs; // header to commit of a full block
+    } cases[] = {{0, 0.0}, {4, 18 * 4.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.interval);
+        JointFileDownload download;
+        download.setDownloadInterval(c.interval);
+        FirmwareBootloaderModel module(download);
+        QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+        download.startDownload(encryptedFile(randomImage(128)), kPassword);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+        const auto &f = module.frames;
+        ASSERT_EQ(f.size(), 1 + 20 + 3); // handshake, one block, MD5 and size
+        const double span = (f[20].atNs - f[1].atNs) / 1e6;
+        EXPECT_GE(span, c.minBlockSpanMs);
+        if (c.interval == 0)
+            EXPECT_LT(span, 5.0);
+        const double md5Tail = (f[23].atNs - f[22].atNs) / 1e6;
+        EXPECT_LT(md5Tail, 2.0);
+    }
+}
+
+TEST_F(FirmwareDownload, RepliesOfUnknownStepsAreIgnored)
+{
+    constexpr int kPeriod = 30;
+    JointFileDownload download(nullptr, kPeriod, 50);
+    FirmwareBootloaderModel module(download);
+    module.answerPrepare = false;
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    download.sendDownloadPrepare();
+    QTimer::singleShot(kPeriod / 2, [&] {
+        download.onDownloadRsp(FileDownloadFrames::reply(0, 5, 1));
+        MotorQueryResult other = FileDownloadFrames::reply(0, 0, 1);
+        other.cmdType = 11;
+        download.onDownloadRsp(other);
+    });
+    QTest::qWait(kPeriod + kPeriod / 2);
+    EXPECT_TRUE(spy.isEmpty());
+    EXPECT_EQ(module.count(FileDownloadFrames::SubPrepare), 2) << "the time-out still ran";
+}
+
+TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
+{
+    JointFileDownload download;
+    FirmwareBootloaderModel module(download);
+    module.refuseBlock[2] = 3; // 50 + 100 + 150 ms of back-off
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    QElapsedTimer gap;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.restart());
+    });
+    gap.start();
+    probe.start(1);
+    download.startDownload(encryptedFile(randomImage(1024)), kPassword);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+    probe.stop();
+    EXPECT_EQ(std::get<1>(events(spy).back()), 1);
+    // A blocking sender would stall for a whole block (19 ms) and each back-off (up to 150 ms).
+    EXPECT_LT(longest, 15);
+}
