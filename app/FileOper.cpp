@@ -94,13 +94,16 @@ bool FileOper::saveToFile(QString fileName, QString data)
 QString FileOper::loadFromFile(QString fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Binary read: dropping CR bytes before decoding would break UTF-16 text.
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     // UTF-8 unless a byte-order mark names another Unicode encoding; the mark is not kept.
     const auto encoding = QStringConverter::encodingForData(bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
 }
 
 QString FileOper::getAppDirPath()

@@ -125,9 +125,12 @@ TEST(FileOper, SaveAndLoadText)
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     QFile f(dir.filePath("u16.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(utf16.encode(QStringLiteral("手势")));
+    // "不" is 0D 4E in UTF-16LE: its 0D byte must not be taken for a line end.
+    f.write(utf16.encode(QStringLiteral("手势不\r\n停")));
     f.close();
-    EXPECT_EQ(oper.loadFromFile(dir.filePath("u16.txt")), QStringLiteral("手势"));
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("u16.txt")), QStringLiteral("手势不\n停"));
+    EXPECT_TRUE(oper.saveToFile(dir.filePath("crlf.txt"), "a\r\nb\n"));
+    EXPECT_EQ(oper.loadFromFile(dir.filePath("crlf.txt")), "a\nb\n");
 
     EXPECT_EQ(oper.loadFromFile(dir.filePath("absent.json")), QString());
 }
