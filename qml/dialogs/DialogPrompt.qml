@@ -4,6 +4,7 @@ import QtQuick.Controls
 // The short prompt of PromptDialog.openPrompt: a coloured box by level, centred over its parent.
 Dialog {
     id: prompt
+    objectName: "dialogPrompt"
 
     property alias text: message.text
     property alias level: message.state
@@ -60,9 +61,8 @@ Dialog {
                 State { name: "error"; PropertyChanges { target: message; fill: "#F2DEDF"; edge: "#BF7171"; ink: "black" } }
             ]
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: prompt.close()
+        TapHandler {
+            onTapped: prompt.close()
         }
     }
 }

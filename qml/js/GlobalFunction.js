@@ -12,7 +12,7 @@ function getImageD(path, enabled) {
     var text = String(path)
     var slash = text.lastIndexOf("/")
     if (text.length >= 4 && text.substr(text.length - 4) === ".png" && slash >= 0
-            && slash < text.length - 4)
+            && slash < text.length - 5)
         return text.substr(0, text.length - 4) + "D.png"
     return path
 }

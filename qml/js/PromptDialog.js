@@ -70,9 +70,22 @@ function openPrompt(parentID, text, type, options) {
     prompt.level = type
     prompt.open()
     if (autoSize)
-        prompt.closed.connect(function () { prompt.destroy() })
+        prompt.closed.connect(function () {
+            // also emitted while the prompt goes down with its parent
+            if (prompt && typeof prompt.destroy === "function")
+                prompt.destroy()
+        })
     else
-        prompt.destroy(shortPromptLifeMs)
+        destroyLater(prompt, shortPromptLifeMs)
+}
+
+// destroy(delay) would mark the prompt as deleted at once and silence its handlers (a click
+// could not close it); a timer owned by the prompt keeps it alive and working until then.
+function destroyLater(object, delayMs) {
+    var timer = Qt.createQmlObject("import QtQuick; Timer { repeat: false }", object)
+    timer.interval = delayMs
+    timer.triggered.connect(function () { object.destroy() })
+    timer.start()
 }
 
 function openNotFoundMotor(parentID) {

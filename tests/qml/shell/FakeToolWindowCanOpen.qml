@@ -1,0 +1,3 @@
+FakeToolWindow {
+    kind: "canopen"
+}
