@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MotorController.h"
+#include "connections/MasterConnPara.h"
+#include "transport/CanDataStruct.h"
+
+#include <QList>
+#include <cstdint>
+
+// The flat device interface of the joint modules. Every call runs on the GUI thread and returns
+// an ErrCode (0 success) unless said otherwise; controllers are addressed by controller id.
+
+// A new joint-module controller under the lowest free id; the id, or -1 when none is free.
+int Motor_Create();
+// Copies the record into the controller and connects it. The controller is first replaced by a
+// CANopen controller for protocol types 1 to 3 (and back by a joint-module controller for type 0),
+// keeping its id and query callback, so callers look it up again afterwards.
+int Motor_Connect(int ctrlId, const MasterConnPara *para);
+int Motor_ExecuteCmd(int ctrlId, const MotorCtrlCmd *cmd);
+int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback);
+// Arms or disarms the raw capture of the controller's received frames.
+int Motor_SetRawCanCapture(int ctrlId, bool armed);
+int Motor_Destroy(int ctrlId);
+// One raw frame of dataLen bytes to the connection's send id + motorId through send queue
+// queueType (0..6; 3..6 are the single-slot queues of module ids 0..39).
+int Motor_Raw_CanWrite(int ctrlId, int motorId, const uint8_t *data, int dataLen, int queueType);
+// Scans the adapter's channels for joint modules (deviceType 5 PCAN, 4 ControlCAN; any other:
+// empty). timeoutMs is handed to the search as its time-out count (25 ms each). Blocks.
+QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs,
+                                        int deviceType);
+int Motor_GetCanDeviceNum();
+// Closes and deletes every CAN device of the process; 0.
+int Motor_ReleaseAllCanDevices();
+// Motor count speed (0.01 Hz) to output speed: unit 0 rpm, 1 deg/s, 2 rad/s; 4 null out, 5 bad
+// unit or a gear ratio of 0.
+int Motor_CntSpeedToOutputSpeed(int cntSpeed, int gearRatio, uint8_t speedUnit, double *out);
+int Motor_OutputSpeedToCntSpeed(double outputSpeed, int gearRatio, uint8_t speedUnit, int *out);

@@ -1,0 +1,211 @@
+#include "MotorCanOpenCtrller.h"
+
+#include "coders/CanOpenObjectTable.h"
+#include "coders/JointFrameTable.h"
+#include "coders/JointParamTable.h"
+#include "coders/MotorCanOpen4ProtCoder.h"
+#include "transport/ErrCode.h"
+
+#include <QDebug>
+#include <bit>
+#include <cstring>
+
+using namespace canopenobj;
+
+MotorCanOpenCtrller::MotorCanOpenCtrller(int ctrlId)
+    : MotorController(ctrlId)
+{
+}
+
+uint32_t MotorCanOpenCtrller::ptControlType() const
+{
+    return MotorCanOpen4ProtCoder::kPtControlType;
+}
+
+uint8_t MotorCanOpenCtrller::receiveHead(uint32_t id) const
+{
+    // SDO answers arrive at 0x580 + node id, PT status frames at 0x480 + node id.
+    if (isCanConnection() && id == appId() + 0x480)
+        return kCanHeadPt;
+    return kCanHeadNormal;
+}
+
+int MotorCanOpenCtrller::writeObject(uint16_t index, uint8_t sub, int32_t value)
+{
+    const Object *obj = find(index, sub);
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = code(obj ? downloadCs(obj->size) : kDownload4, index, sub);
+    jointframe::writeI32(msg.payload, value);
+    return codeAndSendMsg(msg);
+}
+
+int MotorCanOpenCtrller::readObject(uint16_t index, uint8_t sub)
+{
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = code(kUploadRequest, index, sub);
+    return codeAndSendMsg(msg);
+}
+
+int MotorCanOpenCtrller::writeParam(uint8_t group, uint8_t index, int32_t value)
+{
+    const Object *obj = findParam(group, index);
+    if (!obj)
+        return ERR_ENCODE_NO_BYTES;
+    return writeObject(obj->index, obj->subIndex, value);
+}
+
+int MotorCanOpenCtrller::sendQuery(uint8_t group, uint8_t index)
+{
+    const Object *obj = findParam(group, index);
+    if (!obj)
+        return ERR_ENCODE_NO_BYTES;
+    return readObject(obj->index, obj->subIndex);
+}
+
+int MotorCanOpenCtrller::sendParaWrite(uint8_t group, uint8_t index, int32_t value)
+{
+    return writeParam(group, index, value);
+}
+
+int MotorCanOpenCtrller::sendControl(const MotorCtrlCmd &cmd)
+{
+    using namespace motorcontrol;
+    switch (cmd.subType) {
+    case ServoOn: // shutdown, switch on, enable operation
+        for (uint16_t cw : {0x06, 0x07, 0x0F}) {
+            if (int r = writeObject(kControlWord, 0, cw); r != SUCCESS)
+                return r;
+        }
+        return SUCCESS;
+    case ServoOff:
+        return writeObject(kControlWord, 0, 0x06);
+    case SaveParameter:
+        return writeObject(kStore, 1, static_cast<int32_t>(kStoreSignature));
+    case ClearError:
+        return writeObject(kControlWord, 0, 0x80);
+    case Brake:
+    case EnabledBrake:
+        return writeObject(kBrake, 0, 1);
+    case DisabledBrake:
+        return writeObject(kBrake, 0, 0);
+    case FactoryReset:
+        return writeObject(kRestore, 1, static_cast<int32_t>(kRestoreSignature));
+    default: // CAN_CHANGE and ENTER_BOOTLOADER have no object on this drive
+        return ERR_ENCODE_NO_BYTES;
+    }
+}
+
+int MotorCanOpenCtrller::enterMode(int8_t mode, uint16_t targetIndex, int32_t target, uint16_t controlWord)
+{
+    if (int r = writeObject(kModesOfOperation, 0, mode); r != SUCCESS)
+        return r;
+    if (int r = writeObject(targetIndex, 0, target); r != SUCCESS)
+        return r;
+    return writeObject(kControlWord, 0, controlWord);
+}
+
+int MotorCanOpenCtrller::sendRunMode(const MotorCtrlCmd &cmd)
+{
+    using namespace motormode;
+    const int32_t v0 = cmdValue(cmd, 0);
+    const int32_t v1 = cmdValue(cmd, 1);
+    switch (cmd.subType) {
+    case Current:
+    case Torque:
+    case ProfileTorque:
+        return enterMode(kModeProfileTorque, kTargetTorque, static_cast<int16_t>(v0), 0x0F);
+    case Speed:
+    case ProfileSpeed:
+        return enterMode(kModeProfileVelocity, kTargetVelocity, v0, 0x0F);
+    case Css:
+        return enterMode(kModeCsv, kTargetVelocity, v0, 0x0F);
+    case Cst:
+        return enterMode(kModeCst, kTargetTorque, static_cast<int16_t>(v0), 0x0F);
+    case Csp: // value 0 is the speed, value 1 the position
+        return enterMode(kModeCsp, kTargetPosition, v1, 0x0F);
+    case Position:
+    case ProfilePosition:
+    case ProfilePosition8Byte: {
+        if (int r = enterMode(kModeProfilePosition, kTargetPosition, v0, 0x0F); r != SUCCESS)
+            return r;
+        if (cmd.subType != Position && v1 > 0) {
+            if (int r = writeObject(kProfileVelocity, 0, v1); r != SUCCESS)
+                return r;
+        }
+        // A rising bit 4 starts the move: 0x1F after the set-point, 0x3F to change at once.
+        uint16_t cw = cmd.subType == Position ? 0x3F : cmd.data[8];
+        if (cw == 0)
+            cw = 0x1F;
+        return writeObject(kControlWord, 0, cw);
+    }
+    case Stop: // halt: the drive brakes to standstill and holds
+        return writeObject(kControlWord, 0, 0x010F);
+    case Pt:
+        return writeObject(kPtModeControl, 0, kPtModeBits);
+    default:
+        return ERR_ENCODE_NO_BYTES;
+    }
+}
+
+int MotorCanOpenCtrller::sendLiveQuery()
+{
+    using namespace jointparam;
+    for (auto [group, index] : {std::pair{kGroupCurrent, idx::Iq}, std::pair{kGroupSpeed, idx::SpeedActual},
+                                std::pair{kGroupPosition, idx::PositionActual}}) {
+        if (int r = sendQuery(group, index); r != SUCCESS)
+            return r;
+    }
+    return SUCCESS;
+}
+
+int MotorCanOpenCtrller::sendFileDownload(const MotorCtrlCmd &)
+{
+    return ERR_ENCODE_NO_BYTES; // firmware goes through the module's own protocol only
+}
+
+int MotorCanOpenCtrller::sendPtConfig(const MotorCtrlCmd &cmd)
+{
+    applyPtConfig(cmd.pt);
+    using namespace jointparam;
+    const MotorPtCmd &pt = cmd.pt;
+    const struct {
+        uint8_t group, index;
+        int32_t value;
+    } writes[] = {
+        {kGroupRatio, idx::Ratio, pt.ratio},
+        {kGroupForce, idx::ForceKt, std::bit_cast<int32_t>(pt.kt)},
+        {kGroupForce, idx::ForceKp, std::bit_cast<int32_t>(pt.kp)},
+        {kGroupForce, idx::ForceKd, std::bit_cast<int32_t>(pt.kd)},
+        {kGroupPt, idx::PtTorqueMax, std::bit_cast<int32_t>(pt.torqueMax)},
+        {kGroupPt, idx::PtTorqueMin, std::bit_cast<int32_t>(pt.torqueMin)},
+        {kGroupPt, idx::PtCurrentMin, std::bit_cast<int32_t>(pt.currentMin)},
+        {kGroupPt, idx::PtCurrentMax, std::bit_cast<int32_t>(pt.currentMax)},
+    };
+    for (const auto &w : writes) {
+        if (int r = writeParam(w.group, w.index, w.value); r != SUCCESS)
+            return r;
+    }
+    return SUCCESS;
+}
+
+void MotorCanOpenCtrller::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg)
+{
+    if (msg.msgType == MotorCanOpen4ProtCoder::kPtStatusType) {
+        reportPtStatus(raw.id, QByteArray(reinterpret_cast<const char *>(msg.payload), 8));
+        return;
+    }
+    const uint8_t cs = codeCs(msg.msgType);
+    const Object *obj = find(codeIndex(msg.msgType), codeSub(msg.msgType));
+    if (!obj)
+        return;
+    if (cs == kAbort) {
+        qWarning() << "SDO abort: object" << Qt::hex << obj->index << obj->subIndex << "code"
+                   << static_cast<uint32_t>(jointframe::readI32(msg.payload));
+        return;
+    }
+    if (cs == kDownloadResponse || obj->group == 0)
+        return; // a confirmed write, or a drive object that is no parameter
+    reportValue(obj->group, obj->paramIndex, jointframe::readI32(msg.payload));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MasterController.h"
+#include "MotorCmdType.h"
+#include "coders/PtFrameCodec.h"
+
+#include <functional>
+
+using MotorQueryCallback = int (*)(MotorQueryResult *result);
+
+// The joint-module controller of the module's own CAN protocol (protocol type 0). It turns
+// MotorCtrlCmd records into frames through its coder and decoded replies into MotorQueryResults
+// for the query callback. GUI thread only.
+class MotorController : public MasterController
+{
+    Q_OBJECT
+
+public:
+    explicit MotorController(int ctrlId = -1);
+
+    int executeCmd(const void *cmd) override;
+
+    void setQueryCallback(MotorQueryCallback callback) { m_queryCallback = callback; }
+    MotorQueryCallback queryCallback() const { return m_queryCallback; }
+
+    // While armed, received frames are passed up unchanged as MOTOR_RSP_RAW_FRAME results: on a
+    // CAN connection only those whose first byte is 0x50, 0x51 or 0xB2, on other connections all.
+    void setRawCapture(bool armed) { m_rawCapture = armed; }
+    bool rawCapture() const { return m_rawCapture; }
+
+    // The PT scaling used for PT frames; replaced by the defaults when implausible at use.
+    const PtScaling &ptScaling() const { return m_ptScaling; }
+
+protected:
+    void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;
+    void inspectPeerMsg(const ConnRcvMsg &raw) override;
+
+    // Protocol-specific halves of executeCmd; the base dispatch handles the common types.
+    virtual int sendControl(const MotorCtrlCmd &cmd);
+    virtual int sendParaWrite(uint8_t group, uint8_t index, int32_t value);
+    virtual int sendRunMode(const MotorCtrlCmd &cmd);
+    virtual int sendLiveQuery();
+    virtual int sendFileDownload(const MotorCtrlCmd &cmd);
+    virtual int sendPtConfig(const MotorCtrlCmd &cmd);
+    virtual int sendQuery(uint8_t group, uint8_t index);
+    int sendPtData(const MotorCtrlCmd &cmd);
+    // The coder's message type that carries a packed PT control frame.
+    virtual uint32_t ptControlType() const;
+
+    void report(MotorQueryResult &result);
+    void reportValue(uint8_t cmdType, uint8_t subType, int32_t value);
+    void reportPtStatus(uint32_t canId, const QByteArray &frame);
+    void applyPtConfig(const MotorPtCmd &pt);
+
+private:
+    int sendJoint(uint32_t type, const uint8_t *fields, int len, uint8_t head = kCanHeadNormal);
+
+    MotorQueryCallback m_queryCallback = nullptr;
+    bool m_rawCapture = false;
+    PtScaling m_ptScaling;
+};
