@@ -28,12 +28,14 @@ Row {
     }
     CTextField {
         id: field
+        hoverEnabled: true // the tool tip shows on hover on every platform
         width: row.width - titleText.width - row.leftPadding
         height: row.height
         font.pixelSize: 12
         onEditingFinished: row.sigEditingFinished()
         ToolTip {
             id: tip
+            objectName: "tip"
             text: ""
             visible: field.hovered && text !== ""
         }

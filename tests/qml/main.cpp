@@ -87,6 +87,8 @@ private:
     QString m_last;
 };
 
+void registerKitTypes(QQmlEngine *engine); // components/KitTypes.cpp
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -103,6 +105,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("ConfigFile"), config);
         engine->rootContext()->setContextProperty(QStringLiteral("CTranslator"), translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testUrlRecorder"), m_urls);
+        registerKitTypes(engine);
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 

@@ -18,6 +18,7 @@ Rectangle {
 
     HorizontalHeaderView {
         id: header
+        objectName: "header"
         width: root.width
         height: 40
         syncView: tableView
@@ -36,6 +37,7 @@ Rectangle {
 
     TableView {
         id: tableView
+        objectName: "tableView"
         anchors.top: header.bottom
         anchors.topMargin: 8
         anchors.bottom: root.bottom

@@ -147,8 +147,7 @@ TreeView {
             enabled: delegateRoot.nodeParentChecked
             anchors.verticalCenter: parent.verticalCenter
             x: delegateRoot.checkX
-            onCheckedChanged: if (visible && checked !== delegateRoot.nodeChecked)
-                                  delegateRoot.write(checked, TreeModel.NodeCheckedRole)
+            onToggled: delegateRoot.write(checked, TreeModel.NodeCheckedRole)
         }
 
         Column {

@@ -26,6 +26,7 @@ Column {
     }
     CTextField {
         id: textField
+        hoverEnabled: true // the tool tip shows on hover on every platform
         width: 150
         height: 32
         radius: 4
@@ -34,6 +35,7 @@ Column {
         onEditingFinished: control.sigEditingFinished()
         ToolTip {
             id: tip
+            objectName: "tip"
             text: ""
             visible: textField.hovered && text !== ""
         }

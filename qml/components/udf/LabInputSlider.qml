@@ -48,8 +48,8 @@ Row {
             validator: IntValidator { bottom: -180; top: 180 }
             inputMethodHints: Qt.ImhDigitsOnly
             onEditingFinished: {
-                slider.value = Number(text)
-                text = Qt.binding(function() { return slider.value })
+                slider.value = Number(textInput.text)
+                textInput.text = Qt.binding(function() { return slider.value })
             }
         }
     }

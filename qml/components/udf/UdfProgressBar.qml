@@ -72,6 +72,7 @@ Rectangle {
 
         Timer {
             id: timer_stripe1
+            objectName: "stripeTimer"
             property int offset: 0
             interval: 1000
             repeat: true

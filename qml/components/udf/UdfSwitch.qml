@@ -77,6 +77,7 @@ Rectangle {
                     }
                     TextMetrics {
                         id: metrics
+                        objectName: "metrics"
                         font.pixelSize: recSwitch.textSize
                         text: row.shown
                         onBoundingRectChanged: recSwitch.fitHost(boundingRect.width)

@@ -34,6 +34,7 @@ Row {
     }
     CTextField {
         id: textField
+        hoverEnabled: true // the tool tip shows on hover on every platform
         width: 125
         height: 30
         font.pixelSize: 12
@@ -58,6 +59,7 @@ Row {
         }
         ToolTip {
             id: tip
+            objectName: "tip"
             text: ""
             visible: textField.hovered && text !== ""
         }

@@ -30,6 +30,7 @@ Button {
 
     DesignTxt {
         id: caption
+        objectName: "caption"
         text: control.txt
         fontLevel: control.flevel
         rate: control.srate

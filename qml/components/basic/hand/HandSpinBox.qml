@@ -171,15 +171,6 @@ Item {
                 border.color: root.rectangleBorderColor
                 visible: spinbox.upRing
             }
-            MouseArea {
-                anchors.fill: parent
-                onPressed: {
-                    spinbox.upRing = true
-                    spinbox.stepFrom(spinbox.stepSize)
-                }
-                onReleased: spinbox.upRing = false
-                onCanceled: spinbox.upRing = false
-            }
         }
 
         down.indicator: Rectangle {
@@ -203,17 +194,37 @@ Item {
                 border.color: root.rectangleBorderColor
                 visible: spinbox.downRing
             }
-            MouseArea {
-                anchors.fill: parent
-                onPressed: {
-                    spinbox.downRing = true
-                    spinbox.stepFrom(-spinbox.stepSize)
-                }
-                onReleased: spinbox.downRing = false
-                onCanceled: spinbox.downRing = false
-            }
         }
 
         background: Item {}
+    }
+
+    // The presses are taken above the indicators: the inner box disables its plus at `to` and
+    // its minus at `from`, but a press there still reports the (unchanged) value.
+    MouseArea {
+        objectName: "plusArea"
+        x: spinbox.up.indicator.x
+        y: spinbox.up.indicator.y
+        width: spinbox.up.indicator.width
+        height: spinbox.up.indicator.height
+        onPressed: {
+            spinbox.upRing = true
+            spinbox.stepFrom(spinbox.stepSize)
+        }
+        onReleased: spinbox.upRing = false
+        onCanceled: spinbox.upRing = false
+    }
+    MouseArea {
+        objectName: "minusArea"
+        x: spinbox.down.indicator.x
+        y: spinbox.down.indicator.y
+        width: spinbox.down.indicator.width
+        height: spinbox.down.indicator.height
+        onPressed: {
+            spinbox.downRing = true
+            spinbox.stepFrom(-spinbox.stepSize)
+        }
+        onReleased: spinbox.downRing = false
+        onCanceled: spinbox.downRing = false
     }
 }

@@ -1,0 +1,19 @@
+#include "DesignCode.h"
+#include "FileOper.h"
+#include "TreeModel.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+// The registered types and the file utilities that the widget kit reads, as the application
+// provides them.
+void registerKitTypes(QQmlEngine *engine)
+{
+    static const bool registered = [] {
+        qmlRegisterType<DesignCode>("DesignCode", 1, 0, "DesignCode");
+        qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        return true;
+    }();
+    Q_UNUSED(registered);
+    engine->rootContext()->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
+}
