@@ -8,6 +8,7 @@ import "UserDef/Dialog"
 // The main window's body: theme, title bar, tab bar, page stack and the two confirmations.
 Rectangle {
     id: appMainWidget
+    objectName: "appMainWidget"
 
     color: gConfig.titleBackground
 
@@ -25,6 +26,7 @@ Rectangle {
 
     GlobalConfig {
         id: gConfig
+        objectName: "gConfig"
     }
 
     CTitleBar {

@@ -15,6 +15,7 @@ CPage {
 
     StackLayout {
         id: stackLayout
+        objectName: "stackLayout"
         anchors.fill: parent
         currentIndex: page_content.pageIndex
 
@@ -22,6 +23,7 @@ CPage {
 
         UserDefinedPage {
             id: pageUserDefinedPage
+            objectName: "pageUserDefinedPage"
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
@@ -35,6 +37,7 @@ CPage {
         }
         ArmControlPage {
             id: pagearm
+            objectName: "pagearm"
             visible: false
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -61,12 +64,14 @@ CPage {
 
     ListModel {
         id: globalRemoteParamsListModel
+        objectName: "globalRemoteParamsListModel"
         Component.onCompleted: append({ key: qsTr(""), value: "", ip: "", localip: "",
                                         targetPort: 0, localPort: 0 })
     }
 
     Item {
         id: view3dImageQuality
+        objectName: "view3dImageQuality"
 
         property int antiQualityNum: 0
         property int antiModeNum: 0

@@ -70,6 +70,17 @@ private:
     int m_last = -2;
 };
 
+// The one signal of the system facade that the main window listens to.
+class CompositeSysStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void emitNeedUserAction(const QString &msg) { emit needUserAction(msg); }
+signals:
+    void needUserAction(QString msg);
+};
+
 // Catches what QML hands to the system's viewer, so tests can see which file would open.
 class UrlRecorder : public QObject
 {
@@ -105,6 +116,8 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("ConfigFile"), config);
         engine->rootContext()->setContextProperty(QStringLiteral("CTranslator"), translator);
         engine->rootContext()->setContextProperty(QStringLiteral("testUrlRecorder"), m_urls);
+        engine->rootContext()->setContextProperty(QStringLiteral("CompositeSys"),
+                                                  new CompositeSysStandIn(engine));
         registerKitTypes(engine);
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }

@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick3D
+import QtTest
+
+// The main window: start size, tab bar and page stack, the tab icons per theme, the objects other
+// parts reach by id, and the two confirmation overlays.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    Component {
+        id: actionPlayWindow
+        Window {
+            property int raised: 0
+            property int lowered: 0
+            property int activated: 0
+            function raise() { raised++ }
+            function lower() { lowered++ }
+            function requestActivate() { activated++ }
+        }
+    }
+
+    function init() {
+        ConfigFile.clear()
+        ConfigFile.store("ImageQualitySetting/AntiQuality", 2)
+        ConfigFile.store("ImageQualitySetting/AntiMode", 1)
+        var component = Qt.createComponent("qrc:/qml/main.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window !== null)
+        waitForRendering(window.contentItem)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+        wait(0)
+    }
+
+    function child(name) {
+        var widget = findChild(window.contentItem, "appMainWidget")
+        var found = name === "appMainWidget" ? widget : findChild(widget, name)
+        verify(found !== null, "no " + name)
+        return found
+    }
+
+    function test_startSize_data() {
+        return [
+            { tag: "2560x1440", w: 2560, h: 1440, ww: 1706, wh: 960 },
+            { tag: "1920x1080", w: 1920, h: 1080, ww: 1280, wh: 720 },
+            { tag: "1366x768", w: 1366, h: 768, ww: 1280, wh: 720 },
+            { tag: "1921x1081", w: 1921, h: 1081, ww: 1280, wh: 720 },
+            { tag: "1923x1200", w: 1923, h: 1200, ww: 1282, wh: 800 }
+        ]
+    }
+    function test_startSize(data) {
+        var size = window.startSize(data.w, data.h)
+        compare(size.width, data.ww)
+        compare(size.height, data.wh)
+    }
+
+    function test_windowAsDeclared() {
+        compare(window.objectName, "window")
+        compare(window.minimumWidth, 800)
+        compare(window.minimumHeight, 800)
+        verify(window.flags & Qt.FramelessWindowHint)
+        compare(window.title, "泽蒙上位机枢工台-V" + ConfigFile.getVersion(Qt.application.version))
+        verify(/-V\d+\.\d+\.\d+/.test(window.title))
+        // the offscreen screen is narrower than 1920, so the window asks for 1280 wide
+        compare(window.width, 1280)
+        compare(child("titleBar").height, 50)
+        compare(child("titleBar").width, window.width)
+    }
+
+    function test_pageSwitching() {
+        var pages = child("page_content")
+        var stack = child("stackLayout")
+        compare(stack.count, 4, "workspace, joint, hand and arm; no humanoid page")
+        compare(pages.pageIndex, 0)
+        var switches = []
+        var workspace = child("pageUserDefinedPage")
+        workspace.pageSwitch.connect(function (enter) { switches.push(enter) })
+        var arm = child("pagearm")
+        compare(stack.children[3], arm)
+        compare(stack.children[0], workspace)
+        compare(arm.visible, false)
+        compare(arm.kgTXT, "")
+
+        mouseClick(child("motor_btn"))
+        compare(pages.pageIndex, 1)
+        compare(stack.currentIndex, 1)
+        mouseClick(child("motor_btn"))        // the current tab: nothing happens
+        mouseClick(child("hand_btn"))
+        compare(pages.pageIndex, 2)
+        mouseClick(child("custom_btn"))
+        compare(pages.pageIndex, 0)
+        compare(switches, [false, false, true])
+        verify(!arm.visible, "no tab shows the arm page")
+    }
+
+    function test_tabIconsFollowTheTheme() {
+        var custom = findChild(child("custom_btn"), "tabIcon")
+        var motor = findChild(child("motor_btn"), "tabIcon")
+        var hand = findChild(child("hand_btn"), "tabIcon")
+        compare(custom.source, "qrc:/icons/ui/customSelect.png")
+        compare(motor.source, "qrc:/icons/ui/motorUnchecked.png")
+        compare(hand.source, "qrc:/icons/ui/handUnchecked_.png")
+        var widget = child("appMainWidget")
+        var gc = child("gConfig")
+        gc.currentTheme = 1
+        compare(motor.source, "qrc:/icons/ui/motorUncheckedLight.png")
+        compare(custom.source, "qrc:/icons/ui/customSelect.png")
+        compare(hand.source, "qrc:/icons/ui/handUncheckedLight.png")
+        verify(Qt.colorEqual(widget.color, "#E0E0E0"))
+        gc.currentTheme = 0
+        compare(hand.source, "qrc:/icons/ui/handUnchecked_.png")
+    }
+
+    function test_sharedObjectsOfTheStack() {
+        var remote = child("globalRemoteParamsListModel")
+        var quality = child("view3dImageQuality")
+        compare(remote.count, 1)
+        var row = remote.get(0)
+        compare(row.key, "")
+        compare(row.value, "")
+        compare(row.ip, "")
+        compare(row.localip, "")
+        compare(row.targetPort, 0)
+        compare(row.localPort, 0)
+
+        // stored values are read at start and every change is written back
+        compare(quality.antiQualityNum, 2)
+        compare(quality.antiModeNum, 1)
+        compare(quality.gridVisibleNum, 1)
+        compare(quality.getAntialiasingQuality(), SceneEnvironment.VeryHigh)
+        compare(quality.getAntialiasingMode(), SceneEnvironment.SSAA)
+        quality.antiQualityNum = 0
+        quality.antiModeNum = 2
+        quality.gridVisibleNum = 0
+        compare(ConfigFile.readAntiQuality(), 0)
+        compare(ConfigFile.readAntiMode(), 2)
+        compare(ConfigFile.readGridVisible(), 0)
+        compare(quality.getAntialiasingQuality(), SceneEnvironment.Medium)
+        compare(quality.getAntialiasingMode(), SceneEnvironment.MSAA)
+        quality.antiQualityNum = 5
+        compare(quality.getAntialiasingQuality(), undefined)
+    }
+
+    function limitDialog() {
+        return child("dialogActionLimitConfirm")
+    }
+
+    function test_actionLimitHeight_data() {
+        return [ { tag: "0", n: 0, h: 240 }, { tag: "6", n: 6, h: 456 }, { tag: "7", n: 7, h: 480 },
+                 { tag: "20", n: 20, h: 480 } ]
+    }
+    function test_actionLimitHeight(data) {
+        var widget = child("appMainWidget")
+        widget.openActionLimitConfirm("J1 over its limit", data.n, function () {})
+        var dialog = limitDialog()
+        tryVerify(function () { return dialog.opened })
+        compare(dialog.height, data.h)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function () { return !dialog.visible })
+    }
+
+    function test_actionLimitCallbackRunsOnceAndWindowComesBack() {
+        var widget = child("appMainWidget")
+        var player = createTemporaryObject(actionPlayWindow, testCase)
+        var runs = 0
+        widget.openActionLimitConfirm("J1 > 90", 1, function () { runs++ }, player)
+        compare(player.lowered, 1)
+        var dialog = limitDialog()
+        tryVerify(function () { return dialog.opened })
+        mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+        tryVerify(function () { return !dialog.visible })
+        compare(runs, 1)
+        compare(player.raised, 1)
+        compare(player.activated, 1)
+        compare(dialog.actionPlayWindow, null)
+
+        // a later opening without a new callback calls nothing; without a window raises nothing
+        widget.openActionLimitConfirm("again", 1, null)
+        tryVerify(function () { return dialog.opened })
+        mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+        tryVerify(function () { return !dialog.visible })
+        compare(runs, 1)
+        compare(player.raised, 1)
+    }
+
+    function test_actionLimitEscapeStartsNothing() {
+        var widget = child("appMainWidget")
+        var player = createTemporaryObject(actionPlayWindow, testCase)
+        var runs = 0
+        widget.openActionLimitConfirm("J2 > 90", 1, function () { runs++ }, player)
+        var dialog = limitDialog()
+        tryVerify(function () { return dialog.opened })
+        keyClick(Qt.Key_Escape)
+        tryVerify(function () { return !dialog.visible })
+        compare(runs, 0)
+        compare(player.raised, 1, "raised as after a button")
+        verify(dialog.onAcceptCallback !== null, "kept until the next opening replaces it")
+    }
+
+    function test_needUserActionShowsEachMessage() {
+        var dialog = child("dialogNeedUserAction")
+        compare(dialog.height, 280)
+        compare(dialog.cancelVisible, false)
+        compare(dialog.backgroundBottomVisible, false)
+        CompositeSys.emitNeedUserAction("PT 模式已开启")
+        tryVerify(function () { return dialog.opened })
+        compare(dialog.text, "PT 模式已开启")
+        CompositeSys.emitNeedUserAction("second")
+        compare(dialog.text, "second")
+        mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+        tryVerify(function () { return !dialog.visible })
+    }
+}
