@@ -1,5 +1,6 @@
 #include "MasterConnFactory.h"
 
+#include "MasterCanConn.h"
 #include "MasterSerialPortConn.h"
 #include "MasterTcpConn.h"
 #include "MasterThreadSerialPortConn.h"
@@ -11,6 +12,8 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
     switch (connType) {
     case 0:
         return std::make_unique<MasterTcpConn>();
+    case 1:
+        return std::make_unique<MasterCanConn>();
     case 2:
         return std::make_unique<MasterSerialPortConn>();
     case 3:

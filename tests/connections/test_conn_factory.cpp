@@ -15,6 +15,7 @@ struct FactoryRow {
 // Types 4 to 6 (EtherCAT card, USB EtherCAT master, UDP agent) are not built yet.
 const FactoryRow kFactoryTable[] = {
     {0, "MasterTcpConn"},
+    {1, "MasterCanConn"},
     {2, "MasterSerialPortConn"},
     {3, "MasterThreadSerialPortConn"},
     {4, nullptr},

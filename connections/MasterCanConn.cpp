@@ -1,0 +1,209 @@
+#include "MasterCanConn.h"
+
+#include "MasterConnPara.h"
+#include "transport/CanDeviceMng.h"
+#include "transport/CanDeviceQueued.h"
+
+#include <QDebug>
+
+namespace {
+constexpr uint64_t kMaxCanId = 0x1FFFFFFF;
+
+// 0 names the ControlCAN adapter as 4 does.
+uint32_t adapterKind(uint32_t deviceType)
+{
+    return deviceType == 0 ? kCanDeviceTypeControlCan : deviceType;
+}
+
+const uint8_t *bytesOf(const QByteArray &data)
+{
+    static const uint8_t empty = 0;
+    return data.isEmpty() ? &empty : reinterpret_cast<const uint8_t *>(data.constData());
+}
+} // namespace
+
+MasterCanConn::MasterCanConn() = default;
+
+MasterCanConn::~MasterCanConn()
+{
+    if (!m_device)
+        return;
+    detachRoute();
+    m_device.reset();
+    CanDeviceMng::instance().releaseCanDevice(m_deviceIndex);
+}
+
+void MasterCanConn::init(const void *para, MasterController *controller, ConnRcvCallback callback)
+{
+    if (para) {
+        const auto *can = static_cast<const CanConnPara *>(para);
+        m_deviceType = uint32_t(can->deviceType);
+        m_deviceIndex = uint32_t(can->deviceIndex);
+        m_canIndex = uint32_t(can->canIndex);
+        m_baudRate = uint32_t(can->baudRate);
+        m_appId = uint32_t(can->appId);
+        m_sendBaseId = uint32_t(can->sendBaseId);
+        m_recvBaseId = uint32_t(can->recvBaseId);
+    }
+    setReceiver(controller, callback);
+}
+
+CanRecvRoute MasterCanConn::route() const
+{
+    CanRecvRoute r;
+    r.appId = m_appId;
+    r.sendBaseId = m_sendBaseId;
+    r.recvBaseId = m_recvBaseId;
+    r.context = const_cast<MasterCanConn *>(this);
+    r.callback = &MasterCanConn::onCanFrame;
+    return r;
+}
+
+void MasterCanConn::attachRoute()
+{
+    if (m_device && !m_routeRegistered) {
+        m_device->registerRoute(route());
+        m_routeRegistered = true;
+    }
+}
+
+void MasterCanConn::detachRoute()
+{
+    if (m_device && m_routeRegistered) {
+        m_device->unregisterRoute(route());
+        m_routeRegistered = false;
+    }
+}
+
+void MasterCanConn::forgetReleasedDevice()
+{
+    if (m_device && CanDeviceMng::instance().findCanDevice(m_deviceIndex) != m_device) {
+        detachRoute();
+        m_device.reset();
+    }
+}
+
+ErrCode MasterCanConn::stateCheck()
+{
+    if (!m_device)
+        return ERR_CAN_NOT_OPEN;
+    if (m_device->isReset())
+        resetCanConn();
+    return static_cast<ErrCode>(m_device->checkChannelState(m_canIndex));
+}
+
+ErrCode MasterCanConn::checkConnState()
+{
+    return stateCheck();
+}
+
+void MasterCanConn::resetCanConn()
+{
+    if (!m_device)
+        return;
+    m_device->reset();
+    m_device->openCan(m_deviceType, m_deviceIndex, m_canIndex, m_baudRate);
+}
+
+ErrCode MasterCanConn::connectToPeer()
+{
+    forgetReleasedDevice();
+    if (m_device) {
+        // Registered again after disconnectFromPeer: an open channel without a route is deaf.
+        attachRoute();
+        if (stateCheck() == SUCCESS)
+            return SUCCESS;
+    } else {
+        CanDeviceMng &mng = CanDeviceMng::instance();
+        std::shared_ptr<CanDeviceBase> device = mng.findCanDevice(m_deviceIndex);
+        if (!device) {
+            device = std::make_shared<CanDeviceQueued>();
+            mng.insertCanDevice(m_deviceIndex, device);
+        } else if (const auto *queued = qobject_cast<const CanDeviceQueued *>(device.get());
+                   queued
+                   && (device->deviceState() == CanDeviceBase::DeviceOpen
+                       || device->deviceState() == CanDeviceBase::DeviceReset)
+                   && adapterKind(queued->deviceType()) != adapterKind(m_deviceType)) {
+            // Another adapter kind already serves this index: sharing it would send our frames
+            // through the wrong adapter.
+            qWarning() << "in connectToPeer deviceIndex" << m_deviceIndex << "is held by deviceType"
+                       << queued->deviceType() << ", refused deviceType" << m_deviceType;
+            return ERR_CAN_OPEN_OTHER;
+        }
+        m_device = std::move(device);
+        attachRoute();
+        if (stateCheck() == SUCCESS)
+            return SUCCESS;
+    }
+    qDebug() << "in connectToPeer openCan params:"
+             << "deviceType:" << m_deviceType << "deviceIndex:" << m_deviceIndex
+             << "canIndex:" << m_canIndex << "baudRate:" << m_baudRate;
+    return static_cast<ErrCode>(m_device->openCan(m_deviceType, m_deviceIndex, m_canIndex, m_baudRate));
+}
+
+void MasterCanConn::disconnectFromPeer()
+{
+    qDebug() << "MasterCanConn disconnectFromPeer";
+    detachRoute(); // the device stays held and its channel open for the other connections
+}
+
+ErrCode MasterCanConn::sendMsgToPeer(const QByteArray &msg)
+{
+    return sendMesgToPeer(m_sendBaseId + m_appId, msg);
+}
+
+template<typename Send>
+ErrCode MasterCanConn::countRefusals(int result, int &counter, const char *countText,
+                                     const char *resetText, Send resend)
+{
+    if (result != ERR_CAN_ADAPTER_REFUSED) {
+        counter = 0;
+        return static_cast<ErrCode>(result);
+    }
+    const int old = counter++;
+    if (old < kRefusalsBeforeReset) {
+        qInfo().noquote().nospace() << countText << counter;
+        return SUCCESS;
+    }
+    // The counter stays up: every further refusal in a row resets and resends again.
+    qInfo().noquote() << resetText;
+    resetCanConn();
+    return static_cast<ErrCode>(resend());
+}
+
+ErrCode MasterCanConn::sendMesgToPeer(uint32_t canId, const QByteArray &msg)
+{
+    if (stateCheck() != SUCCESS)
+        return ERR_CAN_NOT_OPEN;
+    auto send = [this, canId, &msg] {
+        return m_device->sendMsg(m_canIndex, canId, bytesOf(msg), int(msg.size()));
+    };
+    return countRefusals(send(), m_sendRefusals, "[0717][sendMesgToPeer Warn]falidCount = ",
+                         "[0717][sendMesgToPeer]resetCanConn()", send);
+}
+
+ErrCode MasterCanConn::sendRawCanWrite(const QByteArray &data, int queueType, int motorId)
+{
+    if (stateCheck() != SUCCESS)
+        return ERR_CAN_NOT_OPEN;
+    const int64_t id64 = int64_t(m_sendBaseId) + int64_t(m_appId) + int64_t(motorId);
+    if (uint64_t(id64) > kMaxCanId) {
+        qWarning() << "sendRawCanWrite: computed CAN id out of range, id64=" << id64;
+        return ERR_INVALID_ARGUMENT;
+    }
+    const auto canId = uint32_t(id64);
+    auto send = [this, canId, &data, queueType, motorId] {
+        return m_device->sendQueued(m_canIndex, canId, bytesOf(data), int(data.size()), queueType,
+                                    motorId);
+    };
+    return countRefusals(send(), m_rawRefusals, "[0717][sendRawCanWrite Warn] faildCountRaw = ",
+                         "[0717][sendRawCanWrite] resetCanConn()", send);
+}
+
+int MasterCanConn::onCanFrame(void *context, uint32_t canId, const QByteArray &payload)
+{
+    const auto *conn = static_cast<const MasterCanConn *>(context);
+    if (!conn)
+        return ERR_ROUTE_WITHOUT_CONN;
+    return conn->deliverToController(canId, payload);
+}
