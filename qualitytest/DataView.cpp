@@ -379,6 +379,9 @@ void DataView::refresh()
         if (!p.x.isEmpty()) {
             reference = std::move(p);
             haveReference = true;
+        } else {
+            // No data in the loaded file: never keep showing another file's points.
+            c.graph->data()->clear();
         }
     }
     if (!haveReference)
@@ -391,11 +394,8 @@ void DataView::refresh()
         if (!c.visible || !c.graph)
             continue;
         const Points p = m_importer->getSeriesData(c.name);
-        if (p.x.isEmpty()) {
-            // No data in the loaded file: never keep showing another file's points.
-            c.graph->data()->clear();
+        if (p.x.isEmpty())
             continue;
-        }
         const qsizetype first = std::lower_bound(p.x.cbegin(), p.x.cend(), lo) - p.x.cbegin();
         const qsizetype after = std::upper_bound(p.x.cbegin(), p.x.cend(), hi) - p.x.cbegin();
         // The span reaches the first point beyond hi, so the line runs on to the edge.
@@ -426,8 +426,14 @@ void DataView::onMouseRelease(QMouseEvent *event)
         return;
     if (event->button() == Qt::LeftButton) {
         m_dataWindow = {range.lower, range.upper};
-        refresh();
-        m_plot->replot(QCustomPlot::rpQueuedReplot);
+        // The plot reports a click on a curve after this signal, with a point index into the
+        // graph's present data; reload only once that click has been handled.
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_importing)
+                return;
+            refresh();
+            m_plot->replot(QCustomPlot::rpQueuedReplot);
+        }, Qt::QueuedConnection);
     }
 }
 
