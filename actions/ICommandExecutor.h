@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// What the command runners need of the system facade: run one MML line on the joint or hand it
+// names, and stop the joint test task that a "STR RUNMODETASK" line started. The facade
+// implements it; the runners hold it without owning it.
+class ICommandExecutor
+{
+public:
+    virtual ~ICommandExecutor() = default;
+    virtual int executeCommand(const QString &line) = 0;
+    virtual void stopTestTask(const QString &line) = 0;
+};

@@ -1,0 +1,659 @@
+#include "XmlHelper.h"
+
+#include "MmlCmdParser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+#include <QTextStream>
+#include <QVariantMap>
+
+namespace {
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+QList<QDomElement> actionsOf(const QDomDocument &doc)
+{
+    QList<QDomElement> actions;
+    const QDomNodeList list = doc.documentElement().elementsByTagName(QStringLiteral("action"));
+    for (int i = 0; i < list.count(); ++i)
+        actions << list.item(i).toElement();
+    return actions;
+}
+
+QDomElement findAction(const QList<QDomElement> &actions, const QString &name)
+{
+    for (const QDomElement &action : actions) {
+        if (action.attribute(QStringLiteral("name")) == name)
+            return action;
+    }
+    return {};
+}
+
+int decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+// The repeat count of the first `repeat` element anywhere below the action; 1 when none.
+int repeatBelow(const QDomElement &action)
+{
+    const QDomNodeList repeats = action.elementsByTagName(QStringLiteral("repeat"));
+    if (repeats.isEmpty())
+        return 1;
+    return decimalOrZero(repeats.item(0).toElement().text());
+}
+
+QString formatG(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+// Attribute text of a JSON field: strings unchanged, numbers in the shortest form that reads
+// back to the same value, booleans as words, null (and anything else) empty.
+QString attributeText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+const QHash<QString, QString> &nodeTypeByTag()
+{
+    static const QHash<QString, QString> map = {
+        {"start", "StartNode"},         {"command", "CommandNode"},
+        {"reference", "ReferenceNode"}, {"condition", "ConditionNode"},
+        {"wait", "WaitNode"},           {"rand", "RandNode"},
+        {"jsnode", "JavaScriptNode"},   {"mml", "MMLNode"},
+    };
+    return map;
+}
+
+bool writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The expansions keep the names being expanded to cut reference cycles, and count entries so
+// that a file with huge nested repeat counts fails instead of exhausting memory.
+struct Expansion {
+    QList<QDomElement> actions;
+    QSet<QString> active;
+    bool overflow = false;
+};
+
+QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
+{
+    const QString name = action.attribute(QStringLiteral("name"));
+    if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
+        qWarning() << "action reference cycle or chain too deep at" << name;
+        return {};
+    }
+    ex.active.insert(name);
+    const int count = repeatBelow(action);
+    QStringList entries;
+    bool missing = false;
+    const QDomNodeList commands = action.elementsByTagName(QStringLiteral("command"));
+    for (int i = 0; i < commands.count() && !missing && !ex.overflow; ++i) {
+        const QDomElement command = commands.item(i).toElement();
+        if (command.hasAttribute(QStringLiteral("refAction"))) {
+            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            if (target.isNull() || ex.active.contains(target.attribute(QStringLiteral("name")))) {
+                missing = true;
+                break;
+            }
+            entries += expandRefActionCmds(target, ex);
+        }
+        const QString text = command.text();
+        if (!text.isEmpty())
+            entries << text;
+        if (entries.size() > XmlHelper::kMaxExpandedEntries)
+            ex.overflow = true;
+    }
+    ex.active.remove(name);
+    if (missing || ex.overflow)
+        return {};
+    if (count <= 1)
+        return entries;
+    if (static_cast<qint64>(entries.size()) * count > XmlHelper::kMaxExpandedEntries) {
+        ex.overflow = true;
+        return {};
+    }
+    QStringList repeated;
+    repeated.reserve(entries.size() * count);
+    for (int i = 0; i < count; ++i)
+        repeated += entries;
+    return repeated;
+}
+
+void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList &out)
+{
+    const QString name = action.attribute(QStringLiteral("name"));
+    if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
+        qWarning() << "action reference cycle or chain too deep at" << name;
+        return;
+    }
+    ex.active.insert(name);
+    int count = 1;
+    const QDomElement repeat = action.firstChildElement(QStringLiteral("repeat"));
+    if (!repeat.isNull()) {
+        bool ok = false;
+        const int value = repeat.text().toInt(&ok);
+        if (ok && value > 0)
+            count = value;
+    }
+    auto expandRef = [&](const QString &refName, QStringList &own) {
+        const QDomElement target = findAction(ex.actions, refName);
+        if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
+            collectActionCommands(target, ex, own);
+    };
+    QStringList own;
+    for (QDomNode node = action.firstChild(); !node.isNull() && !ex.overflow; node = node.nextSibling()) {
+        const QDomElement child = node.toElement();
+        if (child.isNull())
+            continue;
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("command")) {
+            if (child.hasAttribute(QStringLiteral("refAction")))
+                expandRef(child.attribute(QStringLiteral("refAction")), own);
+            QString text = child.text().trimmed();
+            if (!text.isEmpty()) {
+                if (!text.endsWith(QLatin1Char(';')))
+                    text += QLatin1Char(';');
+                own << text;
+            }
+        } else if (tag == QLatin1String("reference")) {
+            QString refName = child.attribute(QStringLiteral("refAction"));
+            if (refName.isEmpty())
+                refName = child.attribute(QStringLiteral("actionName"));
+            expandRef(refName, own);
+        } else if (tag == QLatin1String("mml")) {
+            const QString line = XmlHelper::mmlElementToCommand(child);
+            if (!line.isEmpty())
+                own << line;
+        }
+        if (own.size() > XmlHelper::kMaxExpandedEntries)
+            ex.overflow = true;
+    }
+    ex.active.remove(name);
+    if (ex.overflow)
+        return;
+    if (out.size() + static_cast<qint64>(own.size()) * count > XmlHelper::kMaxExpandedEntries) {
+        ex.overflow = true;
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        out += own;
+}
+
+} // namespace
+
+XmlHelper *XmlHelper::instance()
+{
+    // Lives until the process ends, like the other process-wide singletons.
+    static XmlHelper *store = new XmlHelper(QCoreApplication::applicationDirPath());
+    return store;
+}
+
+XmlHelper::XmlHelper(const QString &baseDir, QObject *parent)
+    : QObject(parent)
+    , m_folder(baseDir + QStringLiteral("/xml"))
+{
+    QDir().mkpath(m_folder);
+}
+
+bool XmlHelper::isPlainFileName(const QString &fileName)
+{
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/'))
+        && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QStringLiteral(".."))
+        && !fileName.contains(QChar(0));
+}
+
+bool XmlHelper::pathFor(const QString &fileName, QString &path) const
+{
+    // Names come from QML; a name that leaves the folder is refused.
+    if (!isPlainFileName(fileName))
+        return false;
+    path = m_folder + QLatin1Char('/') + fileName;
+    return true;
+}
+
+bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
+{
+    QString path;
+    if (!pathFor(fileName, path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return static_cast<bool>(doc.setContent(&file, false));
+}
+
+bool XmlHelper::save(const QString &path, const QDomDocument &doc) const
+{
+    // The fixed declaration replaces whatever declaration the document holds.
+    QDomDocument copy = doc.cloneNode(true).toDocument();
+    for (QDomNode node = copy.firstChild(); !node.isNull();) {
+        QDomNode next = node.nextSibling();
+        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"))
+            copy.removeChild(node);
+        node = next;
+    }
+    return writeAtomically(path, QByteArray(kDeclaration) + copy.toString(4).toUtf8());
+}
+
+bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
+{
+    QString path;
+    if (!pathFor(fileName, path))
+        return false;
+    // Joint and hand names are pasted into MML lines; a name holding MML syntax would change
+    // which command runs, so such a pose is refused.
+    for (const QString &key : jointObject.keys() + handObject.keys()) {
+        if (!MmlCmdParser::isPlainValue(key))
+            return false;
+    }
+    QDomDocument doc;
+    if (QFileInfo::exists(path) && !load(fileName, doc))
+        return false;
+    if (doc.documentElement().isNull())
+        doc.appendChild(doc.createElement(QStringLiteral("root")));
+    if (!findAction(actionsOf(doc), actionName).isNull())
+        return false;
+
+    QString text;
+    for (auto it = jointObject.constBegin(); it != jointObject.constEnd(); ++it) {
+        text += QStringLiteral("SET MOTIONPARA: OBJECT=\"%1\", PARATYPE=\"ANGLE\", Angle=%2;\n")
+                    .arg(it.key(), formatG(it.value().toDouble(6)));
+    }
+    for (auto it = handObject.constBegin(); it != handObject.constEnd(); ++it) {
+        const QStringList parts = it.value().toString().split(QLatin1Char(','));
+        if (parts.size() < 6)
+            continue;
+        QStringList values;
+        for (int i = 0; i < 6; ++i) {
+            bool ok = false;
+            const double v = parts.at(i).trimmed().toDouble(&ok);
+            values << formatG(ok ? v : 0.0);
+        }
+        text += QStringLiteral("SET HANDPOS: OBJECT=\"%1\", TYPE=\"ALLPOS\", LittleFinger=%2, RingFinger=%3, "
+                               "MiddleFinger=%4, IndexFinger=%5, ThumbUpFinger=%6, ThumbDownFinger=%7;\n")
+                    .arg(it.key(), values[0], values[1], values[2], values[3], values[4], values[5]);
+    }
+
+    QDomElement action = doc.createElement(QStringLiteral("action"));
+    action.setAttribute(QStringLiteral("name"), actionName);
+    QDomElement command = doc.createElement(QStringLiteral("command"));
+    if (!text.isEmpty())
+        command.appendChild(doc.createTextNode(text));
+    action.appendChild(command);
+    doc.documentElement().appendChild(action);
+    return save(path, doc);
+}
+
+QString XmlHelper::readAction(QString actionName, QString fileName, int &repeat)
+{
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return QString();
+    const QDomElement action = findAction(actionsOf(doc), actionName);
+    if (action.isNull())
+        return QString();
+    QString text;
+    QTextStream stream(&text);
+    action.save(stream, 4); // an element saves itself one level deep
+    stream.flush();
+    repeat = repeatBelow(action);
+    return text;
+}
+
+QString XmlHelper::readAction(QString actionName, QString fileName)
+{
+    int repeat = 1;
+    return readAction(actionName, fileName, repeat);
+}
+
+QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &repeat)
+{
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return QString();
+    Expansion ex;
+    ex.actions = actionsOf(doc);
+    const QDomElement action = findAction(ex.actions, actionName);
+    if (action.isNull())
+        return QString();
+    const int count = repeatBelow(action);
+
+    // The top level skips references it cannot resolve; deeper levels drop their whole action.
+    ex.active.insert(actionName);
+    QStringList entries;
+    const QDomNodeList commands = action.elementsByTagName(QStringLiteral("command"));
+    for (int i = 0; i < commands.count() && !ex.overflow; ++i) {
+        const QDomElement command = commands.item(i).toElement();
+        if (command.hasAttribute(QStringLiteral("refAction"))) {
+            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
+                entries += expandRefActionCmds(target, ex);
+        }
+        const QString text = command.text();
+        if (!text.isEmpty())
+            entries << text;
+        if (entries.size() > kMaxExpandedEntries)
+            ex.overflow = true;
+    }
+    if (ex.overflow) {
+        qWarning() << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        return QString();
+    }
+    repeat = count;
+    return entries.join(QLatin1Char('\n'));
+}
+
+QVariantList XmlHelper::readAllActionNames(QString fileName)
+{
+    QVariantList names;
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return names;
+    for (const QDomElement &action : actionsOf(doc))
+        names << action.attribute(QStringLiteral("name"));
+    return names;
+}
+
+bool XmlHelper::deleteAction(QString actionName, QString fileName)
+{
+    QString path;
+    QDomDocument doc;
+    if (!pathFor(fileName, path) || !load(fileName, doc))
+        return false;
+    const QDomElement action = findAction(actionsOf(doc), actionName);
+    if (!action.isNull() && action.parentNode() == doc.documentElement())
+        doc.documentElement().removeChild(action);
+    return save(path, doc);
+}
+
+bool XmlHelper::updateAction(QString actionName, QString cmdList, QString fileName)
+{
+    QString path;
+    QDomDocument doc;
+    if (!pathFor(fileName, path) || !load(fileName, doc))
+        return false;
+    QDomDocument edited;
+    if (!edited.setContent(cmdList, false))
+        return false;
+    QDomElement element = edited.documentElement();
+    if (element.tagName() != QLatin1String("action"))
+        return false;
+    element.setAttribute(QStringLiteral("name"), actionName);
+
+    const QDomNode copy = doc.importNode(element, true);
+    const QDomElement existing = findAction(actionsOf(doc), actionName);
+    QDomElement root = doc.documentElement();
+    if (existing.isNull())
+        root.appendChild(copy);
+    else if (existing.parentNode() == root)
+        root.replaceChild(copy, existing);
+    return save(path, doc);
+}
+
+bool XmlHelper::hasActionNode(QString actionName, QString fileName)
+{
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return false;
+    return !findAction(actionsOf(doc), actionName).isNull();
+}
+
+bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArray nodesData, QString fileName)
+{
+    QString path;
+    QDomDocument doc;
+    if (!pathFor(fileName, path) || !load(fileName, doc))
+        return false;
+    QDomElement root = doc.documentElement();
+    QDomElement action = findAction(actionsOf(doc), actionName);
+    if (!action.isNull()) {
+        while (action.hasChildNodes())
+            action.removeChild(action.firstChild());
+    } else {
+        action = doc.createElement(QStringLiteral("action"));
+        action.setAttribute(QStringLiteral("name"), actionName);
+        QDomElement lastAction;
+        for (QDomElement e = root.firstChildElement(QStringLiteral("action")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("action")))
+            lastAction = e;
+        if (!lastAction.isNull())
+            root.insertAfter(action, lastAction);
+        else if (root.hasChildNodes())
+            root.insertBefore(action, root.firstChild());
+        else
+            root.appendChild(action);
+    }
+
+    QDomElement connections = doc.createElement(QStringLiteral("connections"));
+    for (const QJsonValue &value : conns) {
+        QDomElement conn = doc.createElement(QStringLiteral("conn"));
+        const QJsonObject fields = value.toObject();
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+            conn.setAttribute(it.key(), attributeText(it.value()));
+        connections.appendChild(conn);
+    }
+    action.appendChild(connections);
+
+    for (const QJsonValue &value : nodesData) {
+        const QJsonObject node = value.toObject();
+        QString tag = node.value(QStringLiteral("xmlTag")).toString();
+        if (tag.isEmpty())
+            tag = QStringLiteral("command");
+        QDomElement element = doc.createElement(tag);
+        for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
+            const QString &key = it.key();
+            if (key == QLatin1String("xmlTag") || key == QLatin1String("cmdText")
+                || key == QLatin1String("isCDATA") || it.value().isObject())
+                continue;
+            element.setAttribute(key, attributeText(it.value()));
+        }
+        if (node.contains(QStringLiteral("cmdText"))) {
+            const QString text = node.value(QStringLiteral("cmdText")).toString();
+            const QJsonValue cdata = node.value(QStringLiteral("isCDATA"));
+            if (cdata.isBool() && cdata.toBool())
+                element.appendChild(doc.createCDATASection(text));
+            else if (!text.isEmpty())
+                element.appendChild(doc.createTextNode(text));
+        }
+        action.appendChild(element);
+    }
+    return save(path, doc);
+}
+
+QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
+{
+    QJsonArray nodes;
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return nodes;
+    const QDomElement action = findAction(actionsOf(doc), actionName);
+    for (QDomElement e = action.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("connections"))
+            continue;
+        QJsonObject node;
+        node.insert(QStringLiteral("nodeType"), nodeTypeByTag().value(e.tagName()));
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attr = attributes.item(i).toAttr();
+            node.insert(attr.name(), attr.value());
+        }
+        const QDomNode first = e.firstChild();
+        if ((first.isText() || first.isCDATASection()) && !e.text().isEmpty())
+            node.insert(QStringLiteral("cmdText"), first.nodeValue());
+        if (e.tagName() == QLatin1String("mml")) {
+            QJsonObject mmObj;
+            const QDomNamedNodeMap attrs = e.firstChildElement(QStringLiteral("attr")).attributes();
+            for (int i = 0; i < attrs.count(); ++i) {
+                const QDomAttr attr = attrs.item(i).toAttr();
+                mmObj.insert(attr.name(), attr.value());
+            }
+            node.insert(QStringLiteral("mmObj"), mmObj);
+        }
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
+{
+    QJsonArray conns;
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return conns;
+    const QDomElement action = findAction(actionsOf(doc), actionName);
+    const QDomElement connections = action.firstChildElement(QStringLiteral("connections"));
+    const QDomNodeList list = connections.elementsByTagName(QStringLiteral("conn"));
+    for (int i = 0; i < list.count(); ++i) {
+        QJsonObject conn;
+        const QDomNamedNodeMap attributes = list.item(i).attributes();
+        for (int j = 0; j < attributes.count(); ++j) {
+            const QDomAttr attr = attributes.item(j).toAttr();
+            conn.insert(attr.name(), attr.value());
+        }
+        conns.append(conn);
+    }
+    return conns;
+}
+
+bool XmlHelper::combineRefActions(QVariantList list, QString comName, QString fileName)
+{
+    QString path;
+    QDomDocument doc;
+    if (!pathFor(fileName, path) || !load(fileName, doc))
+        return false;
+    if (!findAction(actionsOf(doc), comName).isNull())
+        return false;
+    QDomElement action = doc.createElement(QStringLiteral("action"));
+    action.setAttribute(QStringLiteral("name"), comName);
+    for (const QVariant &item : list) {
+        if (item.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap map = item.toMap();
+        const QString type = map.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("action")) {
+            QDomElement command = doc.createElement(QStringLiteral("command"));
+            command.setAttribute(QStringLiteral("refAction"), map.value(QStringLiteral("name")).toString());
+            action.appendChild(command);
+        } else if (type == QLatin1String("delay")) {
+            bool ok = false;
+            const double ms = map.value(QStringLiteral("value")).toDouble(&ok);
+            const qint64 stay = ok ? static_cast<qint64>(ms) : 0;
+            QDomElement command = doc.createElement(QStringLiteral("command"));
+            command.appendChild(doc.createTextNode(
+                QStringLiteral("SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=%1;").arg(stay)));
+            action.appendChild(command);
+        }
+    }
+    doc.documentElement().appendChild(action);
+    // Written as parsed: the file keeps its own declaration, one space per level.
+    return writeAtomically(path, doc.toString(1).toUtf8());
+}
+
+bool XmlHelper::createFile(QString fileName)
+{
+    QString path;
+    if (!pathFor(fileName, path))
+        return false;
+    if (!path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xml");
+    if (QFileInfo::exists(path))
+        return false;
+    return writeAtomically(path, QByteArray(kDeclaration) + "<root>\n</root>\n");
+}
+
+bool XmlHelper::deleteFile(QString fileName)
+{
+    QString path;
+    if (!pathFor(fileName, path) || !QFileInfo::exists(path))
+        return false;
+    return QFile::remove(path);
+}
+
+QVariantList XmlHelper::readAllFileNames()
+{
+    QVariantList names;
+    const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::NoSort);
+    for (const QString &name : files)
+        names << name;
+    return names;
+}
+
+QDomNodeList XmlHelper::getActionList(QString fileName)
+{
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return QDomNodeList();
+    return doc.documentElement().elementsByTagName(QStringLiteral("action"));
+}
+
+QStringList XmlHelper::collectAllActionCommands(QString actionName, QString fileName)
+{
+    QStringList out;
+    QDomDocument doc;
+    if (!load(fileName, doc))
+        return out;
+    Expansion ex;
+    ex.actions = actionsOf(doc);
+    const QDomElement action = findAction(ex.actions, actionName);
+    if (action.isNull())
+        return out;
+    collectActionCommands(action, ex, out);
+    if (ex.overflow) {
+        qWarning() << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        return {};
+    }
+    return out;
+}
+
+QString XmlHelper::mmlElementToCommand(const QDomElement &mml)
+{
+    const QString tag = mml.attribute(QStringLiteral("tag"));
+    const QString obj = mml.attribute(QStringLiteral("obj"));
+    const QString posUnit = mml.attribute(QStringLiteral("posUnit"));
+    const QString pos = mml.attribute(QStringLiteral("pos"));
+    QString speed = mml.attribute(QStringLiteral("speed"));
+    if (tag.isEmpty() || obj.isEmpty() || posUnit.isEmpty() || pos.isEmpty())
+        return QString();
+    if (speed.isEmpty())
+        speed = QStringLiteral("0");
+    // Attribute values from a file must not bring their own MML syntax into the line.
+    QString head = tag;
+    head.remove(QLatin1Char(' '));
+    if (!MmlCmdParser::isPlainValue(head) || !MmlCmdParser::isPlainValue(obj)
+        || !MmlCmdParser::isPlainValue(posUnit) || !MmlCmdParser::isPlainValue(pos)
+        || !MmlCmdParser::isPlainValue(speed)) {
+        qWarning() << "mml element with command syntax in its attributes ignored:" << tag << obj;
+        return QString();
+    }
+    return QStringLiteral("%1: OBJECT=\"%2\", PARATYPE=\"%3\", Angle=%4, Speed=%5;").arg(tag, obj, posUnit, pos, speed);
+}

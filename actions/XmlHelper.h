@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDomNodeList>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QDomDocument;
+class QDomElement;
+
+// The action store: reads and writes the action files in "<app dir>/xml/". It holds nothing
+// between calls; every operation parses the file, works on the document and, when it changes
+// anything, replaces the file atomically. GUI thread only.
+class XmlHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // The process-wide store over the application directory, created on first use.
+    static XmlHelper *instance();
+
+    // A store over another base directory (tests); creates "<baseDir>/xml" when missing.
+    explicit XmlHelper(const QString &baseDir, QObject *parent = nullptr);
+
+    QString folderPath() const { return m_folder; }
+
+    // Upper bound on the entries one expansion may produce; beyond it the expansion fails
+    // instead of exhausting memory on a file with huge nested repeat counts.
+    static constexpr qsizetype kMaxExpandedEntries = 1000000;
+    // Deepest chain of references followed before it counts as a cycle.
+    static constexpr int kMaxReferenceDepth = 64;
+
+public slots:
+    bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName);
+    QString readAction(QString actionName, QString fileName, int &repeat);
+    QString readAction(QString actionName, QString fileName);
+    QString readRefActionCmds(QString actionName, QString fileName, int &repeat);
+    QVariantList readAllActionNames(QString fileName);
+    bool deleteAction(QString actionName, QString fileName);
+    bool updateAction(QString actionName, QString cmdList, QString fileName);
+    bool hasActionNode(QString actionName, QString fileName);
+    bool updateActionNodes(QString actionName, QJsonArray conns, QJsonArray nodesData, QString fileName);
+    QJsonArray readActionNodes(QString actionName, QString fileName);
+    QJsonArray readActionConns(QString actionName, QString fileName);
+    bool combineRefActions(QVariantList list, QString comName, QString fileName);
+    bool createFile(QString fileName);
+    bool deleteFile(QString fileName);
+    QVariantList readAllFileNames();
+    QDomNodeList getActionList(QString fileName);
+    QStringList collectAllActionCommands(QString actionName, QString fileName);
+
+public:
+    // A file name the store accepts: a plain name inside the folder, no separators, no "..".
+    static bool isPlainFileName(const QString &fileName);
+    // One command line from the attribute form of an `mml` element; empty when incomplete.
+    static QString mmlElementToCommand(const QDomElement &mml);
+
+private:
+    bool pathFor(const QString &fileName, QString &path) const;
+    bool load(const QString &fileName, QDomDocument &doc) const;
+    bool save(const QString &path, const QDomDocument &doc) const;
+
+    QString m_folder;
+};

@@ -1,0 +1,132 @@
+#include "HandCmdParser.h"
+#include "MotorCmdParser.h"
+#include "MotorTypeHelper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct EncodeCase {
+    const char *line;
+    int result;
+    int code;
+    QList<int32_t> values;
+    const char *object;
+};
+
+TEST(MotorCmdParser, EncodesLinesThroughTheJointTables)
+{
+    const EncodeCase cases[] = {
+        {"SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;", 0, MotorTypeHelper::MODE_STOP, {}, "J1"},
+        {"SET MOTIONPARA: OBJECT=\"Arm 1\", PARATYPE=\"ANGLE\", Duration=500, Angle=30;", 0,
+         MotorTypeHelper::SET_MOTION_ANGLE, {3000000, 0, 500}, "Arm1"},
+        {"SET POSITIONPARA: OBJECT=J, PARATYPE=DIFFERENTIAL, Differential=7;", 0,
+         MotorTypeHelper::SET_POSITION_KD, {7}, "J"},
+        {"SET POSITIONPARA: OBJECT=J, PARATYPE=Offset, Offset=-3;", 0,
+         MotorTypeHelper::SET_POSITION_OFFSET, {-3}, "J"},
+        {"SET CURRENTPARA: OBJECT=J, PARATYPE=PROPORTIONAL, Proportional=1;", 0, 506, {1}, "J"},
+        {"SET SPEEDPARA: OBJECT=J, PARATYPE=PROPORTIONAL, Proportional=1;", 0, 503, {1}, "J"},
+        {"SET POSITIONPARA: OBJECT=J, PARATYPE=PROPORTIONAL, Proportional=1;", 0, 500, {1}, "J"},
+        {"STR RUNMODETASK: OBJECT=J, RUNMODE=SPEED, BEGIN_SPEED=1, END_SPEED=2, STEP=0.001;", 0,
+         MotorTypeHelper::RUNMODE_TASK_SPEED, {1, 2, 100, 0, 0, 0}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=12.9;", 0, MotorTypeHelper::MODE_SPEED, {12}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=-12.9;", 0, MotorTypeHelper::MODE_SPEED, {-12}, "J"},
+        // 0.57 * 100000 lies just below 57000 in double precision and is truncated.
+        {"SET MOTIONPARA: OBJECT=J, PARATYPE=ANGLE, Angle=0.57;", 0,
+         MotorTypeHelper::SET_MOTION_ANGLE, {56999, 0, 0}, "J"},
+        {"SET MOTIONPARA: OBJECT=J, PARATYPE=RADIAN_PT, Radian=1, Speed=2;", 0,
+         MotorTypeHelper::MODE_POSITION_TORQUE, {100000, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1, SPEED=5;", 0, MotorTypeHelper::MODE_SPEED, {5}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=abc;", 0, MotorTypeHelper::MODE_SPEED, {0}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1e30;", 0, MotorTypeHelper::MODE_SPEED,
+         {std::numeric_limits<int32_t>::max()}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=nan;", 0, MotorTypeHelper::MODE_SPEED, {0}, "J"},
+        // Failures: unknown sub-commands, case and blanks in the head, text after a second ":".
+        {"SET SYSCMD: OBJECT=J, PARATYPE=FACTORY_RESET;", -1, 0, {}, "J"},
+        {"SET KPDPARA: OBJECT=J, PARATYPE=KP;", -1, 0, {}, "J"},
+        {"set runmode: OBJECT=J, RUNMODE=STOP;", -1, 0, {}, "J"},
+        {"SET  RUNMODE: OBJECT=J, RUNMODE=STOP;", -1, 0, {}, "J"},
+        {"SET RUNMODE: OBJECT=J: RUNMODE=STOP;", -1, 0, {}, "J"},
+        {"SET HANDACTION: OBJECT=H, ACTION=OPEN;", -1, 0, {}, "H"},
+        {"no colon here", -1, 0, {}, ""},
+    };
+    for (const auto &c : cases) {
+        MmlCmd cmd;
+        EXPECT_EQ(MotorCmdParser::parse(c.line, cmd), c.result) << c.line;
+        if (c.result != 0)
+            continue;
+        EXPECT_EQ(cmd.cmdCode, c.code) << c.line;
+        EXPECT_EQ(cmd.paraValues, c.values) << c.line;
+        EXPECT_EQ(cmd.objName, QString::fromUtf8(c.object)) << c.line;
+    }
+}
+
+TEST(HandCmdParser, EncodesFingerPositionsInTableOrder)
+{
+    MmlCmd all;
+    ASSERT_EQ(HandCmdParser::parse("SET HANDPOS: OBJECT=H, TYPE=ALLPOS, ThumbDownFinger=6, "
+                                   "LittleFinger=1, IndexFinger=4;", all), 0);
+    EXPECT_EQ(all.cmdCode, 0x301);
+    EXPECT_EQ(all.paraValues, (QList<int32_t>{1, 0, 0, 4, 0, 6}));
+
+    MmlCmd finger;
+    ASSERT_EQ(HandCmdParser::parse("SET FINGERPOS: OBJECT=H, FINGER=THUMB_DOWN, Position=45;", finger), 0);
+    EXPECT_EQ(finger.cmdCode, 0x206);
+    EXPECT_EQ(finger.paraValues, QList<int32_t>{45});
+
+    MmlCmd bad;
+    EXPECT_EQ(HandCmdParser::parse("SET FINGERPOS: OBJECT=H, FINGER=THUMB, Position=45;", bad), -1);
+
+    for (const char *cmd : {"SET HANDACTION", "SET FINGERPOS", "SET HANDPOS"}) {
+        EXPECT_TRUE(HandCmdParser::isHandCmd(cmd)) << cmd;
+        EXPECT_FALSE(MotorCmdParser::isMotorCmd(cmd)) << cmd;
+    }
+    EXPECT_TRUE(MotorCmdParser::isMotorCmd("STR RUNMODETASK"));
+    EXPECT_FALSE(MotorCmdParser::isMotorCmd("SET SUSPENDTIME"));
+}
+
+TEST(MmlCmdParser, TokenizesAndReadsCommandAndObject)
+{
+    QJsonObject parsed;
+    ASSERT_EQ(MmlCmdParser::parseLine("SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=200;", parsed), 0);
+    EXPECT_EQ(parsed.value("COMMAND").toString(), "SET SUSPENDTIME");
+    EXPECT_EQ(parsed.value("OBJECT").toString(), "ALL");
+    EXPECT_EQ(parsed.value("StayTime").toString(), "200");
+
+    QString cmd = "untouched", object = "untouched";
+    EXPECT_EQ(MmlCmdParser::getCmdAndObject("SET RUNMODE:", cmd, object), -1) << "no OBJECT";
+    EXPECT_EQ(cmd, "untouched");
+    EXPECT_EQ(MmlCmdParser::getCmdAndObject("SET RUNMODE: OBJECT=J 2, RUNMODE=STOP,", cmd, object), 0);
+    EXPECT_EQ(cmd, "SET RUNMODE");
+    EXPECT_EQ(object, "J2");
+}
+
+TEST(MmlCmdParser, AnswersThePanelDefinitionQueries)
+{
+    const auto doc = QJsonDocument::fromJson(R"({"commands": [
+        {"cmd": "SET RUNMODE", "type": "Joint", "subCmdName": "RUNMODE", "subCmds": [
+            {"subCmdEnum": "SPEED", "paras": [{"paraName": "SPEED", "prompt": "-100~100"}]},
+            {"subCmdEnum": "STOP"}]},
+        {"cmd": "SET HANDPOS", "type": "Hand", "subCmdName": "TYPE", "subCmds": [
+            {"subCmdEnum": "ALLPOS", "paras": [{"paraName": "LittleFinger"}]}]}]})");
+    const QJsonObject list = doc.object();
+    EXPECT_EQ(MmlCmdParser::getCmdNameList(list).toStringList(), (QStringList{"SET RUNMODE", "SET HANDPOS"}));
+    EXPECT_EQ(MmlCmdParser::getSubCmdName(list, "SET HANDPOS"), "TYPE");
+    EXPECT_EQ(MmlCmdParser::getSubCmdName(list, "NOPE"), "");
+    EXPECT_EQ(MmlCmdParser::getSubCmdEnumList(list, "SET RUNMODE", "RUNMODE").toStringList(),
+              (QStringList{"SPEED", "STOP"}));
+    EXPECT_TRUE(MmlCmdParser::getSubCmdEnumList(list, "SET RUNMODE", "TYPE").toStringList().isEmpty());
+    const QVariantList paras = MmlCmdParser::getSubCmdParaList(list, "SET RUNMODE", "RUNMODE", "SPEED").toList();
+    ASSERT_EQ(paras.size(), 1);
+    EXPECT_EQ(paras[0].toMap().value("key").toString(), "SPEED");
+    EXPECT_EQ(paras[0].toMap().value("prompt").toString(), "-100~100");
+    const QVariantList noPrompt = MmlCmdParser::getSubCmdParaList(list, "SET HANDPOS", "TYPE", "ALLPOS").toList();
+    ASSERT_EQ(noPrompt.size(), 1);
+    EXPECT_EQ(noPrompt[0].toMap().value("prompt").toString(), "");
+    EXPECT_TRUE(MmlCmdParser::getSubCmdParaList(list, "SET RUNMODE", "RUNMODE", "STOP").toList().isEmpty());
+}
+
+} // namespace

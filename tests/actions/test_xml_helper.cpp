@@ -1,0 +1,235 @@
+#include "XmlHelper.h"
+
+#include <QDomElement>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class XmlHelperTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    XmlHelper store{dir.path()};
+
+    QString path(const QString &name) const { return store.folderPath() + "/" + name; }
+    QByteArray contents(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(XmlHelperTest, CreateRecordAndList)
+{
+    EXPECT_TRUE(store.createFile("demo"));
+    EXPECT_FALSE(store.createFile("demo")) << "second create of the same name";
+    EXPECT_EQ(contents("demo.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n</root>\n");
+    EXPECT_TRUE(store.createFile("upper.XML"));
+    EXPECT_TRUE(QFile::exists(path("upper.XML")));
+    EXPECT_TRUE(store.readAllActionNames("demo.xml").isEmpty());
+
+    const QJsonObject joints = QJsonDocument::fromJson(R"({"J2": 30, "J1": 12.3456789})").object();
+    const QJsonObject hands = QJsonDocument::fromJson(R"({"H": "1, 2,3,4,5,6,7", "Short": "1,2,3,4,5"})").object();
+    ASSERT_TRUE(store.writeAction("pose", joints, hands, "demo.xml"));
+    EXPECT_FALSE(store.writeAction("pose", {}, {}, "demo.xml")) << "name already used";
+    EXPECT_TRUE(contents("demo.xml").startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"));
+
+    int repeat = 7;
+    const QString cmds = store.readRefActionCmds("pose", "demo.xml", repeat);
+    EXPECT_EQ(repeat, 1);
+    EXPECT_EQ(cmds,
+              "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=12.3457;\n"
+              "SET MOTIONPARA: OBJECT=\"J2\", PARATYPE=\"ANGLE\", Angle=30;\n"
+              "SET HANDPOS: OBJECT=\"H\", TYPE=\"ALLPOS\", LittleFinger=1, RingFinger=2, MiddleFinger=3, "
+              "IndexFinger=4, ThumbUpFinger=5, ThumbDownFinger=6;\n");
+    EXPECT_EQ(store.readAllActionNames("demo.xml"), QVariantList{"pose"});
+
+    // Into a file that does not exist yet: created with the declaration first.
+    ASSERT_TRUE(store.writeAction("empty", {}, {}, "fresh.xml"));
+    EXPECT_TRUE(contents("fresh.xml").startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"));
+    EXPECT_TRUE(store.readAllFileNames().contains("fresh.xml"));
+}
+
+TEST_F(XmlHelperTest, RefusesUnsafeNamesAndBrokenFiles)
+{
+    ASSERT_TRUE(store.createFile("a.xml"));
+    for (const char *bad : {"../a.xml", "sub/a.xml", "..", "", "a\\b.xml"}) {
+        EXPECT_FALSE(store.createFile(bad)) << bad;
+        EXPECT_FALSE(store.deleteFile(bad)) << bad;
+        EXPECT_FALSE(store.writeAction("x", {}, {}, bad)) << bad;
+        EXPECT_TRUE(store.readAllActionNames(bad).isEmpty()) << bad;
+    }
+    EXPECT_TRUE(QFile::exists(path("a.xml")));
+
+    // A joint name with MML syntax would run another command: the pose is refused.
+    const QJsonObject evil = QJsonDocument::fromJson(R"({"J1\", RUNMODE=\"STOP": 1})").object();
+    EXPECT_FALSE(store.writeAction("evil", evil, {}, "a.xml"));
+    EXPECT_TRUE(store.readAllActionNames("a.xml").isEmpty());
+
+    writeFile("broken.xml", "<root><action name=\"x\">");
+    EXPECT_FALSE(store.writeAction("y", {}, {}, "broken.xml"));
+    EXPECT_EQ(contents("broken.xml"), "<root><action name=\"x\">") << "a broken file stays as it was";
+
+    EXPECT_FALSE(store.deleteFile("a")) << "no suffix is added on delete";
+    EXPECT_TRUE(store.deleteFile("a.xml"));
+    EXPECT_FALSE(store.updateAction("", "<action/>", ""));
+}
+
+TEST_F(XmlHelperTest, RawEditDeleteAndCombine)
+{
+    ASSERT_TRUE(store.createFile("f.xml"));
+    ASSERT_TRUE(store.writeAction("A", {}, {}, "f.xml"));
+    EXPECT_FALSE(store.updateAction("A", "<command/>", "f.xml"));
+    EXPECT_FALSE(store.updateAction("A", "<action>", "f.xml"));
+    ASSERT_TRUE(store.updateAction("A", "<action name=\"other\"><command>L1;</command><repeat>3</repeat></action>", "f.xml"));
+    int repeat = 0;
+    const QString raw = store.readAction("A", "f.xml", repeat);
+    EXPECT_EQ(repeat, 3);
+    EXPECT_TRUE(raw.startsWith("    <action name=\"A\">\n")) << raw.toStdString();
+    EXPECT_TRUE(raw.endsWith("    </action>\n")) << raw.toStdString();
+    repeat = 9;
+    EXPECT_TRUE(store.readAction("missing", "f.xml", repeat).isEmpty());
+    EXPECT_EQ(repeat, 9);
+
+    const QVariantList items = {QVariantMap{{"type", "action"}, {"name", "A"}},
+                                QVariantMap{{"type", "delay"}, {"value", 500}},
+                                QVariantMap{{"type", "other"}}, QVariant(5)};
+    ASSERT_TRUE(store.combineRefActions(items, "C", "f.xml"));
+    EXPECT_FALSE(store.combineRefActions(items, "C", "f.xml")) << "name already used";
+    EXPECT_FALSE(store.combineRefActions(items, "D", "none.xml"));
+    EXPECT_FALSE(QFile::exists(path("none.xml")));
+    const QString combined = store.readAction("C", "f.xml");
+    EXPECT_TRUE(combined.contains("refAction=\"A\"")) << combined.toStdString();
+    EXPECT_TRUE(combined.contains("StayTime=500;</command>")) << combined.toStdString();
+
+    ASSERT_TRUE(store.deleteAction("nobody", "f.xml"));
+    EXPECT_EQ(store.readAllActionNames("f.xml"), (QVariantList{"A", "C"}));
+    ASSERT_TRUE(store.deleteAction("A", "f.xml"));
+    EXPECT_EQ(store.readAllActionNames("f.xml"), QVariantList{"C"});
+}
+
+TEST_F(XmlHelperTest, NodeGraphRoundTrip)
+{
+    ASSERT_TRUE(store.createFile("g.xml"));
+    EXPECT_FALSE(store.updateActionNodes("G", {}, {}, "missing.xml"));
+    ASSERT_TRUE(store.updateAction("G", "<action><command>OLD;</command><repeat>4</repeat></action>", "g.xml"));
+
+    const QJsonArray conns = QJsonDocument::fromJson(
+        R"([{"fromNodeId": "s", "fromPortId": "out0", "toNodeId": "c", "toPortId": "in0"}])").array();
+    const QJsonArray nodes = QJsonDocument::fromJson(R"([
+        {"xmlTag": "start", "id": "s", "name": "Start", "x": 120.0, "y": 0.5, "nextId": "c", "cmdText": ""},
+        {"id": "c", "name": "Cmd", "cmdText": "SET RUNMODE: OBJECT=J, RUNMODE=STOP;", "nextId": ""},
+        {"xmlTag": "condition", "id": "k", "isCDATA": true, "cmdText": "a < b && c", "trueBranch": "$quit$"},
+        {"xmlTag": "rand", "id": "r", "rmax": 3, "flag": false, "none": null},
+        {"xmlTag": "mml", "id": "m", "mmObj": {"a": "b"}},
+        {"xmlTag": "other", "id": "o"}])").array();
+    ASSERT_TRUE(store.updateActionNodes("G", conns, nodes, "g.xml"));
+
+    const QJsonArray read = store.readActionNodes("G", "g.xml");
+    ASSERT_EQ(read.size(), 6);
+    EXPECT_EQ(read[0]["nodeType"].toString(), "StartNode");
+    EXPECT_EQ(read[0]["x"].toString(), "120");
+    EXPECT_EQ(read[0]["y"].toString(), "0.5");
+    EXPECT_FALSE(read[0].toObject().contains("cmdText"));
+    EXPECT_EQ(read[1]["nodeType"].toString(), "CommandNode") << "no xmlTag gives a command element";
+    EXPECT_EQ(read[1]["cmdText"].toString(), "SET RUNMODE: OBJECT=J, RUNMODE=STOP;");
+    EXPECT_EQ(read[2]["cmdText"].toString(), "a < b && c");
+    EXPECT_EQ(read[3]["rmax"].toString(), "3");
+    EXPECT_EQ(read[3]["flag"].toString(), "false");
+    EXPECT_EQ(read[3]["none"].toString(), "");
+    EXPECT_TRUE(read[4]["mmObj"].toObject().isEmpty()) << "mmObj is not written";
+    EXPECT_EQ(read[5]["nodeType"].toString(), "");
+
+    const QJsonArray readConns = store.readActionConns("G", "g.xml");
+    ASSERT_EQ(readConns.size(), 1);
+    EXPECT_EQ(readConns[0]["toPortId"].toString(), "in0");
+
+    int repeat = 0;
+    store.readAction("G", "g.xml", repeat);
+    EXPECT_EQ(repeat, 1) << "the repeat element is replaced by the graph";
+    EXPECT_FALSE(store.readAction("G", "g.xml").contains("OLD;"));
+    EXPECT_TRUE(store.readActionConns("nobody", "g.xml").isEmpty());
+}
+
+// A file with references, repeats, mml elements and a cycle, for both expansions.
+const char kExpansionFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root>
+  <action name="A"><command>SET SUSPENDTIME: OBJECT="ALL", PARATYPE="BY_TIME", StayTime=100;</command><command refAction="B"/></action>
+  <action name="B"><command>LB;</command><repeat>2</repeat></action>
+  <action name="A3"><command>LA</command><command refAction="B"/><repeat>3</repeat></action>
+  <action name="Missing"><command>LM;</command><command refAction="nowhere"/></action>
+  <action name="Outer"><command>LO;</command><command refAction="Inner"/></action>
+  <action name="Inner"><command>LI;</command><command refAction="nowhere"/></action>
+  <action name="Zero"><command>LZ;</command><repeat>0</repeat></action>
+  <action name="Mml"><mml tag="SET MOTIONPARA" obj="J1" posUnit="ANGLE" pos="30"/><mml tag="SET MOTIONPARA" obj="J1" posUnit="ANGLE"/><mml tag="SET MOTIONPARA" obj="J1&quot;, RUNMODE=&quot;STOP" posUnit="ANGLE" pos="1"/></action>
+  <action name="Ref"><reference refAction="" actionName="B"/></action>
+  <action name="Self"><command>LS;</command><command refAction="Loop"/></action>
+  <action name="Loop"><command>LL;</command><command refAction="Self"/></action>
+  <action name="Huge"><command refAction="Mid"/></action>
+  <action name="Mid"><command refAction="Big"/><repeat>100000</repeat></action>
+  <action name="Big"><command>X;</command><command>Y;</command><repeat>100000</repeat></action>
+</root>
+)";
+
+TEST_F(XmlHelperTest, ExpandsReferencesAndRepeats)
+{
+    writeFile("e.xml", kExpansionFile);
+    const QString suspend = "SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=100;";
+    int repeat = 0;
+    EXPECT_EQ(store.readRefActionCmds("A", "e.xml", repeat), suspend + "\nLB;\nLB;");
+    EXPECT_EQ(repeat, 1);
+    EXPECT_EQ(store.readRefActionCmds("A3", "e.xml", repeat), "LA\nLB;\nLB;");
+    EXPECT_EQ(repeat, 3);
+    EXPECT_EQ(store.collectAllActionCommands("A3", "e.xml").size(), 9);
+    EXPECT_EQ(store.collectAllActionCommands("A3", "e.xml").first(), "LA;") << "a ';' is ensured";
+
+    EXPECT_EQ(store.readRefActionCmds("Missing", "e.xml", repeat), "LM;");
+    EXPECT_EQ(store.collectAllActionCommands("Missing", "e.xml"), QStringList{"LM;"});
+    EXPECT_EQ(store.readRefActionCmds("Outer", "e.xml", repeat), "LO;");
+    EXPECT_EQ(store.collectAllActionCommands("Outer", "e.xml"), (QStringList{"LO;", "LI;"}));
+
+    EXPECT_EQ(store.readRefActionCmds("Zero", "e.xml", repeat), "LZ;");
+    EXPECT_EQ(repeat, 0);
+    EXPECT_EQ(store.collectAllActionCommands("Zero", "e.xml"), QStringList{"LZ;"});
+
+    EXPECT_EQ(store.readRefActionCmds("Mml", "e.xml", repeat), "");
+    EXPECT_EQ(store.collectAllActionCommands("Mml", "e.xml"),
+              QStringList{"SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=30, Speed=0;"})
+        << "incomplete and syntax-carrying mml elements give nothing";
+    EXPECT_EQ(store.collectAllActionCommands("Ref", "e.xml"), (QStringList{"LB;", "LB;"}));
+
+    // Cycles end; the repeated reference counts as missing.
+    EXPECT_EQ(store.readRefActionCmds("Self", "e.xml", repeat), "LS;");
+    EXPECT_EQ(store.collectAllActionCommands("Self", "e.xml"), (QStringList{"LS;", "LL;"}));
+
+    // 2 x 100000 x 100000 entries would exhaust memory: the expansion fails instead.
+    repeat = 5;
+    EXPECT_EQ(store.readRefActionCmds("Huge", "e.xml", repeat), "");
+    EXPECT_EQ(repeat, 5);
+    EXPECT_TRUE(store.collectAllActionCommands("Huge", "e.xml").isEmpty());
+
+    repeat = 4;
+    EXPECT_EQ(store.readRefActionCmds("A", "missing.xml", repeat), "");
+    EXPECT_EQ(repeat, 4);
+}
+
+TEST_F(XmlHelperTest, ActionListOutlivesTheCall)
+{
+    writeFile("e.xml", kExpansionFile);
+    const QDomNodeList list = store.getActionList("e.xml");
+    ASSERT_EQ(list.count(), 14);
+    EXPECT_EQ(list.item(1).toElement().attribute("name"), "B");
+    EXPECT_EQ(list.item(1).firstChildElement("command").text(), "LB;");
+    EXPECT_EQ(store.getActionList("missing.xml").count(), 0);
+}
+
+} // namespace
