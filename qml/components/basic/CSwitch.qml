@@ -38,7 +38,7 @@ Switch {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: "white"
+        color: gConfig.contentDefaultTextColor
         opacity: control.enabled ? 1.0 : 0.3
         verticalAlignment: Text.AlignVCenter
         anchors.left: track.right

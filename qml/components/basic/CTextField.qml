@@ -33,7 +33,8 @@ TextField {
 
     background: Rectangle {
         id: rect_background
-        color: "white"
+        // the theme's input colour: a white field would hide the white text of the dark theme
+        color: gConfig.treeInputColor
         border.width: 1
         border.color: gConfig.borderDefaultColor
         radius: 0

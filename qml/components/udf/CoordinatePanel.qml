@@ -6,7 +6,8 @@ Rectangle {
     width: 300
     height: 200
     radius: 10
-    color: "#292929"
+    // "#292929" in the dark theme; in the light one the values (theme text colour) stay readable
+    color: gConfig.foldTitleColor
 
     property var target: null
     property real xValue: 123.0

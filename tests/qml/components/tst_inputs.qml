@@ -169,7 +169,10 @@ Item {
             compare(f.placeholderText, "请输入")
             compare(f.font.pixelSize, 16)
             verify(Qt.colorEqual(f.placeholderTextColor, f.color))
-            verify(Qt.colorEqual(f.backgroundColor, "white"))
+            verify(Qt.colorEqual(f.backgroundColor, gConfig.treeInputColor))
+            gConfig.currentTheme = 1
+            verify(Qt.colorEqual(f.backgroundColor, "#ffffff"))
+            gConfig.currentTheme = 0
             verify(Qt.colorEqual(f.borderColor, gConfig.borderDefaultColor))
             f.type = "internalWordWidth"
             compare(f.placeholderText, "1-12000")
@@ -220,6 +223,8 @@ Item {
             verify(Qt.colorEqual(track.color, gConfig.backgroundDefaultColor))
             verify(Qt.colorEqual(handle.border.color, "#21be2b"))
             verify(Qt.colorEqual(track.border.color, Qt.darker(gConfig.backgroundDefaultColor, 1.2)))
+            gConfig.currentTheme = 1 // the label stays readable on the light page
+            verify(Qt.colorEqual(s.contentItem.color, "#211B1B"))
         }
     }
 }
