@@ -149,6 +149,18 @@ Item {
             compare(s.value, 15)
         }
 
+        // The arrow keys step like the buttons and report the new value.
+        function test_arrowKeysStep() {
+            var s = createTemporaryObject(spin, host, { stepSize: 0.5, value: 2 })
+            field(s).forceActiveFocus()
+            keyClick(Qt.Key_Up)
+            compare(s.sent, [2.5])
+            compare(s.value, 2.5)
+            compare(field(s).text, "2.5")
+            keyClick(Qt.Key_Down)
+            compare(s.value, 2)
+        }
+
         function test_hiddenTextStillSteps() {
             var s = createTemporaryObject(spin, host, { textVisible: false })
             verify(!field(s).visible)

@@ -280,6 +280,12 @@ Item {
             compare(accepted, 0)
             compare(d.value, "")
             compare(d.textRightPadding, 60)
+            // the dialog starts in the program's folder, as a well-formed local URL
+            var dialog = null
+            for (var i = 0; !dialog && i < d.data.length; ++i)
+                if (d.data[i].currentFolder !== undefined)
+                    dialog = d.data[i]
+            compare(dialog.currentFolder.toString(), "file://" + FileOper.getAppDirPath())
         }
 
         function test_inputSlider() {
