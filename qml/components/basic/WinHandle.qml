@@ -13,7 +13,7 @@ Rectangle {
     height: 30
     radius: 4
     color: gConfig.menuBackgroundColor
-    visible: window ? window.isMinimized : false
+    visible: handle.window ? handle.window.isMinimized : false
 
     function inRange() {
         if (!rangeHandle)

@@ -81,6 +81,7 @@ Rectangle {
             width: row.width - icon.width - message.width - secondsNote.width - btnClose.width - 30
             height: 1
         }
+        // stands in for the hidden note, so the close button keeps its place
         Item {
             width: secondsNote.visible ? 0 : 50
             height: 1
