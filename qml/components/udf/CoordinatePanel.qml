@@ -22,13 +22,16 @@ Rectangle {
                 + gConfig.handTextColor + "'>" + Number(value).toFixed(1) + unit + "</font>"
     }
 
+    // From completion on the values follow the target node; until a target is set they keep
+    // the values given before.
     Component.onCompleted: {
-        xValue = Qt.binding(function() { return target.position.x })
-        yValue = Qt.binding(function() { return target.position.y })
-        zValue = Qt.binding(function() { return target.position.z })
-        rxValue = Qt.binding(function() { return target.eulerRotation.x })
-        ryValue = Qt.binding(function() { return target.eulerRotation.y })
-        rzValue = Qt.binding(function() { return target.eulerRotation.z })
+        var x0 = xValue, y0 = yValue, z0 = zValue, rx0 = rxValue, ry0 = ryValue, rz0 = rzValue
+        xValue = Qt.binding(function() { return target ? target.position.x : x0 })
+        yValue = Qt.binding(function() { return target ? target.position.y : y0 })
+        zValue = Qt.binding(function() { return target ? target.position.z : z0 })
+        rxValue = Qt.binding(function() { return target ? target.eulerRotation.x : rx0 })
+        ryValue = Qt.binding(function() { return target ? target.eulerRotation.y : ry0 })
+        rzValue = Qt.binding(function() { return target ? target.eulerRotation.z : rz0 })
     }
 
     Grid {

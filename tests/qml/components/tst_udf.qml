@@ -359,6 +359,14 @@ Item {
             compare(tip.text, "1~127")
         }
 
+        function test_coordinatePanelWithoutTarget() {
+            var p = createTemporaryObject(coordinates, host)
+            verify(findChild(p, "coord_X").text.indexOf("123.0mm") > 0)
+            verify(findChild(p, "coord_RZ").text.indexOf("180.0°") > 0)
+            p.target = createTemporaryObject(node, host)
+            verify(findChild(p, "coord_X").text.indexOf("12.3mm") > 0)
+        }
+
         function test_coordinatePanel() {
             var target = createTemporaryObject(node, host)
             var p = createTemporaryObject(coordinates, host, { target: target })
