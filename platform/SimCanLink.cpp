@@ -21,20 +21,6 @@ std::string &endpointStore()
 // A bench that does not answer within this time counts as gone; the worker must not hang.
 constexpr int kReplyTimeoutMs = 2000;
 
-bool writeAll(int fd, const uint8_t *data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 bool readAll(int fd, uint8_t *data, size_t size)
 {
     while (size > 0) {
@@ -97,7 +83,7 @@ struct Connection {
     bool exchange(const simcan::Request &request, simcan::Response &response)
     {
         const std::vector<uint8_t> bytes = simcan::encodeRequest(request);
-        if (!writeAll(fd, bytes.data(), bytes.size()))
+        if (!simcan::sendAll(fd, bytes.data(), bytes.size()))
             return false;
         uint8_t header[simcan::kHeaderSize];
         uint32_t length = 0;

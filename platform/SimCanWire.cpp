@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
 
 namespace simcan {
 namespace {
@@ -162,6 +164,20 @@ bool decodeResponse(const uint8_t *body, size_t size, Response &r)
             a.versions[v] = get16(p + 5 + 2 * v);
         a.serial = getText(p + 13, kSerialField);
         a.adapterType = getText(p + 13 + kSerialField, kTypeField);
+    }
+    return true;
+}
+
+bool sendAll(int fd, const uint8_t *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
     }
     return true;
 }

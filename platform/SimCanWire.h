@@ -94,6 +94,9 @@ bool decodeHeader(const uint8_t *header, uint32_t &bodyLength);
 bool decodeRequest(const uint8_t *body, size_t size, Request &request);
 bool decodeResponse(const uint8_t *body, size_t size, Response &response);
 
+// Writes all bytes to a stream socket (no SIGPIPE); false when the peer is gone.
+bool sendAll(int fd, const uint8_t *data, size_t size);
+
 // Default endpoint of the bench: a fixed socket name in the user's runtime directory.
 std::string defaultEndpoint();
 

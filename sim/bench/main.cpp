@@ -1,5 +1,9 @@
 // The device bench: hosts the simulated devices so that the app finds them as it would find
 // hardware. It runs until it is terminated.
+#include "SimCanBus.h"
+#include "SimCanBusDefaults.h"
+#include "SimCanBusServer.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
@@ -33,6 +37,12 @@ int main(int argc, char *argv[])
         std::signal(SIGINT, onSignal);
         std::signal(SIGTERM, onSignal);
     }
+
+    SimCanBus canBus;
+    addDefaultCanBusSetup(canBus);
+    SimCanBusServer canServer(canBus);
+    if (!canServer.start(simcan::defaultEndpoint()))
+        std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());
 
     std::printf("bench ready\n");
     std::fflush(stdout);

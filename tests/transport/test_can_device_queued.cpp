@@ -1,0 +1,252 @@
+#include "CanDeviceMng.h"
+#include "CanDeviceQueued.h"
+#include "ChannelThreadPool.h"
+#include "RouteRecorder.h"
+#include "SimBusFixture.h"
+#include "SimSearchNode.h"
+#include "TestWait.h"
+#include "TimerResolution.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using zem::test::waitUntil;
+
+namespace {
+
+// Echoes every host frame back with id + 0x80, as a device replying on the bus would.
+class EchoNode : public SimCanNode
+{
+public:
+    EchoNode() : SimCanNode(1000) {}
+    void onFrame(const simcan::Frame &frame) override
+    {
+        simcan::Frame reply = frame;
+        reply.id = frame.id + 0x80;
+        send(reply);
+    }
+};
+
+int sendBytes(CanDeviceBase &device, uint32_t channel, uint32_t id, std::initializer_list<uint8_t> bytes)
+{
+    std::vector<uint8_t> data(bytes);
+    return device.sendMsg(channel, id, data.data(), int(data.size()));
+}
+
+} // namespace
+
+class QueuedDevice : public SimBusTest
+{
+protected:
+    void TearDown() override
+    {
+        device.reset();
+        SimBusTest::TearDown();
+    }
+    std::unique_ptr<CanDeviceQueued> device = std::make_unique<CanDeviceQueued>();
+};
+
+TEST_F(QueuedDevice, OpenSendReceiveOnTheGuiThread)
+{
+    bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<EchoNode>());
+    RouteRecorder rx;
+    device->registerRoute(rx.route(0x85));
+    ASSERT_EQ(device->openCan(0, 0, 0, 1000), 0);
+    EXPECT_EQ(device->deviceType(), 4u) << "type 0 is stored as 4";
+    EXPECT_EQ(device->openCan(0, 0, 0, 1000), 0) << "an open channel answers at once";
+    EXPECT_EQ(device->checkChannelState(0), 0);
+    EXPECT_EQ(device->checkChannelState(1), ERR_CAN_NOT_OPEN);
+
+    EXPECT_EQ(sendBytes(*device, 0, 0x05, {0x02, 0x10, 0x20}), 0);
+    ASSERT_TRUE(waitUntil([&] { return rx.ids.size() == 1; }));
+    EXPECT_EQ(rx.ids[0], 0x85u);
+    EXPECT_EQ(rx.payloads[0], QByteArray("\x02\x10\x20", 3)) << "only len bytes reach the route";
+    EXPECT_FALSE(rx.offGuiThread);
+
+    EXPECT_EQ(device->sendMsg(0, 0x05, nullptr, 0), 0) << "an empty frame is queued (general)";
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 2; }));
+    EXPECT_EQ(bus->hostFrames(Kind::ControlCan, 0, 0)[1].len, 0);
+}
+
+TEST_F(QueuedDevice, BadArgumentsAndChannels)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    EXPECT_EQ(device->openCan(4, 0, 12, 1000), ERR_CAN_INIT);
+    EXPECT_EQ(device->checkChannelState(0), 0) << "a bad channel changes nothing";
+    EXPECT_EQ(sendBytes(*device, 12, 1, {0x02}), ERR_CAN_CHANNEL_QUEUE);
+    EXPECT_EQ(sendBytes(*device, 1, 1, {0x02}), ERR_CAN_CHANNEL_QUEUE) << "channel 1 has no worker";
+    const uint8_t nine[9] = {};
+    EXPECT_EQ(device->sendMsg(0, 1, nine, 9), ERR_INVALID_ARGUMENT) << "never cut to 8 silently";
+    EXPECT_EQ(device->sendQueued(0, 1, nine, 2, 7, 0), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendQueued(0, 1, nine, 2, 4, 40), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendQueued(0, 1, nine, 2, 1, 200), 0);
+
+    CanDeviceQueued unknown;
+    EXPECT_EQ(unknown.openCan(3, 0, 0, 1000), ERR_CAN_OPEN_OTHER) << "no adapter for type 3";
+    EXPECT_EQ(unknown.deviceState(), CanDeviceBase::DeviceNotOpen);
+}
+
+TEST_F(QueuedDevice, OrderIsKeptWithinAQueue)
+{
+    ASSERT_EQ(device->openCan(4, 0, 1, 1000), 0);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(sendBytes(*device, 1, 7, {0x02, uint8_t(i)}), 0); // motion
+    ASSERT_EQ(sendBytes(*device, 1, 7, {0x1C}), 0);                // stop-like motion frame last
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 1) == 51; }, 3000));
+    const auto frames = bus->hostFrames(Kind::ControlCan, 0, 1);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(frames[size_t(i)].data[1], i) << "oldest first";
+    EXPECT_EQ(frames[50].data[0], 0x1C) << "the frame queued last goes out last";
+}
+
+TEST_F(QueuedDevice, QueriesCoalescePerWholeCanId)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    const int worker = ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0);
+    ASSERT_GE(worker, 0);
+    // Hold the worker so the queries pile up, then let it run.
+    ChannelThreadPool::instance().worker(worker)->stop();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(sendBytes(*device, 0, 0x025, {0x08, uint8_t(i)}), 0);
+        ASSERT_EQ(sendBytes(*device, 0, 0x125, {0x08, uint8_t(10 + i)}), 0);
+        ASSERT_EQ(sendBytes(*device, 0, 0x025, {0x04, uint8_t(20 + i)}), 0);
+    }
+    ChannelThreadPool::instance().worker(worker)->start();
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) >= 3; }));
+    QThread::msleep(20);
+    const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
+    ASSERT_EQ(frames.size(), 3u) << "one frame per id and kind";
+    std::map<std::pair<uint32_t, uint8_t>, uint8_t> last;
+    for (const auto &f : frames)
+        last[{f.id, f.data[0]}] = f.data[1];
+    EXPECT_EQ((last[{0x025, 0x08}]), 4) << "latest position query of 0x025 wins";
+    EXPECT_EQ((last[{0x125, 0x08}]), 14) << "0x125 keeps its own query";
+    EXPECT_EQ((last[{0x025, 0x04}]), 24);
+}
+
+TEST_F(QueuedDevice, AdapterSendFailuresAreCountedAndSignalled)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    QSignalSpy spy(device.get(), &CanDeviceBase::signalSendFailed);
+    bus->setSendFailure(Kind::ControlCan, 0, 0, true);
+    ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0) << "a queued send still reports 0";
+    ASSERT_EQ(sendBytes(*device, 0, 3, {0x0B}), 0);
+    ASSERT_TRUE(waitUntil([&] { return spy.size() == 2; }));
+    EXPECT_EQ(device->adapterSendFailures(0), 2u);
+    EXPECT_EQ(spy[1][0].toUInt(), 0u);
+    EXPECT_EQ(spy[1][1].toUInt(), 3u);
+    EXPECT_EQ(spy[1][2].toInt(), 2) << "consecutive count";
+    bus->setSendFailure(Kind::ControlCan, 0, 0, false);
+    ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0);
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 1; }));
+    bus->setSendFailure(Kind::ControlCan, 0, 0, true);
+    ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0);
+    ASSERT_TRUE(waitUntil([&] { return spy.size() == 3; }));
+    EXPECT_EQ(spy[2][2].toInt(), 1) << "a good send restarts the count";
+}
+
+TEST_F(QueuedDevice, ReopenDeliversEachFrameOnce)
+{
+    bus->attachNode(Kind::Pcan, 0, 0, std::make_shared<EchoNode>());
+    RouteRecorder rx;
+    device->registerRoute(rx.route(0x81));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(device->openCan(5, 0, 0, 1000), 0) << round;
+        ASSERT_EQ(sendBytes(*device, 0, 1, {0x64}), 0);
+        ASSERT_TRUE(waitUntil([&] { return rx.ids.size() == round + 1; }));
+        QThread::msleep(10);
+        EXPECT_EQ(rx.ids.size(), round + 1) << "no double delivery after reopen " << round;
+        device->closeCan();
+        EXPECT_EQ(device->checkDeviceState(), ERR_CAN_NOT_OPEN);
+        EXPECT_FALSE(bus->isStarted(Kind::Pcan, 0, 0));
+    }
+}
+
+TEST_F(QueuedDevice, ResetThenReopenWithAFreshAdapter)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    EXPECT_EQ(device->reset(), 0);
+    EXPECT_TRUE(device->isReset());
+    EXPECT_EQ(device->checkChannelState(0), ERR_CAN_NOT_OPEN);
+    EXPECT_FALSE(bus->isOpen(Kind::ControlCan, 0)) << "the USB adapter was reset";
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    EXPECT_TRUE(bus->isStarted(Kind::ControlCan, 0, 0));
+    EXPECT_EQ(sendBytes(*device, 0, 2, {0x02}), 0);
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 1; }));
+}
+
+TEST_F(QueuedDevice, ControlCanAndPcanOnChannelZeroKeepTheirOwnWorkers)
+{
+    bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<EchoNode>());
+    bus->attachNode(Kind::Pcan, 0, 0, std::make_shared<EchoNode>());
+    CanDeviceQueued pcan;
+    RouteRecorder rxZhcx, rxPcan;
+    device->registerRoute(rxZhcx.route(0x81));
+    pcan.registerRoute(rxPcan.route(0x82));
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ASSERT_EQ(pcan.openCan(5, 0xFFFFFFFF, 0, 1000), 0);
+    EXPECT_EQ(sendBytes(*device, 0, 1, {0x64}), 0);
+    EXPECT_EQ(sendBytes(pcan, 0, 2, {0x64}), 0);
+    ASSERT_TRUE(waitUntil([&] { return rxZhcx.ids.size() == 1 && rxPcan.ids.size() == 1; }))
+        << "both devices keep reading after the second open";
+    EXPECT_EQ(bus->hostFrames(Kind::ControlCan, 0, 0).at(0).id, 1u);
+    EXPECT_EQ(bus->hostFrames(Kind::Pcan, 0, 0).at(0).id, 2u);
+}
+
+TEST_F(QueuedDevice, ReleaseWhenTheLastRouteGoes)
+{
+    auto shared = std::make_shared<CanDeviceQueued>();
+    RouteRecorder a, b;
+    shared->registerRoute(a.route(1));
+    shared->registerRoute(b.route(2));
+    ASSERT_EQ(shared->openCan(4, 0, 0, 1000), 0);
+    CanDeviceMng &mng = CanDeviceMng::instance();
+    mng.insertCanDevice(0, shared);
+    std::weak_ptr<CanDeviceQueued> watch = shared;
+    shared.reset();
+
+    mng.releaseCanDevice(7); // not in the map
+    mng.releaseCanDevice(0);
+    ASSERT_NE(mng.findCanDevice(0), nullptr) << "routes left: stays";
+    mng.findCanDevice(0)->unregisterRoute(a.route(1));
+    mng.releaseCanDevice(0);
+    ASSERT_NE(mng.findCanDevice(0), nullptr);
+    mng.findCanDevice(0)->unregisterRoute(b.route(2));
+    mng.releaseCanDevice(0);
+    EXPECT_EQ(mng.findCanDevice(0), nullptr);
+    EXPECT_TRUE(watch.expired()) << "deleted with its last route";
+    EXPECT_FALSE(bus->isOpen(Kind::ControlCan, 0));
+}
+
+TEST_F(QueuedDevice, ReleaseAllLeavesHoldersWithAClosedDevice)
+{
+    auto held = std::make_shared<CanDeviceQueued>();
+    ASSERT_EQ(held->openCan(4, 0, 0, 1000), 0);
+    CanDeviceMng::instance().insertCanDevice(0, held);
+    CanDeviceMng::instance().releaseAllCanDevices();
+    EXPECT_EQ(CanDeviceMng::instance().deviceCount(), 0u);
+    EXPECT_EQ(held->checkChannelState(0), ERR_CAN_NOT_OPEN) << "a holder sees a closed device";
+    EXPECT_EQ(sendBytes(*held, 0, 1, {0x02}), ERR_CAN_CHANNEL_QUEUE);
+}
+
+TEST_F(QueuedDevice, TimerResolutionFollowsTheDevices)
+{
+    device.reset();
+    ASSERT_EQ(currentTimerPeriodMs(), 0u);
+    auto first = std::make_unique<CanDeviceQueued>();
+    auto second = std::make_unique<CanDeviceQueued>();
+    EXPECT_EQ(currentTimerPeriodMs(), 1u);
+    first.reset();
+    EXPECT_EQ(currentTimerPeriodMs(), 1u) << "the first of two going keeps it raised";
+    second.reset();
+    EXPECT_EQ(currentTimerPeriodMs(), 0u) << "the last one restores it";
+}
+
+TEST_F(QueuedDevice, NoBenchMeansTheAdapterDoesNotOpen)
+{
+    server->stop();
+    EXPECT_EQ(device->openCan(4, 0, 0, 1000), 1284);
+    EXPECT_EQ(device->openCan(5, 0, 0, 1000), ERR_CAN_INIT) << "PCAN fails at the channel";
+}
