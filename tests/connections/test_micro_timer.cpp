@@ -67,8 +67,10 @@ TEST(MicroTimer, PeriodicRateNeverBurstsAndCarriesWallClock)
     const size_t n = log.count();
     EXPECT_GE(n, 35u);
     EXPECT_LE(n, 51u);
+    // A late emission is not made up for: no gap shrinks towards 0. The slack covers the
+    // delay between detecting an expiry and recording it here.
     for (size_t i = 1; i < n; ++i)
-        EXPECT_GE(log.seen[i] - log.seen[i - 1], 1950us) << "emission " << i;
+        EXPECT_GE(log.seen[i] - log.seen[i - 1], 1500us) << "emission " << i;
     // Microseconds since 1970: 16 digits for present dates, close to now.
     EXPECT_GE(log.wallUs[0], 1'000'000'000'000'000);
     EXPECT_LT(std::llabs(log.wallUs.back() - currentTimeUs()), 5'000'000);
