@@ -1,0 +1,123 @@
+#include "SimJointState.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace jointparam;
+using Mode = SimJointState::Mode;
+
+namespace {
+
+TEST(SimJointState, PositionModeApproachesTheTargetWithoutOvershootAndWithinLimits)
+{
+    SimJointState s;
+    const double target = 2'000'000;
+    ASSERT_TRUE(s.command(Mode::Position, target));
+    double lastDistance = target;
+    for (int i = 0; i < 80; ++i) {
+        s.advance(0.05);
+        const double distance = std::abs(target - s.position());
+        EXPECT_LE(distance, lastDistance + 1.0) << "at step " << i;
+        EXPECT_LE(std::abs(s.speed()), s.readParam(kGroupSpeed, idx::MaxSpeed) + 1);
+        EXPECT_LE(std::abs(s.current()), s.readParam(kGroupCurrent, idx::MaxCurrent) + 1);
+        lastDistance = distance;
+    }
+    EXPECT_LT(std::abs(target - s.position()), 100);
+    EXPECT_LE(s.position(), target + 0.005 * target);
+    EXPECT_EQ(s.readParam(kGroupPosition, idx::PositionActual), std::lround(s.position()));
+}
+
+TEST(SimJointState, SpeedModeSettlesAndALowerCurrentLimitSlowsTheRunUp)
+{
+    auto timeToReach = [](int maxCurrent) {
+        SimJointState s;
+        s.writeParam(kGroupCurrent, idx::MaxCurrent, maxCurrent);
+        s.command(Mode::Speed, 3000);
+        for (int ms = 0; ms < 5000; ms += 10) {
+            s.advance(0.01);
+            if (std::abs(s.speed() - 3000) < 30)
+                return ms;
+        }
+        return -1;
+    };
+    const int fast = timeToReach(10000);
+    const int slow = timeToReach(4000);
+    ASSERT_GT(fast, 0);
+    ASSERT_GT(slow, 0);
+    EXPECT_GT(slow, fast);
+}
+
+TEST(SimJointState, StopBringsTheMotorToRestAndHoldsPosition)
+{
+    SimJointState s;
+    s.command(Mode::Speed, 2000);
+    s.advance(1.0);
+    ASSERT_GT(s.speed(), 1900);
+    s.stop();
+    s.advance(1.0);
+    EXPECT_EQ(s.speed(), 0);
+    const double held = s.position();
+    s.advance(1.0);
+    EXPECT_EQ(s.position(), held);
+    EXPECT_EQ(s.runModeIndex(), 5);
+}
+
+TEST(SimJointState, ParameterStoreKeepsOnlySavedValuesOverAPowerCycle)
+{
+    struct Case {
+        bool save;
+        bool factoryReset;
+        int32_t expected;
+    } cases[] = {{false, false, 50}, {true, false, 77}, {true, true, 50}};
+    for (const auto &c : cases) {
+        SimJointState s;
+        ASSERT_TRUE(s.writeParam(kGroupPosition, 4, 77)); // GET_POSITION_KP
+        if (c.save)
+            s.save();
+        if (c.factoryReset)
+            s.factoryReset();
+        s.powerCycle();
+        EXPECT_EQ(s.readParam(kGroupPosition, 4), c.expected) << c.save << c.factoryReset;
+    }
+    SimJointState s;
+    EXPECT_FALSE(s.writeParam(kGroupPosition, idx::PositionActual, 5)); // read-only
+    EXPECT_FALSE(s.writeParam(103, 5, 5));                             // no such parameter
+}
+
+TEST(SimJointState, FaultsStopTheMotorAndRefuseCommandsUntilCleared)
+{
+    SimJointState s;
+    s.command(Mode::Speed, 2000);
+    s.advance(0.5);
+    s.raiseError(1u << 6); // over-current
+    EXPECT_EQ(s.mode(), Mode::Stop);
+    EXPECT_FALSE(s.command(Mode::Speed, 2000));
+    s.advance(1.0);
+    EXPECT_EQ(s.speed(), 0);
+    EXPECT_EQ(s.readParam(kGroupDevice, idx::ErrorStatus), 1 << 6);
+    s.clearErrors();
+    EXPECT_TRUE(s.command(Mode::Speed, 2000));
+
+    // A bus voltage beyond the limits raises over- or under-voltage by itself.
+    s.setBusVoltage(70);
+    EXPECT_EQ(s.errorWord() & (1u << 1), 1u << 1);
+    s.clearErrors();
+    s.setBusVoltage(10);
+    EXPECT_EQ(s.errorWord() & (1u << 2), 1u << 2);
+}
+
+TEST(SimJointState, IdentityShowsInTheModelWord)
+{
+    SimJointState::Identity id;
+    id.modelNumber = -3;
+    id.bVariant = true;
+    id.ratio = 51;
+    SimJointState s(id);
+    const int32_t model = s.readParam(kGroupDevice, idx::MotorModel);
+    EXPECT_EQ(int8_t((model >> 8) & 0xFF), -3);
+    EXPECT_NE((model >> 24) & 0xFF, 0);
+    EXPECT_EQ(s.readParam(kGroupRatio, idx::Ratio), 51);
+}
+
+} // namespace
