@@ -185,27 +185,13 @@ void SimCanOpenDrive::startMotion()
 
 void SimCanOpenDrive::handlePt(const QByteArray &frame)
 {
-    using namespace jointparam;
-    PtScaling sc;
-    sc.kpMax = m_state.paramFloat(kGroupForce, idx::ForceKpMax);
-    sc.kdMax = m_state.paramFloat(kGroupForce, idx::ForceKdMax);
-    sc.torqueMax = m_state.paramFloat(kGroupPt, idx::PtTorqueMax);
-    sc.torqueMin = m_state.paramFloat(kGroupPt, idx::PtTorqueMin);
-    sc.currentMin = m_state.paramFloat(kGroupPt, idx::PtCurrentMin);
-    sc.currentMax = m_state.paramFloat(kGroupPt, idx::PtCurrentMax);
+    const PtScaling sc = m_state.ptScaling();
     PtControl c;
     if (!ptframe::unpackControl(frame, sc, c))
         return;
     if (m_ptMode)
         m_state.commandPt(c.kp, c.kd, c.position, c.speed, c.torque);
-    PtStatus st;
-    st.error = uint8_t(m_state.errorWord() ? 1 : 0);
-    st.position = float(m_state.outputPositionRad());
-    st.speed = float(m_state.outputSpeedRad());
-    st.current = float(m_state.current() / 1000.0);
-    st.coilTemp = float(m_state.motorTemp());
-    st.boardTemp = float(m_state.boardTemp());
-    const QByteArray out = ptframe::packStatus(st, sc);
+    const QByteArray out = ptframe::packStatus(m_state.ptStatus(), sc);
     answer(kJointPtReplyBase + m_config.nodeId, reinterpret_cast<const uint8_t *>(out.constData()), 8);
 }
 

@@ -37,18 +37,6 @@ SimJointState::Mode modeOfIndex(int index)
     }
 }
 
-PtScaling moduleScaling(const SimJointState &s)
-{
-    PtScaling sc;
-    sc.kpMax = s.paramFloat(kGroupForce, idx::ForceKpMax);
-    sc.kdMax = s.paramFloat(kGroupForce, idx::ForceKdMax);
-    sc.torqueMax = s.paramFloat(kGroupPt, idx::PtTorqueMax);
-    sc.torqueMin = s.paramFloat(kGroupPt, idx::PtTorqueMin);
-    sc.currentMin = s.paramFloat(kGroupPt, idx::PtCurrentMin);
-    sc.currentMax = s.paramFloat(kGroupPt, idx::PtCurrentMax);
-    return sc;
-}
-
 uint8_t xorOf(const QByteArray &b)
 {
     uint8_t x = 0;
@@ -267,21 +255,14 @@ void SimJointModule::handleControl(uint8_t code)
 
 void SimJointModule::handlePt(const QByteArray &frame)
 {
-    const PtScaling scaling = moduleScaling(m_state);
+    const PtScaling scaling = m_state.ptScaling();
     PtControl c;
     if (!ptframe::unpackControl(frame, scaling, c))
         return;
     // PT frames move the joint only in PT mode (entered by the mode switch); every one is answered.
     if (m_state.mode() == Mode::Pt)
         m_state.commandPt(c.kp, c.kd, c.position, c.speed, c.torque);
-    PtStatus st;
-    st.error = static_cast<uint8_t>(m_state.errorWord() ? 1 : 0);
-    st.position = float(m_state.outputPositionRad());
-    st.speed = float(m_state.outputSpeedRad());
-    st.current = float(m_state.current() / 1000.0);
-    st.coilTemp = float(m_state.motorTemp());
-    st.boardTemp = float(m_state.boardTemp());
-    answer(kJointPtReplyBase + m_config.moduleId, ptframe::packStatus(st, scaling));
+    answer(kJointPtReplyBase + m_config.moduleId, ptframe::packStatus(m_state.ptStatus(), scaling));
 }
 
 bool SimJointModule::handleRaw(const QByteArray &frame)

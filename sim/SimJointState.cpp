@@ -322,3 +322,29 @@ void SimJointState::stepOnce(double dt)
     m_motorTemp += (m_ambient + 2.0 * amps * amps - m_motorTemp) * dt / 60.0;
     m_boardTemp += (m_ambient + 5.0 + amps * amps - m_boardTemp) * dt / 120.0;
 }
+
+PtScaling SimJointState::ptScaling() const
+{
+    PtScaling sc;
+    sc.kt = paramFloat(kGroupForce, idx::ForceKt);
+    sc.ratio = m_identity.ratio;
+    sc.kpMax = paramFloat(kGroupForce, idx::ForceKpMax);
+    sc.kdMax = paramFloat(kGroupForce, idx::ForceKdMax);
+    sc.torqueMax = paramFloat(kGroupPt, idx::PtTorqueMax);
+    sc.torqueMin = paramFloat(kGroupPt, idx::PtTorqueMin);
+    sc.currentMin = paramFloat(kGroupPt, idx::PtCurrentMin);
+    sc.currentMax = paramFloat(kGroupPt, idx::PtCurrentMax);
+    return sc;
+}
+
+PtStatus SimJointState::ptStatus() const
+{
+    PtStatus st;
+    st.error = static_cast<uint8_t>(m_errors ? 1 : 0);
+    st.position = float(outputPositionRad());
+    st.speed = float(outputSpeedRad());
+    st.current = float(m_current / 1000.0);
+    st.coilTemp = float(m_motorTemp);
+    st.boardTemp = float(m_boardTemp);
+    return st;
+}

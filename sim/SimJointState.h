@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coders/JointParamTable.h"
+#include "coders/PtFrameCodec.h"
 
 #include <cstdint>
 #include <map>
@@ -76,6 +77,10 @@ public:
     void setBusVoltage(double volts);
     double busVoltage() const { return m_busVoltage; }
     void setAmbientTemp(double degC) { m_ambient = degC; }
+
+    // PT frames: the module packs and unpacks them with its own limits (groups 108 and 110).
+    PtScaling ptScaling() const;
+    PtStatus ptStatus() const;
 
     // Brake (GET_BRAKE).
     bool brakeEngaged() const;
