@@ -18,6 +18,32 @@
     </message>
 </context>
 <context>
+    <name>CTitleBar</name>
+    <message>
+        <location filename="../qml/components/CTitleBar.qml" line="133"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTitleBar.qml" line="140"/>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTitleBar.qml" line="148"/>
+        <source>帮助手册</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWindow</name>
+    <message>
+        <location filename="../qml/components/basic/CWindow.qml" line="142"/>
+        <source>关闭后数据采集将会停止并且清空，请确定是否关闭!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CmdComboBox</name>
     <message>
         <location filename="../qml/components/udf/CmdComboBox.qml" line="10"/>
@@ -30,6 +56,160 @@
     <message>
         <location filename="../qml/components/udf/CmdInput.qml" line="11"/>
         <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentPage</name>
+    <message>
+        <location filename="../qml/contents/ContentPage.qml" line="68"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="45"/>
+        <source>软件名称：泽蒙上位机枢工台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="46"/>
+        <source>版本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="47"/>
+        <source>发布日期：2026年06月16日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="64"/>
+        <source>感谢您使用枢工台！您的支持是我们不断进步的动力。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogAbout.qml" line="71"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogBasic</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="27"/>
+        <source>DialogBasic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogBasicPromt</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogBasicPromt.qml" line="38"/>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogBasicPromt.qml" line="47"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogSetting</name>
+    <message>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="17"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="43"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="90"/>
+        <source>深色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="44"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="91"/>
+        <source>浅色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="59"/>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="76"/>
+        <source>主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogStopCollectPrompt</name>
+    <message>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="17"/>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="27"/>
+        <source>关闭后数据采集将会停止并且清空，请确定是否关闭!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="35"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="49"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogWarning</name>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="10"/>
+        <source>连接中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="95"/>
+        <source>秒后消失</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogWarningRec</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="46"/>
+        <source>请小心操作！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="68"/>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="80"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunBtn</name>
+    <message>
+        <location filename="../qml/components/FunBtn.qml" line="22"/>
+        <source>功能模块</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -71,9 +251,17 @@
     </message>
 </context>
 <context>
+    <name>ImBtn</name>
+    <message>
+        <location filename="../qml/components/ImBtn.qml" line="29"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabInputDir</name>
     <message>
-        <location filename="../qml/components/udf/LabInputDir.qml" line="59"/>
+        <location filename="../qml/components/udf/LabInputDir.qml" line="64"/>
         <source>浏览</source>
         <translation type="unfinished"></translation>
     </message>
@@ -101,6 +289,24 @@
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="31"/>
         <source> </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <location filename="../qml/MainWidget.qml" line="64"/>
+        <source>自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/MainWidget.qml" line="74"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/MainWidget.qml" line="84"/>
+        <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -163,10 +369,17 @@
     </message>
 </context>
 <context>
+    <name>WinHandle</name>
+    <message>
+        <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
+        <source>关节监控</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="9"/>
-        <location filename="../qml/main.qml" line="13"/>
+        <location filename="../qml/main.qml" line="19"/>
         <source>泽蒙上位机枢工台</source>
         <translation type="unfinished"></translation>
     </message>
