@@ -376,6 +376,15 @@ int JointFileDownload::decryptFile(const QString &srcFile, const QString &passwo
     const QByteArray text = FileTool::readFile(srcFile);
     if (text.isEmpty())
         return DECRYPT_UNREADABLE;
+    return decryptImage(text, password, out);
+}
+
+int JointFileDownload::decryptImage(const QByteArray &text, const QString &password,
+                                    QByteArray &out)
+{
+    out.clear();
+    if (!isUsablePassword(password))
+        return DECRYPT_BAD_PASSWORD;
     // Characters outside the base64 alphabet (line breaks, say) are skipped.
     const QByteArray cipher = QByteArray::fromBase64(text);
     if (cipher.isEmpty() || cipher.size() % 16 != 0)

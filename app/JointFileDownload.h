@@ -88,6 +88,8 @@ public:
     static bool encryptFile(const QString &srcFile, const QString &password,
                             const QString &destFile);
     static int decryptFile(const QString &srcFile, const QString &password, QByteArray &out);
+    // The same over the file's text; a DecryptResult.
+    static int decryptImage(const QByteArray &text, const QString &password, QByteArray &out);
 
     int state() const { return m_state; }
     int fileSize() const { return static_cast<int>(m_fileData.size()); }

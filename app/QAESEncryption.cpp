@@ -53,7 +53,20 @@ constexpr std::array<uint8_t, 256> makeInvSbox(const std::array<uint8_t, 256> &s
     return inv;
 }
 
+constexpr std::array<uint8_t, 256> makeMulTable(uint8_t factor)
+{
+    std::array<uint8_t, 256> t{};
+    for (int x = 0; x < 256; ++x)
+        t[x] = gfMul(static_cast<uint8_t>(x), factor);
+    return t;
+}
+
 constexpr std::array<uint8_t, 256> kSbox = makeSbox();
+// Products for the inverse column mix.
+constexpr std::array<uint8_t, 256> kMul9 = makeMulTable(9);
+constexpr std::array<uint8_t, 256> kMul11 = makeMulTable(11);
+constexpr std::array<uint8_t, 256> kMul13 = makeMulTable(13);
+constexpr std::array<uint8_t, 256> kMul14 = makeMulTable(14);
 constexpr std::array<uint8_t, 256> kInvSbox = makeInvSbox(kSbox);
 constexpr std::array<uint8_t, 11> kRcon = {0x8D, 0x01, 0x02, 0x04, 0x08, 0x10,
                                            0x20, 0x40, 0x80, 0x1B, 0x36};
@@ -158,14 +171,10 @@ void QAESEncryption::invCipherBlock(Block &s) const
             for (int c = 0; c < 4; ++c) {
                 uint8_t *col = &s[4 * c];
                 const uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-                col[0] = static_cast<uint8_t>(gfMul(a0, 14) ^ gfMul(a1, 11) ^ gfMul(a2, 13)
-                                              ^ gfMul(a3, 9));
-                col[1] = static_cast<uint8_t>(gfMul(a0, 9) ^ gfMul(a1, 14) ^ gfMul(a2, 11)
-                                              ^ gfMul(a3, 13));
-                col[2] = static_cast<uint8_t>(gfMul(a0, 13) ^ gfMul(a1, 9) ^ gfMul(a2, 14)
-                                              ^ gfMul(a3, 11));
-                col[3] = static_cast<uint8_t>(gfMul(a0, 11) ^ gfMul(a1, 13) ^ gfMul(a2, 9)
-                                              ^ gfMul(a3, 14));
+                col[0] = static_cast<uint8_t>(kMul14[a0] ^ kMul11[a1] ^ kMul13[a2] ^ kMul9[a3]);
+                col[1] = static_cast<uint8_t>(kMul9[a0] ^ kMul14[a1] ^ kMul11[a2] ^ kMul13[a3]);
+                col[2] = static_cast<uint8_t>(kMul13[a0] ^ kMul9[a1] ^ kMul14[a2] ^ kMul11[a3]);
+                col[3] = static_cast<uint8_t>(kMul11[a0] ^ kMul13[a1] ^ kMul9[a2] ^ kMul14[a3]);
             }
         }
     }

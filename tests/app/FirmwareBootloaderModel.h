@@ -20,7 +20,8 @@ class FirmwareBootloaderModel : public QObject
 public:
     struct Frame {
         FileDownloadFrames::Command cmd;
-        qint64 atNs; // since the model was made
+        qint64 atNs;  // since the model was made
+        qint64 ticks; // value of *tickCounter when the frame came (0 without one)
     };
 
     // Script
@@ -34,11 +35,13 @@ public:
     QMap<int, int> silentOnBlock;    // block number -> commits still to leave unanswered
     QMap<int, int> duplicateAckOf;   // block number -> extra copies of its acknowledgement
     int replyDelayMs = 0;
+    const qint64 *tickCounter = nullptr; // optional event-loop pass counter to stamp frames with
 
     // Record
     QList<Frame> frames;
     QMap<int, QByteArray> blocks;
     QList<int> refusedForCheck; // blocks refused because their checks did not match
+    int unreadable = 0;         // command records the module could not read
     QByteArray receivedMd5;
     quint32 receivedSize = 0;
     int finishResult = -1;
@@ -93,9 +96,11 @@ private:
         using namespace FileDownloadFrames;
         m_ctrlId = ctrlId;
         Command cmd;
-        if (!parseCommand(raw, cmd))
+        if (!parseCommand(raw, cmd)) {
+            ++unreadable;
             return;
-        frames.append({cmd, m_clock.nsecsElapsed()});
+        }
+        frames.append({cmd, m_clock.nsecsElapsed(), tickCounter ? *tickCounter : 0});
         switch (cmd.sub) {
         case SubPrepare:
             if (answerPrepare)

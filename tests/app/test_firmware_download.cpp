@@ -429,19 +429,44 @@ TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
     FirmwareBootloaderModel module(download);
     module.refuseBlock[2] = 3; // 50 + 100 + 150 ms of back-off
     QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+
+    // A zero timer fires once per pass of the event loop: a sender that sleeps between frames
+    // sends a whole block within one pass.
+    qint64 passes = 0;
+    QTimer everyPass;
+    QObject::connect(&everyPass, &QTimer::timeout, [&] { ++passes; });
+    everyPass.start(0);
+    module.tickCounter = &passes;
+
     QElapsedTimer gap;
     qint64 longest = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.restart());
-    });
+    QObject::connect(&probe, &QTimer::timeout, [&] { longest = std::max(longest, gap.restart()); });
     gap.start();
     probe.start(1);
     download.startDownload(encryptedFile(randomImage(1024)), kPassword);
     ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
     probe.stop();
+    everyPass.stop();
     EXPECT_EQ(std::get<1>(events(spy).back()), 1);
-    // A blocking sender would stall for a whole block (19 ms) and each back-off (up to 150 ms).
-    EXPECT_LT(longest, 15);
+
+    // Between consecutive paced frames of a block (the pause follows every frame but the
+    // commit) the loop has run at least once.
+    int pacedPairs = 0;
+    for (qsizetype i = 1; i < module.frames.size(); ++i) {
+        const auto &prev = module.frames[i - 1];
+        if (prev.cmd.sub == FileDownloadFrames::SubBlockCommit
+            || prev.cmd.sub == FileDownloadFrames::SubHandshake)
+            continue;
+        if (module.frames[i].cmd.sub == FileDownloadFrames::SubData
+            && prev.cmd.sub == FileDownloadFrames::SubData
+            && module.frames[i].cmd.payload.size() < 8)
+            continue; // the MD5 tail: no pause after the second MD5 frame
+        ++pacedPairs;
+        EXPECT_GT(module.frames[i].ticks, prev.ticks) << "frame " << i;
+    }
+    EXPECT_GT(pacedPairs, 8 * 19);
+    // Wall clock, loose for loaded machines: a sleeping back-off alone would stall 150 ms.
+    EXPECT_LT(longest, 100);
 }
