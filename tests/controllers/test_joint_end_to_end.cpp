@@ -1,0 +1,116 @@
+#include "JointBusFixture.h"
+#include "MotorCanOpenCtrller.h"
+#include "coders/JointParamTable.h"
+
+#include <cmath>
+
+using namespace jointparam;
+
+namespace {
+
+// Polls the live values until the position settles; returns the positions seen.
+std::vector<int32_t> followPosition(JointBusTest &t, int ctrlId, int32_t target, int timeoutMs)
+{
+    std::vector<int32_t> seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const MotorCtrlCmd live = makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0);
+        EXPECT_EQ(Motor_ExecuteCmd(ctrlId, &live), 0);
+        int32_t pos = 0;
+        if (JointBusTest::waitValue(ctrlId, kGroupPosition, idx::PositionActual, pos, 500))
+            seen.push_back(pos);
+        if (!seen.empty() && std::abs(seen.back() - target) < 200)
+            break;
+        QTest::qWait(50);
+    }
+    return seen;
+}
+
+TEST_F(JointBusTest, OwnProtocolModuleIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    const int id = connected(5);
+    ASSERT_GE(id, 0);
+    const int32_t model = query(id, kGroupDevice, idx::MotorModel);
+    EXPECT_EQ(int8_t((model >> 8) & 0xFF), 7); // model number
+    EXPECT_NE((model >> 24) & 0xFF, 0);        // B variant
+    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+
+    const int32_t target = 400000;
+    const MotorCtrlCmd move = makeMotorRunMode(motormode::Position, target);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
+    const auto seen = followPosition(*this, id, target, 4000);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_LT(seen.front(), seen.back());
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i], seen[i - 1] - 5); // approaches, does not swing back
+    EXPECT_NEAR(seen.back(), target, 200);
+
+    const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);
+    EXPECT_EQ(query(id, kGroupRunMode, 0), motormode::Stop);
+
+    EXPECT_EQ(Motor_Destroy(id), 0);
+    EXPECT_EQ(findController(id), nullptr);
+    EXPECT_EQ(Motor_ExecuteCmd(id, &stop), 2);
+}
+
+TEST_F(JointBusTest, CanOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    const int id = connected(3, 1);
+    ASSERT_GE(id, 0);
+    ASSERT_NE(dynamic_cast<MotorCanOpenCtrller *>(findController(id)), nullptr);
+    EXPECT_EQ(int8_t((query(id, kGroupDevice, idx::MotorModel) >> 8) & 0xFF), 4);
+    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+
+    const MotorCtrlCmd on = makeMotorControl(motorcontrol::ServoOn);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &on), 0);
+    const int32_t target = -300000;
+    const MotorCtrlCmd move = makeMotorRunMode(motormode::ProfilePosition, target, 4000, 0x3F);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
+    const auto seen = followPosition(*this, id, target, 4000);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_GT(seen.front(), seen.back());
+    EXPECT_NEAR(seen.back(), target, 200);
+
+    const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        bool stopped = false;
+        drive->withState([&](SimJointState &s) { stopped = s.mode() == SimJointState::Mode::Stop; });
+        return stopped;
+    }));
+    EXPECT_EQ(Motor_Destroy(id), 0);
+    EXPECT_EQ(controllertable::count(), 0);
+}
+
+TEST_F(JointBusTest, ParameterWrittenAndSavedSurvivesThePowerCycle)
+{
+    const int id = connected(5);
+    const MotorCtrlCmd write = makeMotorParaWrite(kGroupPosition, 4, 123); // position Kp
+    ASSERT_EQ(Motor_ExecuteCmd(id, &write), 0);
+    int32_t echoed = 0;
+    ASSERT_TRUE(waitValue(id, kGroupPosition, 4, echoed));
+    EXPECT_EQ(echoed, 123);
+    const MotorCtrlCmd save = makeMotorControl(motorcontrol::SaveParameter);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &save), 0);
+    int32_t saved = -1;
+    ASSERT_TRUE(waitValue(id, MOTOR_RSP_CONTROL, motorcontrol::SaveParameter, saved));
+    EXPECT_EQ(saved, 0);
+    bus->powerCycle(module.get());
+    EXPECT_EQ(query(id, kGroupPosition, 4), 123);
+}
+
+TEST_F(JointBusTest, ErrorRaisedInTheModuleIsReadAndCleared)
+{
+    const int id = connected(5);
+    module->raiseError(1u << 6);
+    EXPECT_EQ(query(id, kGroupDevice, idx::ErrorStatus), 1 << 6);
+    const MotorCtrlCmd clear = makeMotorControl(motorcontrol::ClearError);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &clear), 0);
+    int32_t done = -1;
+    ASSERT_TRUE(waitValue(id, MOTOR_RSP_CONTROL, motorcontrol::ClearError, done));
+    EXPECT_EQ(query(id, kGroupDevice, idx::ErrorStatus), 0);
+}
+
+} // namespace
