@@ -132,6 +132,7 @@ protected:
     PtyPair pty;
     std::unique_ptr<QSocketNotifier> notifier;
     std::unique_ptr<MasterThreadSerialPortConn> conn;
+    using Worker = SerialPortThreadWrapper;
     std::function<QByteArray(int)> reply; // answer to the n-th request; none: silent device
     QList<std::pair<qint64, QByteArray>> requests;
     QList<Batch> batches;
@@ -252,17 +253,34 @@ TEST_F(SerialPollingTest, PeriodZeroIsRefused)
     EXPECT_EQ(requests.first().second, QByteArray("ok"));
 }
 
-TEST_F(SerialPollingTest, ShortPeriodDoesNotPileUpTicks)
+TEST_F(SerialPollingTest, BusyWorkerDoesNotPileUpTicks)
 {
-    reply = [](int) { return withCrc(QByteArray("\x01\x02\x03\x04\x05", 5)); };
-    open();
-    conn->startPeriodicSend(request, 1, 6, true); // a tick every microsecond
-    QTest::qWait(200);
+    // The worker on its own thread, as the connection runs it, so the test can keep it busy.
+    QThread thread;
+    auto *worker = new SerialPollingTest::Worker();
+    worker->moveToThread(&thread);
+    thread.start();
+    SerialPortConnPara para{};
+    const QByteArray name = pty.slavePath().toUtf8();
+    std::memcpy(para.portName, name.constData(), name.size());
+    para.baudrate = 115200;
+    para.dataBits = 3;
+    const auto blocking = Qt::BlockingQueuedConnection;
+    QMetaObject::invokeMethod(worker, [&] { worker->handleConnect(para); }, blocking);
+    QMetaObject::invokeMethod(worker, [&] { worker->handleStartPeriodicSend(request, 1, 6, true); }, blocking);
+
+    // Busy for a second while the pacing timer ticks every microsecond.
+    QMetaObject::invokeMethod(worker, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
+    QThread::msleep(1050);
     QElapsedTimer clock;
     clock.start();
-    conn->stopPeriodicSend(); // waits behind whatever ticks are queued
-    EXPECT_LT(clock.elapsed(), 100);
-    EXPECT_FALSE(requests.isEmpty());
+    QMetaObject::invokeMethod(worker, [&] { worker->handleStopPeriodicSend(); }, blocking);
+    // Only the one tick that waited runs before the stop, not one per microsecond of the wait.
+    EXPECT_LT(clock.elapsed(), 150);
+
+    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, blocking);
+    thread.quit();
+    thread.wait();
 }
 
 } // namespace
