@@ -93,18 +93,15 @@ Rectangle {
             width: parent.width - tabBar.width
             height: parent.height
 
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                border.width: 2
-                border.color: "#373737"
-                color: gConfig.pageBackgroundColor
-            }
-
             ContentPage {
                 id: page_content
                 objectName: "page_content"
-                background: Item { }
+                background: Rectangle {
+                    radius: 10
+                    border.width: 2
+                    border.color: "#373737"
+                    color: gConfig.pageBackgroundColor
+                }
             }
         }
     }

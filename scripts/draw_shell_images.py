@@ -475,9 +475,12 @@ def main():
         draw("icons/ui/" + dark_unchecked, 40, fn, "#BDBDBD")
         draw("icons/ui/" + name + "UncheckedLight.png", 40, fn, "#6D6D6D")
 
-    # Title bar icons are white and tinted by the bar.
-    for kind in ("menu", "min", "max", "max_off", "close", "setting", "about", "help"):
+    # Title bar icons are white and tinted by the bar; the menu's own icons are grey, readable
+    # on the menu's light and dark backgrounds alike.
+    for kind in ("menu", "min", "max", "max_off", "close"):
         draw("icons/magic/32x32/" + kind + ".png", 32, title_icon, kind, "#FFFFFF")
+    for kind in ("setting", "about", "help"):
+        draw("icons/magic/32x32/" + kind + ".png", 32, title_icon, kind, "#8A8A8A")
 
     draw("icons/zem_logo.png", (120, 45), logo)
     draw("imgs/DiyImgs/warn1.png", 62, warn_triangle)
