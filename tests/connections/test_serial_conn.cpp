@@ -217,6 +217,20 @@ TEST(PlainSerialConn, EmptyWriteFailsAndPortStaysOpen)
     EXPECT_EQ(conn.checkConnState(), SUCCESS);
 }
 
+TEST(ThreadSerialConn, FailedWriteIsLoggedByTheWorker)
+{
+    PtyPair pty;
+    LogCapture log;
+    MasterThreadSerialPortConn conn;
+    const auto para = serialPara(pty.slavePath());
+    conn.init(&para, nullptr, nullptr);
+    ASSERT_EQ(conn.connectToPeer(), SUCCESS);
+    // The worker writes later in its thread, so the send itself succeeds.
+    EXPECT_EQ(conn.sendMsgToPeer(QByteArray()), SUCCESS);
+    EXPECT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("[串口发送报错]")); }));
+    EXPECT_EQ(conn.checkConnState(), SUCCESS);
+}
+
 TEST(ThreadSerialConn, ConnectBeforeInit)
 {
     LogCapture log;
