@@ -4,7 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <poll.h>
+#include <sys/time.h>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,29 +22,10 @@ std::string &endpointStore()
 // A bench that does not answer within this time counts as gone; the worker must not hang.
 constexpr int kReplyTimeoutMs = 2000;
 
-bool readAll(int fd, uint8_t *data, size_t size)
-{
-    while (size > 0) {
-        pollfd pfd{fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, kReplyTimeoutMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 struct Connection {
     int fd = -1;
     std::string path;
+    std::vector<uint8_t> buffer; // bytes received and not yet consumed
 
     ~Connection() { close(); }
     void close()
@@ -65,6 +47,9 @@ struct Connection {
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
             return false;
+        buffer.clear();
+        timeval timeout{kReplyTimeoutMs / 1000, (kReplyTimeoutMs % 1000) * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
         if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
             close();
             return false;
@@ -85,14 +70,30 @@ struct Connection {
         const std::vector<uint8_t> bytes = simcan::encodeRequest(request);
         if (!simcan::sendAll(fd, bytes.data(), bytes.size()))
             return false;
-        uint8_t header[simcan::kHeaderSize];
         uint32_t length = 0;
-        if (!readAll(fd, header, sizeof(header)) || !simcan::decodeHeader(header, length))
+        if (!fill(simcan::kHeaderSize) || !simcan::decodeHeader(buffer.data(), length))
             return false;
-        std::vector<uint8_t> body(length);
-        if (!readAll(fd, body.data(), body.size()))
+        if (!fill(simcan::kHeaderSize + length))
             return false;
-        return simcan::decodeResponse(body.data(), body.size(), response);
+        const bool ok = simcan::decodeResponse(buffer.data() + simcan::kHeaderSize, length, response);
+        buffer.erase(buffer.begin(), buffer.begin() + long(simcan::kHeaderSize + length));
+        return ok;
+    }
+
+    // Receives until at least `size` bytes are buffered; a whole response usually comes in one
+    // read. The receive time-out ends a wait for a bench that stopped answering.
+    bool fill(size_t size)
+    {
+        uint8_t chunk[8192];
+        while (buffer.size() < size) {
+            const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            buffer.insert(buffer.end(), chunk, chunk + n);
+        }
+        return true;
     }
 };
 

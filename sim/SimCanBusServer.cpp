@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -89,6 +90,7 @@ void SimCanBusServer::stop()
 
 void SimCanBusServer::run()
 {
+    pthread_setname_np(pthread_self(), "zem-can-bus");
     std::map<int, Client> clients;
     std::map<uint32_t, int> connectionsPerPid;
 

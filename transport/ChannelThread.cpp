@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <chrono>
+#include <pthread.h>
+#include <string>
 
 ChannelThread::ChannelThread(int workerIndex)
     : m_workerIndex(workerIndex), m_queues(std::make_unique<UnionQueue>())
@@ -69,6 +71,8 @@ void ChannelThread::workerThreadFunc()
         return;
     }
     applyTimerResolutionToThisThread();
+    // Named so that a profiler or top shows which channel worker costs what.
+    pthread_setname_np(pthread_self(), ("zem-can-w" + std::to_string(m_workerIndex)).c_str());
     const int interval = loop->intervalMs();
     while (m_running.load()) {
         if (!loop->iterate(m_workerIndex, queues))

@@ -134,7 +134,9 @@ int32_t ZhcxCANInterface::receive(uint32_t canIndex, CanDataStruct *frames, uint
 {
     if (maxCount == 0 || !frames)
         return 0;
-    std::vector<VCI_CAN_OBJ> objs(maxCount);
+    // Called every pass by the channel worker: keep one buffer per thread.
+    thread_local std::vector<VCI_CAN_OBJ> objs;
+    objs.assign(maxCount, VCI_CAN_OBJ{});
     for (auto &o : objs)
         o.SendType = 1;
     const DWORD r = VCI_Receive(m_deviceType, m_deviceIndex, canIndex, objs.data(), maxCount, 0);

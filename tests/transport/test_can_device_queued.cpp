@@ -7,7 +7,6 @@
 #include "TestWait.h"
 #include "TimerResolution.h"
 
-#include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -129,22 +128,33 @@ TEST_F(QueuedDevice, QueriesCoalescePerWholeCanId)
 TEST_F(QueuedDevice, AdapterSendFailuresAreCountedAndSignalled)
 {
     ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
-    QSignalSpy spy(device.get(), &CanDeviceBase::signalSendFailed);
+    // Received on the GUI thread, as a connection would: the signal comes from the worker.
+    struct Failure {
+        quint32 channel;
+        quint32 canId;
+        int consecutive;
+    };
+    QList<Failure> failures;
+    QObject receiver;
+    QObject::connect(device.get(), &CanDeviceBase::signalSendFailed, &receiver,
+                     [&](quint32 channel, quint32 canId, int consecutive) {
+                         failures.append({channel, canId, consecutive});
+                     });
     bus->setSendFailure(Kind::ControlCan, 0, 0, true);
     ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0) << "a queued send still reports 0";
     ASSERT_EQ(sendBytes(*device, 0, 3, {0x0B}), 0);
-    ASSERT_TRUE(waitUntil([&] { return spy.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return failures.size() == 2; }));
     EXPECT_EQ(device->adapterSendFailures(0), 2u);
-    EXPECT_EQ(spy[1][0].toUInt(), 0u);
-    EXPECT_EQ(spy[1][1].toUInt(), 3u);
-    EXPECT_EQ(spy[1][2].toInt(), 2) << "consecutive count";
+    EXPECT_EQ(failures[1].channel, 0u);
+    EXPECT_EQ(failures[1].canId, 3u);
+    EXPECT_EQ(failures[1].consecutive, 2);
     bus->setSendFailure(Kind::ControlCan, 0, 0, false);
     ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0);
     ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 1; }));
     bus->setSendFailure(Kind::ControlCan, 0, 0, true);
     ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0);
-    ASSERT_TRUE(waitUntil([&] { return spy.size() == 3; }));
-    EXPECT_EQ(spy[2][2].toInt(), 1) << "a good send restarts the count";
+    ASSERT_TRUE(waitUntil([&] { return failures.size() == 3; }));
+    EXPECT_EQ(failures[2].consecutive, 1) << "a good send restarts the count";
 }
 
 TEST_F(QueuedDevice, ReopenDeliversEachFrameOnce)
