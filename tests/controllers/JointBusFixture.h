@@ -116,6 +116,8 @@ public:
         return v;
     }
 
+    SimCanBus &simBus() { return *bus; }
+
     std::shared_ptr<SimJointModule> module;
     std::shared_ptr<SimCanOpenDrive> drive;
 };
