@@ -126,8 +126,9 @@ ErrCode MasterCanConn::connectToPeer()
                    && adapterKind(queued->deviceType()) != adapterKind(m_deviceType)) {
             // Another adapter kind already serves this index: sharing it would send our frames
             // through the wrong adapter.
-            qWarning() << "in connectToPeer deviceIndex" << m_deviceIndex << "is held by deviceType"
-                       << queued->deviceType() << ", refused deviceType" << m_deviceType;
+            qWarning().nospace() << "in connectToPeer deviceIndex " << m_deviceIndex
+                                 << " is held by deviceType " << queued->deviceType()
+                                 << ", refused deviceType " << m_deviceType;
             return ERR_CAN_OPEN_OTHER;
         }
         m_device = std::move(device);
