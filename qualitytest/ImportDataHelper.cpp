@@ -83,7 +83,7 @@ void ImportDataHelper::runImport(const QString &path)
 {
     auto finish = [this] {
         {
-            QMutexLocker locker(&m_dataLock);
+            const std::lock_guard locker(m_dataLock);
             m_importEndTime = QDateTime::currentDateTime();
         }
         m_busy = false;
@@ -117,7 +117,7 @@ void ImportDataHelper::runImport(const QString &path)
         return;
     }
     {
-        QMutexLocker locker(&m_dataLock);
+        const std::lock_guard locker(m_dataLock);
         m_data = std::move(result);
     }
     emit importFinished();
@@ -126,32 +126,32 @@ void ImportDataHelper::runImport(const QString &path)
 
 void ImportDataHelper::clear()
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     m_data = ImportedData();
 }
 
 QStringList ImportDataHelper::availableSeriesNames() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return m_data.series.keys();
 }
 
 Points ImportDataHelper::getSeriesData(const QString &name) const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return m_data.series.value(name);
 }
 
 QVariantMap ImportDataHelper::getAttributeRange(const QString &attribute) const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     const auto it = m_data.ranges.constFind(attribute);
     return it == m_data.ranges.cend() ? QVariantMap() : rangeMap(it.value());
 }
 
 QVariantMap ImportDataHelper::getAllAttributesRange() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     QVariantMap all;
     for (auto it = m_data.ranges.cbegin(); it != m_data.ranges.cend(); ++it)
         all.insert(it.key(), rangeMap(it.value()));
@@ -160,32 +160,32 @@ QVariantMap ImportDataHelper::getAllAttributesRange() const
 
 qint64 ImportDataHelper::getStartTime() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return qint64(m_data.startTime);
 }
 
 qint64 ImportDataHelper::getEndTime() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return qint64(m_data.endTime);
 }
 
 QString ImportDataHelper::getBaseTime() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return m_data.baseTime;
 }
 
 int ImportDataHelper::getPointCount(const QString &name) const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     const auto it = m_data.series.constFind(name);
     return it == m_data.series.cend() ? 0 : int(it->y.size());
 }
 
 int ImportDataHelper::getMaxPointCount() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     qsizetype most = 0;
     for (const Points &p : m_data.series)
         most = std::max(most, p.y.size());
@@ -199,7 +199,7 @@ QString ImportDataHelper::getImportStartTime() const
 
 QString ImportDataHelper::getImportEndTime() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return formatTime(m_importEndTime);
 }
 
@@ -210,12 +210,12 @@ qint64 ImportDataHelper::getImportDuration() const
 
 QMap<QString, QPair<double, double>> ImportDataHelper::ranges() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return m_data.ranges;
 }
 
 ImportedData ImportDataHelper::data() const
 {
-    QMutexLocker locker(&m_dataLock);
+    const std::lock_guard locker(m_dataLock);
     return m_data;
 }

@@ -4,12 +4,12 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <QVariantMap>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // Loads one recorded-data CSV file on a worker thread of its own (at most one at a time) and
 // keeps the result until the next import or clear(). The result is built privately and swapped
@@ -58,7 +58,7 @@ signals:
 private:
     void runImport(const QString &path); // worker thread
 
-    mutable QMutex m_dataLock; // guards m_data and m_importEndTime against the worker
+    mutable std::mutex m_dataLock; // guards m_data and m_importEndTime against the worker
     ImportedData m_data;
     QDateTime m_importEndTime;
 

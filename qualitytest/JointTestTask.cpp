@@ -49,7 +49,7 @@ JointTestTimer *JointTestTask::timer()
 
 void JointTestTask::start(const JointTestPara &para)
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     if (m_running.load())
         stopLocked();
     m_para = para;
@@ -69,7 +69,7 @@ void JointTestTask::start(const JointTestPara &para)
 
 void JointTestTask::stop()
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     stopLocked();
 }
 

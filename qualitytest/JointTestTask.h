@@ -3,9 +3,9 @@
 #include "JointTestPara.h"
 
 #include <QMetaObject>
-#include <QMutex>
 #include <QObject>
 #include <atomic>
+#include <mutex>
 
 class JointTestTimer;
 
@@ -45,7 +45,7 @@ private:
     void stopLocked();
     JointTestTimer *timer();
 
-    QMutex m_lock; // guards start and stop
+    std::mutex m_lock; // guards start and stop
     std::atomic<bool> m_running{false};
     quint64 m_run = 0; // counts starts, so a tick can tell whether its run is still the current one
     JointTestPara m_para;

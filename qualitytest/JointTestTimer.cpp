@@ -49,34 +49,32 @@ void JointTestTimer::addTimer(int ctrlId, int periodMs)
 {
     if (periodMs <= 0)
         return; // a zero period would never divide the base time; such tasks do not tick
-    QMetaObject::invokeMethod(this, [this, ctrlId, periodMs] {
-        {
-            QMutexLocker locker(&m_lock);
-            m_periods.insert(ctrlId, periodMs);
-        }
-        applyRestart();
-    }, Qt::QueuedConnection);
+    {
+        const std::lock_guard locker(m_lock);
+        m_periods.insert(ctrlId, periodMs);
+    }
+    scheduleRestart();
 }
 
 void JointTestTimer::removeTimer(int ctrlId)
 {
-    QMetaObject::invokeMethod(this, [this, ctrlId] {
-        bool empty;
-        {
-            QMutexLocker locker(&m_lock);
-            m_periods.remove(ctrlId);
-            empty = m_periods.isEmpty();
-        }
-        if (empty)
-            stopTick();
-        else
-            applyRestart();
-    }, Qt::QueuedConnection);
+    {
+        const std::lock_guard locker(m_lock);
+        m_periods.remove(ctrlId);
+    }
+    scheduleRestart();
 }
 
 void JointTestTimer::restartTimer()
 {
-    QMetaObject::invokeMethod(this, [this] { applyRestart(); }, Qt::QueuedConnection);
+    scheduleRestart();
+}
+
+void JointTestTimer::scheduleRestart()
+{
+    // Changes that come in a burst cost one restart on the worker.
+    if (!m_restartPending.exchange(true))
+        QMetaObject::invokeMethod(this, &JointTestTimer::applyRestart, Qt::QueuedConnection);
 }
 
 int JointTestTimer::baseInterval(const QList<int> &periods)
@@ -99,24 +97,25 @@ int JointTestTimer::baseInterval(const QList<int> &periods)
 
 QMap<int, int> JointTestTimer::periods() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     return m_periods;
 }
 
 int JointTestTimer::tickInterval() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     return m_tickInterval;
 }
 
 bool JointTestTimer::isTicking() const
 {
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     return m_ticking;
 }
 
 void JointTestTimer::applyRestart()
 {
+    m_restartPending = false;
     if (!m_tick) {
         m_tick = std::make_unique<QTimer>();
         m_tick->setTimerType(Qt::PreciseTimer);
@@ -124,7 +123,7 @@ void JointTestTimer::applyRestart()
     }
     int base;
     {
-        QMutexLocker locker(&m_lock);
+        const std::lock_guard locker(m_lock);
         base = baseInterval(m_periods.values());
         m_tickInterval = base;
         m_tickCount = 0;
@@ -133,14 +132,14 @@ void JointTestTimer::applyRestart()
     if (base > 0)
         m_tick->start(base);
     else
-        m_tick->stop();
+        m_tick->stop(); // none left
 }
 
 void JointTestTimer::stopTick()
 {
     if (m_tick)
         m_tick->stop();
-    QMutexLocker locker(&m_lock);
+    const std::lock_guard locker(m_lock);
     m_ticking = false;
 }
 
@@ -148,7 +147,7 @@ void JointTestTimer::onTimeout()
 {
     QVarLengthArray<int, 16> due;
     {
-        QMutexLocker locker(&m_lock);
+        const std::lock_guard locker(m_lock);
         ++m_tickCount;
         const qint64 now = m_tickCount * m_tickInterval;
         for (auto it = m_periods.cbegin(); it != m_periods.cend(); ++it) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QThread>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 class QTimer;
 
@@ -12,10 +13,10 @@ class QTimer;
 // registered periods and tells each controller id when its own period has elapsed.
 //
 // The object lives in a worker thread of its own. addTimer/removeTimer/restartTimer may be
-// called from any thread: they post the change to the worker, which alone touches the tick
-// timer and the period table, so a tick never sees a half-made change and the timer is never
-// started from a foreign thread. sigTestTimerTimeout is emitted on the worker thread; receivers
-// on the GUI thread get it queued.
+// called from any thread: they change the period table under its lock and post the restart to
+// the worker, which alone touches the tick timer, so the timer is never started or stopped from
+// a foreign thread and a tick never walks a table that is being changed. sigTestTimerTimeout is
+// emitted on the worker thread; receivers on the GUI thread get it queued.
 class JointTestTimer : public QObject
 {
     Q_OBJECT
@@ -49,11 +50,13 @@ private:
     void onTimeout();
     void applyRestart();
     void stopTick();
+    void scheduleRestart(); // any thread
 
     QThread m_thread; // not a child: it stays with the creating thread, which joins it
     std::unique_ptr<QTimer> m_tick; // made, used and deleted on the worker thread
+    std::atomic<bool> m_restartPending{false};
 
-    mutable QMutex m_lock; // guards the fields below against the snapshot readers
+    mutable std::mutex m_lock; // guards the fields below against the snapshot readers
     QMap<int, int> m_periods; // ctrlId -> period ms, ascending ctrlId
     int m_tickInterval = 0;
     qint64 m_tickCount = 0;

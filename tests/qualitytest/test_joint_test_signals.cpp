@@ -3,7 +3,7 @@
 #include "TestWait.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
+#include <mutex>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -204,18 +204,18 @@ TEST(JointTestTimerTest, BaseIntervalIsGreatestCommonDivisor)
 TEST(JointTestTimerTest, EachJointTicksAtItsOwnPeriodInIdOrder)
 {
     JointTestTimer timer;
-    QMutex lock;
+    std::mutex lock;
     QList<int> fired;
     QObject::connect(&timer, &JointTestTimer::sigTestTimerTimeout, &timer,
-                     [&](int id) { QMutexLocker l(&lock); fired.append(id); },
+                     [&](int id) { const std::lock_guard l(lock); fired.append(id); },
                      Qt::DirectConnection);
     timer.addTimer(1, 20);
     timer.addTimer(2, 50);
-    ASSERT_TRUE(zem::test::waitUntil([&] { QMutexLocker l(&lock); return fired.size() >= 21; }));
+    ASSERT_TRUE(zem::test::waitUntil([&] { const std::lock_guard l(lock); return fired.size() >= 21; }));
     timer.removeTimer(1);
     timer.removeTimer(2);
     ASSERT_TRUE(zem::test::waitUntil([&] { return !timer.isTicking(); }));
-    QMutexLocker l(&lock);
+    const std::lock_guard l(lock);
     // Base tick 10 ms: id 1 on every second tick, id 2 on every fifth, lower id first.
     const QList<int> cycle = {1, 1, 2, 1, 1, 1, 2};
     for (int i = 0; i < 21; ++i)
@@ -291,10 +291,11 @@ TEST(JointTestTimerTest, TasksComeAndGoWhileTicking)
     stop = true;
     churn.join();
     // Every change restarts the base tick, so values flow once the churn settles.
-    EXPECT_TRUE(zem::test::waitUntil([&] { return values.load() > 0; }));
+    // Generous limits: under ThreadSanitizer the worker runs many times slower.
+    EXPECT_TRUE(zem::test::waitUntil([&] { return values.load() > 0; }, 20000));
     for (JointTestTask &t : tasks)
         t.stop();
-    ASSERT_TRUE(zem::test::waitUntil([&] { return !timer.isTicking(); }));
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !timer.isTicking(); }, 20000));
     EXPECT_TRUE(timer.periods().isEmpty());
 }
 
