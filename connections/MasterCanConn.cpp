@@ -36,6 +36,10 @@ MasterCanConn::~MasterCanConn()
 void MasterCanConn::init(const void *para, MasterController *controller, ConnRcvCallback callback)
 {
     if (para) {
+        // The route is keyed by these parameters: move it along, never leave it behind
+        // pointing at us under the old keys.
+        const bool routed = m_routeRegistered;
+        detachRoute();
         const auto *can = static_cast<const CanConnPara *>(para);
         m_deviceType = uint32_t(can->deviceType);
         m_deviceIndex = uint32_t(can->deviceIndex);
@@ -44,6 +48,8 @@ void MasterCanConn::init(const void *para, MasterController *controller, ConnRcv
         m_appId = uint32_t(can->appId);
         m_sendBaseId = uint32_t(can->sendBaseId);
         m_recvBaseId = uint32_t(can->recvBaseId);
+        if (routed)
+            attachRoute();
     }
     setReceiver(controller, callback);
 }

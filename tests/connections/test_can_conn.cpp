@@ -163,6 +163,21 @@ TEST_F(CanConnTest, RouteComesBackAfterDisconnectAndReconnect)
     EXPECT_TRUE(reaches(rx, 4));
 }
 
+TEST_F(CanConnTest, SecondInitMovesTheRoute)
+{
+    RecordingReceiver rx;
+    auto conn = makeConn(canPara(4), &rx);
+    ASSERT_EQ(conn->connectToPeer(), SUCCESS);
+    const CanConnPara moved = canPara(9);
+    conn->init(&moved, rx.asController(), &RecordingReceiver::callback);
+    EXPECT_TRUE(reaches(rx, 9));
+    EXPECT_FALSE(reaches(rx, 4, 100));
+    conn.reset();
+    // Nothing of the connection is left in the device: frames for either id find no route.
+    auto device = CanDeviceMng::instance().findCanDevice(0);
+    EXPECT_FALSE(device);
+}
+
 TEST_F(CanConnTest, ConnectionsShareTheAdapterUntilTheLastGoes)
 {
     RecordingReceiver rx1, rx2;
