@@ -260,3 +260,36 @@ TEST_F(QueuedDevice, NoBenchMeansTheAdapterDoesNotOpen)
     EXPECT_EQ(device->openCan(4, 0, 0, 1000), 1284);
     EXPECT_EQ(device->openCan(5, 0, 0, 1000), ERR_CAN_INIT) << "PCAN fails at the channel";
 }
+
+// Workers keep sending and reading while the GUI thread reopens, resets and closes devices:
+// run under ThreadSanitizer, this guards the adapter hand-over between the threads.
+TEST_F(QueuedDevice, OpenResetAndCloseWhileChannelsAreBusy)
+{
+    bus->addAdapter(Kind::ControlCan, 1, 2);
+    bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<EchoNode>());
+    bus->attachNode(Kind::ControlCan, 1, 0, std::make_shared<EchoNode>());
+    RouteRecorder rx;
+    device->registerRoute(rx.route(0x81));
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ASSERT_EQ(device->openCan(4, 0, 1, 1000), 0);
+    CanDeviceQueued other;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            sendBytes(*device, 0, 1, {0x02, uint8_t(i)});
+            sendBytes(*device, 1, 1, {0x0B, uint8_t(i)});
+            sendBytes(*device, 0, 1, {0x08, uint8_t(i)});
+        }
+        EXPECT_EQ(other.openCan(4, 1, 0, 1000), 0);
+        sendBytes(other, 0, 1, {0x02});
+        QThread::msleep(2);
+        if (round % 3 == 0) {
+            device->reset();
+            EXPECT_EQ(device->openCan(4, 0, 0, 1000), 0);
+            EXPECT_EQ(device->openCan(4, 0, 1, 1000), 0);
+        }
+        other.closeCan();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !rx.ids.isEmpty(); }));
+    EXPECT_EQ(device->checkChannelState(0), 0);
+}
