@@ -172,10 +172,7 @@ void SerialPortThreadWrapper::handleStartPeriodicSend(QByteArray data, uint32_t 
         m_microTimer = new MicroTimer(microseconds(0), this);
     m_microTimer->setTimerType(Qt::PreciseTimer);
     m_microTimer->setSingleShot(false);
-    m_microTimer->start(microseconds(period_us));
-
-    sendRequest();
-
+    // Bound before the timer runs, so that no binding changes while its thread emits.
     m_tickPending.store(false);
     m_tickConnection = connect(
         m_microTimer, &MicroTimer::timeout, m_microTimer,
@@ -185,6 +182,9 @@ void SerialPortThreadWrapper::handleStartPeriodicSend(QByteArray data, uint32_t 
                                           Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+    m_microTimer->start(microseconds(period_us));
+
+    sendRequest();
 }
 
 void SerialPortThreadWrapper::sendRequest()
