@@ -3,6 +3,7 @@
 #include "SimCanBus.h"
 #include "SimCanBusDefaults.h"
 #include "SimCanBusServer.h"
+#include "SimJointBench.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
 
     SimCanBus canBus;
     addDefaultCanBusSetup(canBus);
+    addDefaultJoints(canBus);
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))
         std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());

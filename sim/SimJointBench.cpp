@@ -1,0 +1,31 @@
+#include "SimJointBench.h"
+
+#include "SimCanBus.h"
+#include "SimCanOpenDrive.h"
+#include "SimJointModule.h"
+
+void addDefaultJoints(SimCanBus &bus)
+{
+    using Kind = SimCanBus::Kind;
+    struct Joint {
+        uint32_t id;
+        int8_t model;
+        bool bVariant;
+        int32_t ratio;
+    };
+    const Joint joints[] = {{3, 5, false, 101}, {4, 6, true, 81}, {5, 7, false, 51}};
+    for (Kind kind : {Kind::ControlCan, Kind::Pcan}) {
+        for (const Joint &j : joints) {
+            SimJointModule::Config c;
+            c.moduleId = j.id;
+            c.identity.modelNumber = j.model;
+            c.identity.bVariant = j.bVariant;
+            c.identity.ratio = j.ratio;
+            c.serialNumber = QByteArray("ZM-SIM-") + QByteArray::number(j.id).rightJustified(4, '0');
+            bus.attachNode(kind, 0, 0, std::make_shared<SimJointModule>(c));
+        }
+        SimCanOpenDrive::Config d;
+        d.nodeId = 8;
+        bus.attachNode(kind, 0, 0, std::make_shared<SimCanOpenDrive>(d));
+    }
+}
