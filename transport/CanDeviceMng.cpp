@@ -6,8 +6,13 @@
 
 CanDeviceMng &CanDeviceMng::instance()
 {
-    static CanDeviceMng mng;
-    return mng;
+    // Never deleted, so that a connection destroyed late during exit can still release its
+    // device; the devices themselves are released at exit by the guard.
+    static CanDeviceMng *mng = new CanDeviceMng;
+    static struct ReleaseAtExit {
+        ~ReleaseAtExit() { mng->releaseAllCanDevices(); }
+    } guard;
+    return *mng;
 }
 
 CanDeviceMng::CanDeviceMng()

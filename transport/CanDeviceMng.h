@@ -14,6 +14,7 @@
 class CanDeviceMng
 {
 public:
+    // The process-wide map; usable until the process ends, its devices released at exit.
     static CanDeviceMng &instance();
 
     CanDeviceMng();

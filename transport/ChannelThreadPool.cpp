@@ -7,8 +7,13 @@
 
 ChannelThreadPool &ChannelThreadPool::instance()
 {
-    static ChannelThreadPool pool;
-    return pool;
+    // Never deleted: devices held in other static tables may still stop their channels during
+    // exit. The workers themselves are stopped at exit by the guard.
+    static ChannelThreadPool *pool = new ChannelThreadPool;
+    static struct StopAtExit {
+        ~StopAtExit() { pool->stopAll(); }
+    } guard;
+    return *pool;
 }
 
 ChannelThreadPool::ChannelThreadPool(int workerCount)

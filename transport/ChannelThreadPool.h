@@ -18,6 +18,7 @@ class ChannelThreadPool
 public:
     static constexpr int kWorkerCount = 12;
 
+    // The process-wide pool; stays usable until the process ends, its workers stop at exit.
     static ChannelThreadPool &instance();
 
     explicit ChannelThreadPool(int workerCount = kWorkerCount);
