@@ -6,6 +6,7 @@
 #include "ConfigFile.h"
 #include "DataViewMng.h"
 #include "DesignCode.h"
+#include "ExternalProcessMnger.h"
 #include "FileOper.h"
 #include "MotorTypeHelper.h"
 #include "TreeModel.h"
@@ -79,7 +80,7 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     //   CompositeSys (created above with MotorOperMng)
     //   TestController: MotorAutoTest (none)
     publishObject(QStringLiteral("DataViewMng"), new DataViewMng()); // no parent: lives until exit
-    //   ExternalProcessMnger (engine)
+    publishObject(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(&engine));
 
     return published;
 }

@@ -61,7 +61,8 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     const QStringList published = AppStartup::publishContextProperties(engine);
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
-    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "FileOper", "DataViewMng"})
+    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "FileOper", "DataViewMng",
+                             "ExternalProcessMnger"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
@@ -72,6 +73,8 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("ConfigFile").value<QObject *>(), ConfigFile::instance());
     EXPECT_EQ(context->contextProperty("CTranslator").value<QObject *>(), CTranslator::instance(&engine));
     EXPECT_EQ(context->contextProperty("FileOper").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("DataViewMng").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("ExternalProcessMnger").value<QObject *>()->parent(), &engine);
 
     // The configuration lives in the working directory and is complete before QML runs.
     EXPECT_EQ(ConfigFile::instance()->filePath(), dir.filePath("config.ini"));
