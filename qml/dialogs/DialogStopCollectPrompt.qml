@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import DesignCode 1.0
 import "../components/basic"
 
 // Question before closing a window that collects data.
@@ -22,7 +23,7 @@ CDialog {
         CText {
             width: parent.width
             height: 28
-            type: 2 // DesignCode.Content
+            type: DesignCode.Content
             color: gConfig.contentDefaultTextColor
             text: qsTr("关闭后数据采集将会停止并且清空，请确定是否关闭!")
         }

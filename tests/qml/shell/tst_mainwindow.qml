@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick3D
 import QtTest
+import "StoredSettings.js" as StoredSettings
 
 // The main window: start size, tab bar and page stack, the tab icons per theme, the objects other
 // parts reach by id, and the two confirmation overlays.
@@ -25,9 +26,9 @@ TestCase {
     }
 
     function init() {
-        ConfigFile.clear()
-        ConfigFile.store("ImageQualitySetting/AntiQuality", 2)
-        ConfigFile.store("ImageQualitySetting/AntiMode", 1)
+        StoredSettings.reset(ConfigFile)
+        StoredSettings.store(ConfigFile, "ImageQualitySetting/AntiQuality", 2)
+        StoredSettings.store(ConfigFile, "ImageQualitySetting/AntiMode", 1)
         var component = Qt.createComponent("qrc:/qml/main.qml")
         verify(component.status === Component.Ready, component.errorString())
         window = component.createObject(null)

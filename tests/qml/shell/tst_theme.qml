@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtTest
+import "StoredSettings.js" as StoredSettings
 
 // The theme object: start values, stored theme, switching both ways, and the images it names.
 TestCase {
@@ -28,7 +29,7 @@ TestCase {
     }
 
     function init() {
-        ConfigFile.clear()
+        StoredSettings.reset(ConfigFile)
     }
 
     function test_darkStartKeepsDeclaredValues() {
@@ -48,7 +49,7 @@ TestCase {
     }
 
     function test_storedLightThemeAppliesAtStart() {
-        ConfigFile.store("Config/Theme", 1)
+        StoredSettings.store(ConfigFile, "Config/Theme", 1)
         var theme = makeTheme()
         compare(theme.currentTheme, 1)
         compare(theme.getColorKey(), "light")
@@ -60,7 +61,7 @@ TestCase {
     }
 
     function test_storedIndexWithoutRowShowsDark() {
-        ConfigFile.store("Config/Theme", 7)
+        StoredSettings.store(ConfigFile, "Config/Theme", 7)
         var theme = makeTheme()
         compare(theme.getColorKey(), "dark")
         compare(theme.titleBackground, "#242424")

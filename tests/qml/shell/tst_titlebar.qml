@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import "StoredSettings.js" as StoredSettings
 import "qrc:/qml/components"
 import "qrc:/qml/dialogs"
 
@@ -30,8 +31,8 @@ TestCase {
     Component { id: aboutDialog; DialogAbout { } }
 
     function init() {
-        ConfigFile.clear()
-        CTranslator.resetCalls()
+        StoredSettings.reset(ConfigFile)
+        CTranslator.updateLanguage(0)      // a test that chose English leaves Chinese again
         testUrlRecorder.clear()
         gConfig.currentTheme = 0
     }
@@ -81,7 +82,7 @@ TestCase {
     }
     function test_helpManualByLanguage(data) {
         var win = createTemporaryObject(hostWindow, testCase)
-        ConfigFile.store("Config/Language", data.language)
+        StoredSettings.store(ConfigFile, "Config/Language", data.language)
         findChild(win.bar, "menuHelp").triggered()
         tryVerify(function () { return testUrlRecorder.lastUrl !== "" })
         compare(decodeURIComponent(testUrlRecorder.lastUrl), "file://" + appDir + data.file)
@@ -95,7 +96,7 @@ TestCase {
         ]
     }
     function test_settingsLanguageFromStoredValue(data) {
-        ConfigFile.store("Config/Language", data.stored)
+        StoredSettings.store(ConfigFile, "Config/Language", data.stored)
         var dialog = createTemporaryObject(settingDialog, testCase)
         var changes = []
         dialog.languageChanged.connect(function (language) { changes.push(language) })
@@ -105,9 +106,8 @@ TestCase {
         compare(dialog.y, Math.round((720 - 200) * 0.5))
         var language = findChild(dialog.contentItem, "input_language")
         compare(language.currentIndex, data.index)
-        compare(CTranslator.calls, data.calls)
-        compare(changes.length, data.calls)
-        compare(ConfigFile.stored("Config/Language"), data.stored, "-1 stays until the user picks")
+        compare(changes.length, data.calls, "the translator is asked only for a changed row")
+        compare(ConfigFile.readLanguage(), data.stored, "-1 stays until the user picks")
         dialog.close()
     }
 
@@ -118,9 +118,14 @@ TestCase {
         dialog.open()
         tryVerify(function () { return dialog.opened })
         findChild(dialog.contentItem, "input_language").currentIndex = 1
-        compare(CTranslator.lastLanguage, 1)
         compare(ConfigFile.readLanguage(), 1)
         compare(changes, ["English"])
+        // the open dialog is retranslated at once, the theme names with it
+        compare(dialog.header.title, "Settings")
+        compare(findChild(dialog.contentItem, "input_theme").currentText, "Dark")
+        findChild(dialog.contentItem, "input_language").currentIndex = 0
+        compare(dialog.header.title, "设置")
+        compare(findChild(dialog.contentItem, "input_theme").currentText, "深色")
         dialog.close()
     }
 
@@ -151,7 +156,7 @@ TestCase {
                  { tag: "no such row", stored: 4, index: 0 } ]
     }
     function test_themeRowSetOnceAtCreation(data) {
-        ConfigFile.store("Config/Theme", data.stored)
+        StoredSettings.store(ConfigFile, "Config/Theme", data.stored)
         var dialog = createTemporaryObject(settingDialog, testCase)
         compare(findChild(dialog.contentItem, "input_theme").currentIndex, data.index)
         compare(ConfigFile.readTheme(), data.stored, "not written while closed")
