@@ -29,7 +29,7 @@ CDialog {
             id: logo
             width: 200
             height: 70
-            y: 12
+            y: -12
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/icons/zem_logo.png"
             fillMode: Image.PreserveAspectFit
