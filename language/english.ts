@@ -92,7 +92,7 @@
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="64"/>
         <source>感谢您使用枢工台！您的支持是我们不断进步的动力。</source>
-        <translation>Thank you for using ZemHub Console! Your support keeps us improving.</translation>
+        <translation>Thank you for using ZemHub Console!</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="71"/>
