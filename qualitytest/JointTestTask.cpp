@@ -79,7 +79,8 @@ void JointTestTask::stopLocked()
     if (m_tickConnection) {
         disconnect(m_tickConnection);
         m_tickConnection = {};
-        timer()->removeTimer(m_para.ctrlId);
+        if (m_timer)
+            m_timer->removeTimer(m_para.ctrlId);
     }
 }
 

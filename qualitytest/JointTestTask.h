@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <atomic>
 #include <mutex>
 
@@ -58,6 +59,8 @@ private:
     const double m_filterCutoff = 100.0; // Hz
     const double m_filterDt = 0.005;     // s
 
-    JointTestTimer *m_timer; // not owned: the process-wide timer or one given by the owner
+    // Not owned: the process-wide timer or one given by the owner. Guarded, because a task that
+    // outlives the application object must not reach the timer torn down with it.
+    QPointer<JointTestTimer> m_timer;
     QMetaObject::Connection m_tickConnection;
 };

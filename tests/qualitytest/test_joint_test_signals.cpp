@@ -323,3 +323,13 @@ TEST(JointTestTimerTest, ValuesArriveAtTheRequestedInterval)
     // The precise timer does not drift: the mean holds even when single ticks are late.
     EXPECT_NEAR(meanMs, intervalMs, 1.0);
 }
+
+TEST(JointTestTaskTest, OutlivingItsTimerIsSafe)
+{
+    auto timer = std::make_unique<JointTestTimer>();
+    JointTestTask task(timer.get());
+    task.start(para(kModeSpeed, 0, 100, 1, 10, 10000));
+    timer.reset(); // as at exit, when the application object takes the shared timer with it
+    task.stop();
+    EXPECT_FALSE(task.isRunning());
+}
