@@ -26,7 +26,7 @@ constexpr Standard kStandard[] = {
     {102, 7, 0x60F6, 2, 2, false, 50},
     {102, 8, 0x60F6, 3, 2, false, 0},
     {103, 0, 0x6083, 0, 4, false, 20000},      // profile acceleration
-    {103, 1, 0x6084, 0, 4, false, 20000},      // profile deceleration
+    {103, 1, 0x6084, 0, 4, false, 20000},      // profile deceleration (magnitude)
     {103, 2, 0x6080, 0, 4, false, 5000},       // max motor speed
     {103, 4, 0x606C, 0, 4, true, 0},           // velocity actual
     {103, 6, 0x60F9, 1, 2, false, 100},        // velocity loop Kp
@@ -42,7 +42,7 @@ constexpr Standard kStandard[] = {
     {104, 10, 0x6066, 0, 2, false, 100},       // following error time out
     {105, 0, 0x6077, 0, 2, true, 0},           // torque actual
     {105, 4, 0x60E0, 0, 2, false, 3000},       // positive torque limit
-    {105, 5, 0x60E1, 0, 2, false, 3000},       // negative torque limit (a magnitude)
+    {105, 5, 0x60E1, 0, 2, false, 3000},       // negative torque limit (magnitude)
     {105, 6, 0x6087, 0, 4, false, 1000},       // torque slope
     {109, 0, 0x6091, 1, 4, false, 101},        // gear ratio: motor revolutions
 };

@@ -27,6 +27,13 @@ std::span<const Object> objects();
 const Object *find(uint16_t index, uint8_t subIndex);
 const Object *findParam(uint8_t group, uint8_t paramIndex);
 
+// Objects that hold the magnitude of a parameter whose value is negative (the minimum torque and
+// the deceleration): the controller writes the magnitude and reports the negative value.
+constexpr bool holdsNegativeMagnitude(uint16_t index)
+{
+    return index == 0x60E1 || index == 0x6084;
+}
+
 // Request and reply codes as the EtherCAT connections also use them: cs << 24 | index << 8 | sub.
 constexpr uint32_t code(uint8_t cs, uint16_t index, uint8_t sub)
 {

@@ -53,6 +53,8 @@ int MotorCanOpenCtrller::writeParam(uint8_t group, uint8_t index, int32_t value)
     const Object *obj = findParam(group, index);
     if (!obj)
         return ERR_ENCODE_NO_BYTES;
+    if (holdsNegativeMagnitude(obj->index))
+        value = value < 0 ? -value : value;
     return writeObject(obj->index, obj->subIndex, value);
 }
 
@@ -207,5 +209,6 @@ void MotorCanOpenCtrller::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &ms
     }
     if (cs == kDownloadResponse || obj->group == 0)
         return; // a confirmed write, or a drive object that is no parameter
-    reportValue(obj->group, obj->paramIndex, jointframe::readI32(msg.payload));
+    const int32_t value = jointframe::readI32(msg.payload);
+    reportValue(obj->group, obj->paramIndex, holdsNegativeMagnitude(obj->index) ? -value : value);
 }

@@ -75,8 +75,7 @@ int32_t SimCanOpenDrive::readObject(uint16_t index, uint8_t sub) const
     const Object *o = find(index, sub);
     if (o->group != 0) {
         const int32_t v = m_state.readParam(o->group, o->paramIndex);
-        // The negative torque limit object holds a magnitude.
-        return (index == 0x60E1) ? std::abs(v) : v;
+        return holdsNegativeMagnitude(index) ? std::abs(v) : v;
     }
     if (index == kStatusWord)
         return m_statusWord;
@@ -88,7 +87,7 @@ void SimCanOpenDrive::writeObject(uint16_t index, uint8_t sub, int32_t value)
 {
     const Object *o = find(index, sub);
     if (o->group != 0) {
-        m_state.writeParam(o->group, o->paramIndex, index == 0x60E1 ? -std::abs(value) : value);
+        m_state.writeParam(o->group, o->paramIndex, holdsNegativeMagnitude(index) ? -std::abs(value) : value);
         return;
     }
     m_driveObjects[key(index, sub)] = value;

@@ -114,3 +114,17 @@ TEST_F(JointBusTest, ErrorRaisedInTheModuleIsReadAndCleared)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JointBusTest, CanOpenNegativeLimitsTravelAsMagnitudesAndComeBackNegative)
+{
+    const int id = connected(3, 1);
+    for (auto [group, index, value] : {std::tuple{105, 5, -2500}, std::tuple{103, 1, -15000}}) {
+        const MotorCtrlCmd write = makeMotorParaWrite(uint8_t(group), uint8_t(index), value);
+        ASSERT_EQ(Motor_ExecuteCmd(id, &write), 0);
+        EXPECT_EQ(query(id, uint8_t(group), uint8_t(index)), value);
+    }
+}
+
+} // namespace
