@@ -271,9 +271,11 @@ void JointFileDownload::onBlockAck(int result)
 
 void JointFileDownload::sendFileCheck()
 {
+    // The size frame is paced like the others: it is shorter than the MD5 frames, so the queued
+    // CAN device may route it to another send queue, and without the pause it can overtake.
     std::deque<PacedFrame> frames;
     frames.push_back({Frames::data(m_fileMd5.constData(), 8), true});
-    frames.push_back({Frames::data(m_fileMd5.constData() + 8, 8), false});
+    frames.push_back({Frames::data(m_fileMd5.constData() + 8, 8), true});
     const uint32_t size = static_cast<uint32_t>(fileSize());
     const char sizeBytes[4] = {static_cast<char>(size), static_cast<char>(size >> 8),
                                static_cast<char>(size >> 16), static_cast<char>(size >> 24)};

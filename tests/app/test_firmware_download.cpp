@@ -379,7 +379,7 @@ TEST_F(FirmwareDownload, RefusedHandshakeEndsTheAttempt)
     EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 0);
 }
 
-TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommitAndTheLastMd5Frames)
+TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommitAndTheSizeFrame)
 {
     const struct {
         int interval;
@@ -399,8 +399,9 @@ TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommitAndTheLastMd5Fr
         EXPECT_GE(span, c.minBlockSpanMs);
         if (c.interval == 0)
             EXPECT_LT(span, 5.0);
-        const double md5Tail = (f[23].atNs - f[22].atNs) / 1e6;
-        EXPECT_LT(md5Tail, 2.0);
+        // MD5 halves and size: paced alike, so none can overtake another in the send queues.
+        EXPECT_GE((f[22].atNs - f[21].atNs) / 1e6, c.interval);
+        EXPECT_GE((f[23].atNs - f[22].atNs) / 1e6, c.interval);
     }
 }
 
@@ -451,18 +452,14 @@ TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
     everyPass.stop();
     EXPECT_EQ(std::get<1>(events(spy).back()), 1);
 
-    // Between consecutive paced frames of a block (the pause follows every frame but the
-    // commit) the loop has run at least once.
+    // Between consecutive paced frames (the pause follows every frame but the commit) the loop
+    // has run at least once.
     int pacedPairs = 0;
     for (qsizetype i = 1; i < module.frames.size(); ++i) {
         const auto &prev = module.frames[i - 1];
         if (prev.cmd.sub == FileDownloadFrames::SubBlockCommit
             || prev.cmd.sub == FileDownloadFrames::SubHandshake)
             continue;
-        if (module.frames[i].cmd.sub == FileDownloadFrames::SubData
-            && prev.cmd.sub == FileDownloadFrames::SubData
-            && module.frames[i].cmd.payload.size() < 8)
-            continue; // the MD5 tail: no pause after the second MD5 frame
         ++pacedPairs;
         EXPECT_GT(module.frames[i].ticks, prev.ticks) << "frame " << i;
     }
