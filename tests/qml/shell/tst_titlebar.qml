@@ -73,6 +73,22 @@ TestCase {
         mouseRelease(area, 360, 20 - 300)
     }
 
+    function test_doubleClickToggleAndNoDragWhileMaximised() {
+        var win = createTemporaryObject(hostWindow, testCase)
+        waitForRendering(win.contentItem)
+        var area = findChild(win.bar, "titleDragArea")
+        mouseDoubleClickSequence(area, 300, 20)
+        tryCompare(win, "visibility", Window.Maximized)
+        var x = win.x, y = win.y
+        mousePress(area, 300, 20)
+        mouseMove(area, 380, 60)
+        mouseRelease(area, 380, 60)
+        compare(win.x, x)
+        compare(win.y, y)
+        mouseDoubleClickSequence(area, 300, 20)
+        tryVerify(function () { return win.visibility !== Window.Maximized })
+    }
+
     function test_helpManualByLanguage_data() {
         return [
             { tag: "English", language: 1, file: "/help/ZemHubConsoleHelpManner.pdf" },

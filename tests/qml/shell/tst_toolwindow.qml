@@ -190,6 +190,14 @@ TestCase {
         compare(win.headHandle.title, "<b>J1</b>")
         compare(win.headHandle.tbold, true)
         verify(Qt.colorEqual(win.headHandle.tcolor, gConfig.armtitleTextColor))
+        // an open window follows a theme switch at once
+        win.opened()
+        verify(Qt.colorEqual(win.headHandle.color, "#201f1f"))
+        gConfig.currentTheme = 1
+        verify(Qt.colorEqual(win.headHandle.color, "#ffffff"))
+        verify(Qt.colorEqual(win.backgroundColor, "#ffffff"))
+        gConfig.currentTheme = 0
+        verify(Qt.colorEqual(win.headHandle.color, "#201f1f"))
     }
 
     function test_menuEntries() {
