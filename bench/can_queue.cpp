@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <pthread.h>
+#include <thread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
@@ -298,6 +301,34 @@ void runIdleCpu(benchmark::State &state, int channels)
     state.counters["worker_cpu_per_channel"] = channels ? workers / channels : 0;
 }
 
+// Reference for the idle figures: a thread that does nothing but sleep 1 ms per pass, as a
+// channel worker's pacing does.
+void BM_BareOneMsSleepLoop(benchmark::State &state)
+{
+    double share = 0;
+    for (auto _ : state) {
+        std::atomic<bool> run{true};
+        double cpu = 0;
+        std::thread t([&] {
+            pthread_setname_np(pthread_self(), "zem-can-wref");
+            timespec a{}, b{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+            while (run.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+            cpu = double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9;
+        });
+        const auto t0 = Clock::now();
+        QThread::msleep(4000);
+        run.store(false);
+        t.join();
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        share = cpu / wall;
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_share_of_core"] = share;
+}
+
 void BM_IdleNoChannel(benchmark::State &state) { runIdleCpu(state, 0); }
 void BM_IdleOneChannel(benchmark::State &state) { runIdleCpu(state, 1); }
 void BM_Idle12Channels(benchmark::State &state) { runIdleCpu(state, 12); }
@@ -310,6 +341,7 @@ BENCHMARK(BM_Queued12ChannelsThreeRings)->UseManualTime()->Iterations(2)->Unit(b
 BENCHMARK(BM_QueuedPcanOneChannelThreeRings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PushToAdapterLatency)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdapterToRouteCallbackLatency)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareOneMsSleepLoop)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleNoChannel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleOneChannel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Idle12Channels)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
