@@ -90,7 +90,7 @@ std::vector<uint8_t> encodeResponse(const Response &response);
 
 // Body length announced by a 4-byte header; false when it is beyond kMaxBodySize.
 bool decodeHeader(const uint8_t *header, uint32_t &bodyLength);
-// Decode one body (without header). False on a malformed body; the output is then unspecified.
+// Decode one body (without header). False on a malformed body; the output is then not to be used.
 bool decodeRequest(const uint8_t *body, size_t size, Request &request);
 bool decodeResponse(const uint8_t *body, size_t size, Response &response);
 
