@@ -17,10 +17,13 @@
 namespace Frames = FileDownloadFrames;
 
 JointFileDownload::JointFileDownload(QObject *parent, int stateTimeoutMs, int nackBackoffStepMs)
-    : QObject(parent), m_stateTimeoutMs(stateTimeoutMs), m_nackBackoffStepMs(nackBackoffStepMs)
+    : QObject(parent),
+      m_stateMachine(stateTimeoutMs, kStateTimeoutLimit),
+      m_nackBackoffStepMs(nackBackoffStepMs)
 {
-    m_stateTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_stateTimer, &QTimer::timeout, this, &JointFileDownload::onStateTimerExpired);
+    connect(&m_stateMachine, &FsmState::sigStateTimeOut, this, &JointFileDownload::onStateTimeOut);
+    connect(&m_stateMachine, &FsmState::sigStateTimeOutReachMax, this,
+            &JointFileDownload::onStateTimeOutReachMax);
 
     m_paceTimer.setSingleShot(true);
     m_paceTimer.setTimerType(Qt::PreciseTimer);
@@ -58,27 +61,13 @@ int JointFileDownload::blockNumber() const
 
 void JointFileDownload::enterState(int state)
 {
-    m_state = state;
-    m_timeoutCount = 0;
-    m_stateTimer.start(m_stateTimeoutMs);
+    m_stateMachine.enterState(state);
 }
 
 void JointFileDownload::stopStateTimer()
 {
-    m_stateTimer.stop();
-    m_timeoutCount = 0;
-    m_state = 0;
-}
-
-void JointFileDownload::onStateTimerExpired()
-{
-    ++m_timeoutCount;
-    if (m_timeoutCount <= kStateTimeoutLimit) {
-        onStateTimeOut(m_state);
-    } else {
-        m_stateTimer.stop();
-        onStateTimeOutReachMax(m_state);
-    }
+    m_stateMachine.stop();
+    m_stateMachine.clearTimeoutCount();
 }
 
 void JointFileDownload::onStateTimeOut(int state)
@@ -112,7 +101,6 @@ void JointFileDownload::onStateTimeOutReachMax(int state)
 {
     switch (state) {
     case 1:
-        m_state = 0;
         emitEvent(EVENT_WAIT_PREPARE_ACK_TIMEOUT);
         break;
     case 2:
@@ -125,7 +113,6 @@ void JointFileDownload::onStateTimeOutReachMax(int state)
         endAttempt(0);
         break;
     default:
-        m_state = 0;
         break;
     }
 }

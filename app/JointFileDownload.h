@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/FsmState.h"
 #include "controllers/MotorCtrlCmd.h"
 #include "controllers/MotorQueryResult.h"
 
@@ -91,7 +92,8 @@ public:
     // The same over the file's text; a DecryptResult.
     static int decryptImage(const QByteArray &text, const QString &password, QByteArray &out);
 
-    int state() const { return m_state; }
+    // The supervised state (1 to 5), 0 while nothing is awaited.
+    int state() const { return m_stateMachine.isActive() ? m_stateMachine.state() : 0; }
     int fileSize() const { return static_cast<int>(m_fileData.size()); }
     int sendOffset() const { return m_sendOffset; }
     int blockSize() const { return m_blockSize; }
@@ -118,7 +120,6 @@ private:
 
     void enterState(int state);
     void stopStateTimer();
-    void onStateTimerExpired();
     void queueFrames(std::deque<PacedFrame> frames, std::function<void()> done);
     void flushFrames();
     void cancelTransfer();
@@ -137,12 +138,8 @@ private:
     int m_nackCount = 0;
     int m_maxNackCount = 10;
 
-    // State supervision: a repeating timer whose expiries count up to a limit.
-    const int m_stateTimeoutMs;
     static constexpr int kStateTimeoutLimit = 5;
-    int m_state = 0;
-    int m_timeoutCount = 0;
-    QTimer m_stateTimer;
+    FsmState m_stateMachine;
 
     // Transfer pacing.
     const int m_nackBackoffStepMs;
