@@ -1,7 +1,10 @@
 #include "MsgCoder.h"
 
+#include "HandCanProtCoder.h"
+#include "HandRs485ProtCoder.h"
 #include "MotorCanOpen4ProtCoder.h"
 #include "MotorCanProtCoder.h"
+#include "RobotArmProtCoder.h"
 
 #include <QDebug>
 #include <cstring>
@@ -14,11 +17,17 @@ std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent)
             return std::make_unique<MotorCanProtCoder>();
         case 1:
             return std::make_unique<MotorCanOpen4ProtCoder>();
+        case 4:
+            return std::make_unique<RobotArmProtCoder>();
+        case 5:
+            return std::make_unique<HandCanProtCoder>();
+        case 6:
+            return std::make_unique<HandRs485ProtCoder>();
         default:
             break;
         }
     }
-    // The agent, EtherCAT, arm, hand and encoder coders are not part of this build yet.
+    // The agent, EtherCAT and encoder coders are not part of this build yet.
     qWarning() << "in getMsgCoder Invalid protType:" << protType;
     return nullptr;
 }
