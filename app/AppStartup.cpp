@@ -17,6 +17,19 @@
 #include <QQmlContext>
 #include <QUrl>
 
+namespace {
+
+// Published objects without a parent live until the process ends and are never deleted (some
+// own widgets, which must not outlive the application object); kept reachable here.
+QObject *keepForProcessLifetime(QObject *object)
+{
+    static auto *objects = new QObjectList; // never deleted, like its members
+    objects->append(object);
+    return object;
+}
+
+} // namespace
+
 namespace AppStartup {
 
 void registerQmlTypes()
@@ -75,11 +88,11 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     //     needUserAction(QString) is connected to CompositeSys::needUserAction(QString)
     //   AgentServerOper (engine)
     //   GamepadListener (none), RobotArm: RobotArmOper (none), HumanHelp (none)
-    publishObject(QStringLiteral("FileOper"), new FileOper()); // no parent: lives until exit
+    publishObject(QStringLiteral("FileOper"), keepForProcessLifetime(new FileOper()));
     //   HandSearch (engine), RobotHand: RobotHandOper (engine)
     //   CompositeSys (created above with MotorOperMng)
     //   TestController: MotorAutoTest (none)
-    publishObject(QStringLiteral("DataViewMng"), new DataViewMng()); // no parent: lives until exit
+    publishObject(QStringLiteral("DataViewMng"), keepForProcessLifetime(new DataViewMng()));
     publishObject(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(&engine));
 
     return published;
