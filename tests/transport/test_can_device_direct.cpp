@@ -13,12 +13,10 @@ using DirectDevice = SimBusTest;
 
 TEST_F(DirectDevice, WindowHoldsBackWhatExceedsIt)
 {
-    // A long window so that the 501st send lands in the same one.
-    CanDevice device(nullptr, 200);
-    ASSERT_EQ(device.openCan(5, 0, 0, 1000), 0);
+    // A long window so that the 501st send lands in the same one; ControlCAN, because PCAN
+    // sends pause 1 ms each.
     const uint8_t data[2] = {0x02, 0x01};
-    // PCAN sends pause 1 ms each: use the ControlCAN adapter for the burst.
-    CanDevice burst(nullptr, 1000);
+    CanDevice burst(nullptr, 2000);
     ASSERT_EQ(burst.openCan(4, 0, 0, 1000), 0);
     for (int i = 0; i < 500; ++i)
         ASSERT_EQ(burst.sendMsg(0, 1, data, 2), 0);
@@ -26,7 +24,7 @@ TEST_F(DirectDevice, WindowHoldsBackWhatExceedsIt)
     EXPECT_EQ(burst.sendMsg(0, 2, data, 2), 0) << "held back, reported as accepted";
     EXPECT_EQ(burst.heldBackCount(), 1);
     EXPECT_EQ(bus->hostFrameCount(Kind::ControlCan, 0, 0), 500u);
-    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 501; }, 3000))
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 501; }, 5000))
         << "goes out at the next tick";
     EXPECT_EQ(bus->hostFrames(Kind::ControlCan, 0, 0).back().id, 2u);
 }

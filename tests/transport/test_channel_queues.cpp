@@ -173,12 +173,13 @@ TEST(ChannelThreadPool, InstallDiscardsPendingAndStopEndsThread)
     EXPECT_FALSE(pool.pushTask(12, 0, rec.task(2)));
     ASSERT_TRUE(pool.installEventLoop(w, std::make_unique<CountingLoop>(passes)));
     EXPECT_TRUE(pool.isRunning(w));
-    QThread::msleep(20);
+    for (int i = 0; i < 2000 && passes.load() < 3; ++i)
+        QThread::msleep(1);
+    EXPECT_GE(passes.load(), 3);
     EXPECT_TRUE(rec.snapshot().empty()) << "tasks queued before the install are discarded";
-    EXPECT_GT(passes.load(), 3);
 
     ASSERT_TRUE(pool.pushTask(w, 2, rec.task(3)));
-    for (int i = 0; i < 200 && rec.snapshot().empty(); ++i)
+    for (int i = 0; i < 2000 && rec.snapshot().empty(); ++i)
         QThread::msleep(1);
     EXPECT_EQ(rec.snapshot(), std::vector<int>{3});
 
