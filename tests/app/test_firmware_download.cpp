@@ -467,3 +467,45 @@ TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
     // Wall clock, loose for loaded machines: a sleeping back-off alone would stall 150 ms.
     EXPECT_LT(longest, 100);
 }
+
+TEST(FileDownloadFrames, CommandRecordsCarryTheirValuesFromTheThirdByte)
+{
+    namespace F = FileDownloadFrames;
+    auto bytes = [](const MotorCtrlCmd &c, int n) {
+        return QByteArray(reinterpret_cast<const char *>(&c), n).toHex();
+    };
+    const struct {
+        MotorCtrlCmd cmd;
+        QByteArray hex; // command type, sub-command, then the values little-endian
+    } cases[] = {
+        {F::prepare(), "0a00000000000000000000"},
+        {F::handshake(), "0a01000000000000000000"},
+        {F::blockHeader(3, 2), "0a02030000000200000000"},
+        {F::blockCheck(5, 0xA7), "0a0305000000a700000000"},
+        {F::data("\x01\x02\x03", 3), "0a04030000000102030000"},
+        {F::data("ABCDEFGHIJ", 12), "0a04080000004142434445464748"}, // clamped to 8 bytes
+        {F::blockEnd(40), "0a05280000000000000000"},
+        {F::blockCommit(), "0a06000000000000000000"},
+    };
+    for (const auto &c : cases) {
+        const int n = static_cast<int>(c.hex.size() / 2);
+        EXPECT_EQ(bytes(c.cmd, n), c.hex);
+        const auto all = QByteArray(reinterpret_cast<const char *>(&c.cmd), sizeof c.cmd);
+        EXPECT_EQ(all.mid(n).count('\0'), static_cast<qsizetype>(sizeof c.cmd) - n)
+            << "bytes not listed stay zero";
+        F::Command parsed;
+        EXPECT_TRUE(F::parseCommand(c.cmd, parsed));
+    }
+
+    MotorCtrlCmd bad = F::data("x", 1);
+    setCmdValue(bad, 0, 9);
+    F::Command parsed;
+    EXPECT_FALSE(F::parseCommand(bad, parsed));
+    bad.subType = 7;
+    EXPECT_FALSE(F::parseCommand(bad, parsed));
+
+    F::Reply reply;
+    EXPECT_TRUE(F::parseReply(F::reply(2, F::StepBlockAck, 0x103), reply));
+    EXPECT_EQ(reply.result, 3) << "only the lowest byte is the result";
+    EXPECT_FALSE(F::parseReply(F::reply(2, 5, 1), reply));
+}
