@@ -39,9 +39,9 @@ CanDevice::~CanDevice()
 int CanDevice::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t channel, uint32_t baudRate)
 {
     std::unique_lock lock(m_deviceMutex);
-    qInfo() << "in openCan" << deviceType << deviceIndex << channel << baudRate << "\n";
+    qInfo().noquote() << "in openCan" << deviceType << deviceIndex << channel << baudRate << "\n";
     if (channel >= kCanChannelCount) {
-        qInfo() << "in openCan invalid " << deviceType << deviceIndex << channel << baudRate;
+        qInfo() << "in openCan invalid" << deviceType << deviceIndex << channel << baudRate;
         return ERR_CAN_INIT;
     }
     if (deviceState() != DeviceOpen) {
@@ -70,14 +70,14 @@ int CanDevice::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t chann
         }
         m_windowTimer->start(m_windowMs);
     } else {
-        qInfo() << "in openCan canIdx = " << channel << " device state is OK";
+        qInfo() << "in openCan canIdx =" << channel << "device state is OK";
     }
 
     if (checkChannelState(channel) == SUCCESS) {
-        qInfo() << "in openCan canIdx = " << channel << " channel state is OK";
+        qInfo() << "in openCan canIdx =" << channel << "channel state is OK";
         return SUCCESS;
     }
-    qInfo() << "in openCan canIdx = " << channel << " channel state is NOT OK";
+    qInfo() << "in openCan canIdx =" << channel << "channel state is NOT OK";
     if (m_adapter->initCAN(channel) != 1) {
         qInfo() << "in openCan can INIT failed." << deviceType << deviceIndex << channel << baudRate;
         return ERR_CAN_INIT;
@@ -132,8 +132,8 @@ int CanDevice::sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, in
         return ERR_INVALID_ARGUMENT;
     }
     if (m_sentCount >= kWindowFrames) {
-        qInfo() << "in sendMsg put it into queue no allow to sendData channlId = " << channel
-                << " canId = " << canId;
+        qInfo() << "in sendMsg put it into queue no allow to sendData channlId =" << channel
+                << "canId =" << canId;
         HeldBackMsg msg;
         msg.channel = channel;
         msg.canId = canId;

@@ -140,8 +140,8 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
         m_baudRate = baudRate;
         const int r = m_adapter->openDevice(m_deviceType, m_deviceIndex, int32_t(m_baudRate));
         if (r != 1) {
-            qInfo() << "in openCan can open device failed. ret:" << r << " deviceType:" << m_deviceType
-                    << " deviceIndex:" << m_deviceIndex;
+            qInfo() << "in openCan can open device failed. ret:" << r << "deviceType:" << m_deviceType
+                    << "deviceIndex:" << m_deviceIndex;
             setDeviceState(DeviceNotOpen);
             m_adapter.reset();
             return toErrCode(r);
