@@ -18,6 +18,10 @@ Dialog {
 
     width: 600
     height: 400
+    // Qt shrinks a popup with an implicit size to keep it inside its window; this frame always
+    // has a size of its own and is dragged freely, also past the window's edges.
+    implicitWidth: 0
+    implicitHeight: 0
     padding: 0
     parent: Overlay.overlay
     closePolicy: Popup.CloseOnEscape

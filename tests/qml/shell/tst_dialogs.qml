@@ -141,6 +141,15 @@ TestCase {
         mouseMove(dialog.header, 150, 40)
         mouseRelease(dialog.header, 150, 40)
         compare(dialog.x, cx + 50)
+        // no limits, also past the window's left and top edges
+        mousePress(dialog.header, 100, 20)
+        mouseMove(dialog.header, 100 - cx - 250, 20 - cy - 120)
+        mouseRelease(dialog.header, 100 - cx - 250, 20 - cy - 120)
+        compare(dialog.x, -200)
+        compare(dialog.y, -100)
+        compare(dialog.width, 400)
+        dialog.x = cx + 50
+        dialog.y = cy + 20
         dialog.close()
         tryVerify(function () { return !dialog.visible })
         dialog.open()
