@@ -220,4 +220,21 @@ TestCase {
         mouseClick(findChild(dialog.contentItem, "btnConfirm"))
         tryVerify(function () { return !dialog.visible })
     }
+
+    // What is drawn follows the theme: title bar, tab strip and page in both themes.
+    function test_drawnColoursFollowTheTheme_data() {
+        return [ { tag: "dark", theme: 0, title: "#242424", page: "#353333" },
+                 { tag: "light", theme: 1, title: "#E0E0E0", page: "#F5F5F5" },
+                 { tag: "dark again", theme: 0, title: "#242424", page: "#353333" } ]
+    }
+    function test_drawnColoursFollowTheTheme(data) {
+        var gc = child("gConfig")
+        gc.currentTheme = 1 - data.theme
+        gc.currentTheme = data.theme
+        waitForRendering(window.contentItem)
+        var image = grabImage(window.contentItem)
+        verify(Qt.colorEqual(image.pixel(700, 25), data.title), "title bar " + image.pixel(700, 25))
+        verify(Qt.colorEqual(image.pixel(30, 600), data.title), "tab strip " + image.pixel(30, 600))
+        verify(Qt.colorEqual(image.pixel(700, 400), data.page), "page " + image.pixel(700, 400))
+    }
 }
