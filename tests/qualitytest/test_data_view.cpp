@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -372,4 +373,36 @@ TEST(DataViewTest, DrawsTwoCurvesOfARecording)
         view.grab().save(QString::fromLocal8Bit(dirEnv) + "/data_view_zoomed.png");
         zem::test::waitUntil([] { return false; }, 1500); // time for a screen shot from outside
     }
+}
+
+TEST(DataViewTest, TwentyCurvesWrapThePaletteAndKeepBoxesMatching)
+{
+    QTemporaryDir dir;
+    QStringList columns;
+    for (int i = 0; i < 20; ++i)
+        columns.append(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString path = writeRecording(dir, "wide.csv", columns, 5, [](int c, int r) { return c * r; });
+    DataView view;
+    ASSERT_TRUE(importAndWait(view, path));
+    ASSERT_EQ(view.curves().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const DataView::CurveInfo c = view.curves().value(columns[i]);
+        EXPECT_EQ(c.graph->pen().color(), DataView::curvePalette()[size_t(i % 16)]) << i;
+        EXPECT_EQ(view.curveSelector()->checkBox(columns[i])->styleSheet(),
+                  CurveSelector::styleSheetFor(c.graph->pen().color()))
+            << i;
+    }
+}
+
+TEST(DataViewTest, HeaderWithoutRowsGivesEmptyCurves)
+{
+    QTemporaryDir dir;
+    const QString path = writeRecording(dir, "empty.csv", {"A", "B"}, 0, [](int, int) { return 0.0; });
+    DataView view;
+    ASSERT_TRUE(importAndWait(view, path));
+    EXPECT_FALSE(view.progressBar()->isVisible());
+    ASSERT_EQ(view.curves().size(), 2);
+    tick(view, {"A"});
+    EXPECT_EQ(view.curves().value("A").graph->dataCount(), 0);
+    EXPECT_TRUE(view.curves().value("A").graph->visible());
 }
