@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import "qrc:/qml/components"
 import "qrc:/qml/js/PromptDialog.js" as PromptDialog
@@ -111,5 +112,19 @@ TestCase {
         compare(p.text.text, "<b>J1</b>")
         compare(p.text.textFormat, Text.PlainText)
         p.prompt.close()
+    }
+
+    Component { id: hostWindow; Window { width: 900; height: 600; visible: true } }
+
+    function test_promptOverAWindowCentresInItsContent() {
+        var win = createTemporaryObject(hostWindow, testCase)
+        waitForRendering(win.contentItem)
+        PromptDialog.openPrompt(win, "saved", "success")
+        var prompt = findChild(win, "dialogPrompt")
+        verify(prompt !== null)
+        tryVerify(function () { return prompt.opened })
+        compare(prompt.x, Math.round((900 - prompt.width) / 2))
+        compare(prompt.y, Math.round((600 - prompt.height) / 2))
+        prompt.close()
     }
 }
