@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
+#include "TestWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -187,7 +188,12 @@ TEST(Startup, ProgramStartsAndKeepsRunning)
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(ZEM_APP_EXE), {});
     ASSERT_TRUE(app.waitForStarted(5000));
-    EXPECT_FALSE(app.waitForFinished(3000)) << app.readAllStandardError().toStdString();
+    // Generous limit for loaded or sanitizer builds; a healthy start takes well under a second.
+    EXPECT_TRUE(zem::test::waitUntil([&] {
+        return app.state() != QProcess::Running
+               || QSettings(dir.filePath("config.ini"), QSettings::IniFormat).allKeys().size() == 40;
+    }, 20000));
+    EXPECT_FALSE(app.waitForFinished(2000)) << app.readAllStandardError().toStdString();
     EXPECT_EQ(app.state(), QProcess::Running);
     EXPECT_EQ(QSettings(dir.filePath("config.ini"), QSettings::IniFormat).allKeys().size(), 40);
     const QString appDir = QFileInfo(QStringLiteral(ZEM_APP_EXE)).absolutePath();
