@@ -73,16 +73,6 @@ public:
         return n;
     }
 
-    // Times (ms) at which the header of `block` went out.
-    QList<double> headerTimesMs(int block) const
-    {
-        QList<double> t;
-        for (const auto &f : frames)
-            if (f.cmd.sub == FileDownloadFrames::SubBlockHeader && f.cmd.second == block)
-                t << f.atNs / 1e6;
-        return t;
-    }
-
     // Sends a reply as the module would, queued.
     void reply(int step, int result)
     {

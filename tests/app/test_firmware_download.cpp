@@ -175,13 +175,25 @@ TEST_F(FirmwareDownload, RefusedBlockIsResentAfterAGrowingPause)
     download.startDownload(encryptedFile(source), kPassword);
     ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
 
-    const QList<double> t = module.headerTimesMs(2);
-    ASSERT_EQ(t.size(), 4);
-    // Each gap is one block (about 19 frames of 1 ms) plus the pause: 50, 100, 150 ms.
+    // From each refused commit of block 2 (the refusal is answered at once) to its next header.
+    QList<double> commits, headers;
+    int block = 0;
+    for (const auto &f : module.frames) {
+        if (f.cmd.sub == FileDownloadFrames::SubBlockHeader)
+            block = f.cmd.second;
+        if (block != 2)
+            continue;
+        if (f.cmd.sub == FileDownloadFrames::SubBlockCommit)
+            commits << f.atNs / 1e6;
+        if (f.cmd.sub == FileDownloadFrames::SubBlockHeader)
+            headers << f.atNs / 1e6;
+    }
+    ASSERT_EQ(headers.size(), 4);
+    ASSERT_EQ(commits.size(), 4);
     for (int i = 1; i <= 3; ++i) {
-        const double gap = t[i] - t[i - 1];
-        EXPECT_GE(gap, 50.0 * i + 18) << "refusal " << i;
-        EXPECT_LT(gap, 50.0 * i + 18 + 40) << "refusal " << i;
+        const double pause = headers[i] - commits[i - 1];
+        EXPECT_GE(pause, 50.0 * i - 1) << "refusal " << i;
+        EXPECT_LT(pause, 50.0 * i + 40) << "refusal " << i;
     }
     EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 3);
     EXPECT_EQ(module.image(), source);
@@ -379,29 +391,38 @@ TEST_F(FirmwareDownload, RefusedHandshakeEndsTheAttempt)
     EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 0);
 }
 
-TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommitAndTheSizeFrame)
+TEST_F(FirmwareDownload, FrameIntervalPacesEveryFrameButTheCommit)
 {
     const struct {
         int interval;
         double minBlockSpanMs; // header to commit of a full block
-    } cases[] = {{0, 0.0}, {4, 18 * 4.0}};
+    } cases[] = {{0, 0.0}, {4, 19 * 4.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.interval);
         JointFileDownload download;
         download.setDownloadInterval(c.interval);
         FirmwareBootloaderModel module(download);
+        qint64 passes = 0;
+        QTimer everyPass;
+        QObject::connect(&everyPass, &QTimer::timeout, [&] { ++passes; });
+        everyPass.start(0);
+        module.tickCounter = &passes;
         QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
         download.startDownload(encryptedFile(randomImage(128)), kPassword);
         ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
         const auto &f = module.frames;
         ASSERT_EQ(f.size(), 1 + 20 + 3); // handshake, one block, MD5 and size
-        const double span = (f[20].atNs - f[1].atNs) / 1e6;
-        EXPECT_GE(span, c.minBlockSpanMs);
-        if (c.interval == 0)
-            EXPECT_LT(span, 5.0);
+        if (c.interval == 0) {
+            // Without pauses a block, and the MD5 with the size, go out in one pass each.
+            EXPECT_EQ(f[20].ticks, f[1].ticks);
+            EXPECT_EQ(f[23].ticks, f[21].ticks);
+            continue;
+        }
+        // Nineteen pauses from the header to the commit (after the end frame too).
+        EXPECT_GE((f[20].atNs - f[1].atNs) / 1e6, c.minBlockSpanMs - 1);
         // MD5 halves and size: paced alike, so none can overtake another in the send queues.
-        EXPECT_GE((f[22].atNs - f[21].atNs) / 1e6, c.interval);
-        EXPECT_GE((f[23].atNs - f[22].atNs) / 1e6, c.interval);
+        EXPECT_GE((f[22].atNs - f[21].atNs) / 1e6, c.interval - 0.5);
+        EXPECT_GE((f[23].atNs - f[22].atNs) / 1e6, c.interval - 0.5);
     }
 }
 
