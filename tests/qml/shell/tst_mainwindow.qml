@@ -75,6 +75,11 @@ TestCase {
         compare(window.width, 1280)
         compare(child("titleBar").height, 50)
         compare(child("titleBar").width, window.width)
+        // the scale follows the window's width
+        compare(child("gConfig").sizeRate, 1.0)
+        window.width = 1920
+        compare(child("gConfig").sizeRate, 1.5)
+        compare(child("titleBar").width, 1920)
     }
 
     function test_pageSwitching() {
