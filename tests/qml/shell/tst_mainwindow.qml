@@ -78,7 +78,8 @@ TestCase {
         // the scale follows the window's width
         compare(child("gConfig").sizeRate, 1.0)
         window.width = 1920
-        compare(child("gConfig").sizeRate, 1.5)
+        tryCompare(window, "width", 1920)
+        tryCompare(child("gConfig"), "sizeRate", 1.5)
         compare(child("titleBar").width, 1920)
     }
 
