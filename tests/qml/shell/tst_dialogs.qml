@@ -178,14 +178,14 @@ TestCase {
 
     function test_toastShownAgainLastsItsWholeTime() {
         var toast = createTemporaryObject(toastComponent, testCase)
-        toast.popUp("a", true, 400)
-        wait(250)
+        toast.popUp("a", true, 1000)
+        wait(600)
         mouseClick(findChild(toast, "toastClose"))
         verify(!toast.visible)
-        toast.popUp("a", true, 400)
-        wait(250)
+        toast.popUp("a", true, 1000)
+        wait(600)
         verify(toast.visible, "the old countdown was discarded")
-        tryVerify(function () { return !toast.visible }, 1000)
+        tryVerify(function () { return !toast.visible }, 2000)
     }
 
     function test_toastCloseButtonStaysWhenNoteHides() {

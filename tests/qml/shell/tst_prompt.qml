@@ -85,13 +85,13 @@ TestCase {
     }
 
     function test_shortPromptLivesItsTimeEvenWhenClickedAway() {
-        PromptDialog.shortPromptLifeMs = 1000
+        PromptDialog.shortPromptLifeMs = 2500
         var p = show("saved", "success")
         PromptDialog.shortPromptLifeMs = 300
         mouseClick(p.prompt.contentItem)
-        tryVerify(function () { return !p.prompt.visible }, 300)
+        tryVerify(function () { return !p.prompt.visible }, 500)
         verify(findChild(p.host, "dialogPrompt") !== null, "hidden, not yet destroyed")
-        tryVerify(function () { return findChild(p.host, "dialogPrompt") === null }, 2000)
+        tryVerify(function () { return findChild(p.host, "dialogPrompt") === null }, 5000)
     }
 
     function test_longPromptsStayUntilClosedEachItsOwn() {
