@@ -3,6 +3,7 @@
 #include "MasterCanConn.h"
 #include "MasterSerialPortConn.h"
 #include "MasterTcpConn.h"
+#include "MasterUdpConn.h"
 #include "MasterThreadSerialPortConn.h"
 
 #include <QDebug>
@@ -18,6 +19,8 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
         return std::make_unique<MasterSerialPortConn>();
     case 3:
         return std::make_unique<MasterThreadSerialPortConn>();
+    case 6:
+        return std::make_unique<MasterUdpConn>();
     default:
         break;
     }

@@ -12,7 +12,7 @@ struct FactoryRow {
     const char *className; // nullptr: no connection, with the warning
 };
 
-// Types 4 to 6 (EtherCAT card, USB EtherCAT master, UDP agent) are not built yet.
+// Types 4 and 5 (EtherCAT card, USB EtherCAT master) are not built yet.
 const FactoryRow kFactoryTable[] = {
     {0, "MasterTcpConn"},
     {1, "MasterCanConn"},
@@ -20,7 +20,7 @@ const FactoryRow kFactoryTable[] = {
     {3, "MasterThreadSerialPortConn"},
     {4, nullptr},
     {5, nullptr},
-    {6, nullptr},
+    {6, "MasterUdpConn"},
     {7, nullptr},
     {255, nullptr},
 };
