@@ -1,0 +1,113 @@
+#include "MotorFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+QString number6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+int target(const MotorData &s, int code)
+{
+    const QVariantList &p = s.runModePara;
+    if (p.size() < 2 || p.at(0).toInt() != code)
+        return 0;
+    return p.at(1).toInt();
+}
+
+int targetPosition(const MotorData &s)
+{
+    const int code = s.runModePara.value(0).toInt();
+    return (code == 3 || code == 8 || code == 13) ? s.runModePara.value(1).toInt() : 0;
+}
+
+QByteArray titleAndHeader(const QString &title, const QDateTime &time, const char *eol)
+{
+    QByteArray bytes(kBom);
+    bytes += (title + QLatin1Char(',') + time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"))).toUtf8() + eol;
+    bytes += MotorFile::headerLine().toUtf8() + eol;
+    return bytes;
+}
+
+} // namespace
+
+MotorFile::MotorFile(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString MotorFile::headerLine()
+{
+    return QStringLiteral("时间,电流,目标电流,滤波电流,速度,目标速度,位置,目标位置,外圈位置,扭矩,总线电压,驱动温度,电机温度");
+}
+
+QString MotorFile::row(const MotorData &s)
+{
+    QStringList f;
+    f << s.time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss:zzz")) << number6(s.current)
+      << QString::number(target(s, 1)) << number6(s.currentKalman) << number6(s.speed)
+      << QString::number(target(s, 2)) << number6(s.position) << QString::number(targetPosition(s))
+      << number6(s.positionOut) << number6(s.torque) << number6(s.busVoltage) << number6(s.driveTemp)
+      << number6(s.motorTemp);
+    return f.join(QLatin1Char(',')) + QLatin1Char(',');
+}
+
+bool MotorFile::createRecording(const QString &path, const QString &title, const QDateTime &created)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray head = titleAndHeader(title, created, "\r\n");
+    return file.write(head) == head.size();
+}
+
+bool MotorFile::appendRows(const QString &path, const QList<MotorData> &samples, qsizetype from)
+{
+    if (from >= samples.size())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QByteArray bytes;
+    for (qsizetype i = from; i < samples.size(); ++i)
+        bytes += row(samples.at(i)).toUtf8() + "\r\n";
+    return file.write(bytes) == bytes.size();
+}
+
+bool MotorFile::exportSamples(const QString &path, const QString &motorName, const QList<MotorData> &samples)
+{
+    const QFileInfo info(path);
+    const QDateTime now = QDateTime::currentDateTime();
+    bool ok = true;
+    qsizetype from = 0;
+    int part = 0;
+    do {
+        QString target = path;
+        if (part > 0) {
+            target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_')
+                     + QString::number(part) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+        }
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly)) {
+            ok = false;
+            break;
+        }
+        QByteArray bytes = titleAndHeader(motorName, now, "\n");
+        const qsizetype to = qMin(samples.size(), from + kRowsPerFile);
+        for (qsizetype i = from; i < to; ++i)
+            bytes += row(samples.at(i)).toUtf8() + '\n';
+        file.write(bytes);
+        ok = file.commit() && ok;
+        from = to;
+        ++part;
+    } while (from < samples.size());
+    return ok;
+}

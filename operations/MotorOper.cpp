@@ -1,0 +1,739 @@
+#include "MotorOper.h"
+
+#include "CmdSequence.h"
+#include "CtrlIdOperMap.h"
+#include "CtrlKeepAlive.h"
+#include "MmlCmd.h"
+#include "MotorApi.h"
+#include "MotorCmdType.h"
+#include "MotorFile.h"
+#include "MotorGetParaMng.h"
+#include "MotorQueryObject.h"
+#include "MotorTypeHelper.h"
+#include "ParaTypeTables.h"
+#include "coders/JointParamTable.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+float floatFromBits(int32_t bits)
+{
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+int32_t scaledFloat(int32_t bits)
+{
+    const double v = std::round(static_cast<double>(floatFromBits(bits)) * 100000.0);
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+} // namespace
+
+MotorOper::MotorOper(QObject *parent)
+    : QObject(parent)
+    , m_keepAlive(new CtrlKeepAlive(this))
+    , m_cmdSequence(new CmdSequence(this))
+{
+    connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
+        // A cheap read as heartbeat; the error word is not used so that a standing error is not
+        // reported again every period.
+        getParameter(P::GET_MOTOR_RUN_MODE, 20, 0);
+    });
+    connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, &MotorOper::onLinkStateChg);
+    connect(m_cmdSequence, &CmdSequence::sigSeqExecTimeOut, this, [] {});
+    m_cmdSequence->stop();
+}
+
+MotorOper::~MotorOper()
+{
+    qDeleteAll(m_pendingQueries);
+    m_pendingQueries.clear();
+    if (m_ctrlId >= 0)
+        ctrlIdOperMap().remove(m_ctrlId);
+    qDeleteAll(m_multiReads);
+    m_multiReads.clear();
+    if (m_ctrlId >= 0)
+        Motor_Destroy(m_ctrlId);
+    m_keepAlive->stop();
+}
+
+int MotorOper::initController()
+{
+    if (m_ctrlId >= 0)
+        return m_ctrlId;
+    const int id = Motor_Create();
+    if (id < 0)
+        return -1;
+    m_ctrlId = id;
+    ctrlIdOperMap().insert(id, this);
+    Motor_SetQueryCallback(id, &MotorOper::onQueryResult);
+    return id;
+}
+
+int MotorOper::appId() const
+{
+    return m_para.isAgent ? m_para.agent.targetPara.can.appId : m_para.para.can.appId;
+}
+
+int MotorOper::connectMotor(const MasterConnPara &para)
+{
+    m_para = para;
+    const int result = Motor_Connect(m_ctrlId, &m_para);
+    if (result == 0 && m_linkSupervision) {
+        getParameter(P::GET_CURRENT_POSITION);
+        m_keepAlive->start(2000, 500, 3);
+    }
+    return result;
+}
+
+void MotorOper::stopKeepAlive()
+{
+    m_keepAlive->stop();
+}
+
+bool MotorOper::isConnected() const
+{
+    return m_keepAlive->isLinked();
+}
+
+void MotorOper::onLinkStateChg(bool linked)
+{
+    emit sigConnectStateChg(m_ctrlId, linked);
+}
+
+int MotorOper::onQueryResult(MotorQueryResult *result)
+{
+    if (!result)
+        return 4;
+    auto *oper = qobject_cast<MotorOper *>(ctrlIdOperMap().value(result->ctrlId));
+    if (!oper)
+        return 2; // the object is gone; a late reply is dropped
+    oper->handleQueryResult(*result);
+    return 0;
+}
+
+void MotorOper::handleQueryResult(const MotorQueryResult &result)
+{
+    m_keepAlive->resetMissCount();
+    if (!m_keepAlive->isLinked() && m_linkSupervision)
+        m_keepAlive->setLinkState(true);
+
+    if (result.cmdType >= MOTOR_CMD_QUERY_FIRST && result.cmdType <= MOTOR_CMD_QUERY_LAST) {
+        handleParaValue(result.cmdType, result.subType, result.value);
+    } else if (result.cmdType == MOTOR_RSP_PT_STATUS && result.raw.len >= 24) {
+        float v[6];
+        std::memcpy(v, result.raw.data, sizeof v);
+        emit sigPTModeChg(m_ctrlId, QJsonObject{{"motor_error", v[0]}, {"pos", v[1]}, {"speed", v[2]},
+                                                {"current", v[3]}, {"Coil_Temp", v[4]}, {"Board_Temp", v[5]}});
+    } else if (result.cmdType == MOTOR_RSP_RAW_FRAME && m_capturing) {
+        const int len = qMin<int>(result.raw.len, 64);
+        emit sigRawCanFrame(m_ctrlId, result.raw.canId, len,
+                            QByteArray(reinterpret_cast<const char *>(result.raw.data), len));
+    }
+    emit sigMotorQueryCmdRsp(appId(), result);
+}
+
+void MotorOper::handleParaValue(int group, int index, int32_t raw)
+{
+    const jointparam::Entry *entry = jointparam::find(static_cast<uint8_t>(group), static_cast<uint8_t>(index));
+    const int32_t value = (entry && entry->isFloat) ? scaledFloat(raw) : raw;
+    const int key = queryKey(group, index);
+    m_cache.insert(key, value);
+    dropQuery(key);
+
+    const int type = paratables::typeOfReply(group, index);
+    if (type < 0)
+        return;
+    for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
+        request->onValue(static_cast<uint16_t>(type), value);
+    for (auto it = m_audits.begin(); it != m_audits.end();) {
+        if (it->getType == type) {
+            emit sigSetParaAuditRslt(m_ctrlId, it.key(), value == it->expected ? 1 : 0, value);
+            it = m_audits.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    switch (type) {
+    case P::GET_ERROR_STATUS:
+        if (value != 0)
+            reportErrors(static_cast<uint32_t>(value));
+        break;
+    case P::GET_CURRENT_POSITION:
+        emit sigMotionParaChg(m_ctrlId, QJsonObject{{"CURRENT_ANGLE", currentAngle()}});
+        break;
+    case P::GET_REDUC_RATIO:
+        if (value > 0 && m_motion.reduceRatio != value) {
+            m_motion.reduceRatio = value;
+            emit sigReduRatioChg(m_ctrlId, value);
+        }
+        break;
+    default:
+        break;
+    }
+    emit sigParaValue(m_ctrlId, static_cast<uint16_t>(type), value);
+}
+
+void MotorOper::dropQuery(int key)
+{
+    MotorQueryObject *query = m_pendingQueries.take(key);
+    if (!query)
+        return;
+    query->stopTimer();
+    query->deleteLater(); // may be inside its own tick
+}
+
+void MotorOper::onQueryTimeout(MotorCtrlCmd &cmd)
+{
+    const MotorCtrlCmd copy = cmd; // the record dies with its query object
+    const int type = paratables::typeOfReply(copy.cmdType, copy.subType);
+    dropQuery(queryKey(copy.cmdType, copy.subType));
+    if (type >= 0) {
+        for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
+            request->onTimeout(static_cast<uint16_t>(type));
+        for (auto it = m_audits.begin(); it != m_audits.end();) {
+            if (it->getType == type) {
+                emit sigSetParaAuditRslt(m_ctrlId, it.key(), 0, localPara(static_cast<uint16_t>(type)));
+                it = m_audits.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    emit sigMotorQueryCmdTimeout(appId(), copy);
+}
+
+int MotorOper::getParameter(uint16_t type, uint32_t interval, uint32_t repeat)
+{
+    ParaTypeInfo slot;
+    if (!paratables::info(type, slot)) {
+        qDebug() << "doesnot contain" << type;
+        return -1;
+    }
+    const int key = queryKey(slot.group, slot.index);
+    if (m_pendingQueries.contains(key))
+        return 0;
+    auto *query = new MotorQueryObject(this, makeMotorQuery(static_cast<uint8_t>(slot.group),
+                                                            static_cast<uint8_t>(slot.index)),
+                                       static_cast<int>(interval), static_cast<int>(repeat));
+    connect(query, &MotorQueryObject::sigQueryTimeout, this, &MotorOper::onQueryTimeout);
+    m_pendingQueries.insert(key, query);
+    return 0;
+}
+
+int MotorOper::querySystemPara(int sub)
+{
+    const int key = queryKey(MOTOR_CMD_QUERY_FIRST, sub);
+    if (m_pendingQueries.contains(key))
+        return 1;
+    auto *query = new MotorQueryObject(this, makeMotorQuery(MOTOR_CMD_QUERY_FIRST, static_cast<uint8_t>(sub)),
+                                       queryInterval, queryMaxCount);
+    connect(query, &MotorQueryObject::sigQueryTimeout, this, &MotorOper::onQueryTimeout);
+    m_pendingQueries.insert(key, query);
+    return 1;
+}
+
+int MotorOper::getLocalParaById(uint16_t type, int &out) const
+{
+    ParaTypeInfo slot;
+    if (!paratables::info(type, slot)) {
+        qDebug() << "doesnot contain" << type;
+        return -1;
+    }
+    const auto it = m_cache.constFind(queryKey(slot.group, slot.index));
+    if (it == m_cache.constEnd())
+        return -1;
+    out = it.value();
+    return 0;
+}
+
+bool MotorOper::hasLocalPara(uint16_t type) const
+{
+    ParaTypeInfo slot;
+    return paratables::info(type, slot) && m_cache.contains(queryKey(slot.group, slot.index));
+}
+
+int MotorOper::localPara(uint16_t type, int fallback) const
+{
+    ParaTypeInfo slot;
+    if (!paratables::info(type, slot))
+        return fallback;
+    return m_cache.value(queryKey(slot.group, slot.index), fallback);
+}
+
+MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat)
+{
+    auto *request = new MotorGetParaMng(types, static_cast<MotorGetParaMng::Kind>(kind), canType,
+                                        interval * (repeat + 2) + 500, this);
+    m_multiReads.append(request);
+    connect(request, &MotorGetParaMng::sigFinished, this, [this](MotorGetParaMng *done) {
+        m_multiReads.removeOne(done);
+        emit sigMultiParaFinished(m_ctrlId, done);
+        done->deleteLater();
+    });
+    for (uint16_t type : types) {
+        if (getParameter(type, static_cast<uint32_t>(interval), static_cast<uint32_t>(repeat)) != 0)
+            request->onTimeout(type); // not readable: counts as unanswered at once
+    }
+    request->checkDone();
+    return request;
+}
+
+void MotorOper::primeCache(const QList<uint16_t> &types)
+{
+    // A burst of this size takes the channel worker tens of milliseconds to send; re-sending it
+    // every 20 ms would only pile copies up behind the first ones.
+    constexpr uint32_t kPrimeIntervalMs = 150;
+    for (uint16_t type : types)
+        getParameter(type, kPrimeIntervalMs, static_cast<uint32_t>(queryMaxCount));
+}
+
+int MotorOper::sendCommand(const MotorCtrlCmd &cmd)
+{
+    return Motor_ExecuteCmd(m_ctrlId, &cmd);
+}
+
+int MotorOper::setParameter(uint16_t type, int value)
+{
+    if (type == P::SET_MOTION_REDUCE_RATIO) {
+        m_motion.reduceRatio = value;
+        emit sigMotionParaChg(m_ctrlId, motionParaObject());
+        return 0;
+    }
+    if (type == P::SET_MOTION_ENCODER_NUM) {
+        m_motion.encoderNum = value;
+        emit sigMotionParaChg(m_ctrlId, motionParaObject());
+        return 0;
+    }
+    if (paratables::isKpdParaType(type) || (type >= P::SET_PTTORQUE_MIN && type <= P::SET_PTINTENSITY_MAX))
+        return setFloatParameter(type, value);
+    int group = 0, index = 0;
+    if (!paratables::writeSlot(type, group, index))
+        return -1;
+    const int result = sendCommand(makeMotorParaWrite(static_cast<uint8_t>(group), static_cast<uint8_t>(index), value));
+    if (result == 0 && paratables::readBackType(type) >= 0 && isConnected())
+        startAudit(type, value);
+    return result;
+}
+
+int MotorOper::setFloatParameter(uint16_t type, double value)
+{
+    int group = 0, index = 0;
+    if (!paratables::writeSlot(type, group, index))
+        return -1;
+    MotorCmdType cmdType;
+    if (group == jointparam::kGroupForce)
+        cmdType = MOTOR_CMD_SET_FORCE_PARA;
+    else if (group == jointparam::kGroupPt)
+        cmdType = MOTOR_CMD_SET_PT_PARA;
+    else
+        return -1;
+    return sendCommand(makeMotorFloatWrite(cmdType, static_cast<uint8_t>(index), static_cast<float>(value)));
+}
+
+void MotorOper::startAudit(uint16_t setType, int expected)
+{
+    const int getType = paratables::readBackType(setType);
+    if (getType < 0)
+        return;
+    m_audits.insert(setType, Audit{static_cast<uint16_t>(getType), expected});
+    // A read of the same slot already on its way would answer with the value from before the
+    // write: start a fresh query.
+    ParaTypeInfo slot;
+    if (paratables::info(static_cast<uint16_t>(getType), slot))
+        dropQuery(queryKey(slot.group, slot.index));
+    getParameter(static_cast<uint16_t>(getType), 20, 5);
+}
+
+int MotorOper::sendControlCommand(uint16_t command)
+{
+    switch (command) {
+    case P::SERVO_POSER_ON:
+    case P::SERVO_POSER_OFF:
+    case P::SAVE_PARAMETER:
+    case P::CLEAR_ERROR:
+    case P::FACTORY_RESET:
+    case P::ENTER_BOOTLOADER:
+        return sendCommand(makeMotorControl(command - P::SERVO_POSER_ON));
+    default:
+        return -1;
+    }
+}
+
+int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
+{
+    std::printf("in setRunMode mode = %d value = %d value1 = %d immediate = %d\n", mode, value, value1, immediate);
+    std::fflush(stdout);
+    const bool handled = (mode >= P::MODE_CURRENT && mode <= P::MODE_POSITION_SPEED && mode != P::MODE_INTERPOLATION)
+                         || mode == P::MODE_PROFILE_POSITION_8BIT || mode == P::MODE_PT;
+    if (!handled)
+        return -1;
+    const int modeIndex = mode - P::MODE_CURRENT;
+    MotorCtrlCmd cmd;
+    switch (mode) {
+    case P::MODE_PROFILE_POSITION: {
+        const uint8_t cw = immediate == 1 ? 0x3F : immediate == 2 ? 0x40 : 0x1F;
+        cmd = makeMotorRunMode(modeIndex, value, value1, cw);
+        break;
+    }
+    case P::MODE_PROFILE_TORQUE:
+        cmd = makeMotorRunMode(modeIndex, static_cast<int16_t>(value));
+        break;
+    case P::MODE_CYCLIC_SYNCHRONOUS_POSITION:
+        cmd = makeMotorRunMode(modeIndex, value1, value);
+        break;
+    case P::MODE_CYCLIC_SYNCHRONOUS_TORQUE:
+        if (!isOwnProtocol()) {
+            // CANopen and EtherCAT take the torque in per mille of the maximum current.
+            const int maxCurrent = localPara(P::GET_MAX_CURR_VALUE);
+            if (maxCurrent == 0) {
+                qWarning() << "in setRunMode: maximum current not read yet, cyclic torque refused";
+                return -1;
+            }
+            value = static_cast<int>(static_cast<qint64>(value) * 1000 / maxCurrent);
+        }
+        cmd = makeMotorRunMode(modeIndex, value);
+        break;
+    case P::MODE_PROFILE_POSITION_8BIT: {
+        const uint8_t cw = immediate == 1 ? 0x3F : immediate == 2 ? 0x7F : 0x1F;
+        cmd = makeMotorRunMode(modeIndex, value, static_cast<uint16_t>(value1), cw);
+        break;
+    }
+    default:
+        cmd = makeMotorRunMode(modeIndex, value, value1);
+        break;
+    }
+    const int result = sendCommand(cmd);
+    if (mode == P::MODE_PROFILE_POSITION_8BIT && immediate == 2 && result == 0) {
+        // The relative move needs the second control word a second later; sent from the event
+        // loop so the window does not freeze meanwhile.
+        MotorCtrlCmd second = cmd;
+        second.data[8] = 0x6F;
+        QTimer::singleShot(1000, this, [this, second] { sendCommand(second); });
+    }
+
+    switch (mode) {
+    case P::MODE_CURRENT: m_runModeCode = 1; break;
+    case P::MODE_SPEED: m_runModeCode = 2; break;
+    case P::MODE_POSITION: m_runModeCode = 3; break;
+    case P::MODE_CYCLIC_SYNCHRONOUS_POSITION: m_runModeCode = 13; break;
+    case P::MODE_CYCLIC_SYNCHRONOUS_SPEED: m_runModeCode = 14; break;
+    case P::MODE_CYCLIC_SYNCHRONOUS_TORQUE: m_runModeCode = 15; break;
+    case P::MODE_PROFILE_POSITION_8BIT: m_runModeCode = 8; break;
+    case P::MODE_STOP: m_runModeCode = 0; break;
+    default: return result; // the other modes leave the remembered mode as it was
+    }
+    m_runTarget = mode == P::MODE_STOP ? 0 : value;
+    m_runValue1 = mode == P::MODE_PROFILE_POSITION_8BIT ? value1 : 0;
+    return result;
+}
+
+QVariantList MotorOper::runModePara() const
+{
+    return {m_runModeCode, m_runTarget, (m_runModeCode == 8 || m_runModeCode == 9) ? m_runValue1 : 0};
+}
+
+void MotorOper::pollLiveData()
+{
+    if (m_collecting || m_runModeCode == 0)
+        return;
+    requestLiveValues(false);
+}
+
+void MotorOper::requestLiveValues(bool withTorque)
+{
+    if (isOwnProtocol()) {
+        sendCommand(makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0));
+    } else {
+        if (m_collecting)
+            getParameter(P::GET_I_Q_KALMAN, 20, 0);
+        getParameter(P::GET_I_Q, 20, 0);
+        getParameter(P::GET_SPEED, 20, 0);
+        getParameter(P::GET_CURRENT_POSITION, 20, 0);
+    }
+    if (withTorque)
+        getParameter(P::GET_TORQUE, 20, 0);
+}
+
+int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
+                             float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
+                             float kpMax, float kdMax)
+{
+    MotorCtrlCmd cmd = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
+    cmd.pt.kt = kt;
+    cmd.pt.ratio = ratio;
+    cmd.pt.torqueMin = minTorque;
+    cmd.pt.torqueMax = maxTorque;
+    cmd.pt.currentMin = minCurrent;
+    cmd.pt.currentMax = maxCurrent;
+    cmd.pt.kpMin = 0;
+    cmd.pt.kpMax = kpMax;
+    cmd.pt.kdMin = 0;
+    cmd.pt.kdMax = kdMax;
+    cmd.pt.motorType = static_cast<uint8_t>(tmvtype);
+    cmd.pt.kp = kp;
+    cmd.pt.kd = kd;
+    cmd.pt.targetPos = targetPos;
+    cmd.pt.targetSpeed = targetSpeed;
+    cmd.pt.targetTorque = targetTorque;
+    return sendCommand(cmd);
+}
+
+int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
+{
+    return Motor_Raw_CanWrite(m_ctrlId, motorId, reinterpret_cast<const uint8_t *>(bytes.constData()),
+                              static_cast<int>(bytes.size()), queueType);
+}
+
+int MotorOper::triggerRawCapture(int captureMs)
+{
+    Motor_SetRawCanCapture(m_ctrlId, true);
+    m_capturing = true;
+    if (!m_captureTimer) {
+        m_captureTimer = new QTimer(this);
+        m_captureTimer->setSingleShot(true);
+        connect(m_captureTimer, &QTimer::timeout, this, [this] {
+            Motor_SetRawCanCapture(m_ctrlId, false);
+            m_capturing = false;
+            emit sigRawCanCaptureFinished(m_ctrlId);
+        });
+    }
+    m_captureTimer->start(qMax(0, captureMs));
+    return 0;
+}
+
+double MotorOper::currentAngle() const
+{
+    return MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_CURRENT_POSITION));
+}
+
+double MotorOper::maxAngle() const
+{
+    return MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_MAX_APP_POSITION));
+}
+
+double MotorOper::minAngle() const
+{
+    return MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_MIN_APP_POSITION));
+}
+
+QJsonObject MotorOper::motionParaObject() const
+{
+    return QJsonObject{
+        {"REDUCE_RATIO", m_motion.reduceRatio},
+        {"ENCODER_NUM", m_motion.encoderNum},
+        {"CURRENT_ANGLE", currentAngle()},
+        {"MAX_ANGLE", maxAngle()},
+        {"MIN_ANGLE", minAngle()},
+        {"ANGLE_OFFSET", MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum,
+                                                       localPara(P::GET_POSITION_OFFSET))},
+        {"MAX_SPEED", localPara(P::GET_MAX_APP_SPEED)},
+        {"MIN_SPEED", localPara(P::GET_MIN_APP_SPEED)},
+    };
+}
+
+int MotorOper::modMotionPara(const QVariantMap &object)
+{
+    constexpr double kAngleThreshold = 0.01;
+    const auto degreesToCounts = [this](double degrees) {
+        return MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, degrees);
+    };
+    bool configChanged = false;
+    // QVariantMap iterates in ascending key order, which is the order of the writes.
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QString &key = it.key();
+        bool ok = false;
+        const double v = it.value().toDouble(&ok);
+        if (!ok && key != QLatin1String("ANGLE_ZERO"))
+            continue;
+        if (key == QLatin1String("REDUCE_RATIO")) {
+            if (static_cast<int>(v) != m_motion.reduceRatio) {
+                m_motion.reduceRatio = static_cast<int>(v);
+                configChanged = true;
+            }
+        } else if (key == QLatin1String("ENCODER_NUM")) {
+            if (static_cast<int>(v) != m_motion.encoderNum) {
+                m_motion.encoderNum = static_cast<int>(v);
+                configChanged = true;
+            }
+        } else if (key == QLatin1String("MAX_ANGLE") || key == QLatin1String("MIN_ANGLE")
+                   || key == QLatin1String("ANGLE_OFFSET")) {
+            const bool isMax = key == QLatin1String("MAX_ANGLE");
+            const bool isMin = key == QLatin1String("MIN_ANGLE");
+            const double present = isMax ? maxAngle() : isMin ? minAngle()
+                : MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_POSITION_OFFSET));
+            if (std::abs(present - v) <= kAngleThreshold)
+                continue;
+            if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
+                qWarning() << "modMotionPara: reduction ratio unknown, angle limit not written";
+                continue;
+            }
+            setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
+                         degreesToCounts(v));
+        } else if (key == QLatin1String("ANGLE_ZERO")) {
+            setParameter(P::SET_POSITION_OFFSET, localPara(P::GET_CURRENT_POSITION));
+        } else if (key == QLatin1String("MAX_SPEED") || key == QLatin1String("MIN_SPEED")) {
+            const bool isMax = key == QLatin1String("MAX_SPEED");
+            if (static_cast<int>(v) != localPara(isMax ? P::GET_MAX_APP_SPEED : P::GET_MIN_APP_SPEED))
+                setParameter(isMax ? P::SET_MAX_APP_SPEED : P::SET_MIN_APP_SPEED, static_cast<int>(v));
+        } else if (key == QLatin1String("CONNECT_TYPE")) {
+            m_motion.connectType = static_cast<int>(v);
+        }
+    }
+    getParameter(P::GET_ERROR_STATUS);
+    if (configChanged)
+        emit sigMotionParaChg(m_ctrlId, motionParaObject());
+    return 0;
+}
+
+int MotorOper::modMotionAngle(double targetAngle, int duration)
+{
+    if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
+        // Without the ratio every angle would become count 0: refuse rather than move to zero.
+        qWarning() << "modMotionAngle: reduction ratio of" << m_name << "unknown, move refused";
+        return -1;
+    }
+    const bool unchanged = std::abs(targetAngle) > 0.01 && m_motion.hasLastAngle
+                           && std::abs(targetAngle - m_motion.lastAngle) <= 0.01;
+    if (!unchanged) {
+        const int counts = MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, targetAngle);
+        setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION, counts, 0, 0);
+    }
+    emit sigAngleChg(m_ctrlId, targetAngle, duration);
+    m_motion.lastAngle = targetAngle;
+    m_motion.hasLastAngle = true;
+    return 0;
+}
+
+int MotorOper::executeMml(const MmlCmd &cmd)
+{
+    const auto value = [&cmd](int i) { return i < cmd.paraValues.size() ? cmd.paraValues.at(i) : 0; };
+    const int code = cmd.cmdCode;
+    if (code == P::MODE_POSITION_TORQUE) {
+        // One PT control frame from the line's radian target and gains.
+        MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
+        pt.pt.motorType = 9;
+        pt.pt.targetPos = static_cast<float>(value(0) / 100000.0);
+        pt.pt.targetSpeed = static_cast<float>(value(1));
+        pt.pt.targetTorque = static_cast<float>(value(2));
+        pt.pt.kp = static_cast<float>(value(3));
+        pt.pt.kd = static_cast<float>(value(4) / 100000.0);
+        return sendCommand(pt);
+    }
+    if (code >= P::MODE_CURRENT && code <= P::MODE_PT)
+        return setRunMode(code, value(0), value(1), value(2));
+    if (code >= P::SERVO_POSER_ON && code <= P::ENTER_BOOTLOADER)
+        return sendControlCommand(static_cast<uint16_t>(code));
+    switch (code) {
+    case P::SET_MOTION_ANGLE:
+        return modMotionAngle(value(0) / 100000.0, value(2));
+    case P::SET_MOTION_RADIAN:
+        return modMotionAngle(value(0) / 100000.0 * 180.0 / std::numbers::pi, value(2));
+    case P::SET_MOTION_MAX_ANGLE:
+        return modMotionPara({{"MAX_ANGLE", value(0) / 100000.0}});
+    case P::SET_MOTION_MIN_ANGLE:
+        return modMotionPara({{"MIN_ANGLE", value(0) / 100000.0}});
+    case P::SET_MOTION_ANGLE_OFFSET:
+        return modMotionPara({{"ANGLE_OFFSET", value(0)}});
+    case P::SET_MOTION_ANGLE_ZERO:
+        return modMotionPara({{"ANGLE_ZERO", 0}});
+    case P::SET_MOTION_ENCODER_NUM:
+        return setParameter(P::SET_MOTION_ENCODER_NUM, value(0));
+    case P::SET_COMM_TIME:
+        // Synchronisation time in the low half, heartbeat time in the high half.
+        return setParameter(P::SET_COMM_TIME, (value(0) & 0xFFFF) | (value(1) << 16));
+    default:
+        break;
+    }
+    if ((code >= P::SET_POSITION_KP && code <= P::SET_MAX_MIN_CURR_VALUE)
+        || (code >= P::SET_FORCE_KP && code <= P::SET_FILTER_TIME))
+        return setParameter(static_cast<uint16_t>(code), value(0));
+    qWarning() << "MotorOper executeMml: command code not handled:" << code;
+    return -1;
+}
+
+bool MotorOper::startCollect(const QString &filePath, const QString &title)
+{
+    m_samples.clear();
+    m_samplesWritten = 0;
+    m_collectFile = filePath;
+    m_collecting = true;
+    const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime());
+    if (!ok)
+        qWarning() << "cannot create the recording file" << filePath;
+    return ok;
+}
+
+void MotorOper::stopCollect()
+{
+    flushSamples();
+    m_collecting = false;
+}
+
+void MotorOper::flushSamples()
+{
+    if (m_collectFile.isEmpty())
+        return;
+    if (MotorFile::appendRows(m_collectFile, m_samples, m_samplesWritten))
+        m_samplesWritten = m_samples.size();
+}
+
+void MotorOper::clearSamples()
+{
+    m_samples.clear();
+    m_samplesWritten = 0;
+}
+
+MotorData MotorOper::takeSample()
+{
+    MotorData s;
+    s.time = QDateTime::currentDateTime();
+    s.id = m_ctrlId;
+    s.current = localPara(P::GET_I_Q);
+    s.currentKalman = localPara(P::GET_I_Q_KALMAN);
+    s.speed = localPara(P::GET_SPEED);
+    s.position = localPara(P::GET_CURRENT_POSITION);
+    s.positionOut = localPara(P::GET_CURRENT_POSITION_OUT);
+    s.torque = m_collectTorque ? localPara(P::GET_TORQUE) : 0;
+    s.motorTemp = localPara(P::GET_TEMP);
+    s.driveTemp = localPara(P::GET_CIRCUIT_BOARD_TEMP);
+    s.busVoltage = localPara(P::GET_BUS_VOLTAGE);
+    s.displayCurrent = s.current;
+    s.displaySpeed = s.speed;
+    s.runModePara = runModePara();
+    m_samples.append(s);
+    if (m_samples.size() % 1000 == 0)
+        flushSamples();
+    return s;
+}
+
+void MotorOper::reportErrors(uint32_t word)
+{
+    struct Bit { int bit; int kind; };
+    static const Bit bits[] = {{0, 1}, {1, 2}, {2, 3}, {4, 4}, {5, 5}, {6, 6}, {16, 7}, {17, 8},
+                               {18, 9}, {19, 10}, {20, 11}, {7, 14}, {8, 15}};
+    QVariantList errors;
+    if (static_cast<int32_t>(word) >= 0) {
+        QVariantList kinds;
+        for (const Bit &b : bits) {
+            if (word & (1u << b.bit))
+                kinds << b.kind;
+        }
+        if (!kinds.isEmpty())
+            errors = QVariantList{static_cast<uint>(word)} + kinds;
+    }
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss.zzz"));
+    emit sigErrorInfos(m_ctrlId, now, now, errors);
+}

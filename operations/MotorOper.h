@@ -1,0 +1,167 @@
+#pragma once
+
+#include "MotionControl.h"
+#include "MotorCtrlCmd.h"
+#include "MotorData.h"
+#include "MotorQueryResult.h"
+#include "connections/MasterConnPara.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <cstdint>
+
+class CmdSequence;
+class CtrlKeepAlive;
+class MotorGetParaMng;
+class MotorQueryObject;
+class QTimer;
+struct MmlCmd;
+
+// The operation object of one joint module: it owns the joint's controller registration,
+// keeps the cache of last read parameter values, sends queries with bounded retries, remembers
+// the run mode, collects live samples and turns replies into signals. GUI thread only.
+class MotorOper : public QObject
+{
+    Q_OBJECT
+public:
+    // Motion configuration: the count-to-angle conversion and the angle limits.
+    struct MotionConfig {
+        int reduceRatio = 0;   // 0 until read or set
+        int encoderNum = 1;    // 1 motor encoder only, 2 with an output encoder
+        int connectType = 0;   // 1: angle moves use cyclic synchronous position
+        double lastAngle = 0;  // degrees last commanded
+        bool hasLastAngle = false;
+    };
+
+    explicit MotorOper(QObject *parent = nullptr);
+    ~MotorOper() override;
+
+    int initController();
+    int ctrlId() const { return m_ctrlId; }
+    // The module's bus id: the remote CAN block's for agent records, else the CAN block's.
+    int appId() const;
+    const MasterConnPara &connPara() const { return m_para; }
+    // True for the module's own CAN protocol (protocol type 0).
+    bool isOwnProtocol() const { return m_para.protType == 0; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    int connectMotor(const MasterConnPara &para);
+    void setLinkSupervision(bool enabled) { m_linkSupervision = enabled; }
+    void stopKeepAlive();
+    bool isConnected() const;
+
+    int queryInterval = 20; // ms between sends of a query
+    int queryMaxCount = 5;  // re-sends after the first
+
+    // Queries: one pending query per (group, index); a second request while one runs sends nothing.
+    int getParameter(uint16_t type, uint32_t interval = 20, uint32_t repeat = 1);
+    int querySystemPara(int sub);
+    // 0 with `out` set to the cached value; -1 when never received or without a cache slot.
+    int getLocalParaById(uint16_t type, int &out) const;
+    bool hasLocalPara(uint16_t type) const;
+    int localPara(uint16_t type, int fallback = 0) const;
+    // Starts a multi-parameter read; the finished request comes as sigMultiParaFinished.
+    MotorGetParaMng *getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat);
+    // Reads the values the pages show, to fill the cache after connecting.
+    void primeCache(const QList<uint16_t> &types);
+
+    int setParameter(uint16_t type, int value);
+    int setFloatParameter(uint16_t type, double value);
+    int sendControlCommand(uint16_t command);
+    int sendCommand(const MotorCtrlCmd &cmd);
+    void startAudit(uint16_t setType, int expected);
+
+    int setRunMode(int mode, int value, int value1, int immediate);
+    int rememberedRunModeCode() const { return m_runModeCode; }
+    bool hasRunMode() const { return m_runModeCode != 0; }
+    QVariantList runModePara() const;
+    void pollLiveData();
+
+    // PT parameters (the motor type first, as the windows pass it).
+    int setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
+                      float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
+                      float kpMax, float kdMax);
+
+    int rawCanWrite(int motorId, const QByteArray &bytes, int queueType);
+    int triggerRawCapture(int captureMs);
+
+    // Motion configuration and angle moves.
+    MotionConfig &motionConfig() { return m_motion; }
+    double currentAngle() const;
+    double maxAngle() const;
+    double minAngle() const;
+    int modMotionPara(const QVariantMap &object);
+    int modMotionAngle(double targetAngle, int duration = 0);
+    QJsonObject motionParaObject() const;
+
+    // Executes one encoded MML line.
+    int executeMml(const MmlCmd &cmd);
+
+    // Data collection.
+    bool isCollecting() const { return m_collecting; }
+    void setCollectTorque(bool enable) { m_collectTorque = enable; }
+    bool collectTorque() const { return m_collectTorque; }
+    // Starts a collection run writing to `filePath` (created at once).
+    bool startCollect(const QString &filePath, const QString &title);
+    void stopCollect();
+    void requestLiveValues(bool withTorque);
+    MotorData takeSample();
+    const QList<MotorData> &samples() const { return m_samples; }
+    void clearSamples();
+    QString collectFilePath() const { return m_collectFile; }
+
+signals:
+    void sigMotorQueryCmdRsp(int appid, MotorQueryResult queryRslt);
+    void sigMotorQueryCmdTimeout(int appid, MotorCtrlCmd ctrlCmd);
+    void sigParaValue(int ctrlId, uint16_t type, int value);
+    void sigMultiParaFinished(int ctrlId, MotorGetParaMng *request);
+    void sigConnectStateChg(int ctrlId, bool state);
+    void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
+    void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
+    void sigPTModeChg(int ctrlId, QJsonObject obj);
+    void sigRawCanFrame(int ctrlId, uint canId, int dlc, QByteArray data);
+    void sigRawCanCaptureFinished(int ctrlId);
+    void sigMotionParaChg(int ctrlId, QJsonObject obj);
+    void sigAngleChg(int ctrlId, double angle, int duration);
+    void sigReduRatioChg(int ctrlId, int ratio);
+
+private:
+    static int onQueryResult(MotorQueryResult *result);
+    void handleQueryResult(const MotorQueryResult &result);
+    void handleParaValue(int group, int index, int32_t raw);
+    void onQueryTimeout(MotorCtrlCmd &cmd);
+    void onLinkStateChg(bool linked);
+    void reportErrors(uint32_t word);
+    void flushSamples();
+    void dropQuery(int key);
+    static int queryKey(int group, int index) { return (group << 8) | index; }
+
+    int m_ctrlId = -1;
+    MasterConnPara m_para{};
+    QString m_name;
+    bool m_linkSupervision = true;
+    CtrlKeepAlive *m_keepAlive;     // child
+    CmdSequence *m_cmdSequence;     // child
+    QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
+    QList<MotorGetParaMng *> m_multiReads;           // owned
+    QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value
+    struct Audit { uint16_t getType; int expected; };
+    QHash<uint16_t, Audit> m_audits;                 // by SET_ type
+    int m_runModeCode = 0;
+    int m_runTarget = 0;
+    int m_runValue1 = 0;
+    MotionConfig m_motion;
+    QTimer *m_captureTimer = nullptr; // child
+    bool m_capturing = false;
+
+    bool m_collecting = false;
+    bool m_collectTorque = false;
+    QList<MotorData> m_samples;
+    qsizetype m_samplesWritten = 0;
+    QString m_collectFile;
+};

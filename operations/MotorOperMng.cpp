@@ -1,0 +1,827 @@
+#include "MotorOperMng.h"
+
+#include "MotorCmdParser.h"
+#include "MotorCmdType.h"
+#include "MotorFile.h"
+#include "MotorGetParaMng.h"
+#include "MotorOper.h"
+#include "MotorTypeHelper.h"
+#include "ParaTypeTables.h"
+#include "XmlHelper.h"
+#include "connections/MasterConnPara.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+const QString kNone = QStringLiteral("无");
+
+QString hex8(int value)
+{
+    return QStringLiteral("%1").arg(static_cast<uint>(value), 8, 16, QLatin1Char('0'));
+}
+
+void copyIp(char (&field)[16], const QString &text)
+{
+    const QByteArray bytes = text.toLatin1().left(15);
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void fillCan(CanConnPara &can, int &protType, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    can.deviceType = canType;
+    can.deviceIndex = deviceIndex;
+    if (canType == 2) {
+        can.deviceType = 4; // the ControlCAN adapter speaking CANopen
+        protType = 1;
+    } else if (canType == 5) {
+        can.deviceIndex = -1;
+    }
+    can.canIndex = canIndex;
+    can.baudRate = kbps;
+    can.appId = appId;
+}
+
+const QList<uint16_t> kPtSetTypes = {P::GET_FORCE_KT, P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO,
+                                     P::GET_PTTORQUE_MIN, P::GET_PTTORQUE_MAX, P::GET_PTINTENSITY_MIN,
+                                     P::GET_PTINTENSITY_MAX};
+
+} // namespace
+
+MotorOperMng::MotorOperMng(QObject *parent)
+    : MotorOperMng(Timing{}, parent)
+{
+}
+
+MotorOperMng::MotorOperMng(Timing timing, QObject *parent)
+    : QObject(parent)
+    , m_timing(timing)
+    , m_pollTimer(new QTimer(this))
+    , m_sampleTimer(new QTimer(this))
+    , m_temperatureTimer(new QTimer(this))
+    , m_elapsedTimer(new QTimer(this))
+    , m_dataRoot(QCoreApplication::applicationDirPath())
+{
+    m_sampleTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pollTimer, &QTimer::timeout, this, &MotorOperMng::onPollTick);
+    connect(m_sampleTimer, &QTimer::timeout, this, &MotorOperMng::onSampleTick);
+    connect(m_temperatureTimer, &QTimer::timeout, this, &MotorOperMng::onTemperatureTick);
+    connect(m_elapsedTimer, &QTimer::timeout, this, &MotorOperMng::onElapsedTick);
+    m_pollTimer->start(m_timing.pollMs);
+}
+
+MotorOperMng::~MotorOperMng()
+{
+    m_opers.clear();
+    m_dialogCtrlIds.clear();
+    m_sampleTimer->stop();
+    m_temperatureTimer->stop();
+    m_elapsedTimer->stop();
+    m_runClock.invalidate();
+    m_pollTimer->stop();
+    delete m_pollTimer;
+    delete m_sampleTimer;
+    delete m_temperatureTimer;
+    delete m_elapsedTimer;
+    // The MotorOper children go with the QObject base.
+}
+
+MotorOper *MotorOperMng::wire(MotorOper *oper)
+{
+    connect(oper, &MotorOper::sigMultiParaFinished, this, &MotorOperMng::onMultiParaFinished);
+    connect(oper, &MotorOper::sigConnectStateChg, this, &MotorOperMng::sigConnectStateChg);
+    connect(oper, &MotorOper::sigErrorInfos, this, &MotorOperMng::sigErrorInfos);
+    connect(oper, &MotorOper::sigSetParaAuditRslt, this, &MotorOperMng::sigSetParaAuditRslt);
+    connect(oper, &MotorOper::sigPTModeChg, this, &MotorOperMng::sigPTModeChg);
+    connect(oper, &MotorOper::sigRawCanFrame, this, &MotorOperMng::sigRawCanFrame);
+    connect(oper, &MotorOper::sigRawCanCaptureFinished, this, &MotorOperMng::sigRawCanCaptureFinished);
+    connect(oper, &MotorOper::sigMotionParaChg, this, &MotorOperMng::sigMotionParaChg);
+    connect(oper, &MotorOper::sigAngleChg, this, &MotorOperMng::sigAngleChg);
+    connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
+    return oper;
+}
+
+bool MotorOperMng::isMotorExist(int ctrlId) const
+{
+    return m_opers.contains(ctrlId);
+}
+
+int MotorOperMng::getCtrlIdByName(const QString &name) const
+{
+    for (auto it = m_opers.constBegin(); it != m_opers.constEnd(); ++it) {
+        if (it.value()->name() == name)
+            return it.key();
+    }
+    return -1;
+}
+
+int MotorOperMng::getCtrlIdByAppId(int appId) const
+{
+    for (auto it = m_opers.constBegin(); it != m_opers.constEnd(); ++it) {
+        if (it.value()->appId() == appId)
+            return it.key();
+    }
+    return -1;
+}
+
+QStringList MotorOperMng::getNameList() const
+{
+    QStringList names;
+    for (const MotorOper *oper : m_opers)
+        names << oper->name();
+    return names;
+}
+
+int MotorOperMng::createMotor()
+{
+    auto *oper = new MotorOper(this);
+    const int id = oper->initController();
+    if (id < 0) {
+        delete oper;
+        return -1;
+    }
+    m_opers.insert(id, wire(oper));
+    return id;
+}
+
+int MotorOperMng::queryRepeatFor(const MotorOper &oper) const
+{
+    return oper.connPara().protType >= 1 && oper.connPara().protType <= 3 ? 3 : 5;
+}
+
+int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    const int result = oper->connectMotor(para);
+    if (result == 0) {
+        // Fill the cache with what the pages show, so that windows that only read the cache
+        // show real values.
+        const int canType = para.protType == 0 ? 0 : 1;
+        QList<uint16_t> types = treeViewTypes(canType);
+        types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS
+              << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << kPtSetTypes;
+        oper->queryMaxCount = queryRepeatFor(*oper);
+        oper->primeCache(types);
+    }
+    return result;
+}
+
+int MotorOperMng::connectMotor(int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    if (!m_opers.contains(ctrlId))
+        return -1;
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    para.connType = 1;
+    fillCan(para.para.can, para.protType, deviceIndex, canType, canIndex, kbps, appId);
+    return connectWithRecord(ctrlId, para);
+}
+
+int MotorOperMng::connectMotor(int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId)
+{
+    if (!m_opers.contains(ctrlId))
+        return -1;
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    // Device type 2 is the USB EtherCAT master box; the others are card-library devices.
+    const bool usbBox = deviceType == 2;
+    para.connType = usbBox ? 5 : 4;
+    para.protType = usbBox ? 3 : 2;
+    para.para.ecat.devType = deviceType;
+    para.para.ecat.devIndex = devIndex;
+    para.para.ecat.cycTime = cycleTime;
+    para.para.ecat.slvID = static_cast<int32_t>(slvId);
+    return connectWithRecord(ctrlId, para);
+}
+
+int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
+                                     int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    if (!m_opers.contains(ctrlId))
+        return -1;
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    para.connType = 6;
+    para.isAgent = 1;
+    copyIp(para.agent.targetIp, targetIp);
+    copyIp(para.agent.localIp, localIp);
+    para.agent.tarPort = static_cast<uint16_t>(targetPort);
+    para.agent.localPort = static_cast<uint16_t>(localPort);
+    para.agent.targetConnType = 1;
+    fillCan(para.agent.targetPara.can, para.protType, deviceIndex, canType, canIndex, kbps, appId);
+    return connectWithRecord(ctrlId, para);
+}
+
+void MotorOperMng::setMotorName(int ctrlId, const QString &name)
+{
+    if (MotorOper *oper = m_opers.value(ctrlId))
+        oper->setName(name);
+}
+
+QString MotorOperMng::getMotorName(int ctrlId) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->name() : QString();
+}
+
+void MotorOperMng::rmvMotor(int ctrlId)
+{
+    MotorOper *oper = m_opers.take(ctrlId);
+    m_dialogCtrlIds.removeAll(ctrlId);
+    delete oper;
+    updateCollectTimers();
+}
+
+void MotorOperMng::rmvAll()
+{
+    for (int id : m_opers.keys())
+        rmvMotor(id);
+}
+
+void MotorOperMng::appendCtrlIdToCompositeSysList(int ctrlId)
+{
+    if (!m_dialogCtrlIds.contains(ctrlId))
+        m_dialogCtrlIds.append(ctrlId);
+}
+
+bool MotorOperMng::isConnected(int ctrlId) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper && oper->isConnected();
+}
+
+QList<uint16_t> MotorOperMng::treeViewTypes(int canType)
+{
+    QList<uint16_t> types = {P::GET_POSITION_KP, P::GET_POSITION_KI, P::GET_POSITION_KD, P::GET_SPEED_KP,
+                             P::GET_SPEED_KI, P::GET_CIRCUIT_TEMP_PROTECTION, P::GET_MOTOR_TEMP_PROTECTION,
+                             P::GET_MAX_APP_ACCEL, P::GET_MIN_APP_ACCEL, P::GET_MAX_TORQUE, P::GET_MIN_TORQUE,
+                             P::GET_MAX_CURR_VALUE, P::GET_MIN_CURR_VALUE, P::GET_MAX_CURR_ABSOLUTE,
+                             P::GET_RATED_CURRENT, P::GET_MAX_APP_SPEED, P::GET_POSITION_OFFSET,
+                             P::GET_MAX_APP_POSITION, P::GET_MIN_APP_POSITION, P::GET_FOLLOW_ERROR_POSITION,
+                             P::GET_FOLLOW_ERROR_TIME};
+    if (canType == 0 || canType == 4 || canType == 5) {
+        types << P::GET_CURRENT_KP << P::GET_CURRENT_KI << P::GET_TORQUE_KP << P::GET_TORQUE_KI << P::GET_TORQUE_KD
+              << P::GET_MAX_VOLTAGE << P::GET_MIN_VOLTAGE << P::GET_OUT_MAX_APP_POSITION
+              << P::GET_OUT_MIN_APP_POSITION << P::GET_MIN_APP_SPEED << P::GET_ENCODER_OFFSET
+              << P::GET_OUT_POSITION_OFFSET << P::GET_HARDWARE_VERSION << P::GET_SOFTWARE_VERSION
+              << P::GET_BATTERY_VOLTAGE << P::GET_NTC_TYPE << P::GET_MOTOR_MODEL << P::GET_REDUC_RATIO
+              << P::GET_ENCODER_WORK_MODE << P::GET_ENCODER_COMMAND_MODE << P::GET_CONTOUR_ACCEL
+              << P::GET_CONTOUR_ACCEL_ACCEL;
+    } else {
+        types << P::GET_TORQUE_SLOPE;
+    }
+    return types;
+}
+
+QJsonObject MotorOperMng::formatParameters(const MotorOper &oper, const QList<uint16_t> &types,
+                                           const QMap<uint16_t, int> &answered) const
+{
+    QJsonObject object;
+    for (uint16_t type : types) {
+        bool known = answered.contains(type);
+        int value = answered.value(type);
+        if (!known && oper.hasLocalPara(type)) {
+            known = true;
+            value = oper.localPara(type);
+        }
+        const QString name = paratables::name(type);
+        if (name.isEmpty())
+            continue;
+        switch (type) {
+        case P::GET_HARDWARE_VERSION:
+            object.insert(name, known ? hex8(value) : kNone);
+            break;
+        case P::GET_SOFTWARE_VERSION:
+            object.insert(name, known ? hex8(value) : kNone);
+            object.insert(QStringLiteral("GET_SOFTWARE_VERSION_INT"),
+                          known ? static_cast<int>(static_cast<uint32_t>(value) >> 16) : 0);
+            break;
+        case P::GET_BATTERY_VOLTAGE:
+            object.insert(name, known ? QStringLiteral("%1.%2").arg(value / 100).arg(qAbs(value % 100), 2, 10, QLatin1Char('0'))
+                                      : kNone);
+            break;
+        case P::GET_MOTOR_MODEL: {
+            const uint32_t v = static_cast<uint32_t>(value);
+            const int brake = static_cast<int>((v >> 24) & 0xFF);
+            object.insert(QStringLiteral("MOTOR_RESISTOR"), known ? QString::number(v & 0xFF) : kNone);
+            object.insert(QStringLiteral("MOTOR_ACTUATOR_TYPE"), known ? QString::number((v >> 8) & 0xFF) : kNone);
+            object.insert(QStringLiteral("MOTOR_POLE_PAIR"), known ? QString::number((v >> 16) & 0xFF) : kNone);
+            object.insert(QStringLiteral("MOTOR_BRAKE_TYPE"),
+                          !known ? kNone : brake == 16 ? QStringLiteral("16V") : brake == 24 ? QStringLiteral("24V")
+                                   : brake == 7 ? QStringLiteral("7V") : kNone);
+            break;
+        }
+        default:
+            object.insert(name, known ? QString::number(value) : kNone);
+            break;
+        }
+    }
+    return object;
+}
+
+void MotorOperMng::emitParameters(int ctrlId, const QJsonObject &object)
+{
+    if (object.size() < m_expectedReplySize)
+        return; // a part of an earlier, larger tree request
+    if (isDialog(ctrlId))
+        emit sigGetParameterRspToDialog(ctrlId, object);
+    else
+        emit sigGetParameterRsp(ctrlId, object);
+}
+
+void MotorOperMng::onMultiParaFinished(int ctrlId, MotorGetParaMng *request)
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return;
+    if (request->kind() == MotorGetParaMng::Piecewise) {
+        QJsonObject raw;
+        for (auto it = request->values().constBegin(); it != request->values().constEnd(); ++it)
+            raw.insert(paratables::name(it.key()), it.value());
+        for (uint16_t type : request->types()) {
+            if (!raw.contains(paratables::name(type)) && oper->hasLocalPara(type))
+                raw.insert(paratables::name(type), oper->localPara(type));
+        }
+        QJsonObject split;
+        if (paratables::splitPiecewisePid(raw, split)) {
+            if (isDialog(ctrlId))
+                emit sigGetPiecewisePIDRspToDialog(ctrlId, split);
+            else
+                emit sigGetPiecewisePIDRsp(ctrlId, split);
+            return;
+        }
+    }
+    if (request->kind() == MotorGetParaMng::Plain && request->values().isEmpty())
+        return; // nothing answered: not reported
+    emitParameters(ctrlId, formatParameters(*oper, request->types(), request->values()));
+}
+
+int MotorOperMng::getParameter(int ctrlId, const QVariantList &types)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    QList<uint16_t> list;
+    for (const QVariant &v : types) {
+        const uint16_t type = static_cast<uint16_t>(v.toUInt());
+        if (!paratables::name(type).isEmpty())
+            list << type;
+    }
+    oper->getParameters(list, MotorGetParaMng::Plain, 0, 20, queryRepeatFor(*oper));
+    return 0;
+}
+
+int MotorOperMng::getTreeViewParameter(int ctrlId, int canType)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    const QList<uint16_t> types = treeViewTypes(canType);
+    m_expectedReplySize = static_cast<int>(formatParameters(*oper, types, {}).size());
+    oper->getParameters(types, MotorGetParaMng::Tree, canType, 20, queryRepeatFor(*oper));
+    return 0;
+}
+
+int MotorOperMng::getTreeViewLocalParameter(int ctrlId, int canType)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    const QJsonObject object = formatParameters(*oper, treeViewTypes(canType), {});
+    m_expectedReplySize = static_cast<int>(object.size());
+    emitParameters(ctrlId, object);
+    return 0;
+}
+
+int MotorOperMng::getVersionParameter(int ctrlId, int canType)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    if (canType != 0)
+        return 0;
+    QJsonObject object;
+    for (uint16_t type : {P::GET_HARDWARE_VERSION, P::GET_SOFTWARE_VERSION}) {
+        const int value = oper->localPara(type);
+        const bool known = oper->hasLocalPara(type) && value != 0;
+        object.insert(paratables::name(type), known ? hex8(value) : kNone);
+        if (type == P::GET_SOFTWARE_VERSION && known)
+            object.insert(QStringLiteral("GET_SOFTWARE_VERSION_INT"), static_cast<int>(static_cast<uint32_t>(value) >> 16));
+    }
+    for (uint16_t type : {P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO}) {
+        const int value = oper->localPara(type);
+        object.insert(paratables::name(type), value == -1 ? kNone : QString::number(value));
+    }
+    if (isDialog(ctrlId) && object.size() > 4)
+        emit sigGetVersionToDialog(ctrlId, object);
+    return 0;
+}
+
+int MotorOperMng::getPiecewisePIDParameter(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    QList<uint16_t> types;
+    for (const QString &name : paratables::piecewiseBaseNames()) {
+        for (auto it = paratables::paraTypeInfoMap().constBegin(); it != paratables::paraTypeInfoMap().constEnd(); ++it) {
+            if (it->name == name)
+                types << it.key();
+        }
+    }
+    oper->getParameters(types, MotorGetParaMng::Piecewise, 0, 20, queryRepeatFor(*oper));
+    return 0;
+}
+
+int MotorOperMng::setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    switch (requestType) {
+    case P::SET_SPEED_KP:
+    case P::SET_SPEED_KP_SLOW:
+    case P::SET_SPEED_KP_HIGH:
+    case P::SET_SPEED_KI:
+    case P::SET_SPEED_KI_SLOW:
+    case P::SET_SPEED_KI_HIGH:
+        return oper->setParameter(requestType, static_cast<int>((static_cast<uint32_t>(value1) << 16) | value));
+    default:
+        return -1;
+    }
+}
+
+int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant &value)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    // An emptied field must not become a 0 written and saved to flash.
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())) {
+        qWarning() << "setParameter: refused a value that is not a number for" << requestType;
+        return -1;
+    }
+    int result;
+    if (paratables::isKpdParaType(requestType) || (requestType >= P::SET_PTTORQUE_MIN && requestType <= P::SET_PTINTENSITY_MAX))
+        result = oper->setFloatParameter(requestType, number);
+    else
+        result = oper->setParameter(requestType, static_cast<int>(number));
+    if (requestType == P::SET_BAUD_RATE)
+        emit sigCanCommuParaChg(ctrlId, 1, static_cast<int>(number));
+    if (result != 0)
+        return result;
+    if (requestType == P::SET_CAN_ID)
+        emit sigCanCommuParaChg(ctrlId, 0, static_cast<int>(number));
+    QThread::msleep(static_cast<unsigned long>(m_timing.saveDelayMs));
+    return oper->sendControlCommand(P::SAVE_PARAMETER);
+}
+
+int MotorOperMng::getLocalPara(int ctrlId, uint16_t requestType) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->localPara(requestType) : -1;
+}
+
+int MotorOperMng::getKpdPara(int ctrlId, uint16_t requestType) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->localPara(requestType) : -1;
+}
+
+bool MotorOperMng::ptSetComplete(const MotorOper &oper, QJsonObject &out) const
+{
+    QJsonObject object;
+    for (uint16_t type : kPtSetTypes) {
+        if (!oper.hasLocalPara(type))
+            return false;
+        object.insert(paratables::name(type), oper.localPara(type));
+    }
+    object.insert(QStringLiteral("MOTOR_ACTUATOR_TYPE"),
+                  oper.hasLocalPara(P::GET_MOTOR_MODEL)
+                      ? QString::number(static_cast<int8_t>((oper.localPara(P::GET_MOTOR_MODEL) >> 8) & 0xFF))
+                      : kNone);
+    out = object;
+    return true;
+}
+
+int MotorOperMng::getLocalPTParam(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    QJsonObject object;
+    if (ptSetComplete(*oper, object)) {
+        emit sigPtiDataChg(ctrlId, object);
+        return 0;
+    }
+    for (uint16_t type : kPtSetTypes) {
+        if (!oper->hasLocalPara(type))
+            oper->getParameter(type, 20, static_cast<uint32_t>(queryRepeatFor(*oper)));
+    }
+    // Look again every 200 ms, at most 30 times; the signal comes with the first complete look.
+    auto looks = std::make_shared<int>(0);
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer, looks, ctrlId] {
+        MotorOper *o = m_opers.value(ctrlId);
+        QJsonObject found;
+        if (o && ptSetComplete(*o, found)) {
+            emit sigPtiDataChg(ctrlId, found);
+            timer->deleteLater();
+            timer->stop();
+        } else if (!o || ++*looks >= 30) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(m_timing.ptLookMs);
+    return -1;
+}
+
+QVariantList MotorOperMng::getLocalRunModePara(int ctrlId) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->runModePara() : QVariantList{};
+}
+
+int MotorOperMng::getMotionEncoderNum(int ctrlId) const
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->motionConfig().encoderNum : 0;
+}
+
+int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int immediate)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    if (mode == P::MODE_PROFILE_POSITION_8BIT) {
+        int commandMode = -1;
+        if (oper->getLocalParaById(P::GET_ENCODER_COMMAND_MODE, commandMode) != 0)
+            commandMode = -1;
+        if (commandMode == 0) {
+            emit needUserAction(QStringLiteral("当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。\n\n"
+                                               "请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电"));
+            return -1;
+        }
+        if (commandMode != 1) {
+            emit needUserAction(QStringLiteral("未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。\n\n"
+                                               "请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。"));
+            return -1;
+        }
+    }
+    return oper->setRunMode(mode, value, value1, immediate);
+}
+
+int MotorOperMng::setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd, float targetPos, float targetSpeed,
+                                float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                float min_current, float max_current, float KP_MAXX, float KD_MAXX)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    return oper->setPTModePara(tmvtype, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT, def_ratio,
+                               min_Torque, max_Torque, min_current, max_current, KP_MAXX, KD_MAXX);
+}
+
+int MotorOperMng::sendControlCommand(int ctrlId, uint16_t commandCoe)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->sendControlCommand(commandCoe) : -1;
+}
+
+int MotorOperMng::enterBootloader(int ctrlId)
+{
+    return sendControlCommand(ctrlId, P::ENTER_BOOTLOADER);
+}
+
+int MotorOperMng::clearAlarm(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->sendCommand(makeMotorControl(P::CLEAR_ERROR - P::SERVO_POSER_ON, 0)) : -1;
+}
+
+int MotorOperMng::disableBrake(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->sendCommand(makeMotorControl(P::DISENABLED_BRAKE - P::SERVO_POSER_ON, 0)) : -1;
+}
+
+void MotorOperMng::setStop()
+{
+    for (MotorOper *oper : std::as_const(m_opers)) {
+        if (oper->rememberedRunModeCode() == 3)
+            oper->setRunMode(P::MODE_POSITION, oper->localPara(P::GET_CURRENT_POSITION), 0, 0);
+        else
+            oper->setRunMode(P::MODE_STOP, 0, 0, 0);
+    }
+}
+
+int MotorOperMng::rawCanWrite(int ctrlId, int motorId, const QVariantList &dataBytes, int queueType)
+{
+    std::fprintf(stderr, "[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite ctrlId=%d motorId=%d len=%d queueType=%d\n",
+                 ctrlId, motorId, static_cast<int>(dataBytes.size()), queueType);
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    if (dataBytes.size() > 8)
+        return -2;
+    QByteArray bytes;
+    for (const QVariant &v : dataBytes)
+        bytes.append(static_cast<char>(v.toInt() & 0xFF));
+    const int result = oper->rawCanWrite(motorId, bytes, queueType);
+    std::fprintf(stderr, "[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite result=%d\n", result);
+    return result;
+}
+
+int MotorOperMng::rawCanTriggerCapture(int ctrlId, int captureMs)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->triggerRawCapture(captureMs) : -1;
+}
+
+int MotorOperMng::executeCommand(const QString &userCmd)
+{
+    MmlCmd cmd;
+    if (MotorCmdParser::parse(userCmd, cmd) != 0)
+        return -1;
+    if (cmd.objName == QLatin1String("ALL")) {
+        for (MotorOper *oper : std::as_const(m_opers))
+            oper->executeMml(cmd);
+        return 0;
+    }
+    const int ctrlId = getCtrlIdByName(cmd.objName);
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->executeMml(cmd) : -1;
+}
+
+QJsonArray MotorOperMng::checkActionAngleLimits(const QString &actionName, const QString &fileName)
+{
+    QJsonArray violations;
+    for (const QString &entry : XmlHelper::instance()->collectAllActionCommands(actionName, fileName)) {
+        MmlCmd cmd;
+        if (MotorCmdParser::parse(entry, cmd) != 0 || cmd.paraValues.isEmpty())
+            continue;
+        if (cmd.cmdCode != P::SET_MOTION_ANGLE && cmd.cmdCode != P::SET_MOTION_RADIAN)
+            continue;
+        const MotorOper *oper = m_opers.value(getCtrlIdByName(cmd.objName));
+        if (!oper)
+            continue;
+        double target = cmd.paraValues.first() / 100000.0;
+        if (cmd.cmdCode == P::SET_MOTION_RADIAN)
+            target = target * 180.0 / std::numbers::pi;
+        const double maxLimit = oper->maxAngle();
+        const double minLimit = oper->minAngle();
+        if (maxLimit == 0 && minLimit == 0)
+            continue; // limits unknown
+        if (target > maxLimit || target < minLimit) {
+            violations.append(QJsonObject{{"joint", cmd.objName}, {"angle", target}, {"minLimit", minLimit},
+                                          {"maxLimit", maxLimit}, {"cmd", entry.trimmed()}});
+        }
+    }
+    return violations;
+}
+
+int MotorOperMng::modMotionPara(int ctrlId, const QVariantMap &object)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->modMotionPara(object) : -1;
+}
+
+int MotorOperMng::modMotionAngle(int ctrlId, double targetAngle)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->modMotionAngle(targetAngle) : -1;
+}
+
+int MotorOperMng::startCollectData(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd_hh_mm_ss_zzz"));
+    const QString base = oper->name().isEmpty() ? stamp : oper->name() + QLatin1Char('_') + stamp;
+    oper->startCollect(m_dataRoot + QStringLiteral("/data/") + base + QStringLiteral(".csv"),
+                       oper->name().isEmpty() ? QStringLiteral("电机") : oper->name());
+    m_sampleTimer->start(m_timing.sampleMs);
+    m_temperatureTimer->start(m_timing.temperatureMs);
+    m_elapsedTimer->start(m_timing.elapsedMs);
+    m_runClock.restart();
+    return 1;
+}
+
+int MotorOperMng::stopCollectData(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    oper->stopCollect();
+    if (!isDialog(ctrlId))
+        oper->sendCommand(makeMotorRunMode(motormode::Stop, 0)); // the remembered mode stays
+    updateCollectTimers();
+    return 1;
+}
+
+void MotorOperMng::updateCollectTimers()
+{
+    for (const MotorOper *oper : std::as_const(m_opers)) {
+        if (oper->isCollecting())
+            return;
+    }
+    m_sampleTimer->stop();
+    m_temperatureTimer->stop();
+    m_elapsedTimer->stop();
+    m_runClock.invalidate();
+}
+
+void MotorOperMng::setCollectTorque(int ctrlId, bool enable)
+{
+    if (MotorOper *oper = m_opers.value(ctrlId))
+        oper->setCollectTorque(enable);
+}
+
+int MotorOperMng::clearData(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    oper->clearSamples();
+    return 1;
+}
+
+int MotorOperMng::getCollectDataCount(int ctrlId) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? static_cast<int>(oper->samples().size()) : 0;
+}
+
+int MotorOperMng::exportFile(int ctrlId, const QString &filePath, const QString &motorName)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    const QString path = filePath.startsWith(QLatin1String("file:")) ? QUrl(filePath).toLocalFile() : filePath;
+    if (!MotorFile::exportSamples(path, motorName, oper->samples()))
+        qWarning() << "exportFile: writing" << path << "failed";
+    emit sigExportFinished(ctrlId);
+    return 1;
+}
+
+void MotorOperMng::onPollTick()
+{
+    for (MotorOper *oper : std::as_const(m_opers))
+        oper->pollLiveData();
+}
+
+void MotorOperMng::onSampleTick()
+{
+    for (MotorOper *oper : std::as_const(m_opers)) {
+        if (!oper->isCollecting())
+            continue;
+        oper->requestLiveValues(oper->collectTorque());
+        const int ctrlId = oper->ctrlId();
+        QTimer::singleShot(m_timing.sampleDelayMs, this, [this, ctrlId] {
+            MotorOper *o = m_opers.value(ctrlId);
+            if (!o || !o->isCollecting())
+                return;
+            const MotorData sample = o->takeSample();
+            if (isDialog(ctrlId))
+                emit sigMotorDataRspToDialog(ctrlId, sample);
+            else
+                emit sigMotorDataRsp(ctrlId, sample);
+        });
+    }
+}
+
+void MotorOperMng::onTemperatureTick()
+{
+    for (MotorOper *oper : std::as_const(m_opers)) {
+        if (!oper->isCollecting())
+            continue;
+        oper->getParameter(P::GET_TEMP, 20, 0);
+        oper->getParameter(P::GET_CIRCUIT_BOARD_TEMP, 20, 0);
+        oper->getParameter(P::GET_BUS_VOLTAGE, 20, 0);
+    }
+}
+
+void MotorOperMng::onElapsedTick()
+{
+    if (!m_runClock.isValid())
+        return;
+    emit sigTime(QTime(0, 0).addMSecs(static_cast<int>(m_runClock.elapsed())).toString(QStringLiteral("hh:mm:ss")));
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "MotorData.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QVariant>
+#include <cstdint>
+
+class MotorGetParaMng;
+struct tagMasterConnPara;
+class MotorOper;
+class QTimer;
+
+// The joint manager: a table from ctrlId to joint operation objects (its Qt children), the
+// 200 ms live-data poll, data collection timers and the QML-facing calls. Methods give -1 for
+// a ctrlId the manager does not hold. GUI thread only.
+class MotorOperMng : public QObject
+{
+    Q_OBJECT
+public:
+    struct Timing {
+        int pollMs = 200;
+        int sampleMs = 40;
+        int sampleDelayMs = 3;
+        int temperatureMs = 10000;
+        int elapsedMs = 1000;
+        int saveDelayMs = 10;
+        int ptLookMs = 200;
+    };
+
+    explicit MotorOperMng(QObject *parent = nullptr);
+    MotorOperMng(Timing timing, QObject *parent);
+    ~MotorOperMng() override;
+
+    // The folder that holds "data/"; the application directory unless set (tests).
+    void setDataRoot(const QString &dir) { m_dataRoot = dir; }
+    MotorOper *oper(int ctrlId) const { return m_opers.value(ctrlId); }
+    QList<MotorOper *> opers() const { return m_opers.values(); }
+
+    Q_INVOKABLE bool isMotorExist(int ctrlId) const;
+    Q_INVOKABLE int getCtrlIdByName(const QString &name) const;
+    Q_INVOKABLE int getCtrlIdByAppId(int appId) const;
+    Q_INVOKABLE QStringList getNameList() const;
+    Q_INVOKABLE int createMotor();
+    Q_INVOKABLE int connectMotor(int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    Q_INVOKABLE int connectMotor(int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId);
+    // Through the UDP agent: the addresses and ports, then the CAN argument list.
+    Q_INVOKABLE int connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
+                                       int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    Q_INVOKABLE void setMotorName(int ctrlId, const QString &name);
+    Q_INVOKABLE QString getMotorName(int ctrlId) const;
+    Q_INVOKABLE void rmvMotor(int ctrlId);
+    Q_INVOKABLE void rmvAll();
+    Q_INVOKABLE void appendCtrlIdToCompositeSysList(int ctrlId);
+    Q_INVOKABLE bool isConnected(int ctrlId) const;
+
+    Q_INVOKABLE int getParameter(int ctrlId, const QVariantList &types);
+    Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, const QVariant &value);
+    Q_INVOKABLE int getLocalPara(int ctrlId, uint16_t requestType) const;
+    Q_INVOKABLE int getKpdPara(int ctrlId, uint16_t requestType) const;
+    Q_INVOKABLE int getLocalPTParam(int ctrlId);
+    Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
+    Q_INVOKABLE int getMotionEncoderNum(int ctrlId) const;
+    Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);
+    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType);
+    Q_INVOKABLE int getVersionParameter(int ctrlId, int canType);
+    Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId);
+    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1);
+
+    Q_INVOKABLE int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0);
+    Q_INVOKABLE int setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd, float targetPos, float targetSpeed,
+                                  float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                  float min_current, float max_current, float KP_MAXX, float KD_MAXX);
+    Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe);
+    Q_INVOKABLE int enterBootloader(int ctrlId);
+    Q_INVOKABLE int clearAlarm(int ctrlId);
+    Q_INVOKABLE int disableBrake(int ctrlId);
+    Q_INVOKABLE void setStop();
+    Q_INVOKABLE int rawCanWrite(int ctrlId, int motorId, const QVariantList &dataBytes, int queueType);
+    Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
+    Q_INVOKABLE int executeCommand(const QString &userCmd);
+    Q_INVOKABLE QJsonArray checkActionAngleLimits(const QString &actionName, const QString &fileName);
+    Q_INVOKABLE int modMotionPara(int ctrlId, const QVariantMap &object);
+    Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);
+
+    Q_INVOKABLE int startCollectData(int ctrlId);
+    Q_INVOKABLE int stopCollectData(int ctrlId);
+    Q_INVOKABLE void setCollectTorque(int ctrlId, bool enable);
+    Q_INVOKABLE int clearData(int ctrlId);
+    Q_INVOKABLE int getCollectDataCount(int ctrlId) const;
+    Q_INVOKABLE int exportFile(int ctrlId, const QString &filePath, const QString &motorName);
+
+    // The parameter object of a reply, formatted as the pages read it.
+    QJsonObject formatParameters(const MotorOper &oper, const QList<uint16_t> &types,
+                                 const QMap<uint16_t, int> &answered) const;
+    static QList<uint16_t> treeViewTypes(int canType);
+
+signals:
+    void needUserAction(QString msg);
+    void sigGetParameterRsp(int ctrlId, QJsonObject object);
+    void sigGetParameterRspToDialog(int ctrlId, QJsonObject object);
+    void sigGetVersionToDialog(int ctrlId, QJsonObject object);
+    void sigGetPiecewisePIDRsp(int ctrlId, QJsonObject obj);
+    void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
+    void sigPtiDataChg(int ctrlId, QJsonObject object);
+    void sigMotorDataRsp(int ctrlId, MotorData motorData);
+    void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
+    void sigAngleChg(int ctrlId, double angle, int duration);
+    void sigConnectStateChg(int ctrlId, bool state);
+    void sigMotionParaChg(int ctrlId, QJsonObject obj);
+    void sigReduRatioChg(int ctrlId, int ratio);
+    void sigPTModeChg(int ctrlId, QJsonObject obj);
+    void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
+    void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
+    void sigCanCommuParaChg(int ctrlId, int type, int value);
+    void sigExportFinished(int ctrlId);
+    void sigTime(QString time);
+    void sigRawCanFrame(int ctrlId, uint canId, int dlc, QByteArray data);
+    void sigRawCanCaptureFinished(int ctrlId);
+
+private:
+    MotorOper *wire(MotorOper *oper);
+    bool isDialog(int ctrlId) const { return m_dialogCtrlIds.contains(ctrlId); }
+    int connectWithRecord(int ctrlId, const tagMasterConnPara &para);
+    void onMultiParaFinished(int ctrlId, MotorGetParaMng *request);
+    void emitParameters(int ctrlId, const QJsonObject &object);
+    void onPollTick();
+    void onSampleTick();
+    void onTemperatureTick();
+    void onElapsedTick();
+    void updateCollectTimers();
+    bool ptSetComplete(const MotorOper &oper, QJsonObject &out) const;
+    int queryRepeatFor(const MotorOper &oper) const;
+
+    Timing m_timing;
+    QMap<int, MotorOper *> m_opers; // children; ordered by ctrlId
+    QList<int> m_dialogCtrlIds;
+    int m_expectedReplySize = 0;
+    QTimer *m_pollTimer;
+    QTimer *m_sampleTimer;
+    QTimer *m_temperatureTimer;
+    QTimer *m_elapsedTimer;
+    QElapsedTimer m_runClock;
+    QString m_dataRoot;
+};

@@ -1,0 +1,243 @@
+#include "../controllers/JointBusFixture.h"
+#include "MotorGetParaMng.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
+#include "MotorTypeHelper.h"
+#include "coders/JointParamTable.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+// Two own-protocol joints (ids 5 and 6) on PCAN channel 0, driven through one manager.
+class MotorOperMngTest : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        SimJointModule::Config mc;
+        mc.moduleId = 6;
+        second = std::make_shared<SimJointModule>(mc);
+        bus->attachNode(Kind::Pcan, 0, 0, second);
+        MotorOperMng::Timing timing;
+        timing.pollMs = 200;
+        mng = std::make_unique<MotorOperMng>(timing, nullptr);
+        mng->setDataRoot(dataDir.path());
+    }
+    void TearDown() override
+    {
+        mng.reset();
+        JointBusTest::TearDown();
+    }
+
+    int connectJoint(int appId, const QString &name)
+    {
+        const int id = mng->createMotor();
+        EXPECT_GE(id, 0);
+        mng->setMotorName(id, name);
+        EXPECT_EQ(mng->connectMotor(id, -1, 5, 0, 1000, appId), 0);
+        EXPECT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 3000)) << name.toStdString();
+        // The cache fill after connecting has answered.
+        EXPECT_TRUE(zem::test::waitUntil([&] { return mng->oper(id)->hasLocalPara(P::GET_PTINTENSITY_MAX); }, 3000));
+        return id;
+    }
+
+    QTemporaryDir dataDir;
+    std::shared_ptr<SimJointModule> second;
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+TEST_F(MotorOperMngTest, TwoJointsReadTheirTreesRunAndReportLiveData)
+{
+    const int a = connectJoint(5, "J1");
+    const int b = connectJoint(6, "J2");
+    EXPECT_EQ(mng->getNameList(), (QStringList{"J1", "J2"}));
+    EXPECT_EQ(mng->getCtrlIdByName("J2"), b);
+    EXPECT_EQ(mng->getCtrlIdByAppId(6), b);
+    EXPECT_EQ(mng->getCtrlIdByAppId(9), -1);
+
+    // The tree of joint a, read from the module.
+    QSignalSpy trees(mng.get(), &MotorOperMng::sigGetParameterRsp);
+    ASSERT_EQ(mng->getTreeViewParameter(a, 0), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return trees.count() >= 1; }, 3000));
+    const QJsonObject tree = trees.last().at(1).toJsonObject();
+    EXPECT_EQ(trees.last().at(0).toInt(), a);
+    EXPECT_EQ(tree.value("GET_REDUC_RATIO").toString(), "101");
+    EXPECT_EQ(tree.value("MOTOR_ACTUATOR_TYPE").toString(), "7") << "model number 7 of the fixture";
+    EXPECT_EQ(tree.value("GET_HARDWARE_VERSION").toString().size(), 8);
+    EXPECT_FALSE(tree.contains("GET_MOTOR_MODEL"));
+    for (auto it = tree.constBegin(); it != tree.constEnd(); ++it)
+        EXPECT_NE(it.value().toString(), "无") << it.key().toStdString() << " did not answer";
+
+    // The cache answers at once afterwards, and the unknown joint is refused.
+    QSignalSpy local(mng.get(), &MotorOperMng::sigGetParameterRsp);
+    EXPECT_EQ(mng->getTreeViewLocalParameter(a, 0), 0);
+    ASSERT_EQ(local.count(), 1);
+    EXPECT_EQ(local.last().at(1).toJsonObject(), tree);
+    EXPECT_EQ(mng->getTreeViewLocalParameter(99, 0), -1);
+    EXPECT_EQ(mng->getLocalPara(99, P::GET_REDUC_RATIO), -1);
+    EXPECT_EQ(mng->getLocalPara(a, P::GET_REDUC_RATIO), 101);
+
+    // A run mode: the 200 ms poll refreshes the cached position as the module moves.
+    const int target = 300000;
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_POSITION, target), 0);
+    EXPECT_EQ(mng->getLocalRunModePara(a), (QVariantList{3, target, 0}));
+    const int before = mng->getLocalPara(a, P::GET_CURRENT_POSITION);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(mng->getLocalPara(a, P::GET_CURRENT_POSITION) - target) < 500; }, 5000));
+    EXPECT_NE(before, mng->getLocalPara(a, P::GET_CURRENT_POSITION));
+    EXPECT_EQ(mng->getLocalPara(b, P::GET_CURRENT_POSITION), 0) << "joint b was never moved";
+
+    // Stop all: a position-mode joint holds its position, the others stop.
+    mng->setStop();
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(0).toInt(), 3);
+    EXPECT_EQ(mng->getLocalRunModePara(b).value(0).toInt(), 0);
+
+    mng->rmvMotor(a);
+    EXPECT_FALSE(mng->isMotorExist(a));
+    EXPECT_EQ(findController(a), nullptr) << "removing a joint destroys its controller";
+}
+
+TEST_F(MotorOperMngTest, ParameterWriteIsSavedAndAuditedAndEmptyValuesAreRefused)
+{
+    const int a = connectJoint(5, "J1");
+    QSignalSpy audits(mng.get(), &MotorOperMng::sigSetParaAuditRslt);
+    EXPECT_EQ(mng->setParameter(a, P::SET_MAX_APP_SPEED, QVariant(4321)), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return audits.count() == 1; }, 3000));
+    EXPECT_EQ(audits.last().at(1).toUInt(), uint(P::SET_MAX_APP_SPEED));
+    EXPECT_EQ(audits.last().at(2).toInt(), 1);
+    EXPECT_EQ(audits.last().at(3).toInt(), 4321);
+    EXPECT_EQ(mng->getLocalPara(a, P::GET_MAX_APP_SPEED), 4321);
+
+    // An emptied field would write 0 and save it to flash: refused, nothing sent.
+    EXPECT_EQ(mng->setParameter(a, P::SET_MAX_APP_SPEED, QVariant(QString())), -1);
+    EXPECT_EQ(mng->setParameter(a, P::SET_MAX_APP_SPEED, QVariant(QString("abc"))), -1);
+    EXPECT_EQ(mng->setParameter(a, P::SET_SPEED_KP_ZERO, QVariant(3)), -1);
+    EXPECT_EQ(mng->setParameter(77, P::SET_MAX_APP_SPEED, QVariant(3)), -1);
+    QTest::qWait(100);
+    EXPECT_EQ(mng->getLocalPara(a, P::GET_MAX_APP_SPEED), 4321);
+
+    // The piecewise gains come split into value and speed halves.
+    {
+        QSignalSpy first(mng.get(), &MotorOperMng::sigGetPiecewisePIDRsp);
+        ASSERT_EQ(mng->getPiecewisePIDParameter(a), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return first.count() == 1; }, 3000));
+    }
+    ASSERT_EQ(mng->setPiecewisePIDParameter(a, P::SET_SPEED_KP, 50, 100), 0);
+    EXPECT_EQ(mng->setPiecewisePIDParameter(a, P::SET_SPEED_KP_ZERO, 1, 1), -1);
+    QSignalSpy piecewise(mng.get(), &MotorOperMng::sigGetPiecewisePIDRsp);
+    ASSERT_EQ(mng->getPiecewisePIDParameter(a), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return piecewise.count() == 1; }, 3000));
+    EXPECT_EQ(piecewise.last().at(1).toJsonObject().value("GET_SPEED_KP_VALUE").toInt(), 50);
+    EXPECT_EQ(piecewise.last().at(1).toJsonObject().value("GET_SPEED_KP_SPEED").toInt(), 100);
+}
+
+TEST_F(MotorOperMngTest, ProfilePosition8ByteNeedsTheCommandMode)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->oper(a)->hasLocalPara(P::GET_ENCODER_COMMAND_MODE); }, 3000));
+    QSignalSpy asks(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->setRunMode(a, P::MODE_PROFILE_POSITION_8BIT, 1000, 100, 0), 0) << "mode 1 lets it through";
+
+    module->withState([](SimJointState &s) { s.writeParam(107, 3, 0); });
+    mng->oper(a)->getParameter(P::GET_ENCODER_COMMAND_MODE);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(a, P::GET_ENCODER_COMMAND_MODE) == 0; }, 3000));
+    EXPECT_EQ(mng->setRunMode(a, P::MODE_PROFILE_POSITION_8BIT, 1000, 100, 0), -1);
+    ASSERT_EQ(asks.count(), 1);
+    EXPECT_TRUE(asks.last().at(0).toString().startsWith("当前「8字节指令控制模式」为 0（PT模式）"));
+
+    const int fresh = mng->createMotor(); // never connected: nothing cached
+    EXPECT_EQ(mng->setRunMode(fresh, P::MODE_PROFILE_POSITION_8BIT, 1000, 100, 0), -1);
+    ASSERT_EQ(asks.count(), 2);
+    EXPECT_TRUE(asks.last().at(0).toString().startsWith("未读取到有效的「8字节指令控制模式」"));
+}
+
+TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 2000), 0);
+    QSignalSpy samples(mng.get(), &MotorOperMng::sigMotorDataRsp);
+    ASSERT_EQ(mng->startCollectData(a), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return samples.count() >= 10; }, 3000));
+    ASSERT_EQ(mng->stopCollectData(a), 1);
+    const int count = mng->getCollectDataCount(a);
+    EXPECT_GE(count, 10);
+    const MotorData last = samples.last().at(1).value<MotorData>();
+    EXPECT_EQ(last.runModePara.value(0).toInt(), 2);
+
+    const QString recording = mng->oper(a)->collectFilePath();
+    EXPECT_TRUE(recording.startsWith(dataDir.path() + "/data/J1_"));
+    QFile file(recording);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), count + 2);
+    EXPECT_TRUE(lines[0].startsWith("J1,"));
+    EXPECT_TRUE(lines[1].startsWith("时间,电流,目标电流"));
+    const QStringList row = lines.last().split(",");
+    ASSERT_EQ(row.size(), 14) << "time, twelve values and the trailing comma";
+    EXPECT_EQ(row[5], "2000") << "target speed";
+    EXPECT_TRUE(row.last().isEmpty());
+
+    QSignalSpy exported(mng.get(), &MotorOperMng::sigExportFinished);
+    const QString out = dataDir.path() + "/export.csv";
+    EXPECT_EQ(mng->exportFile(a, QUrl::fromLocalFile(out).toString(), "Motor A"), 1);
+    EXPECT_EQ(exported.count(), 1);
+    QFile exportFile(out);
+    ASSERT_TRUE(exportFile.open(QIODevice::ReadOnly));
+    const QStringList exportLines = QString::fromUtf8(exportFile.readAll().mid(3)).split("\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(exportLines.size(), count + 2);
+    EXPECT_TRUE(exportLines[0].startsWith("Motor A,"));
+    EXPECT_EQ(mng->clearData(a), 1);
+    EXPECT_EQ(mng->getCollectDataCount(a), 0);
+}
+
+TEST_F(MotorOperMngTest, MmlLinesRunByNameAndForAll)
+{
+    const int a = connectJoint(5, "J1");
+    const int b = connectJoint(6, "J2");
+    EXPECT_EQ(mng->executeCommand("SET RUNMODE: OBJECT=\"J2\", RUNMODE=SPEED, SPEED=500;"), 0);
+    EXPECT_EQ(mng->getLocalRunModePara(b), (QVariantList{2, 500, 0}));
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(0).toInt(), 0);
+    EXPECT_EQ(mng->executeCommand("SET RUNMODE: OBJECT=\"ALL\", RUNMODE=STOP;"), 0);
+    EXPECT_EQ(mng->getLocalRunModePara(b).value(0).toInt(), 0);
+    EXPECT_EQ(mng->executeCommand("SET RUNMODE: OBJECT=\"nobody\", RUNMODE=STOP;"), -1);
+    EXPECT_EQ(mng->executeCommand("SET SUSPENDTIME: OBJECT=\"J1\", PARATYPE=\"BY_TIME\", StayTime=5;"), -1);
+}
+
+TEST_F(MotorOperMngTest, ErrorsAreReportedWithTheirKinds)
+{
+    const int a = connectJoint(5, "J1");
+    QSignalSpy errors(mng.get(), &MotorOperMng::sigErrorInfos);
+    module->raiseError((1u << 1) | (1u << 17));
+    mng->oper(a)->getParameter(P::GET_ERROR_STATUS);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return errors.count() >= 1; }, 3000));
+    const QVariantList list = errors.last().at(3).toList();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].toUInt(), (1u << 1) | (1u << 17));
+    EXPECT_EQ(list[1].toInt(), P::Overvoltage);
+    EXPECT_EQ(list[2].toInt(), P::MotorTemperatureTooHigh);
+}
+
+TEST_F(MotorOperMngTest, TeardownWithPollingAndPendingQueriesIsQuiet)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 100), 0);
+    module->setAnswering(false); // queries stay pending
+    mng->getTreeViewParameter(a, 0);
+    QTest::qWait(30);
+    mng.reset(); // destroys the joint with queries and the poll running
+    QTest::qWait(300);
+    EXPECT_EQ(findController(a), nullptr);
+
+    MotorOper neverRegistered; // ctrlId -1: its destruction must not touch the table
+    EXPECT_EQ(neverRegistered.ctrlId(), -1);
+}
+
+} // namespace
