@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -123,6 +124,9 @@ void SimCanBusServer::run()
                 const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd < 0)
                     break;
+                // A client that stops reading must not stall the bus for everyone else.
+                timeval timeout{1, 0};
+                ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
                 clients[fd];
             }
         }
