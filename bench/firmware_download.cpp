@@ -185,7 +185,7 @@ void BM_FirmwareDownloadOverCan(benchmark::State &state)
         StallProbe probe;
         download.startDownload(enc, "bench");
         while (ended < 0 && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         seconds += clock.nsecsElapsed() / 1e9;
         longestStallMs = std::max(longestStallMs, probe.longestMs());
         g_canTarget = nullptr;
