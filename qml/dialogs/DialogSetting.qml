@@ -38,11 +38,8 @@ CDialog {
 
     ListModel {
         id: themeModel
-        // Built in code so that the names follow a language switch.
-        Component.onCompleted: {
-            append({ key: qsTr("深色"), value: 0 })
-            append({ key: qsTr("浅色"), value: 1 })
-        }
+        ListElement { key: qsTr("深色"); value: 0 }
+        ListElement { key: qsTr("浅色"); value: 1 }
     }
 
     Column {
