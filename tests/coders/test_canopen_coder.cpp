@@ -96,7 +96,7 @@ TEST(MotorCanOpen4ProtCoder, DecodesUploadAnswersWithTheObjectsSign)
         CtrlMsg m;
         resetCtrlMsg(m);
         ASSERT_EQ(coder.decodeMsg(bytes(c.wire), m), SUCCESS);
-        EXPECT_EQ(m.msgType, c.code);
+        EXPECT_EQ(uint32_t(m.msgType), c.code);
         EXPECT_EQ(jointframe::readI32(m.payload), c.value);
     }
 }
@@ -121,7 +121,7 @@ TEST(MotorCanOpen4ProtCoder, UnknownOrTruncatedAnswersGive513)
     resetCtrlMsg(pt, kCanHeadPt);
     EXPECT_EQ(coder.decodeMsg(bytes({1, 2, 3, 4, 5, 6, 7}), pt), ERR_DECODE_NO_ENTRY);
     EXPECT_EQ(coder.decodeMsg(bytes({1, 2, 3, 4, 5, 6, 7, 8}), pt), SUCCESS);
-    EXPECT_EQ(pt.msgType, MotorCanOpen4ProtCoder::kPtStatusType);
+    EXPECT_EQ(uint32_t(pt.msgType), MotorCanOpen4ProtCoder::kPtStatusType);
 }
 
 TEST(MsgCoderFactory, GivesTheCodersOfThisBuildAndNoneOtherwise)

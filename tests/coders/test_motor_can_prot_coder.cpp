@@ -16,7 +16,8 @@ CtrlMsg msgOf(JointMsg type, std::vector<uint8_t> payload, uint8_t head = kCanHe
     CtrlMsg m;
     resetCtrlMsg(m, head);
     m.msgType = uint32_t(type);
-    std::memcpy(m.payload, payload.data(), payload.size());
+    if (!payload.empty())
+        std::memcpy(m.payload, payload.data(), payload.size());
     return m;
 }
 
@@ -114,7 +115,7 @@ TEST(MotorCanProtCoder, DecodesEveryModuleMessage)
         CtrlMsg m;
         resetCtrlMsg(m, kCanHeadNormal);
         ASSERT_EQ(coder.decodeMsg(bytes(c.wire), m), SUCCESS);
-        EXPECT_EQ(m.msgType, uint32_t(c.msg));
+        EXPECT_EQ(uint32_t(m.msgType), uint32_t(c.msg));
         EXPECT_EQ(std::vector<uint8_t>(m.payload, m.payload + c.fields.size()), c.fields);
     }
 }
@@ -126,7 +127,7 @@ TEST(MotorCanProtCoder, PtFramesTravelOnlyOnThePtChannel)
     CtrlMsg m;
     resetCtrlMsg(m, kCanHeadPt);
     ASSERT_EQ(coder.decodeMsg(frame, m), SUCCESS);
-    EXPECT_EQ(m.msgType, uint32_t(JointMsg::PtStatus));
+    EXPECT_EQ(uint32_t(m.msgType), uint32_t(JointMsg::PtStatus));
     EXPECT_EQ(m.head, kCanHeadPt);
     EXPECT_EQ(QByteArray(reinterpret_cast<char *>(m.payload), 8), frame);
 

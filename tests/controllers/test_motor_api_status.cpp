@@ -176,7 +176,7 @@ TEST_F(JointBusTest, RawWritesAreCheckedBeforeTheyReachTheBus)
     std::lock_guard lock(resultsMutex());
     for (const auto &r : results()) {
         if (r.cmdType == MOTOR_RSP_RAW_FRAME) {
-            EXPECT_EQ(r.raw.canId, 5u);
+            EXPECT_EQ(uint32_t(r.raw.canId), 5u); // a copy: the packed field is not aligned
             EXPECT_EQ(r.raw.len, 6);
             EXPECT_EQ(r.raw.data[4], 'Z'); // "ZM-SIM-0001"
             EXPECT_EQ(r.raw.data[5], 'M');

@@ -83,7 +83,7 @@ public:
         EXPECT_EQ(r.size(), 1u);
         if (r.empty())
             return INT32_MIN;
-        EXPECT_EQ(r[0].msgType, uint32_t(JointMsg::ParamAnswer));
+        EXPECT_EQ(uint32_t(r[0].msgType), uint32_t(JointMsg::ParamAnswer));
         EXPECT_EQ(r[0].payload[0], group);
         EXPECT_EQ(r[0].payload[1], index);
         return jointframe::readI32(r[0].payload + 2);
@@ -157,7 +157,7 @@ TEST_F(SimModuleTest, ErrorsAreReportedAndClearedByTheControlCommand)
     control(3);
     auto r = replies();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].msgType, uint32_t(JointMsg::ControlAnswer));
+    EXPECT_EQ(uint32_t(r[0].msgType), uint32_t(JointMsg::ControlAnswer));
     EXPECT_EQ(readParam(kGroupDevice, idx::ErrorStatus), 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SimModuleTest, PtFramesAreAnsweredAndMoveTheJointOnlyInPtMode)
     send(0x505, frame);
     auto r = replies();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].msgType, uint32_t(JointMsg::PtStatus));
+    EXPECT_EQ(uint32_t(r[0].msgType), uint32_t(JointMsg::PtStatus));
     now += std::chrono::milliseconds(500);
     module->withState([](SimJointState &st) { EXPECT_EQ(st.position(), 0); });
 
@@ -297,7 +297,7 @@ TEST_F(SimModuleTest, ARefusedBlockIsAcceptedWhenSentAgain)
     sendMd5(*this, image);
     const auto r = replies();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].msgType, uint32_t(JointMsg::FwFinished));
+    EXPECT_EQ(uint32_t(r[0].msgType), uint32_t(JointMsg::FwFinished));
     EXPECT_EQ(jointframe::readI32(r[0].payload), 1);
 }
 
