@@ -1,0 +1,44 @@
+#include "UdpServer.h"
+
+#include <QDebug>
+
+UdpServer::UdpServer() : QObject(nullptr) {}
+
+bool UdpServer::start(const QString &ip, quint16 port)
+{
+    const QHostAddress address(ip);
+    if (!m_socket.bind(address, port)) {
+        qCritical() << "Failed to bind server on" << ip << ":" << port;
+        return false;
+    }
+    if (!connect(&m_socket, &QUdpSocket::readyRead, this, &UdpServer::readPendingDatagrams)) {
+        qDebug() << "Failed to connect readyRead signal!";
+        return false;
+    }
+    return true;
+}
+
+void UdpServer::readPendingDatagrams()
+{
+    while (m_socket.hasPendingDatagrams()) {
+        const qint64 size = m_socket.pendingDatagramSize();
+        QByteArray data(size > 0 ? size : 1, Qt::Uninitialized);
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 n = m_socket.readDatagram(data.data(), data.size(), &sender, &senderPort);
+        if (n < 0)
+            continue;
+        data.resize(n);
+        emit messageReceived(data, sender, senderPort);
+    }
+}
+
+qint64 UdpServer::sendTo(const QByteArray &data, const QHostAddress &address, quint16 port)
+{
+    return m_socket.writeDatagram(data, address, port);
+}
+
+void UdpServer::disconnectSocket()
+{
+    disconnect(&m_socket, nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,645 @@
+#include "UdpServerAgent.h"
+
+#include "UdpServer.h"
+#include "coders/UdpAgentCoder.h"
+#include "transport/ErrCode.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The server that the query-result functions relay through. Set and cleared on the server's
+// thread; read from any thread that delivers results.
+std::atomic<UdpServerAgent *> g_relayTarget{nullptr};
+
+constexpr int kJointCmdLen = 62;
+constexpr int kHandCmdLen = 16;
+constexpr int kMaxSlaveId = 40;
+constexpr int kMaxChannelSlot = 11;
+
+bool isFrom(const DeviceConnInfo &info, const QHostAddress &ip, quint16 port)
+{
+    return info.clientPort == port && info.clientAddress.isEqual(ip, QHostAddress::ConvertV4MappedToIPv4);
+}
+
+} // namespace
+
+UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks)
+    : QObject(parent), m_api(std::move(api)), m_maxLinks(qBound(1, maxLinks, kMaxServerLinks))
+{
+    g_relayTarget.store(this);
+}
+
+UdpServerAgent::~UdpServerAgent()
+{
+    shutdown();
+    UdpServerAgent *self = this;
+    g_relayTarget.compare_exchange_strong(self, nullptr);
+}
+
+bool UdpServerAgent::start(const QString &ip, quint16 port)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_server)
+        closeServerLocked();
+    m_server = new UdpServer();
+    m_serverAddress = QHostAddress(ip);
+    m_serverPort = port;
+    if (!m_server->start(ip, port)) {
+        qWarning() << "Failed to start UDP server on" << ip << ":" << port;
+        closeServerLocked();
+        return false;
+    }
+    if (!connect(m_server, &UdpServer::messageReceived, this, &UdpServerAgent::handleIncomingMessage)) {
+        qWarning() << "Failed to connect message signal";
+        closeServerLocked();
+        return false;
+    }
+    return true;
+}
+
+void UdpServerAgent::closeServerLocked()
+{
+    if (!m_server)
+        return;
+    m_server->disconnectSocket();
+    disconnect(m_server, nullptr, nullptr, nullptr);
+    m_server->deleteLater();
+    m_server = nullptr;
+}
+
+uint16_t UdpServerAgent::boundPort() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_server ? m_server->boundPort() : 0;
+}
+
+void UdpServerAgent::shutdown()
+{
+    QList<int> ids;
+    {
+        QMutexLocker lock(&m_mutex);
+        ids = m_deviceConnections.keys();
+    }
+    // Links are freed, not left behind with their controllers: tell each client, then destroy.
+    for (int id : ids)
+        sendDisconnectIndication(id, 0);
+    QMutexLocker lock(&m_mutex);
+    m_deviceConnections.clear();
+    m_controllerIdToLocalAgentId.clear();
+    m_usedLocalIds.clear();
+    qWarning() << "deviceConnections cleared.";
+    m_serverAddress = QHostAddress();
+    m_serverPort = 0;
+    m_pendingSearches.clear();
+    if (!m_server)
+        return;
+    closeServerLocked();
+    qDebug() << "UdpServerAgent shutdown completed";
+}
+
+int UdpServerAgent::linkCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_deviceConnections.size());
+}
+
+int UdpServerAgent::getLocalAgentId(int controllerId) const
+{
+    if (controllerId < 0) {
+        qWarning() << "Invalid controllerId:" << controllerId;
+        return -1;
+    }
+    QMutexLocker lock(&m_mutex);
+    if (m_controllerIdToLocalAgentId.isEmpty()) {
+        qWarning() << "controllerIdToLocalAgentId map is empty";
+        return -1;
+    }
+    return m_controllerIdToLocalAgentId.value(controllerId, -1);
+}
+
+bool UdpServerAgent::findLink(int localagentId, DeviceConnInfo &out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_deviceConnections.constFind(localagentId);
+    if (it == m_deviceConnections.cend())
+        return false;
+    out = *it;
+    return true;
+}
+
+void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAddress &ip, ushort port)
+{
+    UdpAgentCoder coder;
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    const int r = coder.decodeMsg(data, msg);
+    if (r != SUCCESS) {
+        qWarning() << "Failed to decode message, error code:" << r;
+        return;
+    }
+    switch (msg.msgType) {
+    case AGENT_CREATE_REQ:
+        handleCreateRequest(msg, ip, port);
+        break;
+    case AGENT_DATA_REQ:
+        handleDataMessage(msg, ip, port);
+        break;
+    case AGENT_DISCONNECT_REQ:
+        handleDisconnectRequest(msg, ip, port);
+        break;
+    case AGENT_SEARCH_REQ:
+        handleSearchRequest(ip, port);
+        break;
+    case AGENT_SEARCH_HAND_REQ:
+        handleSearchHandRequest(ip, port);
+        break;
+    default:
+        qWarning() << "Unknown message type:" << msg.msgType;
+        break;
+    }
+}
+
+bool UdpServerAgent::checkTarget(const MasterConnPara &para, QString &why) const
+{
+    switch (para.connType) {
+    case 1: {
+        const CanConnPara &c = para.para.can;
+        if (c.deviceType != 4 && c.deviceType != 5) {
+            why = QStringLiteral("CAN device type %1 is not an adapter kind").arg(c.deviceType);
+            return false;
+        }
+        const long long slot = c.deviceType == 4 ? 2LL * c.deviceIndex + c.canIndex : c.canIndex;
+        if (c.deviceIndex < -1 || c.canIndex < 0 || slot < 0 || slot > kMaxChannelSlot) {
+            why = QStringLiteral("CAN device index %1 / channel %2 out of range").arg(c.deviceIndex).arg(c.canIndex);
+            return false;
+        }
+        return true;
+    }
+    case 2: {
+        const char *name = para.para.serial.portName;
+        const int len = int(qstrnlen(name, sizeof para.para.serial.portName));
+        if (len == 0 || len >= int(sizeof para.para.serial.portName)) {
+            why = QStringLiteral("serial port name missing or not terminated");
+            return false;
+        }
+        const QString port = QString::fromUtf8(name, len);
+        const QStringList listed = m_api.serialPortNames ? m_api.serialPortNames() : QStringList();
+        if (!listed.contains(port)) {
+            why = QStringLiteral("serial port %1 is not a port of this PC").arg(port);
+            return false;
+        }
+        return true;
+    }
+    case 4:
+    case 5:
+        if (para.para.ecat.slvID < 1 || para.para.ecat.slvID > kMaxSlaveId) {
+            why = QStringLiteral("EtherCAT slave id %1 out of range 1-%2").arg(para.para.ecat.slvID).arg(kMaxSlaveId);
+            return false;
+        }
+        return true;
+    default:
+        why = QStringLiteral("unsupported");
+        return false;
+    }
+}
+
+bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port)
+{
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    std::memcpy(&para, UdpAgentCoder::bytesAt(msg, agentmsg::kTargetBlock), kAgentTargetBlockSize);
+    para.isAgent = 0;
+    const int clientId = UdpAgentCoder::byteAt(msg, agentmsg::kSenderId);
+
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const DeviceConnInfo &info : std::as_const(m_deviceConnections)) {
+            // A repeat from the same client endpoint gets the first answer again; another
+            // endpoint with the same client id is another client.
+            if (info.clientLocalagentId == clientId && isFrom(info, ip, port)) {
+                const int id = info.localagentId;
+                lock.unlock();
+                sendCreateResponse(id, clientId);
+                return true;
+            }
+        }
+        if (m_usedLocalIds.size() >= m_maxLinks) {
+            qWarning() << "Too many agents, cannot generate new id.";
+            qWarning() << "Failed to allocate server local ID";
+            return false;
+        }
+    }
+
+    const int type = para.connType;
+    const bool hand = type == 2;
+    switch (type) {
+    case 1:
+        para.protType = 0;
+        break;
+    case 2:
+        para.protType = 6;
+        break;
+    case 4:
+        para.protType = 2;
+        break;
+    case 5:
+        para.protType = 3;
+        break;
+    default:
+        qWarning() << "Unsupported connection type:" << type;
+        return false;
+    }
+    QString why;
+    if (!checkTarget(para, why)) {
+        qWarning() << "Refused creation request from" << ip.toString() << ":" << port << why;
+        return false;
+    }
+
+    auto destroy = [&](int id) {
+        if (hand ? bool(m_api.handDestroy) : bool(m_api.motorDestroy))
+            hand ? m_api.handDestroy(id) : m_api.motorDestroy(id);
+    };
+    const int ctrlId = hand ? (m_api.handCreate ? m_api.handCreate() : -1)
+                            : (m_api.motorCreate ? m_api.motorCreate() : -1);
+    if (ctrlId < 0) {
+        qWarning() << (hand ? "Failed to create robot hand controller" : "Failed to create controller");
+        return false;
+    }
+    if (!m_api.controllerExists || !m_api.controllerExists(ctrlId)) {
+        qWarning() << (hand ? "Failed to get robot hand controller instance" : "Failed to get controller instance");
+        destroy(ctrlId);
+        return false;
+    }
+    if (type == 1)
+        qDebug() << "Connecting CAN device with controller ID:" << ctrlId;
+    const int connected = hand ? (m_api.handConnect ? m_api.handConnect(ctrlId, para) : ERR_CREATE_CONN_FAIL)
+                               : (m_api.motorConnect ? m_api.motorConnect(ctrlId, para) : ERR_CREATE_CONN_FAIL);
+    if (connected != SUCCESS) {
+        qWarning() << (hand ? "Failed to connect serial port device, error:" : "Failed to connect CAN device, error:")
+                   << connected;
+        destroy(ctrlId);
+        return false;
+    }
+    if (!hand && type != 1 && !m_api.controllerExists(ctrlId)) {
+        qWarning() << "Failed to get connected controller instance";
+        destroy(ctrlId);
+        return false;
+    }
+    if (m_api.setQueryRelay && m_api.setQueryRelay(ctrlId, hand) != SUCCESS) {
+        qWarning() << "Failed to set query result relay for controller" << ctrlId;
+        destroy(ctrlId);
+        return false;
+    }
+
+    int id = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        id = generateLocalAgentIdLocked();
+        if (id >= 0) {
+            DeviceConnInfo info;
+            info.controllerId = ctrlId;
+            info.isHand = hand;
+            info.connPara = para;
+            info.connected = true;
+            info.clientAddress = ip;
+            info.clientPort = port;
+            info.localagentId = id;
+            info.clientLocalagentId = clientId;
+            m_deviceConnections.insert(id, info);
+            m_controllerIdToLocalAgentId.insert(ctrlId, id);
+        }
+    }
+    if (id < 0) {
+        qWarning() << "Failed to allocate server local ID";
+        destroy(ctrlId);
+        return false;
+    }
+    sendCreateResponse(id, clientId);
+    return true;
+}
+
+int UdpServerAgent::generateLocalAgentIdLocked()
+{
+    if (m_usedLocalIds.size() >= m_maxLinks) {
+        qWarning() << "Too many agents, cannot generate new id.";
+        return -1;
+    }
+    // Drawn at random among the free ids 1 to 254 so that a link's id says nothing about the
+    // next one; 255 stays out because clients read it as "no id".
+    QList<int> free;
+    for (int id = 1; id <= kMaxServerLinks; ++id)
+        if (!m_usedLocalIds.contains(id))
+            free.append(id);
+    if (free.isEmpty()) {
+        qWarning() << "Could not find available ID.";
+        return -1;
+    }
+    const int id = free.at(int(QRandomGenerator::global()->bounded(qsizetype(free.size()))));
+    m_usedLocalIds.insert(id);
+    return id;
+}
+
+void UdpServerAgent::sendCreateResponse(int localagentId, int clientLocalagentId)
+{
+    DeviceConnInfo info;
+    if (!findLink(localagentId, info)) {
+        qWarning() << "No connection found for localagentId:" << localagentId;
+        return;
+    }
+    if (info.controllerId < 0) {
+        qWarning() << "No controller found for localagentId:" << localagentId;
+        return;
+    }
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = AGENT_CREATE_RSP;
+    UdpAgentCoder::setByteAt(msg, agentmsg::kSenderId, uint8_t(localagentId));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kReceiverId, uint8_t(clientLocalagentId));
+    UdpAgentCoder coder;
+    const QByteArray frame = coder.encodeMsg(msg);
+    if (frame.isEmpty()) {
+        qWarning() << "Failed to encode creation response message";
+        return;
+    }
+    sendMsgToClient(frame, localagentId);
+}
+
+bool UdpServerAgent::sendMsgToClient(const QByteArray &frame, int localagentId)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_server) {
+        qWarning() << "UDP server not initialized";
+        return false;
+    }
+    const auto it = m_deviceConnections.constFind(localagentId);
+    if (it == m_deviceConnections.cend()) {
+        qWarning() << "sendMsgToClient No connection found for peer localagentId:" << localagentId;
+        return false;
+    }
+    return m_server->sendTo(frame, it->clientAddress, it->clientPort) > 0;
+}
+
+bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &ip, quint16 port)
+{
+    const int id = UdpAgentCoder::byteAt(msg, agentmsg::kReceiverId);
+    int ctrlId = -1;
+    bool hand = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_deviceConnections.constFind(id);
+        if (it == m_deviceConnections.cend()) {
+            qWarning() << "No connection found for peer localagentId:" << id;
+            return false;
+        }
+        if (!isFrom(*it, ip, port) || UdpAgentCoder::byteAt(msg, agentmsg::kSenderId) != it->clientLocalagentId) {
+            qWarning() << "Refused data request from" << ip.toString() << ":" << port << "for localagentId:" << id
+                       << "(not the client of the link)";
+            return false;
+        }
+        if (it->controllerId < 0) {
+            qWarning() << "Invalid devInfo.controller";
+            return false;
+        }
+        ctrlId = it->controllerId;
+        hand = it->isHand;
+    }
+    const int len = UdpAgentCoder::byteAt(msg, agentmsg::kDataLen);
+    const uint8_t first = UdpAgentCoder::byteAt(msg, agentmsg::kData);
+    // The record must be the whole record of the link's controller kind: the controller reads
+    // its full size from the bytes it is given.
+    const bool ok = hand ? (len == kHandCmdLen && first >= 1 && first <= 102) : len == kJointCmdLen;
+    if (!ok) {
+        qWarning() << "Invalid command length. Expected:" << kJointCmdLen << " or " << kHandCmdLen
+                   << " but got:" << len;
+        return false;
+    }
+    const QByteArray record(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(msg, agentmsg::kData)), len);
+    const int r = m_api.executeCmd ? m_api.executeCmd(ctrlId, hand, record) : ERR_NO_CONTROLLER;
+    if (r != SUCCESS) {
+        qWarning() << "executeCmd failed with error:" << r;
+        return false;
+    }
+    return true;
+}
+
+int UdpServerAgent::relayMotorRecord(const void *record, int size)
+{
+    UdpServerAgent *agent = g_relayTarget.load();
+    if (!agent || !record || size < 4)
+        return -1;
+    const QByteArray bytes(static_cast<const char *>(record), size);
+    int32_t ctrlId;
+    std::memcpy(&ctrlId, record, 4);
+    {
+        QMutexLocker lock(&agent->m_mutex);
+        if (agent->m_controllerIdToLocalAgentId.value(ctrlId, -1) < 0) {
+            qWarning() << "未找到 controllerId 对应的 localagentId：" << ctrlId;
+            return -1;
+        }
+    }
+    // The socket belongs to the server's thread.
+    if (QThread::currentThread() == agent->thread())
+        agent->relayRecord(ctrlId, bytes);
+    else
+        QMetaObject::invokeMethod(agent, [agent, ctrlId, bytes] { agent->relayRecord(ctrlId, bytes); },
+                                  Qt::QueuedConnection);
+    return 0;
+}
+
+int UdpServerAgent::relayHandRecord(const void *record, int size)
+{
+    return relayMotorRecord(record, size);
+}
+
+void UdpServerAgent::relayRecord(int ctrlId, const QByteArray &record)
+{
+    int id = -1;
+    int clientId = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        id = m_controllerIdToLocalAgentId.value(ctrlId, -1);
+        const auto it = m_deviceConnections.constFind(id);
+        if (it == m_deviceConnections.cend()) {
+            qWarning() << "No connection found for localId:" << id;
+            return;
+        }
+        clientId = it->clientLocalagentId;
+    }
+    if (record.size() > agentmsg::kMaxIndicationData) {
+        qWarning() << "Message size exceeds buffer size. Truncating message.";
+        return;
+    }
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = RCV_AGENT_MSG_IND;
+    UdpAgentCoder::setByteAt(msg, agentmsg::kSenderId, uint8_t(id));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kReceiverId, uint8_t(clientId));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kDataLen, uint8_t(record.size()));
+    std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kData), record.constData(), size_t(record.size()));
+    UdpAgentCoder coder;
+    const QByteArray frame = coder.encodeMsg(msg);
+    if (frame.isEmpty()) {
+        qWarning() << (record.size() == 20 ? "encodeMsg failed. sendCreateRobotHandRecvMsg isEmpty"
+                                           : "encodeMsg failed. sendCreateRecvMsg isEmpty");
+        return;
+    }
+    sendMsgToClient(frame, id);
+}
+
+bool UdpServerAgent::handleDisconnectRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port)
+{
+    const int id = UdpAgentCoder::byteAt(msg, agentmsg::kReceiverId);
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_deviceConnections.constFind(id);
+        if (it == m_deviceConnections.cend())
+            return false;
+        if (!isFrom(*it, ip, port)) {
+            qWarning() << "Refused disconnect request from" << ip.toString() << ":" << port
+                       << "for localagentId:" << id << "(not the client of the link)";
+            return false;
+        }
+    }
+    const bool cleaned = cleanupDeviceConnection(id);
+    removeDeviceConnection(id);
+    return cleaned;
+}
+
+bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
+{
+    DeviceConnInfo info;
+    if (!findLink(localagentId, info)) {
+        qWarning() << "No connection found for localagentId:" << localagentId;
+        return false;
+    }
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = AGENT_DISCONNECT_IND;
+    UdpAgentCoder::setByteAt(msg, agentmsg::kSenderId, uint8_t(localagentId));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kReceiverId, uint8_t(info.clientLocalagentId));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kDataLen, reason);
+    UdpAgentCoder coder;
+    const QByteArray frame = coder.encodeMsg(msg);
+    if (frame.isEmpty())
+        qWarning() << "Failed to encode disconnect indication message";
+    else
+        sendMsgToClient(frame, localagentId);
+    const bool cleaned = cleanupDeviceConnection(localagentId);
+    removeDeviceConnection(localagentId);
+    return cleaned;
+}
+
+bool UdpServerAgent::cleanupDeviceConnection(int localagentId)
+{
+    qDebug() << "\n=== Starting Device Connection Cleanup ===";
+    DeviceConnInfo info;
+    if (!findLink(localagentId, info)) {
+        qWarning() << "No connection found for localagentId:" << localagentId;
+        return false;
+    }
+    if (info.controllerId < 0) {
+        qWarning() << "No controller instance to cleanup";
+        return true;
+    }
+    // Destroyed outside the mutex: a controller going away may still deliver a last result.
+    const auto &destroy = info.isHand ? m_api.handDestroy : m_api.motorDestroy;
+    const int r = destroy ? destroy(info.controllerId) : ERR_NO_CONTROLLER;
+    qDebug() << "Controller removal result:" << r << "controllerId:" << info.controllerId;
+    if (r != SUCCESS) {
+        qWarning() << "Failed to remove controller from manager";
+        return false;
+    }
+    qWarning() << "Controller instance deleted successfully";
+    return true;
+}
+
+bool UdpServerAgent::removeDeviceConnection(int localagentId)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_deviceConnections.find(localagentId);
+    if (it == m_deviceConnections.end()) {
+        qWarning() << "No connection found for localId:" << localagentId;
+        return false;
+    }
+    m_controllerIdToLocalAgentId.remove(it->controllerId);
+    m_deviceConnections.erase(it);
+    m_usedLocalIds.remove(localagentId);
+    return true;
+}
+
+void UdpServerAgent::handleSearchRequest(const QHostAddress &ip, quint16 port)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pendingSearches.append({ip, port});
+        if (m_countRunning)
+            return; // answered together with the count already running
+        m_countRunning = true;
+    }
+    // The EtherCAT counts may take seconds: count on a thread of its own and answer from ours.
+    auto result = std::make_shared<SearchNum>(SearchNum{0, 0, 0, 0});
+    auto counter = m_api.deviceCounts;
+    QThread *worker = QThread::create([result, counter] {
+        if (counter)
+            *result = counter();
+    });
+    connect(worker, &QThread::finished, this, [this, result] { answerSearches(*result); });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void UdpServerAgent::answerSearches(const SearchNum &counts)
+{
+    QList<QPair<QHostAddress, quint16>> waiting;
+    {
+        QMutexLocker lock(&m_mutex);
+        waiting.swap(m_pendingSearches);
+        m_countRunning = false;
+    }
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = AGENT_SEARCH_RSP;
+    std::memcpy(UdpAgentCoder::bytesAt(msg, 6), &counts, sizeof counts);
+    UdpAgentCoder coder;
+    const QByteArray frame = coder.encodeMsg(msg);
+    QMutexLocker lock(&m_mutex);
+    if (!m_server)
+        return;
+    for (const auto &to : waiting)
+        m_server->sendTo(frame, to.first, to.second);
+}
+
+bool UdpServerAgent::handleSearchHandRequest(const QHostAddress &ip, quint16 port)
+{
+    const QStringList names = m_api.serialPortNames ? m_api.serialPortNames() : QStringList();
+    if (names.isEmpty()) {
+        qWarning() << "[handleSearchHandRequest] 未发现可用串口，响应不发送。";
+        return false;
+    }
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = AGENT_SEARCH_HAND_RSP;
+    const int count = int(qMin<qsizetype>(names.size(), agentmsg::kMaxPortNames));
+    UdpAgentCoder::setByteAt(msg, agentmsg::kPortCount, uint8_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = names.at(i).toUtf8().left(agentmsg::kPortNameField - 1);
+        std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kPortNames + agentmsg::kPortNameField * i), name.constData(),
+                    size_t(name.size()));
+    }
+    UdpAgentCoder coder;
+    const QByteArray frame = coder.encodeMsg(msg);
+    if (frame.isEmpty()) {
+        qWarning() << "Failed to encode search hand response message";
+        return false;
+    }
+    QMutexLocker lock(&m_mutex);
+    return m_server && m_server->sendTo(frame, ip, port) != 0;
+}

@@ -1,0 +1,342 @@
+#include "ConnTestSupport.h"
+#include "UdpAgentTestSupport.h"
+#include "connections/UdpServerAgent.h"
+#include "transport/ErrCode.h"
+
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace zem::test;
+
+namespace {
+
+// The device API as the server sees it, recording what it is asked.
+struct FakeDevices {
+    int nextId = 10;
+    int connectResult = SUCCESS;
+    std::set<int> alive;
+    std::set<int> hands;
+    QList<QPair<int, QByteArray>> executed;
+    QStringList ports{"/dev/ttyUSB0"};
+    std::atomic<int> countRuns{0};
+    int countDelayMs = 0;
+
+    AgentDeviceApi api()
+    {
+        AgentDeviceApi a;
+        a.motorCreate = [this] { alive.insert(nextId); return nextId++; };
+        a.handCreate = [this] { alive.insert(nextId); hands.insert(nextId); return nextId++; };
+        a.controllerExists = [this](int id) { return alive.count(id) > 0; };
+        a.motorConnect = [this](int, const MasterConnPara &) { return connectResult; };
+        a.handConnect = [this](int, const MasterConnPara &) { return connectResult; };
+        a.setQueryRelay = [](int, bool) { return int(SUCCESS); };
+        a.motorDestroy = [this](int id) { return alive.erase(id) ? int(SUCCESS) : int(ERR_NO_CONTROLLER); };
+        a.handDestroy = a.motorDestroy;
+        a.executeCmd = [this](int id, bool, const QByteArray &r) {
+            executed.append({id, r});
+            return int(SUCCESS);
+        };
+        a.deviceCounts = [this] {
+            ++countRuns;
+            QThread::msleep(countDelayMs);
+            return SearchNum{1, 2, 3, 4};
+        };
+        a.serialPortNames = [this] { return ports; };
+        return a;
+    }
+};
+
+CtrlMsg createRequest(uint8_t clientId, uint8_t connType = 1)
+{
+    CtrlMsg msg = agentMsg(AGENT_CREATE_REQ, {{5, clientId}});
+    MasterConnPara p = agentCanRecord(0, 0);
+    p.agent.targetConnType = connType;
+    if (connType == 2) {
+        std::memset(&p.agent.targetPara, 0, sizeof p.agent.targetPara);
+        std::strcpy(p.agent.targetPara.serial.portName, "/dev/ttyUSB0");
+    }
+    std::memcpy(UdpAgentCoder::bytesAt(msg, 6), &p.agent.targetConnType, kAgentTargetBlockSize);
+    return msg;
+}
+
+CtrlMsg dataRequest(uint8_t clientId, uint8_t serverId, int len, uint8_t first = 1)
+{
+    CtrlMsg msg = agentMsg(AGENT_DATA_REQ, {{5, clientId}, {6, serverId}, {7, uint8_t(len)}, {8, first}});
+    return msg;
+}
+
+class UdpAgentServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { start(); }
+
+    void start(int maxLinks = UdpServerAgent::kMaxServerLinks)
+    {
+        server = std::make_unique<UdpServerAgent>(devices.api(), nullptr, maxLinks);
+        ASSERT_TRUE(server->start("127.0.0.1", 0));
+        port = server->boundPort();
+    }
+
+    // Creates a link from client; the server's id, or 0 when no response came.
+    int create(LoopbackPeer &client, uint8_t clientId, uint8_t connType = 1)
+    {
+        client.send(createRequest(clientId, connType), port);
+        CtrlMsg rsp;
+        if (!client.receive(rsp, 500) || rsp.msgType != AGENT_CREATE_RSP)
+            return 0;
+        EXPECT_EQ(UdpAgentCoder::byteAt(rsp, 6), clientId);
+        return UdpAgentCoder::byteAt(rsp, 5);
+    }
+
+    FakeDevices devices;
+    std::unique_ptr<UdpServerAgent> server;
+    uint16_t port = 0;
+};
+
+TEST_F(UdpAgentServerTest, ARepeatedCreationGetsTheFirstAnswerOnlyFromTheSameClient)
+{
+    LoopbackPeer client;
+    const int id = create(client, 3);
+    ASSERT_GE(id, 1);
+    ASSERT_LE(id, 254);
+    EXPECT_EQ(create(client, 3), id);
+    EXPECT_EQ(devices.alive.size(), 1u);
+
+    // Same client id from another address: a link of its own, the first stays with its client.
+    LoopbackPeer elsewhere(QHostAddress("127.0.0.2"));
+    const int other = create(elsewhere, 3);
+    ASSERT_NE(other, 0);
+    EXPECT_NE(other, id);
+    DeviceConnInfo first;
+    ASSERT_TRUE(server->findLink(id, first));
+    EXPECT_EQ(first.clientPort, client.port());
+    EXPECT_TRUE(first.clientAddress.isEqual(QHostAddress::LocalHost));
+}
+
+TEST_F(UdpAgentServerTest, DataAndDisconnectAreTakenOnlyFromTheLinksClient)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    LoopbackPeer spoofer;
+    const int id = create(client, 8);
+    ASSERT_NE(id, 0);
+
+    spoofer.send(dataRequest(8, uint8_t(id), 62), port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Refused data request from"); }));
+    client.send(dataRequest(9, uint8_t(id), 62), port); // right endpoint, wrong client id
+    ASSERT_TRUE(waitUntil([&] { return log.count("Refused data request from") == 2; }));
+    EXPECT_TRUE(devices.executed.isEmpty());
+
+    client.send(dataRequest(8, uint8_t(id), 62, 0x55), port);
+    ASSERT_TRUE(waitUntil([&] { return devices.executed.size() == 1; }));
+    EXPECT_EQ(devices.executed[0].second.size(), 62);
+    EXPECT_EQ(uint8_t(devices.executed[0].second[0]), 0x55);
+
+    spoofer.send(agentMsg(AGENT_DISCONNECT_REQ, {{5, 8}, {6, uint8_t(id)}}), port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Refused disconnect request from"); }));
+    EXPECT_EQ(server->linkCount(), 1);
+
+    client.send(agentMsg(AGENT_DISCONNECT_REQ, {{5, 8}, {6, uint8_t(id)}}), port);
+    ASSERT_TRUE(waitUntil([&] { return server->linkCount() == 0; }));
+    EXPECT_TRUE(devices.alive.empty());
+}
+
+TEST_F(UdpAgentServerTest, CommandRecordsMustBeWholeRecordsOfTheLinksKind)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    const int joint = create(client, 1);
+    const int hand = create(client, 2, 2);
+    ASSERT_NE(joint, 0);
+    ASSERT_NE(hand, 0);
+    struct Case {
+        int id;
+        int len;
+        uint8_t first;
+        bool taken;
+    };
+    const Case cases[] = {
+        {joint, 62, 0, true},   {joint, 16, 1, false}, // a hand record would be read as 62 bytes
+        {joint, 61, 1, false},  {hand, 16, 1, true},   {hand, 16, 102, true},
+        {hand, 16, 0, false},   {hand, 16, 103, false}, {hand, 62, 1, false},
+    };
+    int expected = 0;
+    for (const Case &c : cases) {
+        const int before = log.count("Invalid command length.");
+        client.send(dataRequest(c.id == joint ? 1 : 2, uint8_t(c.id), c.len, c.first), port);
+        expected += c.taken ? 1 : 0;
+        ASSERT_TRUE(waitUntil([&] {
+            return devices.executed.size() == expected && log.count("Invalid command length.") == before + (c.taken ? 0 : 1);
+        })) << c.len << " " << int(c.first);
+    }
+}
+
+TEST_F(UdpAgentServerTest, RequestsNamingWhatThisPcLacksAreRefusedBeforeAnyControllerExists)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    struct Case {
+        const char *what;
+        uint8_t type;
+        std::function<void(MasterConnPara &)> edit;
+    };
+    const Case cases[] = {
+        {"CAN channel past the last worker", 1, [](MasterConnPara &p) { p.para.can.canIndex = 12; }},
+        {"ControlCAN device and channel past the last worker", 1,
+         [](MasterConnPara &p) { p.para.can.deviceType = 4, p.para.can.deviceIndex = 6; }},
+        {"negative device index", 1, [](MasterConnPara &p) { p.para.can.deviceIndex = -2; }},
+        {"unknown adapter kind", 1, [](MasterConnPara &p) { p.para.can.deviceType = 9; }},
+        {"serial port this PC lacks", 2, [](MasterConnPara &p) { std::strcpy(p.para.serial.portName, "/etc/passwd"); }},
+        {"serial name without NUL", 2, [](MasterConnPara &p) { std::memset(p.para.serial.portName, 'a', 100); }},
+        {"USB EtherCAT slave 41", 5, [](MasterConnPara &p) { p.para.ecat.slvID = 41; }},
+        {"EtherCAT slave 0", 4, [](MasterConnPara &p) { p.para.ecat.slvID = 0; }},
+    };
+    for (const Case &c : cases) {
+        MasterConnPara p;
+        std::memset(&p, 0, sizeof p);
+        p.connType = c.type;
+        p.para.can.deviceType = 5;
+        p.para.can.deviceIndex = -1;
+        std::strcpy(p.para.serial.portName, "/dev/ttyUSB0");
+        if (c.type == 1) {
+            std::memset(&p.para, 0, sizeof p.para);
+            p.para.can.deviceType = 5;
+            p.para.can.deviceIndex = -1;
+        }
+        c.edit(p);
+        CtrlMsg msg = agentMsg(AGENT_CREATE_REQ, {{5, 1}});
+        std::memcpy(UdpAgentCoder::bytesAt(msg, 6), &p, kAgentTargetBlockSize);
+        const int before = log.count("Refused creation request from");
+        client.send(msg, port);
+        EXPECT_TRUE(waitUntil([&] { return log.count("Refused creation request from") == before + 1; })) << c.what;
+    }
+    EXPECT_EQ(devices.nextId, 10); // nothing was created
+    EXPECT_TRUE(client.nothingWithin(50));
+
+    client.send(createRequest(1, 3), port);
+    EXPECT_TRUE(waitUntil([&] { return log.contains("Unsupported connection type:"); }));
+}
+
+TEST_F(UdpAgentServerTest, IdsAreRandomNever255AndFreedOnFailureAndAtTheBound)
+{
+    LogCapture log;
+    server.reset();
+    start(3);
+    LoopbackPeer client;
+    std::set<int> ids;
+    for (uint8_t c = 1; c <= 3; ++c) {
+        const int id = create(client, c);
+        ASSERT_NE(id, 0);
+        ASSERT_NE(id, 255);
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_NE(ids, (std::set<int>{1, 2, 3})) << "ids in plain sequence";
+
+    EXPECT_EQ(create(client, 4), 0);
+    EXPECT_TRUE(log.contains("Too many agents, cannot generate new id."));
+    EXPECT_EQ(devices.alive.size(), 3u);
+
+    // A controller that does not connect is destroyed and holds no id.
+    client.send(agentMsg(AGENT_DISCONNECT_REQ, {{5, 1}, {6, uint8_t(*ids.begin())}}), port);
+    ASSERT_TRUE(waitUntil([&] { return server->linkCount() == 2; }));
+    devices.connectResult = ERR_CAN_NOT_OPEN;
+    EXPECT_EQ(create(client, 5), 0);
+    EXPECT_EQ(devices.alive.size(), 2u);
+    devices.connectResult = SUCCESS;
+    EXPECT_NE(create(client, 6), 0);
+}
+
+TEST_F(UdpAgentServerTest, ResultsOfALinksControllerReachItsClientWhole)
+{
+    LoopbackPeer client;
+    const int id = create(client, 4);
+    ASSERT_NE(id, 0);
+    const int ctrlId = *devices.alive.begin();
+    uint8_t record[77] = {};
+    std::memcpy(record, &ctrlId, 4);
+    record[76] = 0xCD;
+    EXPECT_EQ(UdpServerAgent::relayMotorRecord(record, sizeof record), 0);
+    CtrlMsg ind;
+    ASSERT_TRUE(client.receive(ind));
+    EXPECT_EQ(ind.msgType, RCV_AGENT_MSG_IND);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 5), id);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 4);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 7), 77);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 8 + 76), 0xCD);
+
+    const int stranger = 999;
+    std::memcpy(record, &stranger, 4);
+    EXPECT_EQ(UdpServerAgent::relayMotorRecord(record, sizeof record), -1);
+}
+
+TEST_F(UdpAgentServerTest, ASlowCountDoesNotHoldUpOtherRequests)
+{
+    devices.countDelayMs = 300;
+    LoopbackPeer a, b;
+    a.send(agentMsg(AGENT_SEARCH_REQ), port);
+    b.send(agentMsg(AGENT_SEARCH_REQ), port);
+    // Meanwhile the hand search is answered at once.
+    b.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
+    CtrlMsg rsp;
+    ASSERT_TRUE(b.receive(rsp, 200));
+    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_HAND_RSP);
+
+    ASSERT_TRUE(a.receive(rsp, 2000));
+    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_RSP);
+    EXPECT_EQ(0, std::memcmp(UdpAgentCoder::bytesAt(rsp, 6), "\x01\x02\x03\x04", 4));
+    ASSERT_TRUE(b.receive(rsp, 2000));
+    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_RSP);
+    EXPECT_EQ(devices.countRuns.load(), 1); // both answered from one count
+}
+
+TEST_F(UdpAgentServerTest, HandSearchListsSevenNamesCutToTheirFieldsOrStaysSilent)
+{
+    LogCapture log;
+    devices.ports = {QString(40, 'x')};
+    for (int i = 1; i < 9; ++i)
+        devices.ports << QStringLiteral("/dev/ttyS%1").arg(i);
+    LoopbackPeer client;
+    client.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
+    CtrlMsg rsp;
+    ASSERT_TRUE(client.receive(rsp));
+    EXPECT_EQ(UdpAgentCoder::byteAt(rsp, 6), 7);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7))), QByteArray(31, 'x'));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7 + 6 * 32))), "/dev/ttyS6");
+
+    devices.ports.clear();
+    client.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
+    EXPECT_TRUE(waitUntil([&] { return log.contains("未发现可用串口"); }));
+    EXPECT_TRUE(client.nothingWithin(50));
+}
+
+TEST_F(UdpAgentServerTest, ShutdownEndsEveryLinkAndTellsItsClient)
+{
+    LoopbackPeer client;
+    const int id = create(client, 6);
+    ASSERT_NE(id, 0);
+    server->shutdown();
+    CtrlMsg ind;
+    ASSERT_TRUE(client.receive(ind));
+    EXPECT_EQ(ind.msgType, AGENT_DISCONNECT_IND);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 6);
+    EXPECT_EQ(server->linkCount(), 0);
+    EXPECT_TRUE(devices.alive.empty());
+    EXPECT_FALSE(server->isListening());
+}
+
+TEST_F(UdpAgentServerTest, UndecodableAndClientOnlyMessagesAreDropped)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    client.sendRaw(QByteArray("\xA2\x05", 2), port);
+    client.send(agentMsg(AGENT_CREATE_RSP), port);
+    ASSERT_TRUE(waitUntil([&] {
+        return log.contains("Failed to decode message, error code:") && log.contains("Unknown message type:");
+    }));
+    EXPECT_TRUE(client.nothingWithin(20));
+}
+
+} // namespace
