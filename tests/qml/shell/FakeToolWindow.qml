@@ -11,6 +11,8 @@ CWindow {
     property string kind: "can"
     // What the window saw of the factory's properties when it completed.
     property int ctrlIdAtCompletion: -2
+    // An id of the document that called the factory, reached through the creation context.
+    readonly property string callerTag: typeof factoryCaller !== "undefined" ? factoryCaller.tag : ""
 
     width: 300
     height: 200

@@ -14,6 +14,7 @@ TestCase {
 
     GlobalConfig { id: gConfig }
     Item { id: mainWindow; width: 1280; height: 720 }
+    QtObject { id: factoryCaller; property string tag: "joint menu" }
 
     readonly property string fake: Qt.resolvedUrl("FakeToolWindow.qml")
     readonly property string fakeCanOpen: Qt.resolvedUrl("FakeToolWindowCanOpen.qml")
@@ -41,6 +42,7 @@ TestCase {
         compare(first.dialogCanType, 0)
         compare(first.dialogCtrlName, "J1")
         compare(first.ctrlIdAtCompletion, 1, "properties are set before completion")
+        compare(first.callerTag, "joint menu", "names resolve through the caller's context")
         compare(PromptDialog.openMotorWorkMode(testCase, 1, 0, "J1"), first)
         var other = PromptDialog.openMotorWorkMode(testCase, 2, 0, "J2")
         verify(other !== first)
