@@ -5,29 +5,30 @@
 #include "MotorCanOpen4ProtCoder.h"
 #include "MotorCanProtCoder.h"
 #include "RobotArmProtCoder.h"
+#include "UdpAgentCoder.h"
 
 #include <QDebug>
 #include <cstring>
 
 std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent)
 {
-    if (!isAgent) {
-        switch (protType) {
-        case 0:
-            return std::make_unique<MotorCanProtCoder>();
-        case 1:
-            return std::make_unique<MotorCanOpen4ProtCoder>();
-        case 4:
-            return std::make_unique<RobotArmProtCoder>();
-        case 5:
-            return std::make_unique<HandCanProtCoder>();
-        case 6:
-            return std::make_unique<HandRs485ProtCoder>();
-        default:
-            break;
-        }
+    if (isAgent)
+        return std::make_unique<UdpAgentCoder>();
+    switch (protType) {
+    case 0:
+        return std::make_unique<MotorCanProtCoder>();
+    case 1:
+        return std::make_unique<MotorCanOpen4ProtCoder>();
+    case 4:
+        return std::make_unique<RobotArmProtCoder>();
+    case 5:
+        return std::make_unique<HandCanProtCoder>();
+    case 6:
+        return std::make_unique<HandRs485ProtCoder>();
+    default:
+        break;
     }
-    // The agent, EtherCAT and encoder coders are not part of this build yet.
+    // The EtherCAT and encoder coders are not part of this build yet.
     qWarning() << "in getMsgCoder Invalid protType:" << protType;
     return nullptr;
 }

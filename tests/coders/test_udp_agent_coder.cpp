@@ -149,3 +149,10 @@ TEST(UdpAgentCoder, EncoderGivesNothingForUnknownTypesAndOverlongData)
 }
 
 } // namespace
+
+TEST(UdpAgentCoder, IsTheCoderOfEveryAgentRecord)
+{
+    EXPECT_NE(dynamic_cast<UdpAgentCoder *>(getMsgCoder(0, true).get()), nullptr);
+    EXPECT_NE(dynamic_cast<UdpAgentCoder *>(getMsgCoder(6, true).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<UdpAgentCoder *>(getMsgCoder(0, false).get()), nullptr);
+}
