@@ -1,6 +1,7 @@
 #include "ControllerTable.h"
 
 #include "MasterController.h"
+#include "transport/CanDeviceMng.h"
 #include "transport/ErrCode.h"
 
 #include <array>
@@ -9,6 +10,10 @@ namespace {
 
 std::array<std::unique_ptr<MasterController>, controllertable::kMaxControllers> &table()
 {
+    // Controllers still registered at process exit close their connections as the table goes;
+    // the device map they release into must outlive it, so it is made first.
+    static CanDeviceMng &devices = CanDeviceMng::instance();
+    (void)devices;
     static std::array<std::unique_ptr<MasterController>, controllertable::kMaxControllers> t;
     return t;
 }
