@@ -11,7 +11,7 @@ typedef struct tagSerialPortConnPara {
     int32_t baudrate;    // bit/s, both directions
     int32_t dataBits;    // 0 = 5 .. 3 = 8; other values leave the port setting unchanged
     int32_t stopBits;    // 0 = one, 1 = one and a half, 2 = two
-    int32_t parity;      // 0 = none
+    int32_t parity;      // 0 = none, 2 even, 3 odd, 4 space, 5 mark
 } SerialPortConnPara;
 #pragma pack(pop)
 

@@ -23,8 +23,9 @@ void applySerialPortSettings(QSerialPort &port, const SerialPortConnPara &para)
     if (para.stopBits >= 0 && para.stopBits <= 2)
         port.setStopBits(stopBits[para.stopBits]);
 
-    if (para.parity == 0)
-        port.setParity(QSerialPort::NoParity);
+    // Parity codes are QSerialPort's: 0 none, 2 even, 3 odd, 4 space, 5 mark.
+    if (para.parity == 0 || (para.parity >= 2 && para.parity <= 5))
+        port.setParity(static_cast<QSerialPort::Parity>(para.parity));
 }
 
 QString serialHex(const QByteArray &bytes, char separator)

@@ -37,8 +37,9 @@ public:
     // The receive callback given to the connection.
     static ErrCode onConnRcv(MasterController *controller, const ConnRcvMsg *msg);
 
-    // Decodes one received message and acts on it; the decode status.
-    int procPeerMsg(const ConnRcvMsg &msg);
+    // Decodes one received message and acts on it; the decode status. Controllers of byte-stream
+    // protocols override it to cut the stream into frames and pass each one here.
+    virtual int procPeerMsg(const ConnRcvMsg &msg);
 
     MasterConn *conn() const { return m_conn.get(); }
     MsgCoder *coder() const { return m_coder.get(); }

@@ -45,7 +45,7 @@ TEST(SerialSettings, CodesMapToPortSettings)
         {1, 2, 0, QSerialPort::Data6, QSerialPort::TwoStop, QSerialPort::NoParity},
         {2, 1, 0, QSerialPort::Data7, QSerialPort::OneAndHalfStop, QSerialPort::NoParity},
         {3, 0, 0, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity},
-        {8, 3, 2, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity},
+        {8, 3, 2, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::EvenParity},
         {-1, -1, 1, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity},
     };
     for (const auto &r : rows) {

@@ -1,0 +1,70 @@
+#include "HandApi.h"
+
+#include "ControllerTable.h"
+#include "transport/ErrCode.h"
+
+namespace {
+
+HandController *findHand(int ctrlId)
+{
+    return dynamic_cast<HandController *>(findController(ctrlId));
+}
+
+} // namespace
+
+int Hand_Create()
+{
+    return controllertable::registerController(std::make_unique<HandController>());
+}
+
+int Hand_Connect(int ctrlId, const MasterConnPara *para)
+{
+    HandController *c = findHand(ctrlId);
+    if (!c)
+        return ERR_NO_CONTROLLER;
+    if (!para)
+        return ERR_DATA_MISSING;
+    // Agent records (isAgent) are for the agent controller, which takes this id's place here once
+    // the UDP agent link provides it; until then the hand controller tries the record itself.
+    const int r = c->setHandConnPara(*para);
+    if (r != SUCCESS)
+        return r;
+    return c->establishConnection();
+}
+
+int Hand_Disconnect(int ctrlId)
+{
+    HandController *c = findHand(ctrlId);
+    if (!c)
+        return ERR_NO_CONTROLLER;
+    if (c->conn())
+        c->conn()->disconnectFromPeer();
+    return SUCCESS;
+}
+
+int Hand_ExecuteCmd(int ctrlId, const RobotHandCtrlCmd *cmd)
+{
+    HandController *c = findHand(ctrlId);
+    if (!c)
+        return ERR_NO_CONTROLLER;
+    if (!cmd)
+        return ERR_DATA_MISSING;
+    return c->executeCmd(cmd);
+}
+
+int Hand_SetQueryCallback(int ctrlId, HandQueryCallback callback)
+{
+    HandController *c = findHand(ctrlId);
+    if (!c)
+        return ERR_NO_CONTROLLER;
+    c->setQueryCallback(callback);
+    return SUCCESS;
+}
+
+int Hand_Destroy(int ctrlId)
+{
+    if (!findHand(ctrlId))
+        return ERR_NO_CONTROLLER;
+    controllertable::destroyController(ctrlId);
+    return SUCCESS;
+}
