@@ -3,6 +3,7 @@
 #include "SimCanBus.h"
 #include "SimCanBusDefaults.h"
 #include "SimCanBusServer.h"
+#include "SimHandArmBench.h"
 #include "SimJointBench.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,12 @@ int main(int argc, char *argv[])
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))
         std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());
+
+    SimHandArmBench handArm(canBus);
+    if (handArm.handPort().isEmpty())
+        std::fprintf(stderr, "hand: cannot publish its serial port\n");
+    if (!handArm.armListening())
+        std::fprintf(stderr, "arm: cannot listen on 127.0.0.1:9999\n");
 
     std::printf("bench ready\n");
     std::fflush(stdout);
