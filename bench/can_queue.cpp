@@ -153,7 +153,8 @@ void runThroughput(benchmark::State &state, int channels, int rings, int perRing
             for (int ch = 0; ch < channels; ++ch)
                 for (int r = 0; r < rings; ++r) {
                     const uint8_t data[3] = {firstBytes[r], uint8_t(i), uint8_t(i >> 8)};
-                    devices[size_t(ch / 2)]->sendMsg(uint32_t(ch % 2), 0x10 + uint32_t(ch), data, 3);
+                    // One module per ring: frames to one module keep their order and share a ring.
+                    devices[size_t(ch / 2)]->sendMsg(uint32_t(ch % 2), 0x10 + uint32_t(ch * 4 + r), data, 3);
                 }
         const uint64_t expected = before + uint64_t(channels) * uint64_t(rings) * uint64_t(perRing);
         auto delivered = [&] {
@@ -192,7 +193,7 @@ void BM_QueuedPcanOneChannelThreeRings(benchmark::State &state)
         for (int i = 0; i < 300; ++i)
             for (uint8_t first : {0x02, 0x0B, 0x03}) {
                 const uint8_t data[2] = {first, uint8_t(i)};
-                device.sendMsg(0, 0x21, data, 2);
+                device.sendMsg(0, 0x21 + first, data, 2);
             }
         waitFor([&] { return b.bus.hostFrameCount(Kind::Pcan, 0, 0) >= before + 900; }, 60000);
         const double s = std::chrono::duration<double>(Clock::now() - start).count();

@@ -4,7 +4,9 @@
 #include "QueuedSendRoute.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
+#include <mutex>
 #include <shared_mutex>
 
 // The CAN device of the CAN connections: never sends on the caller's thread. Each frame is
@@ -54,6 +56,11 @@ public slots:
 private:
     friend class CanDeviceEventLoop;
     void sendFromWorker(uint32_t channel, uint32_t canId, const QByteArray &payload);
+    // Ring for a frame to `canId`: while earlier frames to that id wait in one ring, later ones
+    // join it, so frames to one device never overtake each other. Counts the frame as pending.
+    int orderedRing(uint32_t channel, uint32_t canId, int route);
+    // A pending frame was sent, dropped or discarded.
+    void releaseRing(uint32_t channel, uint32_t canId);
     void stopWorkers();
     static void raiseTimerResolution();
     static void restoreTimerResolution();
@@ -65,4 +72,11 @@ private:
     mutable std::shared_mutex m_adapterLock;
     std::array<std::atomic<quint64>, kCanChannelCount> m_sendFailures{};
     std::array<std::atomic<int>, kCanChannelCount> m_consecutiveFailures{};
+
+    struct PendingRing {
+        int ring = 0;
+        int count = 0;
+    };
+    std::mutex m_orderMutex; // guards m_pendingRings; taken by senders and workers
+    std::array<QHash<uint32_t, PendingRing>, kCanChannelCount> m_pendingRings;
 };

@@ -293,3 +293,44 @@ TEST_F(QueuedDevice, OpenResetAndCloseWhileChannelsAreBusy)
     ASSERT_TRUE(waitUntil([&] { return !rx.ids.isEmpty(); }));
     EXPECT_EQ(device->checkChannelState(0), 0);
 }
+
+// The rings serve one frame each per pass, so a short frame would overtake 8-byte frames to the
+// same device that wait in the general ring (a firmware block's tail, for example).
+TEST_F(QueuedDevice, FramesToOneDeviceKeepTheirOrderAcrossRings)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ChannelThread *worker = ChannelThreadPool::instance().worker(
+        ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0));
+    ASSERT_NE(worker, nullptr);
+    auto eightBytes = [&](uint32_t id, uint8_t n) {
+        return sendBytes(*device, 0, id, {0x55, n, 0, 0, 0, 0, 0, 0}); // 8 bytes: general ring
+    };
+    auto order = [&](uint32_t id) {
+        std::vector<uint8_t> marks;
+        for (const auto &f : bus->hostFrames(Kind::ControlCan, 0, 0))
+            if (f.id == id)
+                marks.push_back(f.len == 8 ? f.data[1] : uint8_t(100 + f.data[1]));
+        return marks;
+    };
+
+    worker->stop();
+    for (uint8_t n = 0; n < 5; ++n)
+        ASSERT_EQ(eightBytes(1, n), 0);
+    ASSERT_EQ(sendBytes(*device, 0, 1, {0x0B, 0}), 0); // setting, to the same device: after them
+    ASSERT_EQ(sendBytes(*device, 0, 2, {0x0B, 0}), 0); // setting, another device: may go first
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 7; }));
+    EXPECT_EQ(order(1), (std::vector<uint8_t>{0, 1, 2, 3, 4, 100}));
+    EXPECT_EQ(bus->hostFrames(Kind::ControlCan, 0, 0).front().id, 2u)
+        << "other devices keep their own ring";
+
+    // Once its frames are out, device 1's setting frames use the setting ring again.
+    worker->stop();
+    for (uint8_t n = 0; n < 5; ++n)
+        ASSERT_EQ(eightBytes(3, n), 0);
+    ASSERT_EQ(sendBytes(*device, 0, 1, {0x0B, 1}), 0);
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 13; }));
+    const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
+    EXPECT_EQ(frames[7].id, 1u) << "the setting frame is not stuck behind device 3's backlog";
+}
