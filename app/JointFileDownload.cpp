@@ -286,14 +286,19 @@ void JointFileDownload::onDownloadRsp(const MotorQueryResult &rsp)
         qDebug() << "JointFileDownload: MD5 request without a loaded image ignored";
         return;
     }
-    stopStateTimer();
+    // A prepare or handshake acknowledgement that nothing waits for is reported but leaves the
+    // supervision of the state that is awaited running.
+    const bool stray = (reply.step == Frames::StepPrepareAck && state() != 1)
+                       || (reply.step == Frames::StepHandshakeAck && !m_waitingHandshake);
+    if (!stray)
+        stopStateTimer();
     switch (reply.step) {
     case Frames::StepPrepareAck:
         emitEvent(EVENT_RCV_PREPARE_ACK);
         break;
     case Frames::StepHandshakeAck:
         emitEvent(EVENT_RCV_SHAKE_HAND_ACK, reply.result);
-        if (!m_waitingHandshake)
+        if (stray)
             break;
         m_waitingHandshake = false;
         if (reply.result == 1)

@@ -363,18 +363,25 @@ TEST_F(FirmwareDownload, StaleAcknowledgementsNeverSkipABlock)
     }
 }
 
-TEST_F(FirmwareDownload, AStrayHandshakeAckDoesNotRestartTheBlocks)
+TEST_F(FirmwareDownload, StrayAcknowledgementsNeitherRestartNorUnsuperviseTheTransfer)
 {
-    JointFileDownload download;
+    constexpr int kPeriod = 40;
+    JointFileDownload download(nullptr, kPeriod, 50);
     FirmwareBootloaderModel module(download);
     module.silentOnBlock[1] = 1;
     QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
-    download.startDownload(encryptedFile(randomImage(256)), kPassword);
+    const QByteArray source = randomImage(256);
+    download.startDownload(encryptedFile(source), kPassword);
     ASSERT_TRUE(zem::test::waitUntil([&] { return countEvent(spy, D::EVENT_SEND_BLOCK) == 1; }));
     module.reply(FileDownloadFrames::StepHandshakeAck, 1);
-    QTest::qWait(60);
-    EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 1);
+    module.reply(FileDownloadFrames::StepPrepareAck, 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 3000));
+    // The block was sent again only by its time-out, then acknowledged.
+    EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 3);
+    EXPECT_EQ(countEvent(spy, D::EVENT_WAIT_BLOCK_ACK_TIMEOUT), 1);
     EXPECT_EQ(countEvent(spy, D::EVENT_RCV_SHAKE_HAND_ACK), 2);
+    EXPECT_EQ(module.image(), source);
+    EXPECT_EQ(std::get<1>(events(spy).back()), 1);
 }
 
 TEST_F(FirmwareDownload, RefusedHandshakeEndsTheAttempt)
