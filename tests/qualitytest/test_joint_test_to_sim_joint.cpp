@@ -1,9 +1,12 @@
-// A joint test task driving a simulated joint module through the real controller and CAN stack:
-// each set-point becomes a run-mode command, and the frames are timed where the module hears them.
+// A joint test task driving a simulated joint module through its operation object and the real
+// controller and CAN stack: each set-point becomes MotorOper::setRunMode, and the frames are timed
+// where the module hears them.
 #include "../controllers/JointBusFixture.h"
 #include "JointTestTask.h"
 #include "JointTestTimer.h"
-#include "MotorCmdType.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
+#include "MotorTypeHelper.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,15 +44,20 @@ TEST_F(JointTestToSimJoint, SpeedRampReachesTheModuleAtTheRequestedInterval)
 {
     auto tap = std::make_shared<SpeedFrameTap>();
     simBus().attachNode(Kind::Pcan, 0, 0, tap);
-    const int ctrlId = connected(5);
+    MotorOperMng mng(MotorOperMng::Timing{}, nullptr);
+    const int ctrlId = mng.createMotor();
+    ASSERT_GE(ctrlId, 0);
+    ASSERT_EQ(mng.connectMotor(ctrlId, -1, 5, 0, 1000, 5), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng.isConnected(ctrlId); }, 3000));
+    MotorOper *oper = mng.oper(ctrlId);
+    // Let the reads that fill the cache after connecting finish first.
+    ASSERT_TRUE(zem::test::waitUntil([&] { return oper->hasLocalPara(MotorTypeHelper::GET_PTINTENSITY_MAX); }, 3000));
 
     JointTestTimer timer;
     JointTestTask task(&timer);
-    // What the joint's operation object does with each value: one run-mode command.
-    QObject::connect(&task, &JointTestTask::sigValueUpdated, [ctrlId](int, int value, int) {
-        const MotorCtrlCmd cmd = makeMotorRunMode(motormode::Speed, value);
-        Motor_ExecuteCmd(ctrlId, &cmd);
-    });
+    // The wiring the operation object gets: every value becomes a run-mode command.
+    QObject::connect(&task, &JointTestTask::sigValueUpdated, oper,
+                     [oper](int mode, int value, int value1) { oper->setRunMode(mode, value, value1, 0); });
     bool finished = false;
     QObject::connect(&task, &JointTestTask::sigTaskFinished, [&] { finished = true; });
 
