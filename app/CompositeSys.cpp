@@ -1,0 +1,935 @@
+#include "CompositeSys.h"
+
+#include "AllObjectExpansion.h"
+#include "CommandStateMachine.h"
+#include "MmlCmdParser.h"
+#include "MotorApi.h"
+#include "MotorCmdType.h"
+#include "MotorOper.h"
+#include "MotionControl.h"
+#include "MotorTypeHelper.h"
+#include "RepeatBatchCmd.h"
+#include "XmlHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlApplicationEngine>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+const QString kUnknownModel = QStringLiteral("未知电机型号");
+
+void trace(const char *text)
+{
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+MotorCtrlCmd ptRecord(uint8_t cmdType)
+{
+    return makeMotorCtrlCmd(cmdType, 0);
+}
+
+} // namespace
+
+CompositeSys::CompositeSys(QObject *parent)
+    : QObject(parent)
+{
+    motorMng.setParent(this);
+    connect(&motorMng, &MotorOperMng::sigGetParameterRsp, this, &CompositeSys::sigGetParameterRsp);
+    connect(&motorMng, &MotorOperMng::sigPtiDataChg, this, &CompositeSys::sigPtiDataChg);
+    connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::sigGetParameterRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::onSigGetParameterRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigGetVersionToDialog, this, &CompositeSys::sigGetVersionToDialog);
+    connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialog, this, &CompositeSys::sigMotorDataRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigGetPiecewisePIDRspToDialog, this, &CompositeSys::sigGetPiecewisePIDRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigAngleChg, this, &CompositeSys::sigAngleChg);
+    connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
+    connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::onMotorConnectStateChg);
+    connect(&motorMng, &MotorOperMng::sigMotionParaChg, this, &CompositeSys::sigMotionParaChg);
+    connect(&motorMng, &MotorOperMng::sigReduRatioChg, this, &CompositeSys::sigReduRatioChg);
+    connect(&motorMng, &MotorOperMng::sigPTModeChg, this, &CompositeSys::sigPTModeChg);
+    connect(&motorMng, &MotorOperMng::sigSetParaAuditRslt, this, &CompositeSys::sigSetParaAuditRslt);
+    connect(&motorMng, &MotorOperMng::sigErrorInfos, this, &CompositeSys::sigErrorInfos);
+    connect(&motorMng, &MotorOperMng::sigErrorInfos, this, &CompositeSys::onSigMotorErrorUrgentStop);
+    connect(&motorMng, &MotorOperMng::sigCanCommuParaChg, this, &CompositeSys::sigCanCommuParaChg);
+    connect(&motorMng, &MotorOperMng::needUserAction, this, &CompositeSys::needUserAction);
+    connect(&motorMng, &MotorOperMng::sigTime, this, &CompositeSys::sigTime);
+    connect(&motorMng, &MotorOperMng::sigRawCanCaptureFinished, this, &CompositeSys::sigRawCanCaptureFinished);
+    connect(&motorMng, &MotorOperMng::sigRawCanFrame, this,
+            [this](int ctrlId, uint canId, int dlc, QByteArray data) { onRawCanFrameForUI(ctrlId, canId, dlc, data); });
+    connect(&stLinkProgramme, &StLinkProgramme::sigBurnProcessMsg, this, &CompositeSys::sigBurnProcessMsg);
+    connect(&stLinkProgramme, &StLinkProgramme::sigBurnStatus, this, &CompositeSys::sigBurnStatus);
+    connect(&jointFileDownload, &JointFileDownload::sigFileEncryptEvent, this, &CompositeSys::sigFileEncryptEvent);
+    connect(this, &CompositeSys::sigMotorModuleSnSlot, this, &CompositeSys::onMotorModuleSnSlotForReadAll);
+}
+
+CompositeSys::~CompositeSys()
+{
+    // Joints, lists and searches go before the devices below them.
+    repeatBatchMnger.rmvAll();
+    motorMng.rmvAll();
+    Motor_ReleaseAllCanDevices();
+}
+
+// --- command lines ------------------------------------------------------------------------
+
+QString CompositeSys::getCmdObjectName(const QString &line)
+{
+    QJsonObject parsed;
+    if (MmlCmdParser::parseLine(line, parsed) == 0 && parsed.contains(QStringLiteral("OBJECT")))
+        return parsed.value(QStringLiteral("OBJECT")).toString();
+    return QString();
+}
+
+int CompositeSys::executeCommand(const QString &line)
+{
+    const QString name = getCmdObjectName(line);
+    if (motorMng.getCtrlIdByName(name) >= 0)
+        return motorMng.executeCommand(line);
+    return -1;
+}
+
+void CompositeSys::stopTestTask(const QString &line)
+{
+    MmlCmd cmd;
+    QString command, object;
+    if (MmlCmdParser::getCmdAndObject(line, command, object) != 0)
+        return;
+    const int ctrlId = motorMng.getCtrlIdByName(object);
+    if (MotorOper *oper = motorMng.oper(ctrlId))
+        oper->setRunMode(P::MODE_STOP, 0, 0, 0);
+}
+
+// --- joints -------------------------------------------------------------------------------
+
+int CompositeSys::connectMotor(int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    return motorMng.connectMotor(ctrlId, deviceIndex, canType, canIndex, kbps, appId);
+}
+
+int CompositeSys::connectMotor(int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId)
+{
+    return motorMng.connectMotor(ctrlId, devIndex, deviceType, cycleTime, slvId);
+}
+
+int CompositeSys::connectTargetMotor(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                     int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    return motorMng.connectTargetMotor(localaddress, targetadress, targetPort, localPort, ctrlId, deviceIndex,
+                                       canType, canIndex, kbps, appId);
+}
+
+QString CompositeSys::getName(int ctrlId) const
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.getMotorName(ctrlId) : QString();
+}
+
+void CompositeSys::setName(int ctrlId, QString name)
+{
+    if (motorMng.isMotorExist(ctrlId))
+        motorMng.setMotorName(ctrlId, name);
+}
+
+void CompositeSys::remove(int ctrlId)
+{
+    moduleSnByCtrlId.remove(ctrlId);
+    if (motorMng.isMotorExist(ctrlId))
+        motorMng.rmvMotor(ctrlId);
+}
+
+int CompositeSys::getCtrlId(QString name) const
+{
+    return motorMng.getCtrlIdByName(name);
+}
+
+int CompositeSys::getLocalPara(int ctrlId, uint16_t requestType) const
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.getLocalPara(ctrlId, requestType) : -1;
+}
+
+float CompositeSys::getKpdPara(int ctrlId, uint16_t requestType) const
+{
+    return motorMng.isMotorExist(ctrlId) ? static_cast<float>(motorMng.getKpdPara(ctrlId, requestType)) : -1.0f;
+}
+
+QVariantList CompositeSys::getLocalRunModePara(int ctrlId) const
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.getLocalRunModePara(ctrlId) : QVariantList{-1, -1};
+}
+
+int CompositeSys::getTreeViewParameter(int ctrlId, int canType)
+{
+    const int result = motorMng.getTreeViewParameter(ctrlId, canType);
+    if (result == 0)
+        motorModuleSnReadAll(ctrlId, 0);
+    return result;
+}
+
+int CompositeSys::modMotionPara(int ctrlId, QVariantMap object)
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.modMotionPara(ctrlId, object) : -1;
+}
+
+int CompositeSys::modMotionAngle(int ctrlId, double targetAngle)
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.modMotionAngle(ctrlId, targetAngle) : -1;
+}
+
+double CompositeSys::cntSpeedToOutputSpeed(int cntSpeed, int gearRatio, int speedUnit) const
+{
+    double out = 0;
+    return Motor_CntSpeedToOutputSpeed(cntSpeed, gearRatio, static_cast<uint8_t>(speedUnit), &out) == 0 ? out : 0.0;
+}
+
+int CompositeSys::outputSpeedToCntSpeed(double outputSpeed, int gearRatio, int speedUnit) const
+{
+    int out = 0;
+    return Motor_OutputSpeedToCntSpeed(outputSpeed, gearRatio, static_cast<uint8_t>(speedUnit), &out) == 0 ? out : 0;
+}
+
+QVariant CompositeSys::getCmdNameList(QJsonObject mmlCmdList) const { return MmlCmdParser::getCmdNameList(mmlCmdList); }
+QString CompositeSys::getSubCmdName(QJsonObject mmlCmdList, QString cmd) const
+{
+    return MmlCmdParser::getSubCmdName(mmlCmdList, cmd);
+}
+QVariant CompositeSys::getSubCmdEnumList(QJsonObject mmlCmdList, QString targetCmd, QString targetSubCmd) const
+{
+    return MmlCmdParser::getSubCmdEnumList(mmlCmdList, targetCmd, targetSubCmd);
+}
+QVariant CompositeSys::getSubCmdParaList(QJsonObject mmlCmdList, QString targetCmd, QString targetSubCmd,
+                                         QString targetSubCmdEnum) const
+{
+    return MmlCmdParser::getSubCmdParaList(mmlCmdList, targetCmd, targetSubCmd, targetSubCmdEnum);
+}
+
+// --- action files -------------------------------------------------------------------------
+
+bool CompositeSys::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
+{
+    return XmlHelper::instance()->writeAction(actionName, jointObject, handObject, fileName);
+}
+QString CompositeSys::readAction(QString actionName, QString fileName)
+{
+    return XmlHelper::instance()->readAction(actionName, fileName);
+}
+QVariantList CompositeSys::readAllActionNames(QString fileName) { return XmlHelper::instance()->readAllActionNames(fileName); }
+bool CompositeSys::deleteAction(QString actionName, QString fileName)
+{
+    return XmlHelper::instance()->deleteAction(actionName, fileName);
+}
+bool CompositeSys::updateAction(QString actionName, QString cmdList, QString fileName)
+{
+    return XmlHelper::instance()->updateAction(actionName, cmdList, fileName);
+}
+bool CompositeSys::updateActionNodes(QString actionName, QJsonArray conns, QJsonArray nodesData, QString fileName)
+{
+    return XmlHelper::instance()->updateActionNodes(actionName, conns, nodesData, fileName);
+}
+bool CompositeSys::hasActionNode(QString actionName, QString fileName)
+{
+    return XmlHelper::instance()->hasActionNode(actionName, fileName);
+}
+QJsonArray CompositeSys::readActionNodes(QString actionName, QString fileName)
+{
+    return XmlHelper::instance()->readActionNodes(actionName, fileName);
+}
+QJsonArray CompositeSys::readActionConns(QString actionName, QString fileName)
+{
+    return XmlHelper::instance()->readActionConns(actionName, fileName);
+}
+QVariantList CompositeSys::readAllFileNames() { return XmlHelper::instance()->readAllFileNames(); }
+bool CompositeSys::combineActions(QVariantList list, QString comName, QString fileName)
+{
+    return XmlHelper::instance()->combineRefActions(list, comName, fileName);
+}
+bool CompositeSys::createActionFile(QString fileName) { return XmlHelper::instance()->createFile(fileName); }
+bool CompositeSys::deleteActionFile(QString fileName) { return XmlHelper::instance()->deleteFile(fileName); }
+int CompositeSys::getActionRepeatCount(QString actionName, QString fileName)
+{
+    int repeat = 1;
+    XmlHelper::instance()->readRefActionCmds(actionName, fileName, repeat);
+    return repeat;
+}
+bool CompositeSys::isFileExist(QString fileName) const { return QFile::exists(fileName); }
+
+// --- command lists and action runs --------------------------------------------------------
+
+QString CompositeSys::expandAllObjectCmds(const QString &userCmdList) const
+{
+    return ::expandAllObjectCmds(userCmdList, motorMng.getNameList(), {});
+}
+
+int CompositeSys::executeCommandList(QString userCmdList, uint repeatCount, QString actionName)
+{
+    const QString expanded = expandAllObjectCmds(userCmdList);
+    RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName);
+    if (!runner) {
+        runner = repeatBatchMnger.createRepeatBatchCmd(actionName);
+        runner->runner().setCompositeSys(this);
+        connect(runner, &RepeatBatchCmd::sigBatchProgress, this,
+                [this, actionName](QString, uint current, uint total) { emit sigBatchProgress(actionName, current, total); },
+                Qt::QueuedConnection);
+        connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, this,
+                [this, actionName](QString) {
+                    emit sigBatchCmdRunFinshed(actionName);
+                    repeatBatchMnger.rmvRepeatBatchCmd(actionName);
+                },
+                Qt::QueuedConnection);
+    }
+    return runner->executeCommandList(expanded, repeatCount);
+}
+
+void CompositeSys::stopCommandList(QString actionName)
+{
+    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName))
+        runner->stopCommandList();
+}
+
+int CompositeSys::readActionToExecute(QString actionName, QString fileName)
+{
+    int repeat = 1;
+    const QString text = XmlHelper::instance()->readRefActionCmds(actionName, fileName, repeat);
+    return executeCommandList(text, static_cast<uint>(qMax(0, repeat)), actionName);
+}
+
+void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
+{
+    const QDomNodeList actions = XmlHelper::instance()->getActionList(fileName);
+    auto *machine = new CommandStateMachine(actions, actionName); // deleted when its thread ends
+    auto *thread = new QThread();                                  // deleted when it has finished
+    machine->moveToThread(thread);
+
+    RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName);
+    if (!runner) {
+        runner = repeatBatchMnger.createRepeatBatchCmd(actionName);
+        runner->runner().setCompositeSys(this);
+    }
+    runner->disconnect();
+    disconnect(this, &CompositeSys::sigBatchCmdRunFinshed, &repeatBatchMnger, nullptr);
+
+    // The released text has been executed: the next step, or the end of the graph.
+    connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, machine, [this, machine, actionName](QString) {
+        if (machine->hasNextStep())
+            machine->stepForward();
+        else
+            emit sigBatchCmdRunFinshed(actionName);
+    }, Qt::QueuedConnection);
+    connect(this, &CompositeSys::sigBatchCmdRunFinshed, &repeatBatchMnger,
+            [this](QString name) { repeatBatchMnger.rmvRepeatBatchCmd(name); }, Qt::QueuedConnection);
+    connect(this, &CompositeSys::sigBatchCmdRunFinshed, machine, [machine, actionName](QString name) {
+        if (name == actionName)
+            machine->stop();
+    }, Qt::QueuedConnection);
+    // A stop must reach a machine that sits in a long script.
+    connect(this, &CompositeSys::sigBatchCmdRunFinshed, this, [machine, actionName](QString name) {
+        if (name == actionName)
+            machine->interruptScript();
+    });
+    connect(thread, &QThread::started, machine, &CommandStateMachine::stepForward, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::newCmdReleased, this, [this, actionName](QString text) {
+        if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))
+            r->executeCommandList(expandAllObjectCmds(text), 0);
+    }, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::requestData, this,
+            [this, machine](QString name) { answerPositionRequest(machine, name); }, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::runFinished, thread, &QThread::quit, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::runFinished, this, [this, actionName] {
+        repeatBatchMnger.rmvRepeatBatchCmd(actionName);
+        emit sigNodeRunningFinished(actionName);
+    }, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::runningNodeChanged, this, &CompositeSys::sigRunningNodeChanged,
+            Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::runningLogUpdated, this, &CompositeSys::sigCmdMachineLogUpdated,
+            Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::sigRepeatProgress, this,
+            [this, actionName](uint current, uint total) { emit sigBatchProgress(actionName, current, total); },
+            Qt::QueuedConnection);
+    connect(thread, &QThread::finished, machine, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this] {
+        reduceRatioByName.clear();
+        encoderNumByName.clear();
+    });
+    thread->start();
+}
+
+void CompositeSys::stopAction(QString actionName)
+{
+    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName))
+        runner->stopCommandList();
+    emit sigBatchProgress(actionName, 0, 0);
+    emit sigBatchCmdRunFinshed(actionName);
+}
+
+QVariant CompositeSys::invokeModelView(const QString &objectName, const QString &method, const QString &name,
+                                       const QString &field) const
+{
+    auto *engine = qobject_cast<QQmlApplicationEngine *>(parent());
+    if (!engine || engine->rootObjects().isEmpty())
+        return {};
+    QObject *view = engine->rootObjects().first()->findChild<QObject *>(objectName);
+    if (!view)
+        return {};
+    QVariant result;
+    if (!QMetaObject::invokeMethod(view, method.toLatin1().constData(), Q_RETURN_ARG(QVariant, result),
+                                   Q_ARG(QVariant, name), Q_ARG(QVariant, field)))
+        return {};
+    return result;
+}
+
+void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QString &name)
+{
+    const int ctrlId = getCtrlId(name);
+    double angle = 0;
+    if (motorMng.isConnected(ctrlId)) {
+        const int counts = motorMng.isMotorExist(ctrlId) ? motorMng.getLocalPara(ctrlId, P::GET_CURRENT_POSITION) : -1;
+        if (!reduceRatioByName.contains(name) || !encoderNumByName.contains(name)) {
+            const int ratio = invokeModelView("modelView3D", "getListmodelValue", name, "reduceRatio").toInt();
+            const int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
+            reduceRatioByName.insert(name, ratio == 0 ? 101 : ratio);
+            encoderNumByName.insert(name, encoder == 0 ? 2 : encoder);
+        }
+        const int ratio = reduceRatioByName.value(name);
+        const int encoder = encoderNumByName.value(name);
+        if (encoder == 1)
+            angle = counts * 360.0 / 65536.0 / ratio;
+        else if (encoder == 2)
+            angle = counts * 360.0 / 262144.0;
+        else
+            angle = counts;
+    } else {
+        bool ok = false;
+        angle = invokeModelView("modelView3D", "getRepeaterModelValue", name, "motorAngle").toDouble(&ok);
+        if (!ok)
+            angle = 0;
+    }
+    QMetaObject::invokeMethod(machine, "setVariant", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("position")),
+                              Q_ARG(QJSValue, QJSValue(angle)));
+}
+
+// --- raw frames and serial numbers --------------------------------------------------------
+
+int CompositeSys::rawCanWrite(int ctrlId, int motorId, QVariantList dataBytes, int queueType)
+{
+    std::fprintf(stderr, "[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite enter ctrlId=%d motorId=%d queueType=%d listSize=%d\n",
+                 ctrlId, motorId, queueType, static_cast<int>(dataBytes.size()));
+    const int result = motorMng.rawCanWrite(ctrlId, motorId, dataBytes, queueType);
+    std::fprintf(stderr, "[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite return %d\n", result);
+    std::fflush(stderr);
+    return result;
+}
+
+int CompositeSys::rawCanWriteJs(int ctrlId, int motorId, QJSValue dataBytes, int queueType)
+{
+    std::fprintf(stderr, "[rawCanWrite-TRACE] A CompositeSys::rawCanWriteJs enter ctrlId=%d motorId=%d queueType=%d isArray=%d\n",
+                 ctrlId, motorId, queueType, dataBytes.isArray() ? 1 : 0);
+    if (!dataBytes.isArray()) {
+        trace("[rawCanWrite-TRACE] A fail not array -> -4\n");
+        return -4;
+    }
+    const int length = dataBytes.property(QStringLiteral("length")).toInt();
+    std::fprintf(stderr, "[rawCanWrite-TRACE] B js array length=%d\n", length);
+    if (length < 0 || length > 32) {
+        trace("[rawCanWrite-TRACE] B fail bad length -> -5\n");
+        return -5;
+    }
+    QVariantList list;
+    for (int i = 0; i < qMin(length, 8); ++i)
+        list << (dataBytes.property(static_cast<quint32>(i)).toInt() & 0xFF);
+    std::fprintf(stderr, "[rawCanWrite-TRACE] C built QVariantList size=%d, calling motorMng.rawCanWrite\n",
+                 static_cast<int>(list.size()));
+    const int result = motorMng.rawCanWrite(ctrlId, motorId, list, queueType);
+    std::fprintf(stderr, "[rawCanWrite-TRACE] D CompositeSys::rawCanWriteJs return %d\n", result);
+    std::fflush(stderr);
+    return result;
+}
+
+int CompositeSys::rawCanTriggerCapture(int ctrlId, int captureMs)
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.rawCanTriggerCapture(ctrlId, captureMs) : -1;
+}
+
+int CompositeSys::raw6(int ctrlId, int motorId, std::array<int, 6> bytes, int queueType)
+{
+    QVariantList list;
+    for (int b : bytes)
+        list << (b & 0xFF);
+    return motorMng.rawCanWrite(ctrlId, motorId, list, queueType);
+}
+
+int CompositeSys::rawFlat6Read(int ctrlId, int motorId, int cmdByte, int index)
+{
+    return raw6(ctrlId, motorId, {cmdByte, 0x40, index & 0xFF, (index >> 8) & 0xFF, 0, 0}, 2);
+}
+
+int CompositeSys::rawFlat6WriteU16(int ctrlId, int motorId, int cmdByte, int index, int valueU16)
+{
+    return raw6(ctrlId, motorId, {cmdByte, 0x20, index & 0xFF, (index >> 8) & 0xFF, valueU16 & 0xFF, (valueU16 >> 8) & 0xFF}, 1);
+}
+
+int CompositeSys::motorModuleSnReadSlot(int ctrlId, int motorId, int index)
+{
+    if (index < 0 || index > 10)
+        return -2;
+    return raw6(ctrlId, motorId, {0xB2, 0x40, index, 0, 0, 0}, 2);
+}
+
+int CompositeSys::motorModuleSnWriteSlot(int ctrlId, int motorId, int index, int char0, int char1)
+{
+    if (index < 0 || index > 10)
+        return -2;
+    return raw6(ctrlId, motorId, {0xB2, 0x20, index, 0, char0, char1}, 1);
+}
+
+int CompositeSys::motorModuleSnWriteString(int ctrlId, int motorId, QString sn)
+{
+    const QString kept = sn.left(22);
+    for (int i = 0; 2 * i < kept.size(); ++i) {
+        const auto code = [&kept](int at) {
+            if (at >= kept.size())
+                return 0;
+            const int c = kept.at(at).unicode();
+            return c > 255 ? 0 : c;
+        };
+        const int result = motorModuleSnWriteSlot(ctrlId, motorId, i, code(2 * i), code(2 * i + 1));
+        if (result != 0)
+            return result;
+    }
+    // An empty slot ends the number; without it a shorter number would read back with the tail
+    // of the one written before.
+    const int used = static_cast<int>((kept.size() + 1) / 2);
+    if (used > 0 && used <= 10)
+        return motorModuleSnWriteSlot(ctrlId, motorId, used, 0, 0);
+    return 0;
+}
+
+int CompositeSys::motorModuleSnReadAll(int ctrlId, int motorId)
+{
+    if (snReadActive) {
+        if (snReadCtrlId == ctrlId)
+            return 0;
+        finishModuleSnRead(snReadCtrlId);
+    }
+    snReadActive = true;
+    snReadCtrlId = ctrlId;
+    snReadMotorId = motorId;
+    snReadNextSlot = 0;
+    snReadBuffer.clear();
+    if (!snReadTimer) {
+        snReadTimer = new QTimer(this);
+        snReadTimer->setSingleShot(true);
+        connect(snReadTimer, &QTimer::timeout, this, [this] {
+            if (snReadActive)
+                finishModuleSnRead(snReadCtrlId);
+        });
+    }
+    snReadTimer->start(4000);
+    rawCanTriggerCapture(ctrlId, 4000);
+    return motorModuleSnReadSlot(ctrlId, motorId, 0);
+}
+
+void CompositeSys::onMotorModuleSnSlotForReadAll(int ctrlId, int index, int charPairU16)
+{
+    if (!snReadActive || snReadCtrlId != ctrlId)
+        return;
+    if (index == 0xFFFF || charPairU16 == 0xFFFF) {
+        std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD end ctrlId=%d at expect=%d (FF/empty slot)\n", ctrlId, snReadNextSlot);
+        finishModuleSnRead(ctrlId);
+        return;
+    }
+    if (index < snReadNextSlot)
+        return;
+    if (index > snReadNextSlot) {
+        std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD skip ctrlId=%d gotIdx=%d expect=%d payload=0x%04X\n", ctrlId,
+                     index, snReadNextSlot, charPairU16);
+        return;
+    }
+    const int low = charPairU16 & 0xFF;
+    const int high = (charPairU16 >> 8) & 0xFF;
+    if (low)
+        snReadBuffer += QChar(low);
+    if (high)
+        snReadBuffer += QChar(high);
+    if (snReadNextSlot <= 9 && (high != 0 || low != 0 || snReadNextSlot == 0)) {
+        ++snReadNextSlot;
+        motorModuleSnReadSlot(ctrlId, snReadMotorId, snReadNextSlot);
+    } else {
+        finishModuleSnRead(ctrlId);
+    }
+}
+
+void CompositeSys::finishModuleSnRead(int ctrlId)
+{
+    if (!snReadActive || snReadCtrlId != ctrlId)
+        return;
+    snReadActive = false;
+    if (snReadTimer)
+        snReadTimer->stop();
+    const QString sn = snReadBuffer.left(22);
+    snReadBuffer.clear();
+    moduleSnByCtrlId.insert(ctrlId, sn);
+    std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD done ctrlId=%d sn=\"%s\"\n", ctrlId, sn.toUtf8().constData());
+    std::fflush(stderr);
+    emit sigMotorModuleSnReadFinished(ctrlId, sn);
+}
+
+void CompositeSys::onMotorConnectStateChg(int ctrlId, bool connected)
+{
+    if (!motorMng.isMotorExist(ctrlId))
+        return;
+    if (connected)
+        motorModuleSnReadAll(ctrlId, 0);
+    else
+        moduleSnByCtrlId.remove(ctrlId);
+}
+
+int CompositeSys::sendRaw6Query(int ctrlId, int motorId, int b0, int b1, int b2, int b3, int b4, int b5)
+{
+    return raw6(ctrlId, motorId, {b0, b1, b2, b3, b4, b5}, 2);
+}
+
+int CompositeSys::sendRaw6Setting(int ctrlId, int motorId, int b0, int b1, int b2, int b3, int b4, int b5)
+{
+    return raw6(ctrlId, motorId, {b0, b1, b2, b3, b4, b5}, 1);
+}
+
+void CompositeSys::onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QByteArray &data)
+{
+    std::fprintf(stderr, "[rawCanWrite-TRACE] UI-FRAME ctrlId=%d canId=0x%X dlc=%d size=%d\n", ctrlId, canId, dlc,
+                 static_cast<int>(data.size()));
+    QVariantList bytes;
+    for (char c : data)
+        bytes << static_cast<int>(static_cast<uint8_t>(c));
+    emit sigRawCanFrameForUI(ctrlId, canId, dlc, bytes);
+    if (data.size() < 3)
+        return;
+    const auto b = [&data](int i) { return i < data.size() ? static_cast<int>(static_cast<uint8_t>(data.at(i))) : 0; };
+    const int index = data.size() > 3 ? b(3) : 0;
+    const int value16 = b(4) + 256 * b(5);
+    if (data.size() >= 6 && b(0) == 0xB2 && (b(1) & 0xDF) == 0x40) {
+        std::fprintf(stderr, "[rawCanWrite-TRACE] B2-RSP ctrlId=%d idx=%u payload=0x%04X bytes=%02X %02X %02X %02X %02X %02X\n",
+                     ctrlId, static_cast<unsigned>(b(2) + 256 * b(3)), value16, b(0), b(1), b(2), b(3), b(4), b(5));
+        emit sigMotorModuleSnSlot(ctrlId, b(2) + 256 * b(3), value16);
+        return;
+    }
+    if (b(0) == 0x50 && (b(1) & 0xDF) == 0x40) {
+        emit sigDev3FocMode(ctrlId, b(2));
+        return;
+    }
+    if (b(0) != 0x51 || b(1) != 0x60)
+        return;
+    switch (b(2)) {
+    case 0x82:
+        if (data.size() >= 6)
+            emit sigDev3Ips2550Gain(ctrlId, index, value16);
+        break;
+    case 0x83:
+        if (data.size() >= 5)
+            emit sigDev3Ips2550Status(ctrlId, b(4));
+        break;
+    case 0xC0:
+        if (data.size() >= 5)
+            emit sigDev3EncCalibRunning(ctrlId, b(4));
+        break;
+    case 0xC2:
+        if (data.size() >= 5)
+            emit sigDev3EncCalibResult(ctrlId, b(4));
+        break;
+    case 0xC3:
+        if (data.size() >= 6)
+            emit sigDev3C3Value(ctrlId, index, value16);
+        break;
+    case 0xC4:
+        if (data.size() >= 6)
+            emit sigDev3C4Value(ctrlId, index, value16);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- PT mode, alarms, urgent stop --------------------------------------------------------
+
+int CompositeSys::setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd, float targetPos, float targetSpeed,
+                                float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                float min_current, float max_current, float ptKpMax, float ptKdMax)
+{
+    // Only joints of this facade: a foreign ctrlId must not receive PT records.
+    if (!motorMng.isMotorExist(ctrlId))
+        return -1;
+    const int first = motorMng.setPTModePara(tmvtype, ctrlId, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT,
+                                             def_ratio, min_Torque, max_Torque, min_current, max_current, ptKpMax, ptKdMax);
+    MotorCtrlCmd cmd = ptRecord(MOTOR_CMD_PT_CONFIG);
+    cmd.pt.kt = def_KT;
+    cmd.pt.ratio = def_ratio;
+    cmd.pt.torqueMin = min_Torque;
+    cmd.pt.torqueMax = max_Torque;
+    cmd.pt.currentMin = min_current;
+    cmd.pt.currentMax = max_current;
+    cmd.pt.kpMax = ptKpMax;
+    cmd.pt.kdMax = ptKdMax;
+    cmd.pt.motorType = static_cast<uint8_t>(tmvtype);
+    cmd.pt.kp = ptKp;
+    cmd.pt.kd = ptKd;
+    cmd.pt.targetPos = targetPos;
+    cmd.pt.targetSpeed = targetSpeed;
+    cmd.pt.targetTorque = targetTorque;
+    if (Motor_ExecuteCmd(ctrlId, &cmd) != 0)
+        return first;
+    cmd.cmdType = MOTOR_CMD_PT_DATA;
+    Motor_ExecuteCmd(ctrlId, &cmd);
+    return first;
+}
+
+bool CompositeSys::sendPTControlCommand(int ctrlId, float kp, float kd, float targetPos, float targetSpeed,
+                                        float targetTorque)
+{
+    const auto in = [](float v, float lo, float hi) { return !std::isnan(v) && v >= lo && v <= hi; };
+    if (ctrlId < 0 || !in(kp, 0, 1000) || !in(kd, 0, 100) || !in(targetPos, -50, 50) || !in(targetSpeed, -100, 100)
+        || !in(targetTorque, -100, 100))
+        return false;
+    MotorCtrlCmd cmd = ptRecord(MOTOR_CMD_PT_DATA);
+    cmd.pt.motorType = 9;
+    cmd.pt.kp = kp;
+    cmd.pt.kd = kd;
+    cmd.pt.targetPos = targetPos;
+    cmd.pt.targetSpeed = targetSpeed;
+    cmd.pt.targetTorque = targetTorque;
+    return Motor_ExecuteCmd(ctrlId, &cmd) == 0;
+}
+
+bool CompositeSys::sendPTEnableCommand(int ctrlId)
+{
+    const MotorCtrlCmd cmd = ptRecord(17);
+    return Motor_ExecuteCmd(ctrlId, &cmd) == 0;
+}
+
+bool CompositeSys::activatePTMode(int ctrlId)
+{
+    if (ctrlId < 0)
+        return false;
+    return motorMng.setRunMode(ctrlId, P::MODE_PT, 0, 0, 0) == 0;
+}
+
+int CompositeSys::getLocalPTParam(int ctrlId, QVariantList types)
+{
+    if (!motorMng.isMotorExist(ctrlId) || motorMng.getParameter(ctrlId, types) == -1)
+        return -1;
+    return motorMng.getLocalPTParam(ctrlId);
+}
+
+int CompositeSys::clearAlarm(int ctrlId)
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.clearAlarm(ctrlId) : -1;
+}
+
+int CompositeSys::disableBrake(int ctrlId)
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.disableBrake(ctrlId) : -1;
+}
+
+void CompositeSys::rmvAllTask()
+{
+    for (const QString &name : repeatBatchMnger.getNames()) {
+        emit sigBatchProgress(name, 0, 0);
+        emit sigBatchCmdRunFinshed(name);
+        repeatBatchMnger.rmvRepeatBatchCmd(name);
+    }
+}
+
+void CompositeSys::stopAllJoints()
+{
+    motorMng.setStop();
+}
+
+void CompositeSys::urgentStop()
+{
+    rmvAllTask();
+    // The joints stop 100 ms after the lists, from the event loop: the window stays responsive.
+    QTimer::singleShot(100, this, &CompositeSys::stopAllJoints);
+}
+
+void CompositeSys::onSigMotorErrorUrgentStop(int, QString, QString, QVariantList errors)
+{
+    if (errors.isEmpty() || errors.first().toLongLong() == 0)
+        return;
+    // Every error report stops everything: none is ignored because another came just before.
+    if (urgentStopBusy)
+        return; // only while this very handler runs (a stop that reports again)
+    urgentStopBusy = true;
+    for (const QString &name : repeatBatchMnger.getNames()) {
+        if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(name))
+            runner->stopCommandList();
+    }
+    urgentStop();
+    urgentStopBusy = false;
+}
+
+// --- model names and files ----------------------------------------------------------------
+
+QString CompositeSys::getMotorModelDescription(QString actuatorType) const
+{
+    static const QMap<QString, QString> table = {
+        {"13", "KPL-WJ30-40"},   {"11", "KPL-WJ40-52"},  {"9", "KPL-WJ50-60"},   {"19", "KPL-WJ50-70"},
+        {"5", "KPL-WJ60-70"},    {"25", "KPL-WJ60-80"},  {"26", "KPL-WJ60-70"},  {"27", "KPL-WJ60-80"},
+        {"6", "KPL-WJ70-90"},    {"20", "KPL-WJ70-80"},  {"21", "KPL-WJ70-90"},  {"7", "KPL-WJ80-110"},
+        {"17", "KPL-WJ80-110"},  {"18", "KPL-WJ80-97"},  {"8", "KPL-WJ100-142"}, {"14", "KPL-WJ132-170"},
+        {"30", "KPL-WJ100-170"}, {"31", "KPL-WJ80-110"}, {"65", "KPL-WJ100-120"},
+    };
+    const auto it = table.constFind(actuatorType);
+    if (it != table.constEnd())
+        return it.value();
+    qInfo() << "未知电机型号:" << actuatorType;
+    return kUnknownModel;
+}
+
+QString CompositeSys::getMotorActuatorTypeDescription(int ctrlId) const
+{
+    const QJsonValue cached = paraReplyCache.value(ctrlId).value(QStringLiteral("MOTOR_ACTUATOR_TYPE"));
+    if (cached.isString() && !cached.toString().isEmpty() && cached.toString() != QStringLiteral("无"))
+        return getMotorModelDescription(cached.toString());
+    if (motorMng.isMotorExist(ctrlId)) {
+        const int model = motorMng.getLocalPara(ctrlId, P::GET_MOTOR_MODEL);
+        if (model != 0 && model != -1)
+            return getMotorModelDescription(QString::number(static_cast<int8_t>((model >> 8) & 0xFF)));
+    }
+    return kUnknownModel;
+}
+
+bool CompositeSys::outPutAllparameter(QString filePath)
+{
+    if (paraReplyCache.isEmpty() || filePath.isEmpty())
+        return false;
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    static const QStringList titles = {
+        "关节名", "CANID", "位置环比例", "位置环微分", "速度环比例", "速度环积分", "电流环比例", "电流环积分",
+        "最大电压", "最小电压", "最大加速度", "最小加速度", "轮廓加速度", "轮廓加加速度", "最大速度", "最小速度",
+        "最大位置", "最小位置", "最大电流", "最小电流", "最大电流绝对值", "电机型号", "8字节指令控制模式",
+        "软件版本号", "电池电压", "电机极对数", "采样电阻", "最大角度", "最小角度", "最大弧度", "最小弧度"};
+    static const QStringList members = {
+        "GET_POSITION_KP", "GET_POSITION_KD", "GET_SPEED_KP", "GET_SPEED_KI", "GET_CURRENT_KP", "GET_CURRENT_KI",
+        "GET_MAX_VOLTAGE", "GET_MIN_VOLTAGE", "GET_MAX_APP_ACCEL", "GET_MIN_APP_ACCEL", "GET_CONTOUR_ACCEL",
+        "GET_CONTOUR_ACCEL_ACCEL", "GET_MAX_APP_SPEED", "GET_MIN_APP_SPEED", "GET_MAX_APP_POSITION",
+        "GET_MIN_APP_POSITION", "GET_MAX_CURR_VALUE", "GET_MIN_CURR_VALUE", "GET_MAX_CURR_ABSOLUTE"};
+    const auto csvCell = [](QString cell) {
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
+            cell = QLatin1Char('"') + cell.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+        return cell;
+    };
+    const auto text = [](const QJsonObject &o, const QString &key) {
+        return o.contains(key) ? o.value(key).toVariant().toString() : QString();
+    };
+
+    QList<QPair<int, QString>> rows;
+    for (auto it = paraReplyCache.constBegin(); it != paraReplyCache.constEnd(); ++it) {
+        const int ctrlId = it.key();
+        const QJsonObject &reply = it.value();
+        const QString name = getName(ctrlId);
+        const QVariant appId = invokeModelView("modelView3D", "getListmodelValue", name, "appId");
+        QStringList cells;
+        cells << name << (appId.isValid() ? appId.toString() : QString());
+        const bool noSpeedGains = text(reply, "GET_HARDWARE_VERSION").toLower().endsWith(QLatin1String("0a05"));
+        for (const QString &member : members) {
+            if (noSpeedGains && (member == QLatin1String("GET_SPEED_KP") || member == QLatin1String("GET_SPEED_KI")))
+                cells << QStringLiteral("无");
+            else
+                cells << text(reply, member);
+        }
+        cells << (reply.contains("MOTOR_ACTUATOR_TYPE") ? getMotorModelDescription(text(reply, "MOTOR_ACTUATOR_TYPE"))
+                                                        : QString())
+              << text(reply, "GET_ENCODER_COMMAND_MODE") << text(reply, "GET_SOFTWARE_VERSION")
+              << text(reply, "GET_BATTERY_VOLTAGE") << text(reply, "MOTOR_POLE_PAIR") << text(reply, "MOTOR_RESISTOR");
+
+        int ratio = reply.value("GET_REDUC_RATIO").toVariant().toInt();
+        if (ratio < 1)
+            ratio = invokeModelView("modelView3D", "getListmodelValue", name, "reduceRatio").toInt();
+        if (ratio < 1 && motorMng.isMotorExist(ctrlId))
+            ratio = motorMng.getLocalPara(ctrlId, P::GET_REDUC_RATIO);
+        if (ratio < 1)
+            ratio = 101;
+        int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
+        if (encoder < 1)
+            encoder = motorMng.getMotionEncoderNum(ctrlId);
+        if (encoder < 1)
+            encoder = 2;
+        for (const QString &positionText : {text(reply, "GET_MAX_APP_POSITION"), text(reply, "GET_MIN_APP_POSITION")}) {
+            bool ok = false;
+            const int counts = positionText.toInt(&ok);
+            cells << (ok ? QString::number(MotionControl::calcJointAngle(ratio, encoder, counts), 'f', 2) : QString());
+        }
+        for (const QString &positionText : {text(reply, "GET_MAX_APP_POSITION"), text(reply, "GET_MIN_APP_POSITION")}) {
+            bool ok = false;
+            const int counts = positionText.toInt(&ok);
+            cells << (ok ? QString::number(MotionControl::calcJointRadian(ratio, encoder, counts), 'f', 2) : QString());
+        }
+        QStringList quoted;
+        for (const QString &cell : std::as_const(cells))
+            quoted << csvCell(cell);
+        rows.append({appId.toInt(), quoted.join(QLatin1Char(','))});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes += titles.join(QLatin1Char(',')).toUtf8() + '\n';
+    for (const auto &row : rows)
+        bytes += row.second.toUtf8() + '\n';
+    file.write(bytes);
+    return file.commit();
+}
+
+bool CompositeSys::saveTextToFile(QString filePath, QString content)
+{
+    QString path = filePath;
+    if (path.startsWith(QLatin1String("file:///"))) {
+        path = path.mid(7);
+    } else if (path.startsWith(QLatin1String("file://"))) {
+        path = path.mid(7);
+        if (path.startsWith(QLatin1Char('/')))
+            path = path.mid(1);
+    } else if (path.startsWith(QLatin1String("file:/"))) {
+        path = path.mid(6);
+        if (path.startsWith(QLatin1Char('/')))
+            path = path.mid(1);
+    }
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QDir(dir).exists() && !QDir().mkpath(dir))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(QByteArray("\xEF\xBB\xBF") + content.toUtf8());
+    return file.commit();
+}
+
+bool CompositeSys::ensureDirExists(QString dirPath)
+{
+    return QDir(dirPath).exists() || QDir().mkpath(dirPath);
+}
+
+int CompositeSys::burnBin(QString stLinkFile, QString appFile)
+{
+    stLinkProgramme.burnBin(stLinkFile, appFile);
+    return 0;
+}
+
+int CompositeSys::encryptDirFiles(QString srcPath, QString key, QString destPath)
+{
+    return jointFileDownload.encryptDirFiles(srcPath, key, destPath);
+}
+
+void CompositeSys::onSigGetParameterRspToDialog(int ctrlId, QJsonObject object)
+{
+    paraReplyCache.insert(ctrlId, object);
+}

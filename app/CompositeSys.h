@@ -1,0 +1,253 @@
+#pragma once
+
+#include "ICommandExecutor.h"
+#include "JointFileDownload.h"
+#include "MotorData.h"
+#include "MotorOperMng.h"
+#include "RepeatBatchMnger.h"
+#include "StLinkProgramme.h"
+
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QVariant>
+#include <atomic>
+
+class CommandStateMachine;
+class QTimer;
+
+// The facade of the custom workspace and its windows: joints (through a joint manager of its
+// own), actions, command lists, raw CAN frames, PT mode, alarms, urgent stop and small file
+// utilities. One instance, a child of the QML engine. GUI thread only.
+class CompositeSys : public QObject, public ICommandExecutor
+{
+    Q_OBJECT
+public:
+    explicit CompositeSys(QObject *parent = nullptr);
+    ~CompositeSys() override;
+
+    MotorOperMng &motorManager() { return motorMng; }
+    RepeatBatchMnger &repeatBatchManager() { return repeatBatchMnger; }
+
+    // ICommandExecutor: one MML line on the joint its OBJECT names.
+    int executeCommand(const QString &line) override;
+    void stopTestTask(const QString &line) override;
+    static QString getCmdObjectName(const QString &line);
+
+    // Joints.
+    Q_INVOKABLE int createMotor() { return motorMng.createMotor(); }
+    Q_INVOKABLE int connectMotor(int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    Q_INVOKABLE int connectMotor(int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId);
+    Q_INVOKABLE int connectTargetMotor(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                       int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    Q_INVOKABLE void appendCtrlId(int ctrlId) { motorMng.appendCtrlIdToCompositeSysList(ctrlId); }
+    Q_INVOKABLE QString getName(int ctrlId) const;
+    Q_INVOKABLE void setName(int ctrlId, QString name);
+    Q_INVOKABLE void remove(int ctrlId);
+    Q_INVOKABLE int getCtrlId(QString name) const;
+
+    Q_INVOKABLE int getParameter(int ctrlId, QVariantList types) { return motorMng.getParameter(ctrlId, types); }
+    Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, QVariant value)
+    {
+        return motorMng.setParameter(ctrlId, requestType, value);
+    }
+    Q_INVOKABLE int getLocalPara(int ctrlId, uint16_t requestType) const;
+    Q_INVOKABLE float getKpdPara(int ctrlId, uint16_t requestType) const;
+    Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
+    Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);
+    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType)
+    {
+        return motorMng.getTreeViewLocalParameter(ctrlId, canType);
+    }
+    Q_INVOKABLE int getVersionParameter(int ctrlId, int canType) { return motorMng.getVersionParameter(ctrlId, canType); }
+    Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId) { return motorMng.getPiecewisePIDParameter(ctrlId); }
+    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1)
+    {
+        return motorMng.setPiecewisePIDParameter(ctrlId, requestType, value, value1);
+    }
+    Q_INVOKABLE int startCollectData(int ctrlId) { return motorMng.startCollectData(ctrlId); }
+    Q_INVOKABLE void setCollectTorque(int ctrlId, bool enable) { motorMng.setCollectTorque(ctrlId, enable); }
+    Q_INVOKABLE int stopCollectData(int ctrlId) { return motorMng.stopCollectData(ctrlId); }
+    Q_INVOKABLE int clearData(int ctrlId) { return motorMng.clearData(ctrlId); }
+    Q_INVOKABLE int exportFile(int ctrlId, QString filePath, QString motorName)
+    {
+        return motorMng.exportFile(ctrlId, filePath, motorName);
+    }
+    Q_INVOKABLE int getCollectDataCount(int ctrlId) { return motorMng.getCollectDataCount(ctrlId); }
+    Q_INVOKABLE int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0)
+    {
+        return motorMng.setRunMode(ctrlId, mode, value, value1, immediate);
+    }
+    Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe) { return motorMng.sendControlCommand(ctrlId, commandCoe); }
+    Q_INVOKABLE int enterBootloader(int ctrlId) { return motorMng.enterBootloader(ctrlId); }
+    Q_INVOKABLE QJsonArray checkActionAngleLimits(QString actionName, QString fileName)
+    {
+        return motorMng.checkActionAngleLimits(actionName, fileName);
+    }
+    Q_INVOKABLE int modMotionPara(int ctrlId, QVariantMap object);
+    Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);
+    Q_INVOKABLE double cntSpeedToOutputSpeed(int cntSpeed, int gearRatio, int speedUnit) const;
+    Q_INVOKABLE int outputSpeedToCntSpeed(double outputSpeed, int gearRatio, int speedUnit) const;
+
+    // Command-panel definitions.
+    Q_INVOKABLE QVariant getCmdNameList(QJsonObject mmlCmdList) const;
+    Q_INVOKABLE QString getSubCmdName(QJsonObject mmlCmdList, QString cmd) const;
+    Q_INVOKABLE QVariant getSubCmdEnumList(QJsonObject mmlCmdList, QString targetCmd, QString targetSubCmd) const;
+    Q_INVOKABLE QVariant getSubCmdParaList(QJsonObject mmlCmdList, QString targetCmd, QString targetSubCmd,
+                                           QString targetSubCmdEnum) const;
+
+    // Action files (the store of "<app dir>/xml").
+    Q_INVOKABLE bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject,
+                                 QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE QString readAction(QString actionName, QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE QVariantList readAllActionNames(QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE bool deleteAction(QString actionName, QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE bool updateAction(QString actionName, QString cmdList, QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE bool updateActionNodes(QString actionName, QJsonArray conns, QJsonArray nodesData,
+                                       QString fileName = QStringLiteral("action.xml"));
+    Q_INVOKABLE bool hasActionNode(QString actionName, QString fileName);
+    Q_INVOKABLE QJsonArray readActionNodes(QString actionName, QString fileName);
+    Q_INVOKABLE QJsonArray readActionConns(QString actionName, QString fileName);
+    Q_INVOKABLE QVariantList readAllFileNames();
+    Q_INVOKABLE bool combineActions(QVariantList list, QString comName, QString fileName);
+    Q_INVOKABLE bool createActionFile(QString fileName);
+    Q_INVOKABLE bool deleteActionFile(QString fileName);
+    Q_INVOKABLE int getActionRepeatCount(QString actionName, QString fileName);
+    Q_INVOKABLE bool isFileExist(QString fileName) const;
+
+    // Command lists and action runs.
+    Q_INVOKABLE int executeCommandList(QString userCmdList, uint repeatCount = 0, QString actionName = QString());
+    Q_INVOKABLE void stopCommandList(QString actionName = QString());
+    QString expandAllObjectCmds(const QString &userCmdList) const;
+    Q_INVOKABLE void readActionToExecute2(QString actionName, QString fileName);
+    Q_INVOKABLE void stopAction(QString actionName);
+    Q_INVOKABLE int readActionToExecute(QString actionName, QString fileName);
+    // Answers an interpreter's data request with the named joint's angle (GUI thread).
+    void answerPositionRequest(CommandStateMachine *machine, const QString &name);
+
+    // Raw frames and serial numbers.
+    Q_INVOKABLE int rawCanWrite(int ctrlId, int motorId, QVariantList dataBytes, int queueType);
+    Q_INVOKABLE int rawCanWriteJs(int ctrlId, int motorId, QJSValue dataBytes, int queueType);
+    Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
+    Q_INVOKABLE int rawFlat6Read(int ctrlId, int motorId, int cmdByte, int index);
+    Q_INVOKABLE int rawFlat6WriteU16(int ctrlId, int motorId, int cmdByte, int index, int valueU16);
+    Q_INVOKABLE int motorModuleSnReadSlot(int ctrlId, int motorId, int index);
+    Q_INVOKABLE int motorModuleSnWriteSlot(int ctrlId, int motorId, int index, int char0, int char1);
+    Q_INVOKABLE int motorModuleSnWriteString(int ctrlId, int motorId, QString sn);
+    Q_INVOKABLE int motorModuleSnReadAll(int ctrlId, int motorId = 0);
+    Q_INVOKABLE QString getMotorModuleSn(int ctrlId) const { return moduleSnByCtrlId.value(ctrlId); }
+    Q_INVOKABLE int sendRaw6Query(int ctrlId, int motorId, int b0, int b1, int b2, int b3, int b4, int b5);
+    Q_INVOKABLE int sendRaw6Setting(int ctrlId, int motorId, int b0, int b1, int b2, int b3, int b4, int b5);
+    Q_INVOKABLE int dev3EnterCalibOpenLoop(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x50, 0x20, 0x03, 0, 0, 0}, 1); }
+    Q_INVOKABLE int dev3ExitToClosedLoop(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x50, 0x20, 0, 0, 0, 0}, 1); }
+    Q_INVOKABLE int dev3Start2550(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x20, 0x81, 0x06, 0, 0}, 1); }
+    Q_INVOKABLE int dev3Query2550Status(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x40, 0x83, 0x01, 0, 0}, 2); }
+    Q_INVOKABLE int dev3Query2550ByIndex(int ctrlId, int motorId, int x) { return raw6(ctrlId, motorId, {0x51, 0x40, 0x82, x, 0, 0}, 2); }
+    Q_INVOKABLE int dev3Trigger2550GainFetch(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x20, 0x82, 0x06, 0, 0}, 1); }
+    Q_INVOKABLE int dev3StartEncoderCalib(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x20, 0xC0, 0x06, 0, 0}, 1); }
+    Q_INVOKABLE int dev3QueryCalibRunning(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x40, 0xC0, 0, 0, 0}, 2); }
+    Q_INVOKABLE int dev3QueryCalibFinished(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x40, 0xC2, 0, 0, 0}, 2); }
+    Q_INVOKABLE int dev3TriggerReadC3(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x20, 0xC3, 0x06, 0, 0}, 1); }
+    Q_INVOKABLE int dev3QueryC3ByIndex(int ctrlId, int motorId, int x) { return raw6(ctrlId, motorId, {0x51, 0x40, 0xC3, x, 0, 0}, 2); }
+    Q_INVOKABLE int dev3TriggerReadC4(int ctrlId, int motorId) { return raw6(ctrlId, motorId, {0x51, 0x20, 0xC4, 0x06, 0, 0}, 1); }
+    Q_INVOKABLE int dev3QueryC4ByIndex(int ctrlId, int motorId, int x) { return raw6(ctrlId, motorId, {0x51, 0x40, 0xC4, x, 0, 0}, 2); }
+
+    // PT mode, alarms and the urgent stop.
+    Q_INVOKABLE int setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd, float targetPos, float targetSpeed,
+                                  float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                  float min_current, float max_current, float ptKpMax, float ptKdMax);
+    Q_INVOKABLE bool sendPTControlCommand(int ctrlId, float kp, float kd, float targetPos, float targetSpeed,
+                                          float targetTorque);
+    Q_INVOKABLE bool sendPTEnableCommand(int ctrlId);
+    Q_INVOKABLE bool activatePTMode(int ctrlId);
+    Q_INVOKABLE int getLocalPTParam(int ctrlId, QVariantList types);
+    Q_INVOKABLE int clearAlarm(int ctrlId);
+    Q_INVOKABLE int disableBrake(int ctrlId);
+    Q_INVOKABLE void urgentStop();
+    Q_INVOKABLE void rmvAllTask();
+
+    // Model names and files.
+    Q_INVOKABLE QString getMotorModelDescription(QString actuatorType) const;
+    Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
+    Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
+    Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
+    Q_INVOKABLE bool ensureDirExists(QString dirPath);
+
+    // Programming and encryption.
+    Q_INVOKABLE int burnBin(QString stLinkFile, QString appFile);
+    Q_INVOKABLE int encryptDirFiles(QString srcPath, QString key, QString destPath);
+
+    // A value of the workspace model view ("modelView3D") of the QML engine.
+    QVariant invokeModelView(const QString &objectName, const QString &method, const QString &name,
+                             const QString &field) const;
+
+public slots:
+    void onSigGetParameterRspToDialog(int ctrlId, QJsonObject object);
+    void onSigMotorErrorUrgentStop(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
+
+signals:
+    void sigGetParameterRsp(int ctrlId, QJsonObject object);
+    void sigPtiDataChg(int ctrlId, QJsonObject object);
+    void sigGetParameterRspToDialog(int ctrlId, QJsonObject object);
+    void sigGetVersionToDialog(int ctrlId, QJsonObject object);
+    void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
+    void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
+    void sigAngleChg(int ctrlId, double angle, int duration);
+    void sigConnectStateChg(int ctrlId, bool state);
+    void sigMotionParaChg(int ctrlId, QJsonObject obj);
+    void sigReduRatioChg(int ctrlId, int ratio);
+    void sigPTModeChg(int ctrlId, QJsonObject obj);
+    void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
+    void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
+    void sigCanCommuParaChg(int ctrlId, int event, int newParaVal);
+    void needUserAction(QString msg);
+    void sigTime(QString time);
+    void sigRawCanCaptureFinished(int ctrlId);
+    void sigBurnProcessMsg(QString msg);
+    void sigBurnStatus(int status);
+    void sigFileEncryptEvent(int encryptFileNum);
+
+    void sigBatchCmdRunFinshed(QString actionName);
+    void sigBatchProgress(QString actionName, uint currentCount, uint totalCount);
+    void sigCmdMachineLogUpdated(QString newLog);
+    void sigNodeRunningFinished(QString actionName);
+    void sigRunningNodeChanged(QStringList nodeIdList);
+    void sigRawCanFrameForUI(int ctrlId, uint canId, int dlc, QVariantList dataBytes);
+    void sigDev3FocMode(int ctrlId, int modeByte);
+    void sigDev3Ips2550Status(int ctrlId, int status);
+    void sigDev3Ips2550Gain(int ctrlId, int index, int value);
+    void sigDev3EncCalibRunning(int ctrlId, int status);
+    void sigDev3EncCalibResult(int ctrlId, int status);
+    void sigDev3C3Value(int ctrlId, int index, int value);
+    void sigDev3C4Value(int ctrlId, int index, int value);
+    void sigMotorModuleSnSlot(int ctrlId, int index, int charPairU16);
+    void sigMotorModuleSnReadFinished(int ctrlId, QString sn);
+
+private slots:
+    void onMotorConnectStateChg(int ctrlId, bool connected);
+    void onMotorModuleSnSlotForReadAll(int ctrlId, int index, int charPairU16);
+
+private:
+    int raw6(int ctrlId, int motorId, std::array<int, 6> bytes, int queueType);
+    void onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QByteArray &data);
+    void finishModuleSnRead(int ctrlId);
+    void stopAllJoints();
+
+    MotorOperMng motorMng;
+    RepeatBatchMnger repeatBatchMnger;
+    StLinkProgramme stLinkProgramme;
+    JointFileDownload jointFileDownload;
+    QMap<int, QJsonObject> paraReplyCache;
+    bool urgentStopBusy = false;
+    QMap<QString, int> reduceRatioByName;
+    QMap<QString, int> encoderNumByName;
+    QMap<int, QString> moduleSnByCtrlId;
+    bool snReadActive = false;
+    int snReadCtrlId = -1;
+    int snReadMotorId = 0;
+    int snReadNextSlot = 0;
+    QString snReadBuffer;
+    QTimer *snReadTimer = nullptr; // child
+};

@@ -1,0 +1,187 @@
+#include "../controllers/JointBusFixture.h"
+#include "CommandStateMachine.h"
+#include "CompositeSys.h"
+#include "MotorOper.h"
+#include "MotorTypeHelper.h"
+#include "XmlHelper.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+// The facade over two simulated own-protocol joints (ids 5 and 6) on PCAN channel 0.
+class CompositeSysTest : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        SimJointModule::Config mc;
+        mc.moduleId = 6;
+        second = std::make_shared<SimJointModule>(mc);
+        bus->attachNode(Kind::Pcan, 0, 0, second);
+        sys = std::make_unique<CompositeSys>();
+    }
+    void TearDown() override
+    {
+        sys.reset();
+        JointBusTest::TearDown();
+    }
+    int joint(int appId, const QString &name)
+    {
+        const int id = sys->createMotor();
+        sys->setName(id, name);
+        sys->appendCtrlId(id);
+        EXPECT_EQ(sys->connectMotor(id, -1, 5, 0, 1000, appId), 0);
+        EXPECT_TRUE(zem::test::waitUntil([&] { return sys->motorManager().isConnected(id); }, 3000));
+        EXPECT_TRUE(zem::test::waitUntil(
+            [&] { return sys->motorManager().oper(id)->hasLocalPara(P::GET_PTINTENSITY_MAX); }, 3000));
+        return id;
+    }
+
+    std::shared_ptr<SimJointModule> second;
+    std::unique_ptr<CompositeSys> sys;
+};
+
+TEST_F(CompositeSysTest, LinesGoToTheNamedJointAndListsRunPerObject)
+{
+    const int a = joint(5, "J1");
+    const int b = joint(6, "J2");
+    EXPECT_EQ(sys->getCtrlId("J2"), b);
+    EXPECT_EQ(sys->getName(99), "");
+    EXPECT_EQ(sys->getLocalRunModePara(99), (QVariantList{-1, -1}));
+    EXPECT_EQ(sys->executeCommand("SET RUNMODE: OBJECT=\"J1\", RUNMODE=SPEED, SPEED=300;"), 0);
+    EXPECT_EQ(sys->getLocalRunModePara(a), (QVariantList{2, 300, 0}));
+    EXPECT_EQ(sys->executeCommand("SET RUNMODE: OBJECT=\"nobody\", RUNMODE=STOP;"), -1);
+
+    QSignalSpy finished(sys.get(), &CompositeSys::sigBatchCmdRunFinshed);
+    QSignalSpy progress(sys.get(), &CompositeSys::sigBatchProgress);
+    EXPECT_EQ(sys->executeCommandList("SET RUNMODE: OBJECT=\"ALL\", RUNMODE=SPEED, SPEED=100;\n"
+                                      "SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=50;\n"
+                                      "SET RUNMODE: OBJECT=\"ALL\", RUNMODE=STOP;", 2, "list"),
+              0);
+    EXPECT_EQ(finished.count(), 0) << "relays are queued";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 3000));
+    EXPECT_EQ(finished.last().at(0).toString(), "list");
+    EXPECT_EQ(progress.count(), 2);
+    EXPECT_EQ(sys->getLocalRunModePara(a).value(0).toInt(), 0);
+    EXPECT_EQ(sys->getLocalRunModePara(b).value(0).toInt(), 0);
+    QTest::qWait(20);
+    EXPECT_TRUE(sys->repeatBatchManager().getNames().isEmpty()) << "the runner goes with its end";
+}
+
+TEST_F(CompositeSysTest, AnyErrorStopsListsAndJointsEveryTime)
+{
+    const int a = joint(5, "J1");
+    sys->executeCommandList("SET RUNMODE: OBJECT=\"J1\", RUNMODE=SPEED, SPEED=100;\n"
+                            "SET SUSPENDTIME: OBJECT=\"J1\", PARATYPE=\"BY_TIME\", StayTime=5000;\n"
+                            "SET RUNMODE: OBJECT=\"J1\", RUNMODE=SPEED, SPEED=900;",
+                            1, "long");
+    EXPECT_EQ(sys->getLocalRunModePara(a).value(0).toInt(), 2);
+    QSignalSpy finished(sys.get(), &CompositeSys::sigBatchCmdRunFinshed);
+    sys->onSigMotorErrorUrgentStop(a, "", "", {QVariant(0)});
+    EXPECT_EQ(finished.count(), 0) << "an error word of 0 changes nothing";
+
+    sys->onSigMotorErrorUrgentStop(a, "", "", {QVariant(2u), QVariant(2)});
+    EXPECT_EQ(finished.count(), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return sys->getLocalRunModePara(a).value(0).toInt() == 0; }, 1000));
+
+    // A second error right after: acted on again (no window that swallows errors).
+    sys->setRunMode(a, P::MODE_SPEED, 100);
+    sys->onSigMotorErrorUrgentStop(a, "", "", {QVariant(2u), QVariant(2)});
+    ASSERT_TRUE(zem::test::waitUntil([&] { return sys->getLocalRunModePara(a).value(0).toInt() == 0; }, 1000));
+}
+
+TEST_F(CompositeSysTest, PtChecksAndForeignJointsAreRefused)
+{
+    const int a = joint(5, "J1");
+    EXPECT_TRUE(sys->sendPTControlCommand(a, 1000, 100, 0, 0, 0));
+    EXPECT_FALSE(sys->sendPTControlCommand(a, 1000.5f, 1, 0, 0, 0));
+    EXPECT_FALSE(sys->sendPTControlCommand(a, 1, 1, 0, 0, std::nanf("")));
+    EXPECT_FALSE(sys->sendPTControlCommand(-1, 1, 1, 0, 0, 0));
+    EXPECT_FALSE(sys->activatePTMode(-1));
+    EXPECT_FALSE(sys->sendPTEnableCommand(a)) << "the own protocol has no PT-enable record";
+
+    // A controller of another manager: nothing is sent to it.
+    MotorOperMng other;
+    const int foreign = other.createMotor();
+    EXPECT_EQ(sys->setPTModePara(foreign, 0, 1, 1, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5), -1);
+    EXPECT_EQ(sys->setPTModePara(a, 0, 1, 1, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5), 0);
+}
+
+TEST_F(CompositeSysTest, ModuleSerialNumberIsWrittenAndReadBackSlotBySlot)
+{
+    const int a = joint(5, "J1");
+    QSignalSpy done(sys.get(), &CompositeSys::sigMotorModuleSnReadFinished);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return done.count() >= 1; }, 5000)) << "read on connect";
+    EXPECT_EQ(sys->motorModuleSnReadSlot(a, 0, 11), -2);
+    EXPECT_EQ(sys->motorModuleSnWriteString(a, 0, "ZM-00012"), 0);
+    QTest::qWait(50);
+    done.clear();
+    EXPECT_EQ(sys->motorModuleSnReadAll(a, 0), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return done.count() == 1; }, 5000));
+    EXPECT_EQ(done.last().at(1).toString(), "ZM-00012");
+    EXPECT_EQ(sys->getMotorModuleSn(a), "ZM-00012");
+}
+
+TEST_F(CompositeSysTest, ActionGraphRunsOnItsThreadAndEnds)
+{
+    const int a = joint(5, "J1");
+    QTemporaryDir dir;
+    // The facade uses the application's store; write the action file there.
+    XmlHelper *store = XmlHelper::instance();
+    const QString file = "composite_test_" + QString::number(QCoreApplication::applicationPid()) + ".xml";
+    ASSERT_TRUE(store->createFile(file));
+    ASSERT_TRUE(store->updateAction("G", R"(<action><start id="s" nextId="c"/>
+        <command id="c" nextId="d">SET RUNMODE: OBJECT="J1", RUNMODE=SPEED, SPEED=200;</command>
+        <command id="d" nextId="">SET RUNMODE: OBJECT="J1", RUNMODE=STOP;</command></action>)", file));
+    QSignalSpy ended(sys.get(), &CompositeSys::sigNodeRunningFinished);
+    QSignalSpy nodes(sys.get(), &CompositeSys::sigRunningNodeChanged);
+    sys->readActionToExecute2("G", file);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended.count() >= 1; }, 5000));
+    EXPECT_EQ(ended.first().at(0).toString(), "G");
+    EXPECT_EQ(sys->getLocalRunModePara(a).value(0).toInt(), 0) << "both lines ran, the stop last";
+    EXPECT_TRUE(nodes.last().at(0).toStringList().isEmpty());
+    store->deleteFile(file);
+}
+
+TEST(CompositeSysOffline, ModelNamesAndFiles)
+{
+    CompositeSys sys;
+    EXPECT_EQ(sys.getMotorModelDescription("65"), "KPL-WJ100-120");
+    EXPECT_EQ(sys.getMotorModelDescription("4"), "未知电机型号");
+    EXPECT_EQ(sys.getMotorModelDescription("05"), "未知电机型号");
+    EXPECT_EQ(sys.getMotorActuatorTypeDescription(7), "未知电机型号");
+    EXPECT_FALSE(sys.outPutAllparameter("/tmp/none.csv")) << "empty cache";
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/sub/dir/out.csv";
+    sys.onSigGetParameterRspToDialog(3, QJsonObject{{"GET_POSITION_KP", "12"}, {"GET_HARDWARE_VERSION", "00000a05"},
+                                                   {"GET_SPEED_KP", "5"}, {"GET_MAX_APP_POSITION", "262144"},
+                                                   {"MOTOR_ACTUATOR_TYPE", "11"}, {"GET_MIN_APP_POSITION", "a,\"b\""}});
+    ASSERT_TRUE(sys.ensureDirExists(dir.path() + "/sub/dir"));
+    ASSERT_TRUE(sys.outPutAllparameter(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll().mid(3)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].split(',').size(), 31);
+    EXPECT_TRUE(lines[1].contains(",12,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(",无,无,")) << "hardware 0A05 has no speed gains";
+    EXPECT_TRUE(lines[1].contains("KPL-WJ40-52"));
+    EXPECT_TRUE(lines[1].contains("360.00")) << "262144 counts on encoder type 2";
+    EXPECT_TRUE(lines[1].contains("\"a,\"\"b\"\"\"")) << lines[1].toStdString();
+
+    EXPECT_TRUE(sys.saveTextToFile("file://" + dir.path() + "/t.txt", "内容"));
+    QFile t(dir.path() + "/t.txt");
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("\xEF\xBB\xBF") + QString("内容").toUtf8());
+}
+
+} // namespace
