@@ -136,8 +136,9 @@ qint64 fieldValue(const uint8_t *block, const FieldDef &f)
     return 0;
 }
 
-// Whether two 117-byte target blocks (type byte, then parameters) describe the same device.
-bool compareConnPara(const uint8_t *cached, const uint8_t *fresh)
+} // namespace
+
+bool MasterUdpConn::compareConnPara(const uint8_t *cached, const uint8_t *fresh)
 {
     if (cached[0] != fresh[0]) {
         qDebug() << "Connection type differs: cached=" << cached[0] << "new=" << fresh[0];
@@ -192,6 +193,8 @@ bool compareConnPara(const uint8_t *cached, const uint8_t *fresh)
     }
     return true;
 }
+
+namespace {
 
 const uint8_t *targetBlock(const MasterConnPara &p)
 {

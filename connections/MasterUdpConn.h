@@ -47,6 +47,9 @@ public:
     // The controllers layer tells how to read a controller's registry id (the tables' key).
     static void setControllerIdResolver(std::function<int(MasterController *)> resolver);
 
+    // Whether two 117-byte target blocks (type byte, then parameters) name the same device.
+    static bool compareConnPara(const uint8_t *cached, const uint8_t *fresh);
+
     static int getLocalIdByControllerId(int controllerId);
     static int getPeerLocalId(int localId);
     // A copy of the link of a local id, or none.

@@ -1,5 +1,6 @@
 #include "UdpServerAgent.h"
 
+#include "MasterUdpConn.h"
 #include "UdpServer.h"
 #include "coders/UdpAgentCoder.h"
 #include "transport/ErrCode.h"
@@ -229,6 +230,15 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
                 lock.unlock();
                 sendCreateResponse(id, clientId);
                 return true;
+            }
+        }
+        // One device, one client: a second controller on the same device would take its replies.
+        for (const DeviceConnInfo &info : std::as_const(m_deviceConnections)) {
+            if (MasterUdpConn::compareConnPara(reinterpret_cast<const uint8_t *>(&info.connPara),
+                                               reinterpret_cast<const uint8_t *>(&para))) {
+                qWarning() << "Refused creation request from" << ip.toString() << ":" << port
+                           << "device already linked by" << info.clientAddress.toString() << ":" << info.clientPort;
+                return false;
             }
         }
         if (m_usedLocalIds.size() >= m_maxLinks) {

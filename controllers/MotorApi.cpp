@@ -1,5 +1,6 @@
 #include "MotorApi.h"
 
+#include "AgentController.h"
 #include "ControllerTable.h"
 #include "MotorCanOpenCtrller.h"
 #include "transport/CanDeviceMng.h"
@@ -27,12 +28,14 @@ bool wantsCanOpen(const MasterConnPara &para)
 MotorController *controllerFor(int ctrlId, MotorController *current, const MasterConnPara &para)
 {
     const bool isCanOpen = dynamic_cast<MotorCanOpenCtrller *>(current) != nullptr;
+    const bool isAgent = dynamic_cast<AgentController *>(current) != nullptr;
     std::unique_ptr<MotorController> next;
-    if (wantsCanOpen(para) && !isCanOpen)
+    if (para.isAgent && !isAgent)
+        next = std::make_unique<AgentController>(ctrlId);
+    else if (wantsCanOpen(para) && !isCanOpen)
         next = std::make_unique<MotorCanOpenCtrller>(ctrlId);
-    else if (!para.isAgent && para.protType == 0 && isCanOpen)
+    else if (!para.isAgent && para.protType == 0 && (isCanOpen || isAgent))
         next = std::make_unique<MotorController>(ctrlId);
-    // Agent records keep the controller until the agent controller exists.
     if (!next)
         return current;
     next->setQueryCallback(current->queryCallback());

@@ -14,7 +14,8 @@
 int Motor_Create();
 // Copies the record into the controller and connects it. The controller is first replaced by a
 // CANopen controller for protocol types 1 to 3 (and back by a joint-module controller for type 0),
-// keeping its id and query callback, so callers look it up again afterwards.
+// or by the agent controller for records with isAgent set, keeping its id and query callback, so
+// callers look it up again afterwards.
 int Motor_Connect(int ctrlId, const MasterConnPara *para);
 int Motor_ExecuteCmd(int ctrlId, const MotorCtrlCmd *cmd);
 int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback);

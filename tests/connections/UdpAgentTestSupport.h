@@ -3,6 +3,7 @@
 #include "TestWait.h"
 #include "coders/UdpAgentCoder.h"
 #include "connections/MasterConnPara.h"
+#include "transport/ErrCode.h"
 
 #include <QHostAddress>
 #include <QList>

@@ -48,10 +48,11 @@ struct FakeDevices {
     }
 };
 
-CtrlMsg createRequest(uint8_t clientId, uint8_t connType = 1)
+// A creation request for joint appId on PCAN channel 0 (or the serial hand on /dev/ttyUSB0).
+CtrlMsg createRequest(uint8_t clientId, uint8_t connType = 1, int appId = -1)
 {
     CtrlMsg msg = agentMsg(AGENT_CREATE_REQ, {{5, clientId}});
-    MasterConnPara p = agentCanRecord(0, 0);
+    MasterConnPara p = agentCanRecord(0, 0, appId < 0 ? clientId : appId);
     p.agent.targetConnType = connType;
     if (connType == 2) {
         std::memset(&p.agent.targetPara, 0, sizeof p.agent.targetPara);
@@ -80,9 +81,9 @@ protected:
     }
 
     // Creates a link from client; the server's id, or 0 when no response came.
-    int create(LoopbackPeer &client, uint8_t clientId, uint8_t connType = 1)
+    int create(LoopbackPeer &client, uint8_t clientId, uint8_t connType = 1, int appId = 5)
     {
-        client.send(createRequest(clientId, connType), port);
+        client.send(createRequest(clientId, connType, appId), port);
         CtrlMsg rsp;
         if (!client.receive(rsp, 500) || rsp.msgType != AGENT_CREATE_RSP)
             return 0;
@@ -97,6 +98,7 @@ protected:
 
 TEST_F(UdpAgentServerTest, ARepeatedCreationGetsTheFirstAnswerOnlyFromTheSameClient)
 {
+    LogCapture log;
     LoopbackPeer client;
     const int id = create(client, 3);
     ASSERT_GE(id, 1);
@@ -104,15 +106,23 @@ TEST_F(UdpAgentServerTest, ARepeatedCreationGetsTheFirstAnswerOnlyFromTheSameCli
     EXPECT_EQ(create(client, 3), id);
     EXPECT_EQ(devices.alive.size(), 1u);
 
-    // Same client id from another address: a link of its own, the first stays with its client.
+    // Same client id and device from another address: refused, the link stays with its client.
     LoopbackPeer elsewhere(QHostAddress("127.0.0.2"));
-    const int other = create(elsewhere, 3);
-    ASSERT_NE(other, 0);
-    EXPECT_NE(other, id);
+    EXPECT_EQ(create(elsewhere, 3), 0);
+    EXPECT_TRUE(log.contains("device already linked by"));
     DeviceConnInfo first;
     ASSERT_TRUE(server->findLink(id, first));
     EXPECT_EQ(first.clientPort, client.port());
     EXPECT_TRUE(first.clientAddress.isEqual(QHostAddress::LocalHost));
+    EXPECT_EQ(devices.alive.size(), 1u);
+
+    // Another device is that client's own link.
+    CtrlMsg other = createRequest(3);
+    UdpAgentCoder::bytesAt(other, 6 + 17)[0] = 6; // appId 6
+    elsewhere.send(other, port);
+    CtrlMsg rsp;
+    ASSERT_TRUE(elsewhere.receive(rsp));
+    EXPECT_NE(UdpAgentCoder::byteAt(rsp, 5), id);
 }
 
 TEST_F(UdpAgentServerTest, DataAndDisconnectAreTakenOnlyFromTheLinksClient)
@@ -227,7 +237,7 @@ TEST_F(UdpAgentServerTest, IdsAreRandomNever255AndFreedOnFailureAndAtTheBound)
     LoopbackPeer client;
     std::set<int> ids;
     for (uint8_t c = 1; c <= 3; ++c) {
-        const int id = create(client, c);
+        const int id = create(client, c, 1, c);
         ASSERT_NE(id, 0);
         ASSERT_NE(id, 255);
         ids.insert(id);
@@ -235,7 +245,7 @@ TEST_F(UdpAgentServerTest, IdsAreRandomNever255AndFreedOnFailureAndAtTheBound)
     EXPECT_EQ(ids.size(), 3u);
     EXPECT_NE(ids, (std::set<int>{1, 2, 3})) << "ids in plain sequence";
 
-    EXPECT_EQ(create(client, 4), 0);
+    EXPECT_EQ(create(client, 4, 1, 4), 0);
     EXPECT_TRUE(log.contains("Too many agents, cannot generate new id."));
     EXPECT_EQ(devices.alive.size(), 3u);
 
@@ -243,10 +253,10 @@ TEST_F(UdpAgentServerTest, IdsAreRandomNever255AndFreedOnFailureAndAtTheBound)
     client.send(agentMsg(AGENT_DISCONNECT_REQ, {{5, 1}, {6, uint8_t(*ids.begin())}}), port);
     ASSERT_TRUE(waitUntil([&] { return server->linkCount() == 2; }));
     devices.connectResult = ERR_CAN_NOT_OPEN;
-    EXPECT_EQ(create(client, 5), 0);
+    EXPECT_EQ(create(client, 5, 1, 5), 0);
     EXPECT_EQ(devices.alive.size(), 2u);
     devices.connectResult = SUCCESS;
-    EXPECT_NE(create(client, 6), 0);
+    EXPECT_NE(create(client, 6, 1, 6), 0);
 }
 
 TEST_F(UdpAgentServerTest, ResultsOfALinksControllerReachItsClientWhole)

@@ -1,0 +1,176 @@
+#include "../connections/UdpAgentTestSupport.h"
+#include "AgentController.h"
+#include "JointBusFixture.h"
+#include "LocalAgentApi.h"
+#include "coders/JointParamTable.h"
+#include "connections/MasterUdpConn.h"
+#include "connections/UdpServerAgent.h"
+
+using namespace jointparam;
+using namespace zem::test;
+
+namespace {
+
+// A server PC (the agent server with the simulated CAN bus and joint 5 behind it) and a client
+// PC that reaches the joint only through the agent, both in this process on loopback.
+class UdpAgentEndToEnd : public JointBusTest
+{
+public:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        AgentDeviceApi api = localAgentDefaultDeviceApi();
+        api.serialPortNames = [] { return QStringList{"/dev/ttyZEM-hand0", "/dev/ttyZEM-hand1"}; };
+        setLocalAgentDeviceApi(api);
+        LocalAgentServerAddr addr{};
+        std::strcpy(addr.ip, "127.0.0.1");
+        ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+        serverPort = LocalAgent_Server()->boundPort();
+        ASSERT_NE(serverPort, 0);
+        record = agentCanRecord(serverPort, freeUdpPort(), 5);
+    }
+
+    void TearDown() override
+    {
+        LocalAgent_Close();
+        if (LocalAgent_Server()) {
+            LocalAgent_ServerDis();
+            waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000);
+        }
+        setLocalAgentDeviceApi(localAgentDefaultDeviceApi());
+        JointBusTest::TearDown();
+    }
+
+    // A client controller linked to joint 5 through the agent.
+    int linkedJoint()
+    {
+        const int id = Motor_Create();
+        Motor_SetQueryCallback(id, &JointBusTest::collect);
+        EXPECT_EQ(Motor_Connect(id, &record), 0);
+        MasterController *c = findController(id);
+        EXPECT_NE(dynamic_cast<AgentController *>(c), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return c && c->conn() && c->conn()->checkConnState() == SUCCESS; }));
+        return id;
+    }
+
+    // The server's own controller of the client's link.
+    MotorController *serverController(int clientId)
+    {
+        const int localId = MasterUdpConn::getLocalIdByControllerId(clientId);
+        DeviceConnInfo info;
+        if (!LocalAgent_Server()->findLink(MasterUdpConn::getPeerLocalId(localId), info))
+            return nullptr;
+        return dynamic_cast<MotorController *>(findController(info.controllerId));
+    }
+
+    SimJointState::Mode moduleMode()
+    {
+        SimJointState::Mode m{};
+        module->withState([&](SimJointState &s) { m = s.mode(); });
+        return m;
+    }
+
+    uint16_t serverPort = 0;
+    MasterConnPara record{};
+};
+
+
+TEST_F(UdpAgentEndToEnd, ClientSearchesLinksReadsDrivesAndReleasesAJointBehindTheServer)
+{
+    static uint8_t counts[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    static bool called = false;
+    called = false;
+    ASSERT_TRUE(LocalAgent_GetTargetCanDeviceNum(&record, [](const uint8_t *c) {
+        std::memcpy(counts, c, 4);
+        called = true;
+    }));
+    ASSERT_TRUE(waitUntil([] { return called; }));
+    EXPECT_EQ(counts[0], 1); // one CAN device; no EtherCAT master in this build
+    EXPECT_EQ(LocalAgent_GetSearchNum(), 1u);
+
+    ASSERT_TRUE(LocalAgent_SearchHand(&record));
+    ASSERT_TRUE(waitUntil([] { return LocalAgent_GetSearchHandResult().success != 0; }));
+    const LocalAgentSearchHandResult hands = LocalAgent_GetSearchHandResult();
+    EXPECT_EQ(hands.count, 2);
+    EXPECT_STREQ(hands.portNames[0], "/dev/ttyZEM-hand0");
+    EXPECT_STREQ(hands.portNames[1], "/dev/ttyZEM-hand1");
+
+    const int id = linkedJoint();
+    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+    EXPECT_EQ(int8_t((query(id, kGroupDevice, idx::MotorModel) >> 8) & 0xFF), 7);
+
+    const MotorCtrlCmd move = makeMotorRunMode(motormode::Position, 400000);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
+    EXPECT_TRUE(waitUntil([&] { return moduleMode() == SimJointState::Mode::Position; }));
+    EXPECT_EQ(query(id, kGroupRunMode, 0), motormode::Position);
+
+    // A command whose values lie past its first 16 bytes arrives whole.
+    MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
+    pt.pt.kdMax = 7.5f;
+    pt.pt.kpMax = 321.0f;
+    ASSERT_EQ(Motor_ExecuteCmd(id, &pt), 0);
+    MotorController *remote = serverController(id);
+    ASSERT_NE(remote, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return remote->ptScaling().kdMax == 7.5f; }));
+    EXPECT_EQ(remote->ptScaling().kpMax, 321.0f);
+
+    // Destroying the client controller ends the server's link and controller as well.
+    ASSERT_EQ(controllertable::count(), 2);
+    EXPECT_EQ(Motor_Destroy(id), 0);
+    EXPECT_TRUE(waitUntil([] { return controllertable::count() == 0 && LocalAgent_Server()->linkCount() == 0; }));
+}
+
+TEST_F(UdpAgentEndToEnd, ASpoofedCommandDoesNotMoveTheJointNorDoesAForeignCreationTakeTheLink)
+{
+    const int id = linkedJoint();
+    const int localId = MasterUdpConn::getLocalIdByControllerId(id);
+    const int serverId = MasterUdpConn::getPeerLocalId(localId);
+    ASSERT_NE(serverId, 0);
+
+    // Another local port forges the client's data request.
+    const MotorCtrlCmd move = makeMotorRunMode(motormode::Position, 400000);
+    CtrlMsg forged = agentMsg(AGENT_DATA_REQ, {{5, uint8_t(localId)}, {6, uint8_t(serverId)}, {7, 62}});
+    std::memcpy(UdpAgentCoder::bytesAt(forged, 8), &move, sizeof move);
+    LoopbackPeer spoofer;
+    spoofer.send(forged, serverPort);
+    // The server has handled the forgery once the client's own query behind it is answered.
+    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+    QTest::qWait(100);
+    EXPECT_NE(moduleMode(), SimJointState::Mode::Position);
+    EXPECT_NE(query(id, kGroupRunMode, 0), motormode::Position);
+
+    // Another address repeats the creation request under the client's id.
+    CtrlMsg create = agentMsg(AGENT_CREATE_REQ, {{5, uint8_t(localId)}});
+    std::memcpy(UdpAgentCoder::bytesAt(create, 6), &record.agent.targetConnType, kAgentTargetBlockSize);
+    LoopbackPeer elsewhere(QHostAddress("127.0.0.2"));
+    elsewhere.send(create, serverPort);
+    EXPECT_TRUE(elsewhere.nothingWithin(100));
+    EXPECT_EQ(LocalAgent_Server()->linkCount(), 1);
+    DeviceConnInfo link;
+    ASSERT_TRUE(LocalAgent_Server()->findLink(serverId, link));
+    EXPECT_EQ(link.clientPort, record.agent.localPort);
+    // The real client still drives its joint.
+    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+}
+
+TEST_F(UdpAgentEndToEnd, ClosingTheServerEndsTheClientsLink)
+{
+    const int id = linkedJoint();
+    ASSERT_EQ(LocalAgent_ServerDis(), 1);
+    EXPECT_TRUE(waitUntil([] { return MasterUdpConn::connectionCount() == 0; }));
+    const MotorCtrlCmd q = makeMotorQuery(kGroupRatio, idx::Ratio);
+    EXPECT_EQ(Motor_ExecuteCmd(id, &q), ERR_AGENT_LINK_SETUP);
+    EXPECT_TRUE(waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000));
+    EXPECT_EQ(controllertable::count(), 1); // the server's own controller went with its link
+}
+
+TEST_F(UdpAgentEndToEnd, SendingTheClientDisconnectReleasesBothEnds)
+{
+    const int id = linkedJoint();
+    EXPECT_NE(LocalAgent_SendClientDis(id), 0);
+    EXPECT_EQ(MasterUdpConn::getLocalIdByControllerId(id), 0);
+    EXPECT_TRUE(waitUntil([] { return LocalAgent_Server()->linkCount() == 0; }));
+    EXPECT_EQ(LocalAgent_SendClientDis(id), 0);
+}
+
+} // namespace
