@@ -290,28 +290,30 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
     ChannelThreadPool &pool = ChannelThreadPool::instance();
     const int workerIndex = pool.findThreadPoolIndex(m_deviceType, m_deviceIndex, channel);
     auto task = std::make_shared<Task>();
-    const bool frequent = route.route >= UnionQueue::kFirstFrequentRoute
-                          && route.route <= UnionQueue::kLastFrequentRoute;
-
     bool pushed = false;
-    if (workerIndex >= 0 && frequent) {
-        task->run = [this, channel, canId, payload] { sendFromWorker(channel, canId, payload); };
-        // Keyed by the whole CAN id: modules 0x025 and 0x125 never replace each other's query.
-        pool.addFrequentQueue(workerIndex, canId, route.route, QueueKindSingleSlot, 1);
-        pushed = pool.pushFrequentTask(workerIndex, canId, route.route, task);
-    } else if (workerIndex >= 0) {
-        route.route = orderedRing(channel, canId, route.route);
-        // Uncounts the frame however the task ends: sent, dropped by a full ring or discarded.
-        struct PendingToken {
-            CanDeviceQueued *device;
-            uint32_t channel;
-            uint32_t canId;
-            ~PendingToken() { device->releaseRing(channel, canId); }
-        };
-        auto token = std::make_shared<PendingToken>(this, channel, canId);
-        task->run = [this, channel, canId, payload, token] { sendFromWorker(channel, canId, payload); };
-        token.reset();
-        pushed = pool.pushTask(workerIndex, route.route, std::move(task));
+    if (workerIndex >= 0) {
+        const int natural = route.route;
+        route.route = orderedRoute(channel, canId, natural);
+        const bool frequent = route.route >= UnionQueue::kFirstFrequentRoute
+                              && route.route <= UnionQueue::kLastFrequentRoute;
+        if (frequent) {
+            task->run = [this, channel, canId, payload] { sendFromWorker(channel, canId, payload); };
+            // Keyed by the whole CAN id: modules 0x025 and 0x125 never replace each other's query.
+            pool.addFrequentQueue(workerIndex, canId, route.route, QueueKindSingleSlot, 1);
+            pushed = pool.pushFrequentTask(workerIndex, canId, route.route, task);
+        } else {
+            // Uncounts the frame however the task ends: sent, dropped by a full ring or discarded.
+            struct PendingToken {
+                CanDeviceQueued *device;
+                uint32_t channel;
+                uint32_t canId;
+                ~PendingToken() { device->releaseRing(channel, canId); }
+            };
+            auto token = std::make_shared<PendingToken>(this, channel, canId);
+            task->run = [this, channel, canId, payload, token] { sendFromWorker(channel, canId, payload); };
+            token.reset();
+            pushed = pool.pushTask(workerIndex, route.route, std::move(task));
+        }
     }
     if (!pushed) {
         qWarning() << "in pushQueuedSend: failed to push task to channel" << channel << "uniqueId"
@@ -321,14 +323,23 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
     return SUCCESS;
 }
 
-int CanDeviceQueued::orderedRing(uint32_t channel, uint32_t canId, int route)
+int CanDeviceQueued::orderedRoute(uint32_t channel, uint32_t canId, int route)
 {
+    const bool ring = route >= 0 && route < UnionQueue::kFirstFrequentRoute;
     std::lock_guard lock(m_orderMutex);
-    PendingRing &pending = m_pendingRings[channel][canId];
-    if (pending.count == 0)
-        pending.ring = route;
-    ++pending.count;
-    return pending.ring;
+    auto &map = m_pendingRings[channel];
+    auto it = map.find(canId);
+    if (it != map.end() && it->count > 0) {
+        // Frames to this id wait in a ring: whatever comes next joins them, queries included.
+        ++it->count;
+        return it->ring;
+    }
+    if (!ring)
+        return route; // a query with nothing else waiting coalesces as usual
+    PendingRing &pending = map[canId];
+    pending.ring = route;
+    pending.count = 1;
+    return route;
 }
 
 void CanDeviceQueued::releaseRing(uint32_t channel, uint32_t canId)

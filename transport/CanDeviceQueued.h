@@ -56,9 +56,11 @@ public slots:
 private:
     friend class CanDeviceEventLoop;
     void sendFromWorker(uint32_t channel, uint32_t canId, const QByteArray &payload);
-    // Ring for a frame to `canId`: while earlier frames to that id wait in one ring, later ones
-    // join it, so frames to one device never overtake each other. Counts the frame as pending.
-    int orderedRing(uint32_t channel, uint32_t canId, int route);
+    // Queue for a frame to `canId`: while earlier frames to that id wait in a ring, later ones
+    // (queries included) join that ring, so frames to one device never overtake each other; a
+    // query pushed earlier goes out first because a pass serves the query queues first. Counts
+    // a frame that goes to a ring as pending.
+    int orderedRoute(uint32_t channel, uint32_t canId, int route);
     // A pending frame was sent, dropped or discarded.
     void releaseRing(uint32_t channel, uint32_t canId);
     void stopWorkers();

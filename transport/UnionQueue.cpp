@@ -83,9 +83,7 @@ bool UnionQueue::hasFrequentQueue(uint32_t key, int route) const
 int UnionQueue::runPass()
 {
     int ran = 0;
-    ran += m_motion.executeOne() ? 1 : 0;
-    ran += m_setting.executeOne() ? 1 : 0;
-    ran += m_general.executeOne() ? 1 : 0;
+    // Queries first: a query queued before a ring frame to the same device must not go after it.
     {
         std::lock_guard lock(m_frequentMutex);
         if (m_passList.size() != m_frequentList.size())
@@ -93,6 +91,9 @@ int UnionQueue::runPass()
     }
     for (IQueue *q : m_passList)
         ran += q->executeOne() ? 1 : 0;
+    ran += m_motion.executeOne() ? 1 : 0;
+    ran += m_setting.executeOne() ? 1 : 0;
+    ran += m_general.executeOne() ? 1 : 0;
     return ran;
 }
 

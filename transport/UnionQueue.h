@@ -33,7 +33,8 @@ public:
     bool addFrequentQueue(uint32_t key, int route, int queueKind, size_t capacity);
     bool hasFrequentQueue(uint32_t key, int route) const;
 
-    // One pass: at most one task from each ring, then one from each frequent queue (in creation order).
+    // One pass: one task from each frequent queue (in creation order), then at most one from
+    // each ring.
     // Called from the worker only. Returns the number of tasks run.
     int runPass();
     void clearAll();

@@ -333,4 +333,16 @@ TEST_F(QueuedDevice, FramesToOneDeviceKeepTheirOrderAcrossRings)
     ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 13; }));
     const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
     EXPECT_EQ(frames[7].id, 1u) << "the setting frame is not stuck behind device 3's backlog";
+
+    // A short frame that looks like a query joins the waiting frames instead of overtaking them,
+    // and a query queued before a ring frame still goes out first.
+    worker->stop();
+    ASSERT_EQ(sendBytes(*device, 0, 5, {0x08, 7}), 0); // query, nothing waiting for id 5
+    for (uint8_t n = 0; n < 3; ++n)
+        ASSERT_EQ(eightBytes(5, n), 0);
+    ASSERT_EQ(sendBytes(*device, 0, 5, {0x08, 8}), 0); // after the 8-byte frames
+    ASSERT_EQ(sendBytes(*device, 0, 5, {0x08, 9}), 0); // does not replace the one above
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return order(5).size() == 6; }));
+    EXPECT_EQ(order(5), (std::vector<uint8_t>{107, 0, 1, 2, 108, 109}));
 }

@@ -101,8 +101,8 @@ TEST(UnionQueue, RoutesAndFrequentQueues)
     EXPECT_TRUE(q.push(0, rec.task(4)));
 
     EXPECT_EQ(q.runPass(), 5);
-    EXPECT_EQ(rec.snapshot(), (std::vector<int>{1, 2, 3, 11, 20}))
-        << "one per ring, then the latest query of each id";
+    EXPECT_EQ(rec.snapshot(), (std::vector<int>{11, 20, 1, 2, 3}))
+        << "the latest query of each id, then one per ring";
     EXPECT_EQ(q.runPass(), 1);
     EXPECT_EQ(q.runPass(), 0);
 }
