@@ -152,6 +152,7 @@ void JointFileDownload::cancelTransfer()
     m_pendingDone = nullptr;
     m_waitingHandshake = false;
     m_awaitingBlockAck = false;
+    m_fileCheckSent = false;
 }
 
 void JointFileDownload::endAttempt(int completeResult)
@@ -258,6 +259,7 @@ void JointFileDownload::onBlockAck(int result)
 
 void JointFileDownload::sendFileCheck()
 {
+    m_fileCheckSent = true;
     // The size frame is paced like the others: it is shorter than the MD5 frames, so the queued
     // CAN device may route it to another send queue, and without the pause it can overtake.
     std::deque<PacedFrame> frames;
@@ -282,8 +284,10 @@ void JointFileDownload::onDownloadRsp(const MotorQueryResult &rsp)
         qDebug() << "JointFileDownload: stale block acknowledgement ignored";
         return;
     }
-    if (reply.step == Frames::StepMd5Request && m_fileMd5.size() != 16) {
-        qDebug() << "JointFileDownload: MD5 request without a loaded image ignored";
+    if (reply.step == Frames::StepMd5Request && (m_fileMd5.size() != 16 || m_fileCheckSent)) {
+        // Without an image there is nothing to check; a repeated request would interleave a
+        // second MD5 with the first one the module is reading.
+        qDebug() << "JointFileDownload: MD5 request ignored (no image, or MD5 already sent)";
         return;
     }
     // A prepare or handshake acknowledgement that nothing waits for is reported but leaves the

@@ -149,4 +149,5 @@ private:
     std::function<void()> m_pendingDone;
     bool m_waitingHandshake = false;
     bool m_awaitingBlockAck = false;
+    bool m_fileCheckSent = false;
 };

@@ -34,6 +34,7 @@ public:
     QMap<int, int> refuseBlock;      // block number -> refusals still to give
     QMap<int, int> silentOnBlock;    // block number -> commits still to leave unanswered
     QMap<int, int> duplicateAckOf;   // block number -> extra copies of its acknowledgement
+    int extraMd5Requests = 0;
     int replyDelayMs = 0;
     const qint64 *tickCounter = nullptr; // optional event-loop pass counter to stamp frames with
 
@@ -159,7 +160,8 @@ private:
         if (m_block == totalBlocks && sendMd5Request) {
             m_md5Phase = true;
             m_tail.clear();
-            reply(StepMd5Request, 0);
+            for (int i = 0; i <= extraMd5Requests; ++i)
+                reply(StepMd5Request, 0);
         }
     }
 

@@ -351,6 +351,7 @@ TEST_F(FirmwareDownload, StaleAcknowledgementsNeverSkipABlock)
         module.duplicateAckOf[1] = 1;
         module.refuseBlock[2] = 1;    // taking the copy for block 2 would lose this refusal
         module.duplicateAckOf[4] = 2; // after the last block: stray acknowledgements in state 4
+        module.extraMd5Requests = 2;  // and a repeated MD5 request
         QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
         const QByteArray source = randomImage(400);
         download.startDownload(encryptedFile(source), kPassword);
@@ -358,6 +359,7 @@ TEST_F(FirmwareDownload, StaleAcknowledgementsNeverSkipABlock)
         EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 5);
         EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_ACK), 4);
         EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 1);
+        EXPECT_EQ(countEvent(spy, D::EVENT_SEND_MD5), 1);
         EXPECT_EQ(module.image(), source);
         EXPECT_EQ(module.finishResult, 1);
     }
