@@ -3,6 +3,8 @@
 #include "ControllerTable.h"
 #include "transport/ErrCode.h"
 
+#include <cstring>
+
 namespace {
 
 HandController *findHand(int ctrlId)
@@ -24,6 +26,14 @@ int Hand_Connect(int ctrlId, const MasterConnPara *para)
         return ERR_NO_CONTROLLER;
     if (!para)
         return ERR_DATA_MISSING;
+    // A controller that is connected elsewhere (another port, bus id or transport) would keep its
+    // old connection: a fresh controller takes its id and callback, and the old link closes.
+    if (c->conn() && std::memcmp(&c->givenConnPara(), para, sizeof *para) != 0) {
+        auto fresh = std::make_unique<HandController>(ctrlId);
+        fresh->setQueryCallback(c->queryCallback());
+        c = fresh.get();
+        controllertable::replaceController(ctrlId, std::move(fresh));
+    }
     // Agent records (isAgent) are for the agent controller, which takes this id's place here once
     // the UDP agent link provides it; until then the hand controller tries the record itself.
     const int r = c->setHandConnPara(*para);

@@ -93,6 +93,7 @@ int HandController::setHandConnPara(const MasterConnPara &para)
         s.parity = parity;
     }
     setConnPara(copy);
+    m_givenPara = para;
     m_scanner.clear();
     m_haveLowPart = false;
     return SUCCESS;

@@ -34,6 +34,8 @@ public:
     // turned into the serial layer's codes here. 5, keeping the old record, when they name
     // nothing a serial line can run.
     int setHandConnPara(const MasterConnPara &para);
+    // The record as last given to setHandConnPara, before the serial settings were turned into codes.
+    const MasterConnPara &givenConnPara() const { return m_givenPara; }
 
 protected:
     void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;
@@ -47,6 +49,7 @@ private:
     void report(uint8_t type, uint8_t sub, const uint8_t *payload, int len);
 
     HandQueryCallback m_queryCallback = nullptr;
+    MasterConnPara m_givenPara{};
     StreamFrameScanner m_scanner = handwire::makeRs485Scanner();
     bool m_haveLowPart = false; // CAN: fingers 1..3 of a position report are waiting for 4..6
     uint8_t m_lowPart[6] = {};

@@ -301,6 +301,34 @@ TEST_F(HandCanTest, MovesAFingerPlaysAGestureAndReadsDebugValuesOnTheBus)
     EXPECT_TRUE(zem::test::waitUntil([&] { return !node->hand().powered(); }));
 }
 
+// One hand object connects over RS-485, then over CAN without closing: the controller moves.
+TEST_F(HandCanTest, ASecondConnectWithAnotherRecordMovesTheHand)
+{
+    SimHandSerial serial;
+    const int id = connectedHand(serialRecord(serial.portPath()));
+    const RobotHandCtrlCmd q = command(102, 0);
+    ASSERT_EQ(Hand_ExecuteCmd(id, &q), 0);
+    RobotHandQueryResult r;
+    ASSERT_TRUE(waitResult(id, 102, 0, r));
+    const int before = serial.hand().messagesHandled();
+
+    const MasterConnPara can = canRecord(8);
+    ASSERT_EQ(Hand_Connect(id, &can), 0);
+    const RobotHandCtrlCmd index = command(1, 3);
+    ASSERT_EQ(Hand_ExecuteCmd(id, &index), 0);
+    const auto seen = followPositions(id, [](const RobotHandQueryResult &p) { return position(p, 4) == 0 && position(p, 1) == 90; });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(position(seen.back(), 1), 90) << "the CAN hand answers, through the same callback";
+    EXPECT_EQ(serial.hand().messagesHandled(), before) << "nothing more went to the serial hand";
+    const auto *hand = dynamic_cast<HandController *>(findController(id));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->connPara().protType, 5);
+
+    // The same record again keeps the controller and its link.
+    ASSERT_EQ(Hand_Connect(id, &can), 0);
+    EXPECT_EQ(findController(id), hand);
+}
+
 // What each command gives on each transport; CAN lacks most debug messages and the six-finger sets
 // other than positions, which it refuses with 512 and sends nothing for.
 TEST_F(HandCanTest, CommandStatusesOnBothTransports)
