@@ -153,6 +153,7 @@ void JointFileDownload::cancelTransfer()
     m_waitingHandshake = false;
     m_awaitingBlockAck = false;
     m_fileCheckSent = false;
+    m_transferActive = false;
 }
 
 void JointFileDownload::endAttempt(int completeResult)
@@ -198,6 +199,7 @@ int JointFileDownload::startDownload(const QString &fileName, const QString &pas
     }
     loadImage(image);
     m_nackCount = 0;
+    m_transferActive = true;
     m_waitingHandshake = true;
     send(Frames::handshake());
     enterState(2);
@@ -284,10 +286,10 @@ void JointFileDownload::onDownloadRsp(const MotorQueryResult &rsp)
         qDebug() << "JointFileDownload: stale block acknowledgement ignored";
         return;
     }
-    if (reply.step == Frames::StepMd5Request && (m_fileMd5.size() != 16 || m_fileCheckSent)) {
-        // Without an image there is nothing to check; a repeated request would interleave a
+    if (reply.step == Frames::StepMd5Request && (!m_transferActive || m_fileCheckSent)) {
+        // Outside a transfer there is nothing to check; a repeated request would interleave a
         // second MD5 with the first one the module is reading.
-        qDebug() << "JointFileDownload: MD5 request ignored (no image, or MD5 already sent)";
+        qDebug() << "JointFileDownload: MD5 request ignored (no transfer, or MD5 already sent)";
         return;
     }
     // A prepare or handshake acknowledgement that nothing waits for is reported but leaves the

@@ -150,4 +150,5 @@ private:
     bool m_waitingHandshake = false;
     bool m_awaitingBlockAck = false;
     bool m_fileCheckSent = false;
+    bool m_transferActive = false; // from a handshake sent until the attempt ends
 };

@@ -34,7 +34,8 @@ public:
     QMap<int, int> refuseBlock;      // block number -> refusals still to give
     QMap<int, int> silentOnBlock;    // block number -> commits still to leave unanswered
     QMap<int, int> duplicateAckOf;   // block number -> extra copies of its acknowledgement
-    int extraMd5Requests = 0;
+    int extraMd5Requests = 0;       // repeated after extraMd5DelayMs each
+    int extraMd5DelayMs = 0;
     int replyDelayMs = 0;
     const qint64 *tickCounter = nullptr; // optional event-loop pass counter to stamp frames with
 
@@ -160,8 +161,13 @@ private:
         if (m_block == totalBlocks && sendMd5Request) {
             m_md5Phase = true;
             m_tail.clear();
-            for (int i = 0; i <= extraMd5Requests; ++i)
-                reply(StepMd5Request, 0);
+            reply(StepMd5Request, 0);
+            for (int i = 1; i <= extraMd5Requests; ++i) {
+                QTimer::singleShot(i * extraMd5DelayMs, this, [this] {
+                    m_download.onDownloadRsp(FileDownloadFrames::reply(
+                        m_ctrlId, FileDownloadFrames::StepMd5Request, 0));
+                });
+            }
         }
     }
 

@@ -351,15 +351,20 @@ TEST_F(FirmwareDownload, StaleAcknowledgementsNeverSkipABlock)
         module.duplicateAckOf[1] = 1;
         module.refuseBlock[2] = 1;    // taking the copy for block 2 would lose this refusal
         module.duplicateAckOf[4] = 2; // after the last block: stray acknowledgements in state 4
-        module.extraMd5Requests = 2;  // and a repeated MD5 request
+        module.extraMd5Requests = 3;  // and a repeated MD5 request, during and after the MD5
+        module.extraMd5DelayMs = 2;
         QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
         const QByteArray source = randomImage(400);
         download.startDownload(encryptedFile(source), kPassword);
         ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
+        QTest::qWait(20);
         EXPECT_EQ(module.count(FileDownloadFrames::SubBlockHeader), 5);
         EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_ACK), 4);
         EXPECT_EQ(countEvent(spy, D::EVENT_RCV_BLOCK_NACK), 1);
         EXPECT_EQ(countEvent(spy, D::EVENT_SEND_MD5), 1);
+        EXPECT_EQ(countEvent(spy, D::EVENT_RCV_MD5_REQ), 1);
+        // Four blocks (16 + 16 + 16 + 2 frames), block 2 again, one MD5 and one size.
+        EXPECT_EQ(module.count(FileDownloadFrames::SubData), 50 + 16 + 3);
         EXPECT_EQ(module.image(), source);
         EXPECT_EQ(module.finishResult, 1);
     }
