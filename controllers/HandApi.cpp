@@ -1,5 +1,6 @@
 #include "HandApi.h"
 
+#include "AgentHandController.h"
 #include "ControllerTable.h"
 #include "transport/ErrCode.h"
 
@@ -28,14 +29,19 @@ int Hand_Connect(int ctrlId, const MasterConnPara *para)
         return ERR_DATA_MISSING;
     // A controller that is connected elsewhere (another port, bus id or transport) would keep its
     // old connection: a fresh controller takes its id and callback, and the old link closes.
-    if (c->conn() && std::memcmp(&c->givenConnPara(), para, sizeof *para) != 0) {
-        auto fresh = std::make_unique<HandController>(ctrlId);
+    // Agent records (isAgent) get the agent controller in this id's place, and lose it again.
+    const bool agent = para->isAgent != 0;
+    const bool isAgentController = dynamic_cast<AgentHandController *>(c) != nullptr;
+    if (agent != isAgentController || (c->conn() && std::memcmp(&c->givenConnPara(), para, sizeof *para) != 0)) {
+        std::unique_ptr<HandController> fresh;
+        if (agent)
+            fresh = std::make_unique<AgentHandController>(ctrlId);
+        else
+            fresh = std::make_unique<HandController>(ctrlId);
         fresh->setQueryCallback(c->queryCallback());
         c = fresh.get();
         controllertable::replaceController(ctrlId, std::move(fresh));
     }
-    // Agent records (isAgent) are for the agent controller, which takes this id's place here once
-    // the UDP agent link provides it; until then the hand controller tries the record itself.
     const int r = c->setHandConnPara(*para);
     if (r != SUCCESS)
         return r;

@@ -12,7 +12,8 @@ int Hand_Create();
 // Copies the record into the controller and connects it: 0, 4 without a record, 5 for serial
 // settings no line can run (HandController::setHandConnPara), or the connection's status. A
 // connected controller given another record is replaced under the same id (callback kept), so
-// the hand moves to the new port, bus id or transport.
+// the hand moves to the new port, bus id or transport; a record with isAgent set gets the agent
+// hand controller in its place.
 int Hand_Connect(int ctrlId, const MasterConnPara *para);
 int Hand_Disconnect(int ctrlId);
 int Hand_ExecuteCmd(int ctrlId, const RobotHandCtrlCmd *cmd);

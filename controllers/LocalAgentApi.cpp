@@ -2,6 +2,7 @@
 
 #include "AgentController.h"
 #include "ControllerTable.h"
+#include "HandApi.h"
 #include "MotorApi.h"
 #include "connections/MasterConnFactory.h"
 #include "connections/MasterUdpConn.h"
@@ -33,6 +34,11 @@ AgentDeviceApi &deviceApi()
 int onMotorQueryResult(MotorQueryResult *result)
 {
     return UdpServerAgent::relayMotorRecord(result, int(sizeof *result));
+}
+
+int onHandQueryResult(RobotHandQueryResult *result)
+{
+    return UdpServerAgent::relayHandRecord(result, int(sizeof *result));
 }
 
 // The device-count search: one object per request, kept until the next one or the close call.
@@ -89,14 +95,24 @@ AgentDeviceApi localAgentDefaultDeviceApi()
 {
     AgentDeviceApi api;
     api.motorCreate = [] { return Motor_Create(); };
+    api.handCreate = [] { return Hand_Create(); };
     api.controllerExists = [](int id) { return findController(id) != nullptr; };
     api.motorConnect = [](int id, const MasterConnPara &para) { return Motor_Connect(id, &para); };
+    api.handConnect = [](int id, const MasterConnPara &para) { return Hand_Connect(id, &para); };
     api.setQueryRelay = [](int id, bool hand) {
-        return hand ? int(ERR_UNSUPPORTED_CMD) : Motor_SetQueryCallback(id, &onMotorQueryResult);
+        return hand ? Hand_SetQueryCallback(id, &onHandQueryResult) : Motor_SetQueryCallback(id, &onMotorQueryResult);
     };
     api.motorDestroy = [](int id) { return Motor_Destroy(id); };
+    api.handDestroy = [](int id) { return Hand_Destroy(id); };
     api.executeCmd = [](int id, bool hand, const QByteArray &record) {
-        if (hand || record.size() != int(sizeof(MotorCtrlCmd)))
+        if (hand) {
+            if (record.size() != int(sizeof(RobotHandCtrlCmd)))
+                return int(ERR_INVALID_ARGUMENT);
+            RobotHandCtrlCmd cmd;
+            std::memcpy(&cmd, record.constData(), sizeof cmd);
+            return Hand_ExecuteCmd(id, &cmd);
+        }
+        if (record.size() != int(sizeof(MotorCtrlCmd)))
             return int(ERR_INVALID_ARGUMENT);
         MotorCtrlCmd cmd;
         std::memcpy(&cmd, record.constData(), sizeof cmd);
