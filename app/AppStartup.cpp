@@ -8,6 +8,8 @@
 #include "DesignCode.h"
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
+#include "MotorOperMng.h"
+#include "MotorSearch.h"
 #include "MotorTypeHelper.h"
 #include "TreeModel.h"
 
@@ -83,8 +85,9 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
 
     // The rest of the bridge, in its fixed order; each is published here as soon as its class
     // exists (parent in brackets; no parent means it lives until the process ends):
-    //   MotorSearch (engine)
-    //   MotorOperMng (engine), created together with CompositeSys (engine); the manager's
+    publishObject(QStringLiteral("MotorSearch"), new MotorSearch(&engine));
+    publishObject(QStringLiteral("MotorOperMng"), new MotorOperMng(&engine));
+    //   CompositeSys (engine) is created together with MotorOperMng; the manager's
     //     needUserAction(QString) is connected to CompositeSys::needUserAction(QString)
     //   AgentServerOper (engine)
     //   GamepadListener (none), RobotArm: RobotArmOper (none), HumanHelp (none)

@@ -62,8 +62,8 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     const QStringList published = AppStartup::publishContextProperties(engine);
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
-    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "FileOper", "DataViewMng",
-                             "ExternalProcessMnger"})
+    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "FileOper",
+                             "DataViewMng", "ExternalProcessMnger"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
@@ -76,6 +76,8 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("FileOper").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("DataViewMng").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("ExternalProcessMnger").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("MotorSearch").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("MotorOperMng").value<QObject *>()->parent(), &engine);
 
     // The configuration lives in the working directory and is complete before QML runs.
     EXPECT_EQ(ConfigFile::instance()->filePath(), dir.filePath("config.ini"));
