@@ -33,6 +33,12 @@ ArmController::ArmController(int ctrlId)
     connect(this, &MasterController::sigConnStateChg, this, &ArmController::onStateChanged);
 }
 
+ArmController::~ArmController()
+{
+    m_connStateCallback = nullptr;
+    disconnect(this, &MasterController::sigConnStateChg, this, &ArmController::onStateChanged);
+}
+
 int ArmController::scaledStep(float step, float scale)
 {
     const float v = step * scale;

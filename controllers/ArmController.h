@@ -28,6 +28,8 @@ class ArmController : public MasterController
 
 public:
     explicit ArmController(int ctrlId = -1);
+    // The base closes the link after this part is gone; the state change it causes is not reported.
+    ~ArmController() override;
 
     // 0 sent; 1 a type outside 1..5 and 7..21; 4 no record; 5 a value that does not fit its field
     // on the wire (jog steps, ids, speed, load, channel); 768 not connected.

@@ -306,7 +306,9 @@ TEST_F(ArmTest, RefusesTypesItDoesNotKnowAndValuesThatDoNotFitTheirField)
     for (int r : {Arm_Connect(200), Arm_Disconnect(200), Arm_ExecuteCmd(200, &q), Arm_SetQueryCallback(200, &collect),
                   Arm_SetConnStateCallback(200, &collectState), Arm_Destroy(200)})
         EXPECT_EQ(r, ERR_NO_CONTROLLER);
+    states().clear();
     EXPECT_EQ(Arm_Destroy(id), 0);
+    EXPECT_TRUE(states().empty()) << "a controller being destroyed reports nothing";
     EXPECT_EQ(Arm_ExecuteCmd(id, &q), ERR_NO_CONTROLLER);
 }
 
