@@ -45,7 +45,7 @@ int Hand_Connect(int ctrlId, const MasterConnPara *para)
     const int r = c->setHandConnPara(*para);
     if (r != SUCCESS)
         return r;
-    return c->establishConnection();
+    return c->connectHand();
 }
 
 int Hand_Disconnect(int ctrlId)
@@ -53,8 +53,7 @@ int Hand_Disconnect(int ctrlId)
     HandController *c = findHand(ctrlId);
     if (!c)
         return ERR_NO_CONTROLLER;
-    if (c->conn())
-        c->conn()->disconnectFromPeer();
+    c->disconnectHand();
     return SUCCESS;
 }
 

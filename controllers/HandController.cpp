@@ -99,6 +99,24 @@ int HandController::setHandConnPara(const MasterConnPara &para)
     return SUCCESS;
 }
 
+int HandController::connectHand()
+{
+    // A CAN link closed by disconnectHand still reports a good state (the channel stays open for
+    // other connections) but hears nothing: it is opened again explicitly.
+    if (m_closed && conn() && conn()->connectToPeer() != SUCCESS)
+        qDebug() << "Hand reconnect: reopening the old link failed, connecting anew";
+    const int r = establishConnection();
+    m_closed = r != SUCCESS;
+    return r;
+}
+
+void HandController::disconnectHand()
+{
+    m_closed = true;
+    if (conn())
+        conn()->disconnectFromPeer();
+}
+
 int HandController::sendHand(HandMsg type, const uint8_t *fields, int len)
 {
     CtrlMsg msg;
@@ -107,7 +125,8 @@ int HandController::sendHand(HandMsg type, const uint8_t *fields, int len)
     if (len > 0)
         std::memcpy(msg.payload, fields, static_cast<size_t>(len));
     // A closed serial port reports no state change, so the line is asked each time.
-    const int r = conn() && conn()->checkConnState() != SUCCESS ? int(ERR_CONN_STATE) : codeAndSendMsg(msg);
+    const bool down = m_closed || (conn() && conn()->checkConnState() != SUCCESS);
+    const int r = down ? int(ERR_CONN_STATE) : codeAndSendMsg(msg);
     if (r == ERR_CONN_STATE)
         qWarning() << "codeAndSendMsg failed. connection is abnormal.";
     return r;

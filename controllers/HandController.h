@@ -34,6 +34,11 @@ public:
     // turned into the serial layer's codes here. 5, keeping the old record, when they name
     // nothing a serial line can run.
     int setHandConnPara(const MasterConnPara &para);
+    // Connects with the record taken last; 0 or the connection's status.
+    int connectHand();
+    // Closes the link; commands are refused (768) until the next connect.
+    void disconnectHand();
+
     // The record as last given to setHandConnPara, before the serial settings were turned into codes.
     const MasterConnPara &givenConnPara() const { return m_givenPara; }
 
@@ -50,6 +55,7 @@ private:
 
     HandQueryCallback m_queryCallback = nullptr;
     MasterConnPara m_givenPara{};
+    bool m_closed = false; // closed by disconnectHand; some connections still report a good state
     StreamFrameScanner m_scanner = handwire::makeRs485Scanner();
     bool m_haveLowPart = false; // CAN: fingers 1..3 of a position report are waiting for 4..6
     uint8_t m_lowPart[6] = {};

@@ -299,6 +299,15 @@ TEST_F(HandCanTest, MovesAFingerPlaysAGestureAndReadsDebugValuesOnTheBus)
     const RobotHandCtrlCmd off = command(1, 0);
     ASSERT_EQ(Hand_ExecuteCmd(id, &off), 0);
     EXPECT_TRUE(zem::test::waitUntil([&] { return !node->hand().powered(); }));
+
+    // Disconnected, nothing goes out until the hand is connected again.
+    EXPECT_EQ(Hand_Disconnect(id), 0);
+    const RobotHandCtrlCmd q = command(102, 0);
+    EXPECT_EQ(Hand_ExecuteCmd(id, &q), ERR_CONN_STATE);
+    const MasterConnPara again = canRecord(8);
+    ASSERT_EQ(Hand_Connect(id, &again), 0);
+    ASSERT_EQ(Hand_ExecuteCmd(id, &q), 0);
+    EXPECT_TRUE(waitResult(id, 102, 0, r));
 }
 
 // One hand object connects over RS-485, then over CAN without closing: the controller moves.
