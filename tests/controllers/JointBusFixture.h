@@ -118,6 +118,18 @@ public:
 
     SimCanBus &simBus() { return *bus; }
 
+    // Motor_Connect over the ControlCAN stand-in while its library refuses to open with `r`.
+    int connectWithOpenFailure(int32_t r)
+    {
+        bus->setOpenFailure(Kind::ControlCan, 0, r);
+        MasterConnPara p = canRecord(5);
+        p.para.can.deviceType = 4;
+        p.para.can.deviceIndex = 0;
+        const int status = Motor_Connect(Motor_Create(), &p);
+        bus->setOpenFailure(Kind::ControlCan, 0, std::nullopt);
+        return status;
+    }
+
     std::shared_ptr<SimJointModule> module;
     std::shared_ptr<SimCanOpenDrive> drive;
 };

@@ -71,15 +71,9 @@ TEST_F(JointBusTest, FlatCallsGiveTheirStatusCodes)
          }, ERR_ENCODE_NO_BYTES},
         {"execute before connecting", [&](JointBusTest &) { return Motor_ExecuteCmd(Motor_Create(), &query); },
          ERR_CONN_STATE},
-        {"adapter open refused (r = 0)", [](JointBusTest &t) {
-             t.simBus().setOpenFailure(Kind::ControlCan, 0, 0);
-             MasterConnPara p = canRecord(5);
-             p.para.can.deviceType = 4;
-             p.para.can.deviceIndex = 0;
-             const int r = Motor_Connect(Motor_Create(), &p);
-             t.simBus().setOpenFailure(Kind::ControlCan, 0, std::nullopt);
-             return r;
-         }, canOpenStatus(0)},
+        {"adapter open refused (r = 0)", [](JointBusTest &t) { return t.connectWithOpenFailure(0); }, 1284},
+        {"adapter open refused (r = -3)", [](JointBusTest &t) { return t.connectWithOpenFailure(-3); }, 1281},
+        {"adapter open refused (r = 7)", [](JointBusTest &t) { return t.connectWithOpenFailure(7); }, 1285},
         {"device released under the connection", [&](JointBusTest &t) {
              const int id = t.connected(5);
              Motor_ReleaseAllCanDevices();
