@@ -10,6 +10,7 @@
 #include "MotorTypeHelper.h"
 #include "RepeatBatchCmd.h"
 #include "XmlHelper.h"
+#include "LocalAgentApi.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 using P = MotorTypeHelper;
 
 namespace {
+
+// The callback of the remote device-count request has no object argument.
+CompositeSys *compositeSysInstance = nullptr;
 
 const QString kUnknownModel = QStringLiteral("未知电机型号");
 
@@ -45,6 +50,7 @@ MotorCtrlCmd ptRecord(uint8_t cmdType)
 CompositeSys::CompositeSys(QObject *parent)
     : QObject(parent)
 {
+    compositeSysInstance = this;
     motorMng.setParent(this);
     connect(&motorMng, &MotorOperMng::sigGetParameterRsp, this, &CompositeSys::sigGetParameterRsp);
     connect(&motorMng, &MotorOperMng::sigPtiDataChg, this, &CompositeSys::sigPtiDataChg);
@@ -77,9 +83,112 @@ CompositeSys::CompositeSys(QObject *parent)
 CompositeSys::~CompositeSys()
 {
     // Joints, lists and searches go before the devices below them.
+    compositeSysInstance = nullptr;
     repeatBatchMnger.rmvAll();
     motorMng.rmvAll();
     Motor_ReleaseAllCanDevices();
+}
+
+// --- device counts ------------------------------------------------------------------------
+
+int CompositeSys::getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort)
+{
+    // The record holds 15 characters of address: a longer text cannot be a dotted IPv4 address.
+    if (localaddress.size() > 15 || targetadress.size() > 15)
+        return -1;
+    targetAnswered.exchange(0);
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    para.connType = 6;
+    para.isAgent = 1;
+    const QByteArray target = targetadress.toLatin1();
+    const QByteArray local = localaddress.toLatin1();
+    std::memcpy(para.agent.targetIp, target.constData(), static_cast<size_t>(target.size()));
+    std::memcpy(para.agent.localIp, local.constData(), static_cast<size_t>(local.size()));
+    para.agent.tarPort = static_cast<uint16_t>(targetPort);
+    para.agent.localPort = static_cast<uint16_t>(localPort);
+    if (!LocalAgent_GetTargetCanDeviceNum(&para, &CompositeSys::onTargetSearchNumRsp))
+        return -1;
+    if (!targetTimeoutTimer) {
+        targetTimeoutTimer = new QTimer(this);
+        targetTimeoutTimer->setSingleShot(true);
+        connect(targetTimeoutTimer, &QTimer::timeout, this, &CompositeSys::onTargetSearchTimeout);
+        targetPollTimer = new QTimer(this);
+        targetPollTimer->setInterval(100);
+        connect(targetPollTimer, &QTimer::timeout, this, &CompositeSys::pollTargetSearchNum);
+    }
+    targetTimeoutTimer->start(5000);
+    targetPollTimer->start();
+    return 0;
+}
+
+void CompositeSys::onTargetSearchNumRsp(const uint8_t *counts)
+{
+    CompositeSys *sys = compositeSysInstance;
+    if (!sys || !counts)
+        return;
+    if (sys->targetTimeoutTimer && sys->targetTimeoutTimer->isActive())
+        sys->targetTimeoutTimer->stop();
+    uint8_t expected = 0;
+    if (!sys->targetAnswered.compare_exchange_strong(expected, 1))
+        return;
+    std::memcpy(sys->targetCounts, counts, 4);
+    QTimer::singleShot(0, sys, [sys] {
+        emit sys->sigTargetSearchNum(sys->targetCounts[0], sys->targetCounts[1], sys->targetCounts[2],
+                                     sys->targetCounts[3]);
+    });
+}
+
+void CompositeSys::reportTargetCounts(uint32_t counts)
+{
+    emit sigTargetSearchNum(counts & 0xFF, (counts >> 8) & 0xFF, (counts >> 16) & 0xFF, (counts >> 24) & 0xFF);
+}
+
+void CompositeSys::pollTargetSearchNum()
+{
+    const uint32_t counts = LocalAgent_GetSearchNum();
+    if (counts == 0)
+        return;
+    targetPollTimer->stop();
+    if (targetTimeoutTimer->isActive())
+        targetTimeoutTimer->stop();
+    uint8_t expected = 0;
+    if (targetAnswered.compare_exchange_strong(expected, 1))
+        reportTargetCounts(counts);
+}
+
+void CompositeSys::onTargetSearchTimeout()
+{
+    // The request is over: the poll ends with it instead of ticking on for ever.
+    targetPollTimer->stop();
+    uint8_t expected = 0;
+    if (targetAnswered.compare_exchange_strong(expected, 1))
+        reportTargetCounts(LocalAgent_GetSearchNum());
+}
+
+void CompositeSys::emitTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum)
+{
+    emit sigTargetSearchNum(deviceNum, usbSlvNum, xfuPcieSlvNum, xfuUsbSlvNum);
+}
+
+QVariantList CompositeSys::searchJointGetList(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs, int type)
+{
+    QVariantList list;
+    for (const CanNodeInfo &node : Motor_CanGetNodeInfo(maxChannelNum, maxCanNum, bitrate, timeoutMs, type)) {
+        list << QVariantMap{{"canId", node.canId}, {"channel", node.channel}, {"modelId", node.motorId},
+                            {"deviceIdx", node.deviceIdx}};
+    }
+    return list;
+}
+
+int CompositeSys::getCanDeviceNum() const
+{
+    return Motor_GetCanDeviceNum();
+}
+
+int CompositeSys::releaseAllCanDevices()
+{
+    return Motor_ReleaseAllCanDevices();
 }
 
 // --- command lines ------------------------------------------------------------------------

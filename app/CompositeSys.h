@@ -175,6 +175,14 @@ public:
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 
+    // Device counts of this PC and of a PC behind the UDP agent.
+    Q_INVOKABLE int getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort);
+    Q_INVOKABLE void emitTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
+    Q_INVOKABLE QVariantList searchJointGetList(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs, int type);
+    Q_INVOKABLE int getCanDeviceNum() const;
+    Q_INVOKABLE int releaseAllCanDevices();
+    static void onTargetSearchNumRsp(const uint8_t *counts);
+
     // Programming and encryption.
     Q_INVOKABLE int burnBin(QString stLinkFile, QString appFile);
     Q_INVOKABLE int encryptDirFiles(QString srcPath, QString key, QString destPath);
@@ -224,6 +232,7 @@ signals:
     void sigDev3C4Value(int ctrlId, int index, int value);
     void sigMotorModuleSnSlot(int ctrlId, int index, int charPairU16);
     void sigMotorModuleSnReadFinished(int ctrlId, QString sn);
+    void sigTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
 
 private slots:
     void onMotorConnectStateChg(int ctrlId, bool connected);
@@ -239,6 +248,14 @@ private:
     RepeatBatchMnger repeatBatchMnger;
     StLinkProgramme stLinkProgramme;
     JointFileDownload jointFileDownload;
+    void pollTargetSearchNum();
+    void onTargetSearchTimeout();
+    void reportTargetCounts(uint32_t counts);
+
+    QTimer *targetTimeoutTimer = nullptr; // child, created with the first request
+    std::atomic<uint8_t> targetAnswered{1};
+    uint8_t targetCounts[4] = {};
+    QTimer *targetPollTimer = nullptr;    // child
     QMap<int, QJsonObject> paraReplyCache;
     bool urgentStopBusy = false;
     QMap<QString, int> reduceRatioByName;

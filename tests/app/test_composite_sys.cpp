@@ -185,3 +185,36 @@ TEST(CompositeSysOffline, ModelNamesAndFiles)
 }
 
 } // namespace
+
+#include "../connections/UdpAgentTestSupport.h"
+#include "LocalAgentApi.h"
+#include "connections/UdpServerAgent.h"
+
+namespace {
+
+TEST(CompositeSysRemoteCounts, OneReportPerRequest)
+{
+    AgentDeviceApi api = localAgentDefaultDeviceApi();
+    api.deviceCounts = [] { return SearchNum{1, 2, 3, 4}; };
+    setLocalAgentDeviceApi(api);
+    LocalAgentServerAddr addr{};
+    std::strcpy(addr.ip, "127.0.0.1");
+    ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+    const int serverPort = LocalAgent_Server()->boundPort();
+
+    CompositeSys sys;
+    QSignalSpy counts(&sys, &CompositeSys::sigTargetSearchNum);
+    EXPECT_EQ(sys.getTargetCanDeviceNum("127.0.0.1", "1234567890.1234567", serverPort, 0), -1);
+    ASSERT_EQ(sys.getTargetCanDeviceNum("127.0.0.1", "127.0.0.1", serverPort, zem::test::freeUdpPort()), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return counts.count() >= 1; }, 3000));
+    QTest::qWait(300);
+    ASSERT_EQ(counts.count(), 1) << "callback, poll and time-out report once between them";
+    EXPECT_EQ(counts.last(), (QList<QVariant>{1, 2, 3, 4}));
+
+    LocalAgent_Close();
+    LocalAgent_ServerDis();
+    zem::test::waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000);
+    setLocalAgentDeviceApi(localAgentDefaultDeviceApi());
+}
+
+} // namespace
