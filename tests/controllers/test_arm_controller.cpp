@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -226,6 +228,57 @@ TEST_F(ArmTest, JogsReportsPlansAndTracksOverLoopbackTcp)
     const RobotArmCtrlCmd load = ints(21, {0, 3});
     ASSERT_EQ(Arm_ExecuteCmd(id, &load), 0);
     EXPECT_TRUE(zem::test::waitUntil([&] { return arm->speed() == 4000 && arm->load() == 3; }));
+}
+
+RobotArmCtrlCmd six(int32_t type, std::initializer_list<int16_t> values, int offset = 0)
+{
+    RobotArmCtrlCmd c = command(type);
+    int at = offset;
+    for (int16_t v : values) {
+        wiretable::writeU16(c.payload + at, uint16_t(v));
+        at += 2;
+    }
+    return c;
+}
+
+// The commands without a reply, each seen in the arm's state.
+TEST_F(ArmTest, EveryCommandReachesTheArm)
+{
+    const int id = connectedArm();
+    auto run = [&](const RobotArmCtrlCmd &c) { EXPECT_EQ(Arm_ExecuteCmd(id, &c), 0) << c.type; };
+    auto eventually = [](auto condition) { return zem::test::waitUntil(condition, 3000); };
+
+    run(command(8));
+    EXPECT_TRUE(eventually([&] { return arm->speed() == 2600; }));
+    run(command(9));
+    run(command(9));
+    EXPECT_TRUE(eventually([&] { return arm->speed() == 2400; }));
+    run(command(11));
+    EXPECT_TRUE(eventually([&] { return arm->clawClosed(); }));
+    run(command(10));
+    EXPECT_TRUE(eventually([&] { return !arm->clawClosed(); }));
+
+    run(six(14, {100, 200, -300, 400, -500, 600}));
+    EXPECT_TRUE(eventually([&] {
+        const auto j = arm->joints();
+        return std::abs(j[0] - 0.1) < 1e-9 && std::abs(j[2] + 0.3) < 1e-9 && std::abs(j[5] - 0.6) < 1e-9;
+    }));
+    run(command(3));
+    EXPECT_TRUE(eventually([&] { return arm->joints() == std::array<double, 6>{} && !arm->isMoving(); }));
+
+    // Pose in tenths of a millimetre and milliradians; rx goes to roll, ry to pitch, rz to yaw.
+    run(ints(7, {5000}));
+    run(six(13, {3000, -1000, 5000, 100, 200, 300}));
+    EXPECT_TRUE(eventually([&] {
+        const auto p = arm->pose();
+        return std::abs(p[0] - 300) < 1e-9 && std::abs(p[1] + 100) < 1e-9 && std::abs(p[2] - 500) < 1e-9 &&
+               std::abs(p[3] - 0.2 * 180 / std::numbers::pi) < 1e-9 && std::abs(p[4] - 0.1 * 180 / std::numbers::pi) < 1e-9;
+    }));
+    RobotArmCtrlCmd plan = six(15, {2000, 0, 4000, 0, 0, 0, 1000}, 1);
+    plan.payload[0] = 1;
+    plan.payload[15] = 2;
+    run(plan);
+    EXPECT_TRUE(eventually([&] { return std::abs(arm->pose()[0] - 200) < 1e-9 && arm->clawClosed(); }));
 }
 
 TEST_F(ArmTest, DisconnectsAndReconnectsToAnotherAddress)
