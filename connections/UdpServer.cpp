@@ -7,7 +7,8 @@ UdpServer::UdpServer() : QObject(nullptr) {}
 bool UdpServer::start(const QString &ip, quint16 port)
 {
     const QHostAddress address(ip);
-    if (!m_socket.bind(address, port)) {
+    // A text that names no address would bind every interface.
+    if (address.isNull() || !m_socket.bind(address, port)) {
         qCritical() << "Failed to bind server on" << ip << ":" << port;
         return false;
     }

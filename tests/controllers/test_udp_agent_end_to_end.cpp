@@ -174,3 +174,29 @@ TEST_F(UdpAgentEndToEnd, SendingTheClientDisconnectReleasesBothEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocalAgentCalls, RefuseWhatCannotWorkAndSayWhy)
+{
+    LocalAgentServerAddr bad{};
+    std::strcpy(bad.ip, "not an address");
+    EXPECT_EQ(LocalAgent_OpenServer(&bad), 0);
+    ASSERT_NE(LocalAgent_Server(), nullptr); // a failed start stays the process-wide server
+    EXPECT_FALSE(LocalAgent_Server()->isListening());
+    LocalAgentServerAddr unterminated;
+    std::memset(unterminated.ip, '1', sizeof unterminated.ip);
+    unterminated.port = 0;
+    EXPECT_EQ(LocalAgent_OpenServer(&unterminated), 0);
+    EXPECT_EQ(LocalAgent_OpenServer(nullptr), 0);
+
+    EXPECT_EQ(LocalAgent_ServerDis(), 1);
+    ASSERT_TRUE(zem::test::waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000));
+    EXPECT_EQ(LocalAgent_ServerDis(), 0);
+
+    EXPECT_EQ(LocalAgent_SendClientDis(42), 0); // no link
+    EXPECT_FALSE(LocalAgent_GetTargetCanDeviceNum(nullptr, nullptr));
+    EXPECT_FALSE(LocalAgent_GetSearchHandResult().success); // no search connection
+}
+
+} // namespace
