@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
@@ -405,4 +406,29 @@ TEST(DataViewTest, HeaderWithoutRowsGivesEmptyCurves)
     tick(view, {"A"});
     EXPECT_EQ(view.curves().value("A").graph->dataCount(), 0);
     EXPECT_TRUE(view.curves().value("A").graph->visible());
+}
+
+TEST(DataViewTest, ImportActionAfterACancelledDialogImportsTheEarlierFile)
+{
+    // Elsewhere the dialog may be the desktop's own, which this test cannot close.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "needs Qt's own file dialog";
+    DataView view;
+    ASSERT_TRUE(importAndWait(view, QStringLiteral(TEST_DATA_DIR "/recorded_sample.csv")));
+    int cancelled = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            EXPECT_EQ(dialog->windowTitle(), "选择CSV文件");
+            dialog->close();
+            ++cancelled;
+        }
+    });
+    closer.start(20);
+    view.importAction()->trigger(); // returns once the dialog is gone
+    closer.stop();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(view.isImporting());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !view.isImporting(); }, 10000));
+    EXPECT_EQ(view.importer()->getPointCount("速度"), 250);
 }
