@@ -160,20 +160,27 @@ QString RecordedCsvParser::parse(QByteArrayView bytes, ImportedData &out, const 
     double refX = 0.0;
     double lastX = 0.0;
     int lineIndex = 0;
+    bool rowsEndWithComma = false; // as the last complete line did
 
     const char *pos = nl ? nl + 1 : end;
     while (pos < end) {
         const char *lineEnd = findByte(pos, end, '\n');
         const char *next = lineEnd ? lineEnd + 1 : end;
+        const bool terminated = lineEnd != nullptr;
         if (!lineEnd)
             lineEnd = end;
         QByteArrayView line(pos, lineEnd - pos);
         pos = next;
         if (line.endsWith('\r'))
             line.chop(1);
+        // The recorder ends every row with a comma. A recording that is still being written can
+        // end in a row caught mid-write; without its comma its last cell may be a cut number.
+        const bool cutRow = !terminated && rowsEndWithComma && !line.endsWith(',');
+        if (terminated && !line.isEmpty())
+            rowsEndWithComma = line.endsWith(',');
 
         cells.clear();
-        if (!line.isEmpty()) {
+        if (!line.isEmpty() && !cutRow) {
             const char *cur = line.data();
             const char *const stop = line.data() + line.size();
             while (cells.size() < columnCount) {

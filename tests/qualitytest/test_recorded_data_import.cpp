@@ -116,6 +116,13 @@ TEST(RecordedCsvParserTest, LastLineWithoutLineEndIsImported)
     EXPECT_EQ(out.series.value("A").y, (QList<double>{1, 2}));
     EXPECT_EQ(progress.last(), qMakePair(2, 2));
 
+    // A recorder file caught mid-write: its rows end with a comma, the cut one does not.
+    ImportedData live;
+    ASSERT_EQ(parseBytes(kTitle + "时间,A,B\n,1,2,\n,3,4,\n,5,6", live), QString());
+    EXPECT_EQ(live.series.value("B").y, (QList<double>{2, 4}));
+    ASSERT_EQ(parseBytes(kTitle + "时间,A,B\n,1,2,\n,3,4,\n,5,6,", live), QString());
+    EXPECT_EQ(live.series.value("B").y, (QList<double>{2, 4, 6}));
+
     ImportedData headerOnly; // the header itself may be the unterminated last line
     ASSERT_EQ(parseBytes("title\n时间,A", headerOnly), QString());
     EXPECT_EQ(headerOnly.series.size(), 1);
