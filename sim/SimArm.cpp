@@ -96,6 +96,11 @@ void SimArm::close()
 {
     if (m_server)
         m_server->close();
+    dropClients();
+}
+
+void SimArm::dropClients()
+{
     for (auto &[socket, scanner] : m_clients) {
         socket->disconnect(this);
         socket->abort();

@@ -67,6 +67,8 @@ public:
     // Scripting.
     void addStoredTrack(const StoredTrack &track) { m_stored.push_back(track); }
     void setJoints(const std::array<double, 6> &rad);
+    // Drops every client connection at once, as a cable pulled at the arm would; keeps listening.
+    void dropClients();
 
 private:
     enum class Motion { None, Joint, Cartesian };

@@ -365,6 +365,22 @@ TEST_F(ArmTest, RefusesTypesItDoesNotKnowAndValuesThatDoNotFitTheirField)
     EXPECT_EQ(Arm_ExecuteCmd(id, &q), ERR_NO_CONTROLLER);
 }
 
+TEST_F(ArmTest, ReportsALinkTheArmDropsAndConnectsAgainOnRequest)
+{
+    const int id = connectedArm();
+    states().clear();
+    arm->dropClients();
+    EXPECT_TRUE(zem::test::waitUntil([] { return sawState(1); }));
+    const RobotArmCtrlCmd q = command(5);
+    EXPECT_EQ(Arm_ExecuteCmd(id, &q), ERR_CONN_STATE);
+    states().clear();
+    EXPECT_EQ(Arm_Connect(id), 0);
+    EXPECT_TRUE(zem::test::waitUntil([] { return sawState(0); }));
+    results().clear();
+    ASSERT_EQ(Arm_ExecuteCmd(id, &q), 0);
+    EXPECT_TRUE(waitResult(5, [](const RobotArmQueryResult &) { return true; }));
+}
+
 TEST_F(ArmTest, ReportsAFailedConnectionAndSendsNothingBeforeTheLinkIsUp)
 {
     const quint16 port = arm->port();

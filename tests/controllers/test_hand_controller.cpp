@@ -159,6 +159,8 @@ TEST_F(HandSerialTest, SkipsGarbageAndABrokenReplyOnTheLine)
     const int id = connectedHand(serialRecord(sim->portPath()));
     const RobotHandCtrlCmd q = command(102, 0);
     sim->writeRaw(QByteArray("\xEB\x90\x00\x13\xEB", 5));
+    // An adapter that echoes the host's own frames: they do not decode as replies.
+    sim->writeRaw(handwire::frameRs485(QByteArray("\x8F", 1)));
     sim->corruptNextReply();
     ASSERT_EQ(Hand_ExecuteCmd(id, &q), 0);
     RobotHandQueryResult r;
