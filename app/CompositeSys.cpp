@@ -68,6 +68,7 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&motorMng, &MotorOperMng::sigSetParaAuditRslt, this, &CompositeSys::sigSetParaAuditRslt);
     connect(&motorMng, &MotorOperMng::sigErrorInfos, this, &CompositeSys::sigErrorInfos);
     connect(&motorMng, &MotorOperMng::sigErrorInfos, this, &CompositeSys::onSigMotorErrorUrgentStop);
+    connect(&motorMng, &MotorOperMng::sigFileDlEvent, this, &CompositeSys::sigFileDlEvent);
     connect(&motorMng, &MotorOperMng::sigCanCommuParaChg, this, &CompositeSys::sigCanCommuParaChg);
     connect(&motorMng, &MotorOperMng::needUserAction, this, &CompositeSys::needUserAction);
     connect(&motorMng, &MotorOperMng::sigTime, this, &CompositeSys::sigTime);

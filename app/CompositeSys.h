@@ -82,6 +82,15 @@ public:
     }
     Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe) { return motorMng.sendControlCommand(ctrlId, commandCoe); }
     Q_INVOKABLE int enterBootloader(int ctrlId) { return motorMng.enterBootloader(ctrlId); }
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId)
+    {
+        return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirwarePrepare(ctrlId) : -1;
+    }
+    Q_INVOKABLE int updateFirware(int ctrlId, QString fileName, QString password)
+    {
+        return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirware(ctrlId, fileName, password) : -1;
+    }
+    Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval) { motorMng.setFileDownloadInterval(ctrlId, interval); }
     Q_INVOKABLE QJsonArray checkActionAngleLimits(QString actionName, QString fileName)
     {
         return motorMng.checkActionAngleLimits(actionName, fileName);
@@ -210,6 +219,7 @@ signals:
     void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
     void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
     void sigCanCommuParaChg(int ctrlId, int event, int newParaVal);
+    void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
     void needUserAction(QString msg);
     void sigTime(QString time);
     void sigRawCanCaptureFinished(int ctrlId);

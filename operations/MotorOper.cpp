@@ -3,6 +3,7 @@
 #include "CmdSequence.h"
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
+#include "JointFileDownload.h"
 #include "MmlCmd.h"
 #include "MotorApi.h"
 #include "MotorCmdType.h"
@@ -45,7 +46,10 @@ MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
     , m_keepAlive(new CtrlKeepAlive(this))
     , m_cmdSequence(new CmdSequence(this))
+    , m_fileDownload(new JointFileDownload(this))
 {
+    m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });
+    connect(m_fileDownload, &JointFileDownload::sigFileDlEvent, this, &MotorOper::sigFileDlEvent);
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
         // A cheap read as heartbeat; the error word is not used so that a standing error is not
         // reported again every period.
@@ -77,6 +81,7 @@ int MotorOper::initController()
     if (id < 0)
         return -1;
     m_ctrlId = id;
+    m_fileDownload->setCtrlId(id);
     ctrlIdOperMap().insert(id, this);
     Motor_SetQueryCallback(id, &MotorOper::onQueryResult);
     return id;
@@ -130,7 +135,9 @@ void MotorOper::handleQueryResult(const MotorQueryResult &result)
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
-    if (result.cmdType >= MOTOR_CMD_QUERY_FIRST && result.cmdType <= MOTOR_CMD_QUERY_LAST) {
+    if (result.cmdType == MOTOR_CMD_FILE_DOWNLOAD) {
+        m_fileDownload->onDownloadRsp(result);
+    } else if (result.cmdType >= MOTOR_CMD_QUERY_FIRST && result.cmdType <= MOTOR_CMD_QUERY_LAST) {
         handleParaValue(result.cmdType, result.subType, result.value);
     } else if (result.cmdType == MOTOR_RSP_PT_STATUS && result.raw.len >= 24) {
         float v[6];
@@ -615,6 +622,23 @@ int MotorOper::modMotionAngle(double targetAngle, int duration)
     m_motion.lastAngle = targetAngle;
     m_motion.hasLastAngle = true;
     return 0;
+}
+
+int MotorOper::updateFirwarePrepare()
+{
+    stopKeepAlive(); // the module stops answering ordinary reads while it loads
+    return m_fileDownload->sendDownloadPrepare();
+}
+
+int MotorOper::updateFirware(const QString &fileName, const QString &password)
+{
+    stopKeepAlive();
+    return m_fileDownload->startDownload(fileName, password);
+}
+
+void MotorOper::setFileDownloadInterval(int interval)
+{
+    m_fileDownload->setDownloadInterval(interval);
 }
 
 int MotorOper::executeMml(const MmlCmd &cmd)

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class CmdSequence;
+class JointFileDownload;
 class CtrlKeepAlive;
 class MotorGetParaMng;
 class MotorQueryObject;
@@ -99,6 +100,12 @@ public:
     int modMotionAngle(double targetAngle, int duration = 0);
     QJsonObject motionParaObject() const;
 
+    // Firmware download through this joint's controller.
+    int updateFirwarePrepare();
+    int updateFirware(const QString &fileName, const QString &password);
+    void setFileDownloadInterval(int interval);
+    JointFileDownload &fileDownload() { return *m_fileDownload; }
+
     // Executes one encoded MML line.
     int executeMml(const MmlCmd &cmd);
 
@@ -129,6 +136,7 @@ signals:
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
     void sigAngleChg(int ctrlId, double angle, int duration);
     void sigReduRatioChg(int ctrlId, int ratio);
+    void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
 
 private:
     static int onQueryResult(MotorQueryResult *result);
@@ -147,6 +155,7 @@ private:
     bool m_linkSupervision = true;
     CtrlKeepAlive *m_keepAlive;     // child
     CmdSequence *m_cmdSequence;     // child
+    JointFileDownload *m_fileDownload; // child
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned
     QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value

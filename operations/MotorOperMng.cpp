@@ -110,6 +110,7 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigMotionParaChg, this, &MotorOperMng::sigMotionParaChg);
     connect(oper, &MotorOper::sigAngleChg, this, &MotorOperMng::sigAngleChg);
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
+    connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
     return oper;
 }
 
@@ -707,6 +708,24 @@ int MotorOperMng::modMotionAngle(int ctrlId, double targetAngle)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     return oper ? oper->modMotionAngle(targetAngle) : -1;
+}
+
+int MotorOperMng::updateFirwarePrepare(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->updateFirwarePrepare() : -1;
+}
+
+int MotorOperMng::updateFirware(int ctrlId, const QString &fileName, const QString &password)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->updateFirware(fileName, password) : -1;
+}
+
+void MotorOperMng::setFileDownloadInterval(int ctrlId, int interval)
+{
+    if (MotorOper *oper = m_opers.value(ctrlId))
+        oper->setFileDownloadInterval(interval);
 }
 
 int MotorOperMng::startCollectData(int ctrlId)

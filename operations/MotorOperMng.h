@@ -88,6 +88,10 @@ public:
     Q_INVOKABLE int modMotionPara(int ctrlId, const QVariantMap &object);
     Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);
 
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId);
+    Q_INVOKABLE int updateFirware(int ctrlId, const QString &fileName, const QString &password);
+    Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval);
+
     Q_INVOKABLE int startCollectData(int ctrlId);
     Q_INVOKABLE int stopCollectData(int ctrlId);
     Q_INVOKABLE void setCollectTorque(int ctrlId, bool enable);
@@ -119,6 +123,7 @@ signals:
     void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
     void sigCanCommuParaChg(int ctrlId, int type, int value);
     void sigExportFinished(int ctrlId);
+    void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
     void sigTime(QString time);
     void sigRawCanFrame(int ctrlId, uint canId, int dlc, QByteArray data);
     void sigRawCanCaptureFinished(int ctrlId);

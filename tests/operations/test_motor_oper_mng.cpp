@@ -1,4 +1,5 @@
 #include "../controllers/JointBusFixture.h"
+#include "JointFileDownload.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
@@ -238,6 +239,31 @@ TEST_F(MotorOperMngTest, TeardownWithPollingAndPendingQueriesIsQuiet)
 
     MotorOper neverRegistered; // ctrlId -1: its destruction must not touch the table
     EXPECT_EQ(neverRegistered.ctrlId(), -1);
+}
+
+TEST_F(MotorOperMngTest, FirmwareGoesThroughTheJointsOperationObject)
+{
+    const int a = connectJoint(5, "J1");
+    QByteArray image(3000, Qt::Uninitialized);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+    const QString plain = dataDir.filePath("fw.bin");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(image);
+    }
+    const QString enc = dataDir.filePath("fw.enc");
+    ASSERT_EQ(JointFileDownload::encryptFile(plain, "secret-pass", enc), 0);
+
+    QSignalSpy events(mng.get(), &MotorOperMng::sigFileDlEvent);
+    EXPECT_EQ(mng->updateFirwarePrepare(99), -1);
+    ASSERT_EQ(mng->updateFirwarePrepare(a), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !events.isEmpty() && events.last().at(1).toInt() == 0; }, 5000));
+    ASSERT_EQ(mng->updateFirware(a, enc, "secret-pass"), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !events.isEmpty() && events.last().at(1).toInt() == 14; }, 20000));
+    EXPECT_EQ(events.last().at(2).toInt(), 1) << "the module accepted the image";
+    EXPECT_EQ(module->firmwareImage(), image);
 }
 
 } // namespace
