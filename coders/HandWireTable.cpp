@@ -13,7 +13,8 @@ constexpr uint8_t B = kCan | kRs485;
 
 constexpr uint32_t id(M m) { return static_cast<uint32_t>(m); }
 
-// Codes avoid those of the joint module's own protocol, which shares the bus.
+// Codes avoid those of the joint module's own protocol, which shares the bus, and every host code
+// that CAN carries falls in the queued device's general send queue, so commands keep their order.
 constexpr WireMsgDef kDefs[] = {
     {id(M::Action), D, B, 0x70, 1, {U8("action", "1..7 gestures; CAN: 17 power on, 0 power off")}, "run a built-in action"},
     {id(M::FingerMove), D, R, 0x71, 6,
@@ -43,12 +44,12 @@ constexpr WireMsgDef kDefs[] = {
     {id(M::DebugSetWork), D, R, 0x7D, 6,
      {U8("finger"), I16("maxTorque"), I16("minStartForce"), I8("maxTemp"), I8("maxVoltage"), I8("minVoltage")},
      "working-environment limits"},
-    {id(M::DebugGetState), D, B, 0x80, 1, {U8("finger")}, "ask the state of a finger"},
-    {id(M::DebugGetPos), D, B, 0x82, 1, {U8("finger")}, "ask the position limits"},
-    {id(M::DebugGetUninstall), D, R, 0x83, 1, {U8("finger")}, "ask the uninstall condition"},
-    {id(M::DebugGetTorque), D, R, 0x84, 1, {U8("finger")}, "ask the torque protection"},
-    {id(M::DebugGetCurrent), D, R, 0x85, 1, {U8("finger")}, "ask the current protection"},
-    {id(M::DebugGetWork), D, R, 0x86, 1, {U8("finger")}, "ask the working-environment limits"},
+    {id(M::DebugGetState), D, B, 0x90, 1, {U8("finger")}, "ask the state of a finger"},
+    {id(M::DebugGetPos), D, B, 0x92, 1, {U8("finger")}, "ask the position limits"},
+    {id(M::DebugGetUninstall), D, R, 0x93, 1, {U8("finger")}, "ask the uninstall condition"},
+    {id(M::DebugGetTorque), D, R, 0x94, 1, {U8("finger")}, "ask the torque protection"},
+    {id(M::DebugGetCurrent), D, R, 0x95, 1, {U8("finger")}, "ask the current protection"},
+    {id(M::DebugGetWork), D, R, 0x96, 1, {U8("finger")}, "ask the working-environment limits"},
     {id(M::PositionQuery), D, B, 0x8F, 0, {}, "ask the six finger positions"},
 
     {id(M::DebugState), H, B, 0xC0, 5,
