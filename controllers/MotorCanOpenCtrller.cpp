@@ -12,6 +12,16 @@
 
 using namespace canopenobj;
 
+namespace {
+
+// By value: the record is packed, so its floats may sit at any address.
+int32_t floatBits(float v)
+{
+    return std::bit_cast<int32_t>(v);
+}
+
+} // namespace
+
 MotorCanOpenCtrller::MotorCanOpenCtrller(int ctrlId)
     : MotorController(ctrlId)
 {
@@ -177,13 +187,13 @@ int MotorCanOpenCtrller::sendPtConfig(const MotorCtrlCmd &cmd)
         int32_t value;
     } writes[] = {
         {kGroupRatio, idx::Ratio, pt.ratio},
-        {kGroupForce, idx::ForceKt, std::bit_cast<int32_t>(pt.kt)},
-        {kGroupForce, idx::ForceKp, std::bit_cast<int32_t>(pt.kp)},
-        {kGroupForce, idx::ForceKd, std::bit_cast<int32_t>(pt.kd)},
-        {kGroupPt, idx::PtTorqueMax, std::bit_cast<int32_t>(pt.torqueMax)},
-        {kGroupPt, idx::PtTorqueMin, std::bit_cast<int32_t>(pt.torqueMin)},
-        {kGroupPt, idx::PtCurrentMin, std::bit_cast<int32_t>(pt.currentMin)},
-        {kGroupPt, idx::PtCurrentMax, std::bit_cast<int32_t>(pt.currentMax)},
+        {kGroupForce, idx::ForceKt, floatBits(pt.kt)},
+        {kGroupForce, idx::ForceKp, floatBits(pt.kp)},
+        {kGroupForce, idx::ForceKd, floatBits(pt.kd)},
+        {kGroupPt, idx::PtTorqueMax, floatBits(pt.torqueMax)},
+        {kGroupPt, idx::PtTorqueMin, floatBits(pt.torqueMin)},
+        {kGroupPt, idx::PtCurrentMin, floatBits(pt.currentMin)},
+        {kGroupPt, idx::PtCurrentMax, floatBits(pt.currentMax)},
     };
     for (const auto &w : writes) {
         if (int r = writeParam(w.group, w.index, w.value); r != SUCCESS)
