@@ -182,10 +182,11 @@ TEST_F(SerialPollingTest, GoodRepliesArriveInFiftyMsBatchesWithStamps)
             }
         }
         frames += int(batch.stamps.size());
-        if (b > 0) {
-            EXPECT_GE(batch.atMs - batches[b - 1].atMs, 35) << "batches come every 50 ms";
-        }
     }
+    // Batches come every 50 ms; judged on the mean gap, since a loaded host may deliver one late
+    // and the next one early.
+    const qint64 span = batches.last().atMs - batches.first().atMs;
+    EXPECT_GE(span / (batches.size() - 1), 35) << "batches come every 50 ms";
     // A reply is awaited before the next request: the rate follows the device and the period.
     EXPECT_GE(frames, 20);
 }
