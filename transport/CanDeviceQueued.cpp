@@ -304,10 +304,11 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
         } else {
             // Uncounts the frame however the task ends: sent, dropped by a full ring or discarded.
             struct PendingToken {
+                PendingToken(CanDeviceQueued *d, uint32_t ch, uint32_t id) : device(d), channel(ch), canId(id) {}
+                ~PendingToken() { device->releaseRing(channel, canId); }
                 CanDeviceQueued *device;
                 uint32_t channel;
                 uint32_t canId;
-                ~PendingToken() { device->releaseRing(channel, canId); }
             };
             auto token = std::make_shared<PendingToken>(this, channel, canId);
             task->run = [this, channel, canId, payload, token] { sendFromWorker(channel, canId, payload); };
