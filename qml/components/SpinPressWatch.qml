@@ -1,0 +1,33 @@
+import QtQuick
+
+// Sees a press on a spin box's up or down button, also at the end of its range where the
+// spin box itself ignores it, and lets the press through to the spin box.
+Item {
+    id: root
+    property Item spinBox
+    signal pressedUp(int shown)
+    signal pressedDown(int shown)
+
+    parent: spinBox
+    anchors.fill: parent
+    z: 1
+
+    MouseArea {
+        anchors.left: parent.left
+        width: root.spinBox ? root.spinBox.height : 0
+        height: parent.height
+        onPressed: function (mouse) {
+            root.pressedDown(root.spinBox.shownInt())
+            mouse.accepted = false
+        }
+    }
+    MouseArea {
+        anchors.right: parent.right
+        width: root.spinBox ? root.spinBox.height : 0
+        height: parent.height
+        onPressed: function (mouse) {
+            root.pressedUp(root.spinBox.shownInt())
+            mouse.accepted = false
+        }
+    }
+}
