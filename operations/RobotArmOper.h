@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ArmController.h"
+#include "RobotArmRecords.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+
+class ArmQueryObject;
+
+// The operation object of the six-axis robot arm over TCP: it registers the arm controller,
+// builds one RobotArmCtrlCmd per call, asks pose and joints through query objects, caches the
+// decoded replies, keeps the names of the arm's stored tracks and reports the link state.
+// GUI thread only.
+class RobotArmOper : public QObject
+{
+    Q_OBJECT
+public:
+    // Sends one record to the controller of ctrlId; the status is not looked at.
+    using CommandSink = std::function<int(int ctrlId, const RobotArmCtrlCmd &cmd)>;
+
+    explicit RobotArmOper(QObject *parent = nullptr, uint16_t armPort = 9999);
+    ~RobotArmOper() override;
+
+    int ctrlId() const { return m_ctrlId; }
+    int queryInterval = 30; // ms between sends of a query
+    int queryMaxCount = 2;  // repeats after the first send
+    // Tests put a recorder in place of Arm_ExecuteCmd.
+    void setCommandSink(CommandSink sink) { m_sink = std::move(sink); }
+    int sendCommand(const RobotArmCtrlCmd &cmd);
+    bool isQueryPending(int type) const { return m_pendingQueries.contains(queryKey(type)); }
+
+    // One reply, as the controller's callback hands it over.
+    int handleRsp(const RobotArmQueryResult &rsp);
+
+    Q_INVOKABLE void connectArm(QString ip);
+    Q_INVOKABLE void disconnectArm();
+
+    Q_INVOKABLE void execMovePos(int id, float xyzStep, float yprStep);
+    Q_INVOKABLE void execMoveJoint(int id, float jStep);
+    Q_INVOKABLE void execMoveOrigin();
+    Q_INVOKABLE void execQueryPos();
+    Q_INVOKABLE void execQueryJoint();
+    Q_INVOKABLE void execSetMoveSpeed(int speed);
+    Q_INVOKABLE void execIncMoveSpeed();
+    Q_INVOKABLE void execDecMoveSpeed();
+    Q_INVOKABLE void execOpenClaw();
+    Q_INVOKABLE void execCloseClaw();
+    Q_INVOKABLE void moveCoordinate(QVariantList arr);
+    Q_INVOKABLE void moveJoint(QVariantList arr);
+    Q_INVOKABLE void tcpControl(int state);
+    Q_INVOKABLE void keyboradControl(int type);
+    Q_INVOKABLE void handleControl();
+    Q_INVOKABLE void tabletControl();
+    Q_INVOKABLE void setArm(int kg, int channel);
+
+    // Tracks and planned points.
+    Q_INVOKABLE void trackStart(int id) { sendTrack(0, id); }
+    Q_INVOKABLE void trackDelete(int id) { sendTrack(1, id); }
+    Q_INVOKABLE void trackSave(int id) { sendTrack(2, id); }
+    Q_INVOKABLE void trackImport(int id) { sendTrack(3, id); }
+    Q_INVOKABLE void trackStateChange(int state, int id) { sendTrack(state == 0 ? 4 : 5, id); }
+    Q_INVOKABLE void trackLocalSet(int dragTxtId) { sendTrack(6, dragTxtId); }
+    Q_INVOKABLE void trackDemoStart() { sendTrack(7, 0); }
+    Q_INVOKABLE void planmoveCoordinate(int loop, QVariantList arr, int speed, int jawstate, int delaytime);
+    Q_INVOKABLE void planmoveJoint(int loop, QVariantList arr, int speed, int jawstate, int delaytime);
+    Q_INVOKABLE QVariantList getImportTxts();
+    Q_INVOKABLE void delImportTxt(QString name);
+
+    Q_INVOKABLE float getPosAngle(int i) const;
+    Q_INVOKABLE float getJointAngle(int i) const;
+    Q_INVOKABLE QString getJointAngles() const;
+
+    // The conversions of the move commands; false when the result does not fit 16 bits.
+    static bool positionCount(float mm, int16_t &out);
+    static bool coordinateAngleCount(float degrees, int16_t &out);
+    static bool jointAngleCount(float degrees, int16_t &out);
+
+signals:
+    void sigTcpState(int tcpstate);
+    void sigArmQueryCmdRsp(int ctrlId, RobotArmQueryResult queryRslt);
+    void sigArmQueryCmdTimeout(int ctrlId, RobotArmCtrlCmd ctrlCmd);
+    void sigArmChanged();
+    void sigTxtChanged();
+    void sigTrackEnd();
+
+private:
+    static int ctrlMsgCallback(RobotArmQueryResult *rsp);
+    static int connStateCallback(const ArmConnStateInfo *info);
+    static uint16_t queryKey(int type) { return static_cast<uint16_t>((type & 0xFF) * 256); }
+    void execQueryCmd(const RobotArmCtrlCmd &cmd);
+    void removeQueryObject(uint16_t key);
+    void sendTrack(uint8_t sub, int id);
+    void sendPlanMove(int type, int loop, const QVariantList &arr, int speed, int jawstate, int delaytime);
+    bool sixCounts(const QVariantList &arr, bool coordinate, const char *what, uint8_t *out) const;
+
+    int m_ctrlId = -1;
+    uint16_t m_armPort;
+    CommandSink m_sink;
+    QHash<uint16_t, ArmQueryObject *> m_pendingQueries; // owned; key = type × 256
+    double m_pose[6] = {};   // x, y, z mm, then the reply's three angles in degrees
+    float m_joints[6] = {};  // radians
+    int trackYear = 0;
+    int trackMonth = 0;
+    int trackDay = 0;
+    int trackHour = 0;
+    int trackMinute = 0;
+    QVariantList txtNames;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "RobotHandRecords.h"
+#include "connections/MasterConnPara.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class CtrlKeepAlive;
+class CtrlSync;
+class QTimer;
+struct MmlCmd;
+
+// The operation object of one six-finger dexterous hand over CAN, RS-485 or the UDP agent: it
+// owns the hand's controller registration, builds RobotHandCtrlCmd records, turns replies into
+// signals, keeps the link alive with position requests, mirrors the finger angles for the 3D
+// views and runs parsed MML hand commands. Fingers are 1 little, 2 ring, 3 middle, 4 index,
+// 5 thumb up, 6 thumb down. GUI thread only.
+class RobotHandOper : public QObject
+{
+    Q_OBJECT
+public:
+    using CommandSink = std::function<int(int ctrlId, const RobotHandCtrlCmd &cmd)>;
+
+    explicit RobotHandOper(QObject *parent = nullptr);
+    ~RobotHandOper() override;
+
+    int ctrlId() const { return m_ctrlId; }
+    const MasterConnPara &connPara() const { return m_connPara; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    int fingerAngle(int finger) const { return finger >= 1 && finger <= 6 ? m_fingerAngles[finger - 1] : 0; }
+    bool isLinked() const;
+    bool isFingerSyncActive() const;
+
+    int queryInterval = 30; // with queryMaxCount, the wait for an answer to getHandPos
+    int queryMaxCount = 2;
+
+    // Tests put a recorder in place of Hand_ExecuteCmd.
+    void setCommandSink(CommandSink sink) { m_sink = std::move(sink); }
+    int sendCommand(const RobotHandCtrlCmd &cmd);
+
+    int connectHand(const MasterConnPara &para);
+    // Text into a fixed record field: Latin-1, cut to leave room for the terminating 0.
+    static void copyLatin1(char *field, size_t fieldSize, const QString &text);
+    int executeCommand(const MmlCmd &cmd);
+    // One reply, as the controller's callback hands it over.
+    int handleRsp(const RobotHandQueryResult &rsp);
+
+    Q_INVOKABLE int createController();
+    Q_INVOKABLE int connectHandCan(int deviceIndex, int canIndex, int baudRate, int appId);
+    Q_INVOKABLE void connectHandRS485(QString portName, int baudRate, int dataBit, int stopBit, bool checkBit);
+    Q_INVOKABLE void closeHand();
+    Q_INVOKABLE void execAction(int action);
+    Q_INVOKABLE void movFinger(int fingerId, int acc, int pos, int time, int speed, int torque);
+    Q_INVOKABLE void mulMoveFinger(int pos1, int pos2, int pos3, int pos4, int pos5, int pos6);
+    Q_INVOKABLE void mulSetAccelerate(int data1, int data2, int data3, int data4, int data5, int data6);
+    Q_INVOKABLE void mulSetTime(int data1, int data2, int data3, int data4, int data5, int data6);
+    Q_INVOKABLE void mulSetSpeed(int data1, int data2, int data3, int data4, int data5, int data6);
+    Q_INVOKABLE void mulSetTorque(int data1, int data2, int data3, int data4, int data5, int data6);
+    Q_INVOKABLE void getHandPos();
+    Q_INVOKABLE QStringList searchHand();
+    Q_INVOKABLE bool searchTargetHand(QString localaddress, QString targetadress, int targetPort, int localPort);
+    Q_INVOKABLE QStringList searchTargetHandRes();
+    Q_INVOKABLE void closeSearchHand();
+
+    // Debug and power.
+    Q_INVOKABLE void debugSetEepromOn(int id);
+    Q_INVOKABLE void debugSetEepromDown(int id);
+    Q_INVOKABLE void debugSetPos(int id, int minPos, int maxPos, int correctedPos);
+    Q_INVOKABLE void debugSetUninstall(int id, char uni);
+    Q_INVOKABLE void debugSetTorque(int id, char protTorque, char protTime, char overloadTorque);
+    Q_INVOKABLE void debugSetCurr(int id, short protCurrent, char protTime);
+    Q_INVOKABLE void debugSetWork(int id, short maxTorque, short minStartForce, char maxTemp, char maxVoltage,
+                                  char minVoltage);
+    Q_INVOKABLE void debugGetState(int id) { sendDebugGet(0, id); }
+    Q_INVOKABLE void debugGetPos(int id) { sendDebugGet(2, id); }
+    Q_INVOKABLE void debugGetUnistall(int id) { sendDebugGet(3, id); }
+    Q_INVOKABLE void debugGetTorque(int id) { sendDebugGet(4, id); }
+    Q_INVOKABLE void debugGetCurrent(int id) { sendDebugGet(5, id); }
+    Q_INVOKABLE void debugGetWorkEnv(int id) { sendDebugGet(6, id); }
+    Q_INVOKABLE void powerOn() { execAction(17); }
+    Q_INVOKABLE void powerOff() { execAction(0); }
+
+signals:
+    void sigHandQueryCmdRsp(int ctrlId, RobotHandQueryResult queryRslt);
+    void sigHandFingerPos(int thumb1, int thumb2, int foreFinger, int middleFinger, int ringFinger, int littleFinger);
+    void sigHandAngleChg(int ctrlId, int fingerId, double angle, double duration);
+    void sigConnectStateChg(int ctrlId, bool state);
+    void sigHandQueryCmdTimeout(int ctrlId, RobotHandCtrlCmd ctrlCmd);
+    void sigHandFingerStateDebug(int fingerId, char voltage, char temperature, int load, int location);
+    void sigHandFingerPosDebug(int maxPos, int minPos, int correctedPos);
+    void sigHandFingerUnistallDebug(char val);
+    void sigHandFingerTorqueDebug(char protTorque, char protTime, char overloadTorque);
+    void sigHandFingerCurrentDebug(short protCurrent, char protTime);
+    void sigHandFingerWorkEnvDebug(short maxTorque, short minStartForce, char maxTemp, char maxVoltage,
+                                   char minVoltage);
+
+private:
+    static int ctrlMsgCallback(RobotHandQueryResult *rsp);
+    void closeLink(bool reportLinkDown);
+    void sendPositionQuery();
+    void sendSix(uint8_t sub, const int (&values)[6], const char *what);
+    void sendDebugGet(uint8_t sub, int id);
+    void sendDebugSet(uint8_t sub, int id, const uint8_t *fields, int len);
+    void decodeDebug(const RobotHandQueryResult &rsp);
+    void setAngle(int finger, int angle, double duration);
+    void simulateGesture(int action);
+
+    int m_ctrlId = -1;
+    MasterConnPara m_connPara{};
+    QString m_name;
+    int m_fingerAngles[6] = {};
+    CtrlKeepAlive *m_keepAlive;   // child
+    CtrlSync *m_fingerSync;       // child
+    QTimer *m_posAnswerTimer;     // child: the wait for an answer to getHandPos
+    CommandSink m_sink;
+};
