@@ -8,6 +8,7 @@
 #include "DesignCode.h"
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
+#include "MotorAutoTest.h"
 #include "MotorOperMng.h"
 #include "MotorSearch.h"
 #include "MotorTypeHelper.h"
@@ -94,7 +95,7 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     publishObject(QStringLiteral("FileOper"), keepForProcessLifetime(new FileOper()));
     //   HandSearch (engine), RobotHand: RobotHandOper (engine)
     //   CompositeSys (created above with MotorOperMng)
-    //   TestController: MotorAutoTest (none)
+    publishObject(QStringLiteral("TestController"), keepForProcessLifetime(new MotorAutoTest()));
     publishObject(QStringLiteral("DataViewMng"), keepForProcessLifetime(new DataViewMng()));
     publishObject(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(&engine));
 

@@ -715,6 +715,40 @@ bool MotorAutoTest::readFresh(MotorOper *op, uint16_t type, int &value)
     return received;
 }
 
+bool MotorAutoTest::confirmValues(MotorOper *op, const QList<QPair<uint16_t, int>> &expected)
+{
+    QHash<uint16_t, bool> matched;
+    for (const auto &e : expected)
+        matched.insert(e.first, false);
+    auto allMatched = [&] { return std::all_of(matched.begin(), matched.end(), [](bool m) { return m; }); };
+    QEventLoop loop;
+    QTimer poll;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(op, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(op, &MotorOper::sigParaValue, &loop, [&](int, uint16_t type, int value) {
+        for (const auto &e : expected) {
+            if (e.first == type)
+                matched[type] = value == e.second; // a late answer from before the write is read again
+        }
+        if (allMatched())
+            loop.quit();
+    });
+    auto ask = [&] {
+        for (const auto &e : expected) {
+            if (!matched.value(e.first))
+                op->getParameter(e.first, 20, 1);
+        }
+    };
+    connect(&poll, &QTimer::timeout, &loop, ask);
+    ask();
+    poll.start(std::max(20, m_timing.pollFastMs));
+    timeout.start(m_timing.sampleWindowMs);
+    loop.exec();
+    return allMatched();
+}
+
 const SubTest *MotorAutoTest::findRecord(int id, int subId, bool withStandard) const
 {
     for (const SubTest &r : m_records) {

@@ -239,6 +239,9 @@ private:
     bool rampAndWait(MotorOper *op, int from, int to);
     // Asks the module for one parameter and waits for its answer; false when none came.
     bool readFresh(MotorOper *op, uint16_t type, int &value);
+    // Asks until every type answers with its expected value; runs also after a stop, so that a
+    // restore is confirmed. False when the time-out passes first.
+    bool confirmValues(MotorOper *op, const QList<QPair<uint16_t, int>> &expected);
     const SubTest *findRecord(int id, int subId, bool withStandard = false) const;
     bool validateStandards(const GlobalParameterSet &set, const SubTestList &records, QString &error) const;
     QString appDir() const;

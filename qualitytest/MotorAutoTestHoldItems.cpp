@@ -44,8 +44,12 @@ bool MotorAutoTest::checkTemperature(int subId, QString &log)
     const WaitEnd end = waitFor(m_timing.pollTemperatureMs, m_global.temperatureTestTimeoutMs, [&] {
         op->getParameter(P::GET_TEMP, 20, 1);
         op->getParameter(P::GET_CIRCUIT_BOARD_TEMP, 20, 1);
-        motor.append(cached(op, P::GET_TEMP));
-        board.append(cached(op, P::GET_CIRCUIT_BOARD_TEMP));
+        // A temperature never answered is no reading of 0 ℃.
+        int v = 0;
+        if (op->getLocalParaById(P::GET_TEMP, v) == 0)
+            motor.append(v);
+        if (op->getLocalParaById(P::GET_CIRCUIT_BOARD_TEMP, v) == 0)
+            board.append(v);
         return false;
     });
     if (end == WaitEnd::Aborted) {
@@ -54,7 +58,7 @@ bool MotorAutoTest::checkTemperature(int subId, QString &log)
     }
     auto inRange = [&](int v) { return v >= low && v <= high; };
     // An empty series proves nothing about the temperature.
-    const bool pass = !motor.isEmpty() && std::all_of(motor.begin(), motor.end(), inRange)
+    const bool pass = !motor.isEmpty() && !board.isEmpty() && std::all_of(motor.begin(), motor.end(), inRange)
                       && std::all_of(board.begin(), board.end(), inRange);
     auto minOf = [](const QList<int> &s) { return s.isEmpty() ? 0 : *std::min_element(s.begin(), s.end()); };
     auto maxOf = [](const QList<int> &s) { return s.isEmpty() ? 0 : *std::max_element(s.begin(), s.end()); };
@@ -279,14 +283,13 @@ bool MotorAutoTest::checkParameterSave(QString &log)
             op->setParameter(P::SET_MAX_CURR_VALUE, oldMaxCurr);
             op->setParameter(P::SET_MIN_CURR_VALUE, oldMinCurr);
         }
-        int v = 0;
-        bool ok = readFresh(op, P::GET_MAX_APP_SPEED, v) && v == oldMaxSpeed;
+        QList<QPair<uint16_t, int>> expected{{P::GET_MAX_APP_SPEED, oldMaxSpeed}};
         if (!ec) {
-            ok = ok && readFresh(op, P::GET_MIN_APP_SPEED, v) && v == oldMinSpeed;
-            ok = ok && readFresh(op, P::GET_MAX_CURR_VALUE, v) && v == oldMaxCurr;
-            ok = ok && readFresh(op, P::GET_MIN_CURR_VALUE, v) && v == oldMinCurr;
+            expected.append({P::GET_MIN_APP_SPEED, oldMinSpeed});
+            expected.append({P::GET_MAX_CURR_VALUE, oldMaxCurr});
+            expected.append({P::GET_MIN_CURR_VALUE, oldMinCurr});
         }
-        return ok;
+        return confirmValues(op, expected);
     };
 
     if (end == WaitEnd::Aborted) {

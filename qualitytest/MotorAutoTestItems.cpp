@@ -238,9 +238,7 @@ bool MotorAutoTest::checkSpeedLoop(int subId, QString &log)
         restored = true;
         op->setParameter(P::SET_MAX_APP_SPEED, oldMax);
         op->setParameter(P::SET_MIN_APP_SPEED, oldMin);
-        int max = 0, min = 0;
-        return readFresh(op, P::GET_MAX_APP_SPEED, max) && readFresh(op, P::GET_MIN_APP_SPEED, min) && max == oldMax
-               && min == oldMin;
+        return confirmValues(op, {{P::GET_MAX_APP_SPEED, oldMax}, {P::GET_MIN_APP_SPEED, oldMin}});
     };
 
     WaitEnd end = waitFor(m_timing.pollLimitMs, m_timing.sampleWindowMs, [&] {

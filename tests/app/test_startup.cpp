@@ -63,7 +63,7 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
     for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "FileOper",
-                             "DataViewMng", "ExternalProcessMnger"})
+                             "TestController", "DataViewMng", "ExternalProcessMnger"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
@@ -75,6 +75,7 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("CTranslator").value<QObject *>(), CTranslator::instance(&engine));
     EXPECT_EQ(context->contextProperty("FileOper").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("DataViewMng").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("TestController").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("ExternalProcessMnger").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorSearch").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorOperMng").value<QObject *>()->parent(), &engine);
