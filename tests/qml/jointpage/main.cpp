@@ -14,6 +14,7 @@
 #include "SimCanLink.h"
 #include "SimJointModule.h"
 
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -157,6 +158,13 @@ private:
     SimJoints *m_sim = nullptr; // child of this object
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(zem_qml_jointpage, Setup)
+// The charts need a QApplication; the test main uses the one that exists.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "zem_qml_jointpage", nullptr, &setup);
+}
 
 #include "main.moc"

@@ -1,0 +1,102 @@
+import QtQuick
+import QtTest
+import "JointTestSupport.js" as Support
+
+// The chart view's Y range, its X window and the cap on drawn points.
+Item {
+    id: mainWindow
+    width: 900
+    height: 600
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    TestCase {
+        id: testCase
+        name: "JointChart"
+        when: windowShown && config.status === Loader.Ready
+
+        function init() {
+            Support.requireJointRunner(testCase, typeof SimJoints === "undefined" ? undefined : SimJoints)
+        }
+        function chart() {
+            return Support.make(testCase, "qrc:/qml/components/CChartView.qml", { width: 800, height: 230 })
+        }
+
+        function test_yRangeFromTheFirstSamples_data() {
+            return [
+                { tag: "5 then -3", values: [5, -3], min: -3, max: 5.8 },
+                { tag: "37 alone", values: [37], min: 0, max: 40.7 },
+                { tag: "0 alone", values: [0], min: 0, max: 0 },
+                { tag: "not a number", values: [10, NaN], min: 0, max: 11 }
+            ]
+        }
+        function test_yRangeFromTheFirstSamples(data) {
+            var c = chart()
+            for (var i = 0; i < data.values.length; ++i)
+                c.addValue(data.values[i])
+            compare(c.axisMin, data.min)
+            fuzzyCompare(c.axisMax, data.max, 1e-9)
+        }
+
+        function test_liveSeriesKeepsTwoThousandPoints() {
+            var c = chart()
+            for (var i = 0; i < 2001; ++i)
+                c.addValue(i % 100)
+            compare(c.valueSeries.count, 2000)
+            fuzzyCompare(c.valueSeries.at(0).x, 0.04, 1e-9)
+            fuzzyCompare(c.currentPlotX, 80.04, 1e-6)
+            verify(c.axisXMax > 80, "the window followed the newest sample")
+        }
+
+        function test_windowMovesFirstAfterTheSampleBeyondItsEdge() {
+            var c = chart()
+            for (var i = 0; i < 1001; ++i)
+                c.addValue(1)
+            compare(c.axisXMin, 0)
+            c.addValue(1)
+            verify(c.axisXMin > 0)
+            fuzzyCompare(c.axisXMax - c.axisXMin, 40, 1e-6)
+        }
+
+        function test_targetsAndFilteredValuesShareTheCurrentX() {
+            var c = chart()
+            c.addValueTar(300)
+            c.addValue1(20)
+            c.addValue(10)
+            compare(c.targetSeries.at(0).x, 0)
+            compare(c.value1Series.at(0).x, 0)
+            compare(c.currentValue1, 20)
+            c.addValueTarMul([[1, 300], [2, 50]], 1)
+            compare(c.targetSeries.count, 3)
+            compare(c.targetSeries.at(1).y, 300)
+            compare(c.targetSeries.at(2).y, 0)
+        }
+
+        function test_clearReturnsToTheStartView() {
+            var c = chart()
+            for (var i = 0; i < 1900; ++i)
+                c.addValue(i)
+            verify(c.axisXMin > 0)
+            c.clearData()
+            compare(c.axisXMin, 0)
+            fuzzyCompare(c.axisXMax, 40, 1e-6)
+            compare(c.axisMin, 0)
+            fuzzyCompare(c.axisMax, 110, 1e-9)
+            compare(c.valueSeries.count, 0)
+            compare(c.currentPlotX, 0)
+        }
+
+        function test_storedUseDrawsADecimatedWindow() {
+            var c = chart()
+            var values = []
+            for (var i = 0; i < 10000; ++i)
+                values.push(i % 50)
+            c.storeSeriesData(values)
+            verify(c.resetViewEnable)
+            compare(c.axisXMin, 0)
+            verify(c.valueSeries.count <= 2000 + 2, c.valueSeries.count)
+            verify(c.valueSeries.count > 0)
+        }
+    }
+}

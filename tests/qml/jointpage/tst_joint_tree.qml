@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import MotorTypeHelper 1.0
+import "qrc:/qml/components"
+import "JointTestSupport.js" as Support
+
+// The parameter tree's commit rules, against the application's joint manager and a simulated
+// joint module (id 3): refused edits send nothing, a written gain reaches the module and is
+// saved, the module's confirmation is reported once per write.
+Item {
+    id: mainWindow
+    width: 800
+    height: 600
+
+    GlobalConfig { id: gConfig }
+
+    TestCase {
+        id: testCase
+        name: "JointTree"
+        when: windowShown
+
+        property var tree: null
+        property var prompts: []
+        property int ctrlId: -1
+
+        function init() {
+            Support.requireJointRunner(testCase, typeof SimJoints === "undefined" ? undefined : SimJoints)
+            prompts = []
+            tree = Support.make(testCase, "qrc:/qml/components/CTreeView.qml", { width: 320, height: 560 })
+            tree.openPrompt.connect(function (ret, type) { prompts.push(type + ":" + ret) })
+        }
+        function cleanup() {
+            MotorOperMng.rmvAll()
+            ctrlId = -1
+        }
+
+        function connectJoint(appId) {
+            ctrlId = MotorOperMng.createMotor()
+            verify(ctrlId >= 0)
+            compare(MotorOperMng.connectMotor(ctrlId, 0, 0, 0, 1000, appId), 0)
+            tryVerify(function () { return MotorOperMng.isConnected(ctrlId) }, 3000)
+            tree.treeViewCtrlId = ctrlId
+        }
+
+        // Delegates come with the list's next layout.
+        function rowOf(groupName, title) {
+            var found = null
+            tryVerify(function () {
+                var group = findChild(tree, "group_" + groupName)
+                found = group ? findChild(group, "row_" + title) : null
+                return found !== null
+            }, 1000, title)
+            return found
+        }
+        function fieldOf(title) {
+            rowOf("PID", title)
+            var group = findChild(tree, "group_PID")
+            var header = findChild(group, "header")
+            if (!rowOf("PID", title).visible)
+                mouseClick(header)
+            var field = findChild(findChild(group, "row_" + title), "valueField")
+            verify(field !== null, title)
+            return field
+        }
+        function type(field, text) {
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charCodeAt(i))
+            keyClick(Qt.Key_Return)
+        }
+        function addGainRow(value, validator) {
+            tree.addModelData("PID", gConfig.treeGroupIconPid, "位置环比例", MotorTypeHelper.SET_POSITION_KP,
+                              MotorTypeHelper.GET_POSITION_KP, "GET_POSITION_KP", "textField", value,
+                              validator === undefined ? "number50" : validator, "0~10000")
+        }
+
+        function test_groupsStartCollapsedAndRowsKeepTheirOrder() {
+            tree.addModelData("PID", "", "a", 1, 1, "GET_A", "textField", 1, "", "")
+            tree.addModelData("电流", "", "b", 2, 2, "GET_B", "textField", 2, "", "")
+            tree.addModelData("PID", "", "c", 3, 3, "GET_C", "textField", 3, "", "")
+            tree.insertModelDataAfter("PID", "GET_A", "", "d", 4, 4, "GET_D", "textField", 4, "", "")
+            tree.insertModelDataAfter("PID", "NONE", "", "e", 5, 5, "GET_E", "textField", 5, "", "")
+            compare(tree.model.count, 2)
+            var rows = tree.model.get(0).subNode
+            var titles = []
+            for (var i = 0; i < rows.count; ++i)
+                titles.push(rows.get(i).titleName)
+            compare(titles, ["a", "d", "c", "e"])
+            compare(tree.findIndex("电流"), 1)
+            verify(!rowOf("PID", "a").visible)
+            mouseClick(findChild(findChild(tree, "group_PID"), "header"))
+            verify(rowOf("PID", "a").visible)
+            tree.removeModelDataByGetTypeStr("GET_D")
+            verify(!tree.hasModelDataByGetTypeStr("GET_D"))
+            tree.clearListModel()
+            compare(tree.model.count, 0)
+            verify(tree.isFirst)
+        }
+
+        function test_refusedEditsSendNothing_data() {
+            return [
+                { tag: "while running", submit: false, text: "150", prompt: "warning:运行中不允许设置" },
+                // "number60" accepts an empty text: refused instead of writing 0 to flash.
+                { tag: "emptied field", submit: true, text: "", prompt: "warning:请输入数值", validator: "number60" },
+                { tag: "unchanged number", submit: true, text: "100", prompt: "" },
+                { tag: "unknown joint", submit: true, text: "150", prompt: "warning:设置失败-1", noJoint: true }
+            ]
+        }
+        function test_refusedEditsSendNothing(data) {
+            if (!data.noJoint)
+                connectJoint(3)
+            else
+                tree.treeViewCtrlId = 99
+            var before = SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)
+            addGainRow("100", data.validator)
+            tree.setSubmitState(data.submit)
+            var field = fieldOf("位置环比例")
+            type(field, data.text)
+            compare(prompts, data.prompt === "" ? [] : [data.prompt])
+            compare(field.text, "100")
+            compare(tree.model.get(0).subNode.get(0).value, "100")
+            compare(tree.setTypeList.length, 0)
+            wait(100)
+            compare(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP), before)
+        }
+
+        function test_writtenGainReachesTheModuleSavedAndConfirmed() {
+            connectJoint(3)
+            var forward = function (id, setType, audit, value) {
+                if (id === ctrlId)
+                    tree.updateSetResult(setType, audit, value)
+            }
+            MotorOperMng.sigSetParaAuditRslt.connect(forward)
+            addGainRow(String(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)))
+            var field = fieldOf("位置环比例")
+            type(field, "321")
+            compare(tree.model.get(0).subNode.get(0).value, "321")
+            tryVerify(function () { return SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP) === 321 }, 2000)
+            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_KP) === 321 }, 2000,
+                      "saved to the module's flash")
+            tryCompare(testCase, "prompts", ["success:设置成功1"], 3000)
+            compare(tree.setTypeList.length, 0)
+            // A late second confirmation of the same type is not reported again.
+            tree.updateSetResult(MotorTypeHelper.SET_POSITION_KP, 1, 321)
+            compare(prompts.length, 1)
+            MotorOperMng.sigSetParaAuditRslt.disconnect(forward)
+        }
+
+        function test_unconfirmedWriteShowsTheReportedValue() {
+            addGainRow("100")
+            tree.setTypeList = [MotorTypeHelper.SET_POSITION_KP, MotorTypeHelper.SET_POSITION_KP]
+            tree.updateSetResult(MotorTypeHelper.SET_POSITION_KP, 0, 77)
+            compare(prompts, ["warning:设置失败0"])
+            compare(tree.model.get(0).subNode.get(0).value, "77")
+            compare(fieldOf("位置环比例").text, "77")
+            compare(tree.setTypeList, [MotorTypeHelper.SET_POSITION_KP])
+            tree.updateSetResult(MotorTypeHelper.SET_CAN_ID, 1, 5)
+            compare(prompts.length, 1, "a type not awaited is ignored")
+        }
+
+        function test_commandNamesCannotLeaveTheirQuotes_data() {
+            return [
+                { tag: "plain", name: "J1_left", safe: true },
+                { tag: "chinese", name: "关节1", safe: true },
+                { tag: "quote", name: 'J1", PARATYPE="STORE_FLASH', safe: false },
+                { tag: "semicolon", name: "J1;SET SYSCMD", safe: false },
+                { tag: "line break", name: "J1\nSET", safe: false }
+            ]
+        }
+        function test_commandNamesCannotLeaveTheirQuotes(data) {
+            compare(tree.isSafeCommandName(data.name.replace("\\n", "\n")), data.safe)
+        }
+    }
+}
