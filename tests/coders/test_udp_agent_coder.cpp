@@ -57,7 +57,7 @@ TEST(UdpAgentCoder, EveryTypeRoundTripsWithItsTagAndBodyLength)
         std::memset(&back, 0xEE, sizeof back);
         back.head = 0;
         ASSERT_EQ(coder.decodeMsg(wire, back), SUCCESS);
-        EXPECT_EQ(back.msgType, row.type);
+        EXPECT_EQ(+back.msgType, row.type);
         EXPECT_EQ(0, std::memcmp(back.payload, msg.payload, size_t(row.bodyLen)));
         for (size_t i = size_t(row.bodyLen); i < sizeof back.payload; ++i)
             ASSERT_EQ(back.payload[i], 0) << "byte " << i + 5 << " not cleared";

@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(conn->connectToPeer(), SUCCESS);
         CtrlMsg req;
         EXPECT_TRUE(server.receive(req));
-        EXPECT_EQ(req.msgType, AGENT_CREATE_REQ);
+        EXPECT_EQ(+req.msgType, AGENT_CREATE_REQ);
         const uint8_t localId = UdpAgentCoder::byteAt(req, agentmsg::kSenderId);
         server.send(agentMsg(AGENT_CREATE_RSP, {{5, serverId}, {6, localId}}), server.lastSenderPort);
         EXPECT_TRUE(waitUntil([&] { return conn->checkConnState() == SUCCESS; }));
@@ -105,7 +105,7 @@ TEST_F(UdpAgentClientTest, LinkGoesFromCreatedToConnectedAndCarriesDataBothWays)
     ASSERT_EQ(conn->connectToPeer(), SUCCESS);
     CtrlMsg req;
     ASSERT_TRUE(server.receive(req));
-    ASSERT_EQ(req.msgType, AGENT_CREATE_REQ);
+    ASSERT_EQ(+req.msgType, AGENT_CREATE_REQ);
     const uint8_t localId = UdpAgentCoder::byteAt(req, agentmsg::kSenderId);
     EXPECT_EQ(localId, MasterUdpConn::getLocalIdByControllerId(3));
     EXPECT_EQ(UdpAgentCoder::byteAt(req, agentmsg::kTargetBlock), 1); // CAN target
@@ -134,7 +134,7 @@ TEST_F(UdpAgentClientTest, LinkGoesFromCreatedToConnectedAndCarriesDataBothWays)
     conn->disconnectFromPeer();
     CtrlMsg dis;
     ASSERT_TRUE(server.receive(dis));
-    EXPECT_EQ(dis.msgType, AGENT_DISCONNECT_REQ);
+    EXPECT_EQ(+dis.msgType, AGENT_DISCONNECT_REQ);
     EXPECT_EQ(UdpAgentCoder::byteAt(dis, 5), localId);
     EXPECT_EQ(UdpAgentCoder::byteAt(dis, 6), 77);
     EXPECT_EQ(conn->sendMsgToPeer("x"), ERR_AGENT_LINK_SETUP);
@@ -238,7 +238,7 @@ TEST_F(UdpAgentClientTest, DeviceCountSearchReportsTheServersCountsOnly)
     ASSERT_TRUE(search->sendSearchRequest(agentCanRecord(server.port(), 0)));
     CtrlMsg req;
     ASSERT_TRUE(server.receive(req));
-    EXPECT_EQ(req.msgType, AGENT_SEARCH_REQ);
+    EXPECT_EQ(+req.msgType, AGENT_SEARCH_REQ);
 
     intruder.send(agentMsg(AGENT_SEARCH_RSP, {{6, 99}}), server.lastSenderPort);
     ASSERT_TRUE(waitUntil([&] { return log.contains("not the searched server"); }));
@@ -268,7 +268,7 @@ TEST_F(UdpAgentClientTest, HandSearchKeepsTheNamesOfTheLastSoundAnswer)
     ASSERT_TRUE(search->sendSearchHandRequest(agentCanRecord(server.port(), 0)));
     CtrlMsg req;
     ASSERT_TRUE(server.receive(req));
-    EXPECT_EQ(req.msgType, AGENT_SEARCH_HAND_REQ);
+    EXPECT_EQ(+req.msgType, AGENT_SEARCH_HAND_REQ);
     const uint16_t to = server.lastSenderPort;
 
     CtrlMsg rsp = agentMsg(AGENT_SEARCH_HAND_RSP, {{6, 2}});

@@ -271,7 +271,7 @@ TEST_F(UdpAgentServerTest, ResultsOfALinksControllerReachItsClientWhole)
     EXPECT_EQ(UdpServerAgent::relayMotorRecord(record, sizeof record), 0);
     CtrlMsg ind;
     ASSERT_TRUE(client.receive(ind));
-    EXPECT_EQ(ind.msgType, RCV_AGENT_MSG_IND);
+    EXPECT_EQ(+ind.msgType, RCV_AGENT_MSG_IND);
     EXPECT_EQ(UdpAgentCoder::byteAt(ind, 5), id);
     EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 4);
     EXPECT_EQ(UdpAgentCoder::byteAt(ind, 7), 77);
@@ -292,13 +292,13 @@ TEST_F(UdpAgentServerTest, ASlowCountDoesNotHoldUpOtherRequests)
     b.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
     CtrlMsg rsp;
     ASSERT_TRUE(b.receive(rsp, 200));
-    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_HAND_RSP);
+    EXPECT_EQ(+rsp.msgType, AGENT_SEARCH_HAND_RSP);
 
     ASSERT_TRUE(a.receive(rsp, 2000));
-    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_RSP);
+    EXPECT_EQ(+rsp.msgType, AGENT_SEARCH_RSP);
     EXPECT_EQ(0, std::memcmp(UdpAgentCoder::bytesAt(rsp, 6), "\x01\x02\x03\x04", 4));
     ASSERT_TRUE(b.receive(rsp, 2000));
-    EXPECT_EQ(rsp.msgType, AGENT_SEARCH_RSP);
+    EXPECT_EQ(+rsp.msgType, AGENT_SEARCH_RSP);
     EXPECT_EQ(devices.countRuns.load(), 1); // both answered from one count
 }
 
@@ -330,7 +330,7 @@ TEST_F(UdpAgentServerTest, ShutdownEndsEveryLinkAndTellsItsClient)
     server->shutdown();
     CtrlMsg ind;
     ASSERT_TRUE(client.receive(ind));
-    EXPECT_EQ(ind.msgType, AGENT_DISCONNECT_IND);
+    EXPECT_EQ(+ind.msgType, AGENT_DISCONNECT_IND);
     EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 6);
     EXPECT_EQ(server->linkCount(), 0);
     EXPECT_TRUE(devices.alive.empty());

@@ -91,7 +91,7 @@ TEST_F(UdpAgentEndToEnd, ClientSearchesLinksReadsDrivesAndReleasesAJointBehindTh
     ASSERT_TRUE(LocalAgent_SearchHand(&record));
     ASSERT_TRUE(waitUntil([] { return LocalAgent_GetSearchHandResult().success != 0; }));
     const LocalAgentSearchHandResult hands = LocalAgent_GetSearchHandResult();
-    EXPECT_EQ(hands.count, 2);
+    EXPECT_EQ(+hands.count, 2);
     EXPECT_STREQ(hands.portNames[0], "/dev/ttyZEM-hand0");
     EXPECT_STREQ(hands.portNames[1], "/dev/ttyZEM-hand1");
 
@@ -148,7 +148,7 @@ TEST_F(UdpAgentEndToEnd, ASpoofedCommandDoesNotMoveTheJointNorDoesAForeignCreati
     EXPECT_EQ(LocalAgent_Server()->linkCount(), 1);
     DeviceConnInfo link;
     ASSERT_TRUE(LocalAgent_Server()->findLink(serverId, link));
-    EXPECT_EQ(link.clientPort, record.agent.localPort);
+    EXPECT_EQ(link.clientPort, +record.agent.localPort);
     // The real client still drives its joint.
     EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
 }

@@ -71,7 +71,7 @@ TEST_F(UdpAgentHandRelay, ClientMovesAFingerAndReadsPositionsThroughTheServer)
     const auto seen = followPositions(id, [](const RobotHandQueryResult &r) { return position(r, 3) == 60; });
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(position(seen.back(), 3), 60);
-    EXPECT_EQ(seen.back().ctrlId, id); // reported under the client's own id
+    EXPECT_EQ(+seen.back().ctrlId, id); // reported under the client's own id
     EXPECT_EQ(sim->hand().target(3), 60);
 
     EXPECT_EQ(Hand_Destroy(id), 0);
