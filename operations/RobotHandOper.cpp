@@ -43,12 +43,14 @@ void RobotHandOper::copyLatin1(char *field, size_t fieldSize, const QString &tex
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
 
-RobotHandOper::RobotHandOper(QObject *parent)
+RobotHandOper::RobotHandOper(QObject *parent, int linkedPeriodMs, int unlinkedPeriodMs)
     : QObject(parent)
     , m_keepAlive(new CtrlKeepAlive(this))
     , m_fingerSync(new CtrlSync(this))
     , m_posAnswerTimer(new QTimer(this))
     , m_sink([](int ctrlId, const RobotHandCtrlCmd &cmd) { return Hand_ExecuteCmd(ctrlId, &cmd); })
+    , m_linkedPeriod(linkedPeriodMs)
+    , m_unlinkedPeriod(unlinkedPeriodMs)
 {
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, &RobotHandOper::sendPositionQuery);
     connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this,
@@ -93,7 +95,7 @@ int RobotHandOper::connectHand(const MasterConnPara &para)
     if (status != 0)
         return status;
     sendPositionQuery();
-    m_keepAlive->start(2000, 500, 3);
+    m_keepAlive->start(m_linkedPeriod, m_unlinkedPeriod, 3);
     return 0;
 }
 

@@ -25,7 +25,8 @@ class RobotHandOper : public QObject
 public:
     using CommandSink = std::function<int(int ctrlId, const RobotHandCtrlCmd &cmd)>;
 
-    explicit RobotHandOper(QObject *parent = nullptr);
+    // The keep-alive asks every linkedPeriodMs while the hand answers, every unlinkedPeriodMs when not.
+    explicit RobotHandOper(QObject *parent = nullptr, int linkedPeriodMs = 2000, int unlinkedPeriodMs = 500);
     ~RobotHandOper() override;
 
     int ctrlId() const { return m_ctrlId; }
@@ -118,4 +119,6 @@ private:
     CtrlSync *m_fingerSync;       // child
     QTimer *m_posAnswerTimer;     // child: the wait for an answer to getHandPos
     CommandSink m_sink;
+    int m_linkedPeriod;
+    int m_unlinkedPeriod;
 };
