@@ -479,6 +479,12 @@ ErrCode MasterUdpConn::checkConnState()
     return SUCCESS;
 }
 
+ErrCode MasterUdpConn::sendRawCanWrite(const QByteArray &, int, int)
+{
+    qWarning() << "Raw CAN frames cannot travel over the UDP agent link";
+    return ERR_UNSUPPORTED_CMD;
+}
+
 void MasterUdpConn::disconnectFromPeer()
 {
     if (!m_controller)

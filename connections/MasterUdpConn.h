@@ -43,6 +43,9 @@ public:
     void disconnectFromPeer() override;
     ErrCode sendMsgToPeer(const QByteArray &msg) override;
     ErrCode checkConnState() override;
+    // Raw CAN frames have no agent message: refused (1) rather than sent as a datagram the server
+    // cannot read.
+    ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId) override;
 
     // The controllers layer tells how to read a controller's registry id (the tables' key).
     static void setControllerIdResolver(std::function<int(MasterController *)> resolver);

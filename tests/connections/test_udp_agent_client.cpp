@@ -131,6 +131,10 @@ TEST_F(UdpAgentClientTest, LinkGoesFromCreatedToConnectedAndCarriesDataBothWays)
     ASSERT_EQ(c.messages[0].data.size(), 77);
     EXPECT_EQ(uint8_t(c.messages[0].data[76]), 76);
 
+    // A raw CAN frame has no agent message and is refused, not sent.
+    EXPECT_EQ(conn->sendRawCanWrite("\x01\x02", 0, 5), ERR_UNSUPPORTED_CMD);
+    EXPECT_TRUE(server.nothingWithin(20));
+
     conn->disconnectFromPeer();
     CtrlMsg dis;
     ASSERT_TRUE(server.receive(dis));
