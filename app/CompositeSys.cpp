@@ -212,13 +212,7 @@ int CompositeSys::executeCommand(const QString &line)
 
 void CompositeSys::stopTestTask(const QString &line)
 {
-    MmlCmd cmd;
-    QString command, object;
-    if (MmlCmdParser::getCmdAndObject(line, command, object) != 0)
-        return;
-    const int ctrlId = motorMng.getCtrlIdByName(object);
-    if (MotorOper *oper = motorMng.oper(ctrlId))
-        oper->setRunMode(P::MODE_STOP, 0, 0, 0);
+    motorMng.stopTestTask(line);
 }
 
 // --- joints -------------------------------------------------------------------------------

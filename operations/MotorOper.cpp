@@ -4,6 +4,7 @@
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
 #include "JointFileDownload.h"
+#include "JointTestTask.h"
 #include "MmlCmd.h"
 #include "MotorApi.h"
 #include "MotorCmdType.h"
@@ -47,7 +48,11 @@ MotorOper::MotorOper(QObject *parent)
     , m_keepAlive(new CtrlKeepAlive(this))
     , m_cmdSequence(new CmdSequence(this))
     , m_fileDownload(new JointFileDownload(this))
+    , m_testTask(new JointTestTask(nullptr, this))
 {
+    connect(m_testTask, &JointTestTask::sigValueUpdated, this,
+            [this](int mode, int value, int value1) { setRunMode(mode, value, value1, 0); });
+    connect(m_testTask, &JointTestTask::sigTaskFinished, this, [this] { m_testTaskRunning = false; });
     m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });
     connect(m_fileDownload, &JointFileDownload::sigFileDlEvent, this, &MotorOper::sigFileDlEvent);
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
@@ -641,10 +646,53 @@ void MotorOper::setFileDownloadInterval(int interval)
     m_fileDownload->setDownloadInterval(interval);
 }
 
+int MotorOper::startTestTask(const JointTestPara &para)
+{
+    JointTestPara p = para;
+    p.ctrlId = m_ctrlId;
+    m_testTaskRunning = true;
+    m_testTask->start(p);
+    return 0;
+}
+
+void MotorOper::stopTestTask()
+{
+    m_testTask->stop();
+    m_testTaskRunning = false;
+}
+
 int MotorOper::executeMml(const MmlCmd &cmd)
 {
     const auto value = [&cmd](int i) { return i < cmd.paraValues.size() ? cmd.paraValues.at(i) : 0; };
     const int code = cmd.cmdCode;
+    if (code >= P::RUNMODE_TASK_SPEED && code <= P::RUNMODE_TASK_POSITION) {
+        if (cmd.paraValues.size() < 6)
+            return -1;
+        JointTestPara p;
+        p.mode = code == P::RUNMODE_TASK_SPEED ? P::MODE_SPEED
+                 : code == P::RUNMODE_TASK_CURRENT ? P::MODE_CURRENT : P::MODE_POSITION;
+        const int base = code == P::RUNMODE_TASK_POSITION ? localPara(P::GET_CURRENT_POSITION) : 0;
+        p.startVal = base + value(0);
+        p.endVal = base + value(1);
+        p.step = value(2) / 100000;
+        p.interval = value(3);
+        p.stayTime = value(4);
+        p.random = value(5) != 0;
+        p.period = 10.0;
+        return startTestTask(p);
+    }
+    if (code == P::RUNMODE_TASK_FEEDFORWARD_POS || code == P::RUNMODE_TASK_FEEDFORWARD_POS_OUT) {
+        if (cmd.paraValues.size() < 4)
+            return -1;
+        JointTestPara p;
+        p.mode = code;
+        p.startVal = p.endVal = localPara(P::GET_CURRENT_POSITION);
+        p.step = value(0);
+        p.period = value(1) > 0 ? value(1) : 10.0;
+        p.interval = value(2);
+        p.stayTime = value(3);
+        return startTestTask(p);
+    }
     if (code == P::MODE_POSITION_TORQUE) {
         // One PT control frame from the line's radian target and gains.
         MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);

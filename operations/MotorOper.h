@@ -16,6 +16,8 @@
 
 class CmdSequence;
 class JointFileDownload;
+class JointTestTask;
+struct JointTestPara;
 class CtrlKeepAlive;
 class MotorGetParaMng;
 class MotorQueryObject;
@@ -106,6 +108,12 @@ public:
     void setFileDownloadInterval(int interval);
     JointFileDownload &fileDownload() { return *m_fileDownload; }
 
+    // The joint test task: a generated set-point signal sent as run-mode commands.
+    int startTestTask(const JointTestPara &para);
+    void stopTestTask();
+    bool isTestTaskRunning() const { return m_testTaskRunning; }
+    JointTestTask &testTask() { return *m_testTask; }
+
     // Executes one encoded MML line.
     int executeMml(const MmlCmd &cmd);
 
@@ -156,6 +164,8 @@ private:
     CtrlKeepAlive *m_keepAlive;     // child
     CmdSequence *m_cmdSequence;     // child
     JointFileDownload *m_fileDownload; // child
+    JointTestTask *m_testTask;         // child
+    bool m_testTaskRunning = false;
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned
     QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value

@@ -1,8 +1,10 @@
 #include "MotorOperMng.h"
 
+#include "MmlCmdParser.h"
 #include "MotorCmdParser.h"
 #include "MotorCmdType.h"
 #include "MotorFile.h"
+#include "JointTestPara.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
 #include "MotorTypeHelper.h"
@@ -198,14 +200,16 @@ int MotorOperMng::connectMotor(int ctrlId, ushort devIndex, int deviceType, int 
         return -1;
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
-    // Device type 2 is the USB EtherCAT master box; the others are card-library devices.
-    const bool usbBox = deviceType == 2;
+    // Device type 0 is the USB EtherCAT master box (cycle time in us, slave address slvId + 1);
+    // 1 the card library's PCIe card and 2 its USB variant (library device types 1 and 0; cycle
+    // time in ns, slave address unchanged).
+    const bool usbBox = deviceType == 0;
     para.connType = usbBox ? 5 : 4;
     para.protType = usbBox ? 3 : 2;
-    para.para.ecat.devType = deviceType;
+    para.para.ecat.devType = usbBox ? deviceType : (deviceType == 2 ? 0 : 1);
     para.para.ecat.devIndex = devIndex;
-    para.para.ecat.cycTime = cycleTime;
-    para.para.ecat.slvID = static_cast<int32_t>(slvId);
+    para.para.ecat.cycTime = usbBox ? cycleTime / 1000 : cycleTime;
+    para.para.ecat.slvID = static_cast<int32_t>(usbBox ? slvId + 1 : slvId);
     return connectWithRecord(ctrlId, para);
 }
 
@@ -669,6 +673,39 @@ int MotorOperMng::executeCommand(const QString &userCmd)
     const int ctrlId = getCtrlIdByName(cmd.objName);
     MotorOper *oper = m_opers.value(ctrlId);
     return oper ? oper->executeMml(cmd) : -1;
+}
+
+int MotorOperMng::startTestTask(int ctrlId, int mode, int startVal, int endVal, int step, int interval, int stayTime)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    JointTestPara p;
+    p.mode = mode;
+    p.startVal = startVal;
+    p.endVal = endVal;
+    p.step = step / 100000;
+    p.interval = interval;
+    p.stayTime = stayTime;
+    p.period = 10.0;
+    return oper->startTestTask(p);
+}
+
+int MotorOperMng::stopTestTask(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    oper->stopTestTask();
+    return 0;
+}
+
+int MotorOperMng::stopTestTask(const QString &testTaskCmd)
+{
+    QString cmd, object;
+    if (MmlCmdParser::getCmdAndObject(testTaskCmd, cmd, object) != 0)
+        return -1;
+    return stopTestTask(getCtrlIdByName(object));
 }
 
 QJsonArray MotorOperMng::checkActionAngleLimits(const QString &actionName, const QString &fileName)

@@ -84,6 +84,10 @@ public:
     Q_INVOKABLE int rawCanWrite(int ctrlId, int motorId, const QVariantList &dataBytes, int queueType);
     Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
     Q_INVOKABLE int executeCommand(const QString &userCmd);
+    Q_INVOKABLE int startTestTask(int ctrlId, int mode, int startVal, int endVal, int step, int interval, int stayTime);
+    Q_INVOKABLE int stopTestTask(int ctrlId);
+    // Stops the test task of the joint that an MML test-task line names; -1 when none.
+    int stopTestTask(const QString &testTaskCmd);
     Q_INVOKABLE QJsonArray checkActionAngleLimits(const QString &actionName, const QString &fileName);
     Q_INVOKABLE int modMotionPara(int ctrlId, const QVariantMap &object);
     Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);

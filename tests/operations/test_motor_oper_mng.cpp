@@ -241,6 +241,24 @@ TEST_F(MotorOperMngTest, TeardownWithPollingAndPendingQueriesIsQuiet)
     EXPECT_EQ(neverRegistered.ctrlId(), -1);
 }
 
+TEST_F(MotorOperMngTest, TestTaskLinesDriveTheJointAndStop)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->executeCommand("STR RUNMODETASK: OBJECT=J1, RUNMODE=SPEED, BEGIN_SPEED=100, END_SPEED=100000, "
+                                  "STEP=100, Interval=20, StayTime=5000, RANDOM_SPEED=0;"),
+              0);
+    MotorOper *oper = mng->oper(a);
+    EXPECT_TRUE(oper->isTestTaskRunning());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalRunModePara(a).value(1).toInt() > 300; }, 3000));
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(0).toInt(), 2) << "the ramp goes out as speed commands";
+    EXPECT_EQ(mng->stopTestTask(QStringLiteral("STR RUNMODETASK: OBJECT=J1, RUNMODE=SPEED;")), 0);
+    EXPECT_FALSE(oper->isTestTaskRunning());
+    const int held = mng->getLocalRunModePara(a).value(1).toInt();
+    QTest::qWait(100);
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(1).toInt(), held) << "no command follows the stop";
+    EXPECT_EQ(mng->stopTestTask(QStringLiteral("STR RUNMODETASK: OBJECT=nobody, RUNMODE=SPEED;")), -1);
+}
+
 TEST_F(MotorOperMngTest, FirmwareGoesThroughTheJointsOperationObject)
 {
     const int a = connectJoint(5, "J1");
