@@ -85,8 +85,9 @@ TEST_F(UdpAgentEndToEnd, ClientSearchesLinksReadsDrivesAndReleasesAJointBehindTh
         called = true;
     }));
     ASSERT_TRUE(waitUntil([] { return called; }));
-    EXPECT_EQ(counts[0], 1); // one CAN device; no EtherCAT master in this build
-    EXPECT_EQ(LocalAgent_GetSearchNum(), 1u);
+    EXPECT_EQ(counts[0], 1); // one CAN device
+    EXPECT_EQ(LocalAgent_GetSearchNum(),
+              uint32_t(counts[0]) | uint32_t(counts[1]) << 8 | uint32_t(counts[2]) << 16 | uint32_t(counts[3]) << 24);
 
     ASSERT_TRUE(LocalAgent_SearchHand(&record));
     ASSERT_TRUE(waitUntil([] { return LocalAgent_GetSearchHandResult().success != 0; }));
