@@ -4,6 +4,7 @@
 #include "HandRs485ProtCoder.h"
 #include "MotorCanOpen4ProtCoder.h"
 #include "MotorCanProtCoder.h"
+#include "MotorECATPortCoder.h"
 #include "RobotArmProtCoder.h"
 #include "UdpAgentCoder.h"
 
@@ -19,6 +20,9 @@ std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent)
         return std::make_unique<MotorCanProtCoder>();
     case 1:
         return std::make_unique<MotorCanOpen4ProtCoder>();
+    case 2:
+    case 3:
+        return std::make_unique<MotorECATPortCoder>();
     case 4:
         return std::make_unique<RobotArmProtCoder>();
     case 5:
@@ -28,7 +32,7 @@ std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent)
     default:
         break;
     }
-    // The EtherCAT and encoder coders are not part of this build yet.
+    // The encoder coder is not part of this build yet.
     qWarning() << "in getMsgCoder Invalid protType:" << protType;
     return nullptr;
 }

@@ -26,7 +26,8 @@ public:
 constexpr uint8_t kCanHeadNormal = 0; // module id (own protocol) or SDO ids 0x600/0x580 (CANopen)
 constexpr uint8_t kCanHeadPt = 1;     // PT frames: 0x500 + id out, 0x480 + id back
 
-// The coder of a protocol type (0 own CAN protocol, 1 CANopen); the agent coder when `isAgent`
+// The coder of a protocol type (0 own CAN protocol, 1 CANopen, 2 and 3 EtherCAT, 4 arm, 5 and 6
+// hand); the agent coder when `isAgent`
 // is set. None, with the warning "in getMsgCoder Invalid protType:", for a type this build lacks.
 std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent = false);
 

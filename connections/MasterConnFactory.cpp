@@ -1,6 +1,7 @@
 #include "MasterConnFactory.h"
 
 #include "MasterCanConn.h"
+#include "MasterECanConn.h"
 #include "MasterSerialPortConn.h"
 #include "MasterTcpConn.h"
 #include "MasterUdpConn.h"
@@ -19,6 +20,8 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
         return std::make_unique<MasterSerialPortConn>();
     case 3:
         return std::make_unique<MasterThreadSerialPortConn>();
+    case 4:
+        return std::make_unique<MasterECanConn>();
     case 6:
         return std::make_unique<MasterUdpConn>();
     default:

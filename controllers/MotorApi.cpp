@@ -4,6 +4,7 @@
 #include "ControllerTable.h"
 #include "MotorCanOpenCtrller.h"
 #include "transport/CanDeviceMng.h"
+#include "transport/EcatSlaveCount.h"
 #include "transport/ErrCode.h"
 #include "transport/PCANWinInterface.h"
 #include "transport/ZhcxCANInterface.h"
@@ -136,6 +137,16 @@ QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bi
 int Motor_GetCanDeviceNum()
 {
     return 1;
+}
+
+int Motor_GetEcmXfuPcieSlvNum()
+{
+    return countCardSlaves(1, 0);
+}
+
+int Motor_GetEcmXfuUsbSlvNum()
+{
+    return countCardSlaves(0, 3000);
 }
 
 int Motor_ReleaseAllCanDevices()

@@ -30,6 +30,10 @@ int Motor_Raw_CanWrite(int ctrlId, int motorId, const uint8_t *data, int dataLen
 QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs,
                                         int deviceType);
 int Motor_GetCanDeviceNum();
+// Joint modules behind the EtherCAT card (PCIe) and behind the card library's USB variant (counted
+// on a worker waited for at most 3000 ms); 0 on failure. A running card answers from its own map.
+int Motor_GetEcmXfuPcieSlvNum();
+int Motor_GetEcmXfuUsbSlvNum();
 // Closes and deletes every CAN device of the process; 0.
 int Motor_ReleaseAllCanDevices();
 // Motor count speed (0.01 Hz) to output speed: unit 0 rpm, 1 deg/s, 2 rad/s; 4 null out, 5 bad

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MasterECanConn.h"
+
+// The handlers of the card connection's requests. Each runs on the GUI thread inside
+// sendMsgToPeer, only queues tasks on the card master and returns at once; the tasks run on the
+// master's exchange thread and send their replies back through its queued signals.
+namespace ecathandlers {
+
+ErrCode sendGoHomeMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendAlmClrMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendDisableMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendUInt16PDOCtrlWord(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendInt32PDOTarPos(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendInt32PDOTarVel(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendInt16PDOTarTor(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendInt8RunModeMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt16PDOAcuCurr(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt16PDOAcuTor(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt32PDOAcuSpd(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt32PDOAcuPos(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt16SDOMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvInt32SDOMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode recvVersionSDOMsg(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendSDOMsgShort(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendSDOMsgInt(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendSDOProfileSpeed(void *device, const QByteArray &msg, ExtraInfo info);
+
+// Controller units to drive units and back (factor 655.36, truncated toward zero).
+int64_t toDriveVelocity(int64_t v);
+int32_t toHostVelocity(int32_t v);
+
+} // namespace ecathandlers

@@ -1,0 +1,184 @@
+#include "MasterECanConn.h"
+
+#include "EcatCardHandlers.h"
+#include "coders/EcatObjectTable.h"
+#include "transport/ECMPCIEDevice.h"
+#include "transport/EcatDeviceMap.h"
+
+#include <QDebug>
+
+using namespace ecathandlers;
+using ecatobj::Handler;
+
+namespace {
+
+MasterECanConn::Handler handlerOf(Handler h)
+{
+    switch (h) {
+    case Handler::GoHome: return &sendGoHomeMsg;
+    case Handler::AlarmClear: return &sendAlmClrMsg;
+    case Handler::Disable: return &sendDisableMsg;
+    case Handler::CtrlWord: return &sendUInt16PDOCtrlWord;
+    case Handler::TarPos: return &sendInt32PDOTarPos;
+    case Handler::TarVel: return &sendInt32PDOTarVel;
+    case Handler::TarTor: return &sendInt16PDOTarTor;
+    case Handler::RunMode: return &sendInt8RunModeMsg;
+    case Handler::PdoCurrent: return &recvInt16PDOAcuCurr;
+    case Handler::PdoTorque: return &recvInt16PDOAcuTor;
+    case Handler::PdoSpeed: return &recvInt32PDOAcuSpd;
+    case Handler::PdoPosition: return &recvInt32PDOAcuPos;
+    case Handler::SdoRead16: return &recvInt16SDOMsg;
+    case Handler::SdoRead32: return &recvInt32SDOMsg;
+    case Handler::TextRead: return &recvVersionSDOMsg;
+    case Handler::SdoWrite16: return &sendSDOMsgShort;
+    case Handler::SdoWrite32: return &sendSDOMsgInt;
+    case Handler::ProfileSpeed: return &sendSDOProfileSpeed;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QHash<uint32_t, MasterECanConn::Handler> &MasterECanConn::msgHandlerMap()
+{
+    static const QHash<uint32_t, Handler> map = [] {
+        QHash<uint32_t, Handler> m;
+        for (const ecatobj::Request &r : ecatobj::cardRequests())
+            m.insert(r.code, handlerOf(r.handler));
+        return m;
+    }();
+    return map;
+}
+
+const QHash<uint32_t, uint32_t> &MasterECanConn::reqRspCodeMap()
+{
+    static const QHash<uint32_t, uint32_t> map = [] {
+        QHash<uint32_t, uint32_t> m;
+        for (const ecatobj::Request &r : ecatobj::cardRequests()) {
+            if (const uint32_t rsp = ecatobj::replyCode(r.code))
+                m.insert(r.code, rsp);
+        }
+        return m;
+    }();
+    return map;
+}
+
+const QSet<uint32_t> &MasterECanConn::runningKeySet()
+{
+    static const QSet<uint32_t> set{0x2360B000, 0x2B604001, 0x2B604002, 0x2B604000, 0x23607A00, 0x2360FF00,
+                                    0x2B607100, 0x2F606000, 0x40607800, 0x40607700, 0x40606C00, 0x40606400,
+                                    0x40603F00, 0x40200A01, 0x40200A03, 0x40200A05, 0x23608000, 0x23608100};
+    return set;
+}
+
+uint32_t MasterECanConn::requestCode(const QByteArray &msg)
+{
+    uint32_t w = 0;
+    for (int i = 0; i < 4 && i < msg.size(); ++i)
+        w |= uint32_t(uint8_t(msg[i])) << (8 * i);
+    return (w >> 24) | (w << 24) | (w & 0x00FFFF00);
+}
+
+QByteArray MasterECanConn::replyFrame(uint32_t rspCode, int32_t value, int width)
+{
+    QByteArray f;
+    f.append(char(rspCode >> 24));
+    f.append(char(rspCode >> 8));
+    f.append(char(rspCode >> 16));
+    f.append(char(rspCode));
+    for (int i = 0; i < width; ++i)
+        f.append(char(uint32_t(value) >> (8 * i)));
+    return f;
+}
+
+void MasterECanConn::init(const void *para, MasterController *controller, ConnRcvCallback callback)
+{
+    m_para = static_cast<const EcatConnPara *>(para);
+    m_devIndex = m_para ? m_para->devIndex : -1;
+    m_controller = controller;
+    setReceiver(controller, callback);
+}
+
+ECMPCIEDevice *MasterECanConn::device()
+{
+    if (m_devIndex < 0)
+        return nullptr;
+    return EcatDeviceMap::instance().findOrCreate(unsigned(m_devIndex));
+}
+
+ErrCode MasterECanConn::connectToPeer()
+{
+    ECMPCIEDevice *dev = device();
+    if (!dev || !m_para)
+        return ERR_UNSUPPORTED_CMD;
+    qDebug() << "ecatDevice create connect slvId = " << m_para->slvID;
+    if (dev->connectEcatSlave(m_para->devType, m_para->devIndex, m_para->slvID, m_para->cycTime) == 1) {
+        qDebug() << "in connectToPeer connectEcatSlave faild";
+        return ERR_UNSUPPORTED_CMD;
+    }
+    m_registered = dev->registConnInfo({m_para->slvID, this, m_devIndex});
+    return m_registered ? SUCCESS : ERR_UNSUPPORTED_CMD;
+}
+
+void MasterECanConn::disconnectFromPeer()
+{
+    // Only a registered slave deregisters: a refused second connection of the same slave id must
+    // not remove the registration (and stop the drive) of the first one.
+    if (!m_registered || !m_para)
+        return;
+    m_registered = false;
+    if (ECMPCIEDevice *dev = EcatDeviceMap::instance().find(unsigned(m_devIndex)))
+        dev->deregistConnInfo(m_para->slvID);
+}
+
+ErrCode MasterECanConn::checkConnState()
+{
+    if (m_devIndex < 0)
+        return ERR_CAN_NOT_OPEN;
+    ECMPCIEDevice *dev = EcatDeviceMap::instance().find(unsigned(m_devIndex));
+    if (!dev)
+        return ERR_CAN_NOT_OPEN;
+    return static_cast<ErrCode>(dev->checkDeviceState());
+}
+
+ErrCode MasterECanConn::sendMsgToPeer(const QByteArray &msg)
+{
+    qDebug() << "MasterECanConn sendMsgToPeer msg = " << msg.toHex();
+    ECMPCIEDevice *dev = device();
+    if (!dev)
+        return ERR_UNSUPPORTED_CMD;
+    if (dev->isFaulted()) {
+        dev->resetConnections();
+        return ERR_UNSUPPORTED_CMD;
+    }
+    const uint32_t c = requestCode(msg);
+    if (!dev->isIdle() && !runningKeySet().contains(c)) {
+        // Refused, not silently dropped: the caller learns that no answer will come.
+        qDebug() << "in sendMsgToPeer drives are running, request refused, the key = " << c;
+        return ERR_UNSUPPORTED_CMD;
+    }
+    const auto it = msgHandlerMap().constFind(c);
+    if (it == msgHandlerMap().constEnd()) {
+        qDebug() << "in sendMsgToPeer csIndexSubindex find no match callback the key = " << c;
+        return ERR_UNSUPPORTED_CMD;
+    }
+    const uint32_t rsp = reqRspCodeMap().value(c, 0);
+    qDebug() << "out sendMsgToPeer msg = " << msg.toHex();
+    (*it)(dev, msg, ExtraInfo{this, m_controller, rsp});
+    return SUCCESS;
+}
+
+SdoTarget MasterECanConn::parseSDOMsg(void *device, const QByteArray &msg, const ExtraInfo &info)
+{
+    if (!device || msg.size() < 4 || !info.conn) {
+        qDebug() << "无效的设备指针或消息长度不足";
+        return {};
+    }
+    SdoTarget t;
+    t.device = static_cast<ECMPCIEDevice *>(device);
+    t.slvId = uint32_t(info.conn->slvId());
+    t.index = uint16_t(uint8_t(msg[1]) | uint8_t(msg[2]) << 8);
+    t.subIndex = uint8_t(msg[3]);
+    t.valid = true;
+    return t;
+}
