@@ -78,6 +78,8 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&stLinkProgramme, &StLinkProgramme::sigBurnProcessMsg, this, &CompositeSys::sigBurnProcessMsg);
     connect(&stLinkProgramme, &StLinkProgramme::sigBurnStatus, this, &CompositeSys::sigBurnStatus);
     connect(&jointFileDownload, &JointFileDownload::sigFileEncryptEvent, this, &CompositeSys::sigFileEncryptEvent);
+    connect(&motorSearch, &MotorSearch::sigSearchFinished, this, &CompositeSys::sigSearchFinished);
+    connect(&motorSearch, &MotorSearch::sigAddDevice, this, &CompositeSys::sigAddDevice);
     connect(this, &CompositeSys::sigMotorModuleSnSlot, this, &CompositeSys::onMotorModuleSnSlotForReadAll);
 }
 
@@ -85,6 +87,7 @@ CompositeSys::~CompositeSys()
 {
     // Joints, lists and searches go before the devices below them.
     compositeSysInstance = nullptr;
+    motorSearch.stopSearch();
     repeatBatchMnger.rmvAll();
     motorMng.rmvAll();
     Motor_ReleaseAllCanDevices();

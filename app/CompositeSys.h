@@ -4,6 +4,7 @@
 #include "JointFileDownload.h"
 #include "MotorData.h"
 #include "MotorOperMng.h"
+#include "MotorSearch.h"
 #include "RepeatBatchMnger.h"
 #include "StLinkProgramme.h"
 
@@ -184,6 +185,20 @@ public:
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 
+    // Joint searches on the bus.
+    Q_INVOKABLE int startSearch(int deviceIndex, int canType, int canIndex, int kbps, int timeOut, int startID, int endId)
+    {
+        return motorSearch.startSearch(deviceIndex, canType, canIndex, kbps, timeOut, startID, endId);
+    }
+    Q_INVOKABLE int startTargetSearch(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                      int deviceIndex, int canType, int canIndex, int kbps, int timeOut, int startID,
+                                      int endId)
+    {
+        return motorSearch.startTargetSearch(localaddress, targetadress, targetPort, localPort, deviceIndex, canType,
+                                             canIndex, kbps, timeOut, startID, endId);
+    }
+    Q_INVOKABLE void stopSearch() { motorSearch.stopSearch(); }
+
     // Device counts of this PC and of a PC behind the UDP agent.
     Q_INVOKABLE int getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort);
     Q_INVOKABLE void emitTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
@@ -243,6 +258,8 @@ signals:
     void sigMotorModuleSnSlot(int ctrlId, int index, int charPairU16);
     void sigMotorModuleSnReadFinished(int ctrlId, QString sn);
     void sigTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
+    void sigSearchFinished();
+    void sigAddDevice(QJsonObject deviceObj);
 
 private slots:
     void onMotorConnectStateChg(int ctrlId, bool connected);
@@ -256,6 +273,7 @@ private:
 
     MotorOperMng motorMng;
     RepeatBatchMnger repeatBatchMnger;
+    MotorSearch motorSearch;
     StLinkProgramme stLinkProgramme;
     JointFileDownload jointFileDownload;
     void pollTargetSearchNum();

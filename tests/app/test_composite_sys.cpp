@@ -218,3 +218,21 @@ TEST(CompositeSysRemoteCounts, OneReportPerRequest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CompositeSysTest, SearchOfTheFacadeReportsThroughItsOwnSignals)
+{
+    SimJointModule::Config mc;
+    mc.moduleId = 2;
+    auto onControlCan = std::make_shared<SimJointModule>(mc);
+    bus->attachNode(Kind::ControlCan, 0, 0, onControlCan);
+    QSignalSpy found(sys.get(), &CompositeSys::sigAddDevice);
+    QSignalSpy done(sys.get(), &CompositeSys::sigSearchFinished);
+    ASSERT_EQ(sys->startSearch(0, 0, 0, 1000, 50, 1, 3), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return done.count() == 1; }, 5000));
+    ASSERT_EQ(found.count(), 1);
+    EXPECT_EQ(found.first().at(0).toJsonObject().value("ID").toInt(), 2);
+}
+
+} // namespace
