@@ -4,6 +4,7 @@
 #include "transport/ErrCode.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <cstring>
 
 MasterController::MasterController(int ctrlId)
@@ -99,7 +100,12 @@ uint8_t MasterController::receiveHead(uint32_t id) const
 
 int MasterController::procPeerMsg(const ConnRcvMsg &msg)
 {
+    // A query callback may destroy this controller (a search done with its device); nothing of
+    // it is touched after that.
+    const QPointer<MasterController> alive(this);
     inspectPeerMsg(msg);
+    if (!alive)
+        return SUCCESS;
     if (!m_coder)
         return ERR_DECODE_NO_ENTRY;
     CtrlMsg decoded;

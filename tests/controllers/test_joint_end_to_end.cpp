@@ -128,3 +128,31 @@ TEST_F(JointBusTest, CanOpenNegativeLimitsTravelAsMagnitudesAndComeBackNegative)
 }
 
 } // namespace
+
+namespace {
+
+int destroyOnFirstResult(MotorQueryResult *r)
+{
+    Motor_Destroy(r->ctrlId);
+    return 0;
+}
+
+// A reply handler that drops its device (as a search does when it is done) must not leave the
+// receive path working on a deleted controller.
+TEST_F(JointBusTest, ACallbackMayDestroyItsOwnController)
+{
+    for (bool rawCapture : {false, true}) {
+        const int id = Motor_Create();
+        ASSERT_EQ(Motor_SetQueryCallback(id, &destroyOnFirstResult), 0);
+        const MasterConnPara p = canRecord(5);
+        ASSERT_EQ(Motor_Connect(id, &p), 0);
+        Motor_SetRawCanCapture(id, rawCapture);
+        const uint8_t sn[6] = {0xB2, 0x40, 0, 0, 0, 0};
+        const MotorCtrlCmd q = makeMotorQuery(109, 0);
+        ASSERT_EQ(rawCapture ? Motor_Raw_CanWrite(id, 0, sn, 6, 2) : Motor_ExecuteCmd(id, &q), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return findController(id) == nullptr; }));
+        QTest::qWait(20);
+    }
+}
+
+} // namespace
