@@ -832,8 +832,11 @@ int MotorOperMng::exportFile(int ctrlId, const QString &filePath, const QString 
     if (!oper)
         return -1;
     const QString path = filePath.startsWith(QLatin1String("file:")) ? QUrl(filePath).toLocalFile() : filePath;
-    if (!MotorFile::exportSamples(path, motorName, oper->samples()))
+    if (!MotorFile::exportSamples(path, motorName, oper->samples())) {
+        // Not reported as finished: the page would tell the user the data were exported.
         qWarning() << "exportFile: writing" << path << "failed";
+        return -2;
+    }
     emit sigExportFinished(ctrlId);
     return 1;
 }
