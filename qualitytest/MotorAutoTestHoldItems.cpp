@@ -86,14 +86,12 @@ bool MotorAutoTest::checkBatteryHold(MotorOper *op, int target, int &pos)
     // After the power cycle the module is stopped and the live poll is idle: the position is asked
     // for on every tick and only answers that arrive now count, never the value from before.
     bool held = false;
-    auto conn = connect(op, &MotorOper::sigParaValue, this, [&](int, uint16_t type, int value) {
-        if (type == P::GET_CURRENT_POSITION)
-            pos = value;
-    });
     bool answered = false;
-    auto conn2 = connect(op, &MotorOper::sigParaValue, this, [&](int, uint16_t type, int) {
-        if (type == P::GET_CURRENT_POSITION)
+    const auto conn = connect(op, &MotorOper::sigParaValue, this, [&](int, uint16_t type, int value) {
+        if (type == P::GET_CURRENT_POSITION) {
+            pos = value;
             answered = true;
+        }
     });
     waitFor(m_timing.pollFastMs, m_timing.holdCheckMs, [&] {
         if (answered && std::abs(static_cast<long long>(pos) - target) <= m_global.batteryTestPositionTolerance) {
@@ -104,7 +102,6 @@ bool MotorAutoTest::checkBatteryHold(MotorOper *op, int target, int &pos)
         return false;
     });
     disconnect(conn);
-    disconnect(conn2);
     return held;
 }
 
