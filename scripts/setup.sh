@@ -18,5 +18,5 @@ fi
 
 build=${ZEM_BUILD_DIR:-$top/build}
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${ZEM_BUILD_TYPE:-Fast}" "$@"
 fi
