@@ -51,6 +51,17 @@ TEST(AutoTestStandards, DefaultFilesMatchTheGoldenTextAndAreNeverRewritten)
     EXPECT_EQ(readFile(path), QByteArray("<TestConfiguration><TestItem>"));
     test.setAcuType("no size");
     EXPECT_TRUE(test.getConfigPath().isEmpty());
+
+    // A program directory where "config" cannot be made is reported, not passed over in silence.
+    const QString blocked = dir.filePath("blocked");
+    writeFile(blocked, "a file, not a folder");
+    MotorAutoTest elsewhere(MotorAutoTest::Timing{}, blocked);
+    elsewhere.setAcuType("KPL-WJ60-70-PRO-101");
+    elsewhere.setReduceRatio(101);
+    QSignalSpy errors(&elsewhere, &MotorAutoTest::testError);
+    EXPECT_TRUE(elsewhere.getConfigPath().isEmpty());
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.first().at(0).toString().contains(QStringLiteral("不可写")));
 }
 
 TEST(AutoTestStandards, BrokenOrOutOfRangeFilesAreRefusedAndTheLoadedStandardStays)
