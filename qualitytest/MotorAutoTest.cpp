@@ -643,7 +643,12 @@ void MotorAutoTest::rampSpeed(MotorOper *op, IRunModeStrategy *strategy, int fro
     const int direction = from < to ? 1 : -1;
     auto *timer = new QTimer(this); // deletes itself when the ramp ends
     auto current = std::make_shared<int>(from);
-    auto finish = [timer, onDone](bool ok) {
+    auto ended = std::make_shared<bool>(false);
+    // Ends the ramp once: a second pause or stop before the timer is deleted finds it ended.
+    auto finish = [timer, onDone, ended](bool ok) {
+        if (*ended)
+            return;
+        *ended = true;
         timer->stop();
         timer->deleteLater();
         if (onDone)

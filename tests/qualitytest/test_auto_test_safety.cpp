@@ -53,8 +53,10 @@ TEST_F(AutoTestSafety, StopOrPauseDuringARampSendsNoFurtherRunCommand)
 {
     MotorAutoTest::Timing timing = shortTiming();
     timing.rampIntervalMs = 150; // a ramp of several steps is under way when the operator acts
-    for (const bool pause : {false, true}) {
-        SCOPED_TRACE(pause ? "pause" : "stop");
+    enum Act { Stop, Pause, PauseThenStop };
+    for (const Act act : {Stop, Pause, PauseThenStop}) {
+        SCOPED_TRACE(act);
+        const bool pause = act == Pause;
         useTiming(timing);
         const int id = connectJoint();
         bool acted = false;
@@ -68,10 +70,10 @@ TEST_F(AutoTestSafety, StopOrPauseDuringARampSendsNoFurtherRunCommand)
                     return;
                 acted = true;
                 since.start();
-                if (pause)
+                if (act != Stop)
                     test->pauseTest();
-                else
-                    test->stopTest();
+                if (act != Pause)
+                    test->stopTest(); // a second end for the same ramp, before it is deleted
             } else if (since.elapsed() > 150 && mode != Mode::Stop) {
                 ++movingAfter; // the stop frame has long arrived: something set it moving again
             }
