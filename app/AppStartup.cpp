@@ -8,10 +8,14 @@
 #include "DesignCode.h"
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
+#include "GamepadListener.h"
+#include "HumanHelp.h"
 #include "MotorAutoTest.h"
 #include "MotorOperMng.h"
 #include "MotorSearch.h"
 #include "MotorTypeHelper.h"
+#include "RobotArmOper.h"
+#include "RobotHandOper.h"
 #include "TreeModel.h"
 
 #include <QCoreApplication>
@@ -91,9 +95,12 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     //   CompositeSys (engine) is created together with MotorOperMng; the manager's
     //     needUserAction(QString) is connected to CompositeSys::needUserAction(QString)
     //   AgentServerOper (engine)
-    //   GamepadListener (none), RobotArm: RobotArmOper (none), HumanHelp (none)
+    publishObject(QStringLiteral("GamepadListener"), keepForProcessLifetime(new GamepadListener()));
+    publishObject(QStringLiteral("RobotArm"), keepForProcessLifetime(new RobotArmOper()));
+    publishObject(QStringLiteral("HumanHelp"), keepForProcessLifetime(new HumanHelp()));
     publishObject(QStringLiteral("FileOper"), keepForProcessLifetime(new FileOper()));
-    //   HandSearch (engine), RobotHand: RobotHandOper (engine)
+    //   HandSearch (engine)
+    publishObject(QStringLiteral("RobotHand"), new RobotHandOper(&engine));
     //   CompositeSys (created above with MotorOperMng)
     publishObject(QStringLiteral("TestController"), keepForProcessLifetime(new MotorAutoTest()));
     publishObject(QStringLiteral("DataViewMng"), keepForProcessLifetime(new DataViewMng()));

@@ -62,8 +62,9 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     const QStringList published = AppStartup::publishContextProperties(engine);
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
-    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "FileOper",
-                             "TestController", "DataViewMng", "ExternalProcessMnger"})
+    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "GamepadListener",
+                             "RobotArm", "HumanHelp", "FileOper", "RobotHand", "TestController", "DataViewMng",
+                             "ExternalProcessMnger"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
@@ -79,6 +80,10 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("ExternalProcessMnger").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorSearch").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorOperMng").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("GamepadListener").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("RobotArm").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("HumanHelp").value<QObject *>()->parent(), nullptr);
+    EXPECT_EQ(context->contextProperty("RobotHand").value<QObject *>()->parent(), &engine);
 
     // The configuration lives in the working directory and is complete before QML runs.
     EXPECT_EQ(ConfigFile::instance()->filePath(), dir.filePath("config.ini"));
