@@ -8,6 +8,7 @@
 #include "MotorOper.h"
 #include "MotionControl.h"
 #include "MotorTypeHelper.h"
+#include "platform/SerialPortList.h"
 #include "RepeatBatchCmd.h"
 #include "XmlHelper.h"
 #include "LocalAgentApi.h"
@@ -52,6 +53,9 @@ CompositeSys::CompositeSys(QObject *parent)
 {
     compositeSysInstance = this;
     motorMng.setParent(this);
+    handMng.setParent(this);
+    connect(&handMng, &HandOperMng::sigHandAngleChg, this, &CompositeSys::sigHandAngleChg);
+    connect(&handMng, &HandOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
     connect(&motorMng, &MotorOperMng::sigGetParameterRsp, this, &CompositeSys::sigGetParameterRsp);
     connect(&motorMng, &MotorOperMng::sigPtiDataChg, this, &CompositeSys::sigPtiDataChg);
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::sigGetParameterRspToDialog);
@@ -210,6 +214,8 @@ int CompositeSys::executeCommand(const QString &line)
     const QString name = getCmdObjectName(line);
     if (motorMng.getCtrlIdByName(name) >= 0)
         return motorMng.executeCommand(line);
+    if (handMng.getCtrlIdByName(name) >= 0)
+        return handMng.executeCommand(line);
     return -1;
 }
 
@@ -239,13 +245,17 @@ int CompositeSys::connectTargetMotor(QString localaddress, QString targetadress,
 
 QString CompositeSys::getName(int ctrlId) const
 {
-    return motorMng.isMotorExist(ctrlId) ? motorMng.getMotorName(ctrlId) : QString();
+    if (motorMng.isMotorExist(ctrlId))
+        return motorMng.getMotorName(ctrlId);
+    return handMng.getName(ctrlId);
 }
 
 void CompositeSys::setName(int ctrlId, QString name)
 {
     if (motorMng.isMotorExist(ctrlId))
         motorMng.setMotorName(ctrlId, name);
+    else
+        handMng.setName(ctrlId, name);
 }
 
 void CompositeSys::remove(int ctrlId)
@@ -253,11 +263,19 @@ void CompositeSys::remove(int ctrlId)
     moduleSnByCtrlId.remove(ctrlId);
     if (motorMng.isMotorExist(ctrlId))
         motorMng.rmvMotor(ctrlId);
+    else
+        handMng.rmvHand(ctrlId);
 }
 
 int CompositeSys::getCtrlId(QString name) const
 {
-    return motorMng.getCtrlIdByName(name);
+    const int joint = motorMng.getCtrlIdByName(name);
+    return joint >= 0 ? joint : handMng.getCtrlIdByName(name);
+}
+
+QStringList CompositeSys::startSearchHand()
+{
+    return availableSerialPortNames(); // what RobotHandOper::searchHand lists
 }
 
 int CompositeSys::getLocalPara(int ctrlId, uint16_t requestType) const
@@ -374,7 +392,7 @@ bool CompositeSys::isFileExist(QString fileName) const { return QFile::exists(fi
 
 QString CompositeSys::expandAllObjectCmds(const QString &userCmdList) const
 {
-    return ::expandAllObjectCmds(userCmdList, motorMng.getNameList(), {});
+    return ::expandAllObjectCmds(userCmdList, motorMng.getNameList(), handMng.getNameList());
 }
 
 int CompositeSys::executeCommandList(QString userCmdList, uint repeatCount, QString actionName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HandOperMng.h"
 #include "ICommandExecutor.h"
 #include "JointFileDownload.h"
 #include "MotorData.h"
@@ -30,6 +31,7 @@ public:
     ~CompositeSys() override;
 
     MotorOperMng &motorManager() { return motorMng; }
+    HandOperMng &handManager() { return handMng; }
     RepeatBatchMnger &repeatBatchManager() { return repeatBatchMnger; }
 
     // ICommandExecutor: one MML line on the joint its OBJECT names.
@@ -48,6 +50,25 @@ public:
     Q_INVOKABLE void setName(int ctrlId, QString name);
     Q_INVOKABLE void remove(int ctrlId);
     Q_INVOKABLE int getCtrlId(QString name) const;
+
+    // Hands (through the hand manager).
+    Q_INVOKABLE int createHand() { return handMng.createHand(); }
+    Q_INVOKABLE int connectHand(int ctrlId, int deviceIndex, int canIndex, int baudRate, int appId)
+    {
+        return handMng.connectHand(ctrlId, deviceIndex, canIndex, baudRate, appId);
+    }
+    Q_INVOKABLE int connectHand(int ctrlId, QString portName, int baudRate, int dataBit, int stopBit, bool checkBit)
+    {
+        return handMng.connectHand(ctrlId, portName, baudRate, dataBit, stopBit, checkBit);
+    }
+    Q_INVOKABLE int connectTargetHand(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                      int ctrlId, QString portName, int baudRate, int dataBit, int stopBit,
+                                      bool checkBit)
+    {
+        return handMng.connectTargetHand(localaddress, targetadress, targetPort, localPort, ctrlId, portName,
+                                         baudRate, dataBit, stopBit, checkBit);
+    }
+    Q_INVOKABLE QStringList startSearchHand();
 
     Q_INVOKABLE int getParameter(int ctrlId, QVariantList types) { return motorMng.getParameter(ctrlId, types); }
     Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, QVariant value)
@@ -228,6 +249,7 @@ signals:
     void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
     void sigAngleChg(int ctrlId, double angle, int duration);
     void sigConnectStateChg(int ctrlId, bool state);
+    void sigHandAngleChg(int ctrlId, int fingerId, double angle, double duration);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
     void sigReduRatioChg(int ctrlId, int ratio);
     void sigPTModeChg(int ctrlId, QJsonObject obj);
@@ -272,6 +294,7 @@ private:
     void stopAllJoints();
 
     MotorOperMng motorMng;
+    HandOperMng handMng; // after motorMng: destroyed before it
     RepeatBatchMnger repeatBatchMnger;
     MotorSearch motorSearch;
     StLinkProgramme stLinkProgramme;

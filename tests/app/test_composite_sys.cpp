@@ -236,3 +236,59 @@ TEST_F(CompositeSysTest, SearchOfTheFacadeReportsThroughItsOwnSignals)
 }
 
 } // namespace
+
+#include "RobotHandOper.h"
+
+namespace {
+
+TEST_F(CompositeSysTest, NamesIdsAndLinesAreRoutedBetweenJointsAndHands)
+{
+    const int j = joint(5, "J");
+    const int h = sys->createHand();
+    ASSERT_GE(h, 0);
+    ASSERT_NE(h, j);
+    sys->setName(h, "H");
+    EXPECT_EQ(sys->getName(h), "H");
+    EXPECT_EQ(sys->getName(j), "J");
+    EXPECT_EQ(sys->getCtrlId("H"), h);
+    EXPECT_EQ(sys->getCtrlId("J"), j);
+    EXPECT_EQ(sys->getCtrlId("nobody"), -1);
+
+    QSignalSpy angles(sys.get(), &CompositeSys::sigHandAngleChg);
+    QSignalSpy link(sys.get(), &CompositeSys::sigConnectStateChg);
+    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=H, ACTION=CLOSE;"), 0);
+    ASSERT_EQ(angles.count(), 6) << "the unlinked hand animates its view";
+    EXPECT_EQ(angles.at(0), (QVariantList{h, 1, 90.0, 1000.0}));
+    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=nobody, ACTION=CLOSE;"), -1);
+
+    // "ALL" reaches the hands too.
+    const QString expanded = sys->expandAllObjectCmds("SET HANDACTION: OBJECT=\"ALL\", ACTION=OPEN;");
+    EXPECT_EQ(expanded, "SET HANDACTION: OBJECT=\"H\", ACTION=OPEN;\n");
+    angles.clear();
+    ASSERT_EQ(sys->executeCommandList("SET HANDACTION: OBJECT=\"ALL\", ACTION=OPEN;", 1, "hands"), 0);
+    EXPECT_TRUE(zem::test::waitUntil([&] { return angles.count() == 6; }, 2000));
+
+    // A hand's link state reaches QML through the same signal as a joint's.
+    RobotHandOper *hand = sys->handManager().hand(h);
+    ASSERT_TRUE(hand);
+    RobotHandQueryResult r{};
+    r.ctrlId = h;
+    r.type = 102;
+    hand->handleRsp(r);
+    EXPECT_TRUE(zem::test::waitUntil([&] {
+        for (const auto &args : link)
+            if (args.at(0).toInt() == h && args.at(1).toBool())
+                return true;
+        return false;
+    }, 1000));
+
+    // A name that a joint and a hand both bear goes to the joint.
+    sys->setName(h, "J");
+    EXPECT_EQ(sys->getCtrlId("J"), j);
+    sys->remove(h);
+    EXPECT_EQ(sys->getName(h), QString());
+    EXPECT_EQ(sys->getName(j), "J");
+    EXPECT_FALSE(sys->handManager().isHandExist(h));
+}
+
+} // namespace
