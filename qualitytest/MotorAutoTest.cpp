@@ -527,6 +527,22 @@ void MotorAutoTest::executeCurrentTest()
 
     QString log;
     bool outcome = false;
+    // A joint removed while its item waits ends the run; the item then touches it no more.
+    m_itemOper = oper();
+    QMetaObject::Connection lost;
+    if (m_itemOper) {
+        lost = connect(m_itemOper.data(), &QObject::destroyed, this, [this] {
+            if (!m_running)
+                return;
+            m_running = false;
+            m_paused = false;
+            m_stepTimer->stop();
+            m_delayTimer->stop();
+            emit runningChanged(false);
+            emit abortWaits();
+            emit testError(QStringLiteral("电机已移除，测试已停止"));
+        });
+    }
     ++m_itemDepth;
     const int id = record.id;
     const int sub = record.subId;
@@ -542,6 +558,7 @@ void MotorAutoTest::executeCurrentTest()
     default: break;
     }
     --m_itemDepth;
+    disconnect(lost);
 
     // A list replaced meanwhile is refused, so the index still names this record.
     const int index = m_currentIndex;

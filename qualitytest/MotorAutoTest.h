@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -227,6 +228,7 @@ private:
     void setTestTime(int id, int subId, const QString &startTime, const QString &endTime);
     void stopMotor();
     bool aborted() const { return !m_running || m_paused; }
+    bool operAlive() const { return !m_itemOper.isNull(); }
     // The gate every run command passes: refused (-2, nothing sent) unless the run is live.
     int runCommand(MotorOper *op, int mode, int value, int value1 = 0);
     void sendStop(MotorOper *op);
@@ -293,4 +295,5 @@ private:
     QString m_batteryLog;
     int m_protocolType = 0;
     std::unique_ptr<IRunModeStrategy> m_strategy;
+    QPointer<MotorOper> m_itemOper; // the joint the running item drives; null once removed
 };

@@ -274,6 +274,8 @@ bool MotorAutoTest::checkParameterSave(QString &log)
     });
 
     auto restore = [&]() -> bool {
+        if (!operAlive())
+            return false;
         op->setParameter(P::SET_MAX_APP_SPEED, oldMaxSpeed);
         if (!ec) {
             op->setParameter(P::SET_MIN_APP_SPEED, oldMinSpeed);

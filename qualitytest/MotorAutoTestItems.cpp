@@ -236,6 +236,8 @@ bool MotorAutoTest::checkSpeedLoop(int subId, QString &log)
         if (restored)
             return true;
         restored = true;
+        if (!operAlive())
+            return false;
         op->setParameter(P::SET_MAX_APP_SPEED, oldMax);
         op->setParameter(P::SET_MIN_APP_SPEED, oldMin);
         return confirmValues(op, {{P::GET_MAX_APP_SPEED, oldMax}, {P::GET_MIN_APP_SPEED, oldMin}});

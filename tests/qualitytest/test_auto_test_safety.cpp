@@ -201,3 +201,19 @@ TEST_F(AutoTestSafety, FactoryResetAndStandardChangesAreRefusedWhileATestRuns)
     ctrlIdOperMap().remove(9999);
     EXPECT_EQ(errors.last().at(0).toString(), QStringLiteral("没有发现电机"));
 }
+
+TEST_F(AutoTestSafety, RemovingTheJointDuringAnItemEndsTheRun)
+{
+    const int id = connectJoint();
+    QSignalSpy errors(test.get(), &MotorAutoTest::testError);
+    QSignalSpy running(test.get(), &MotorAutoTest::runningChanged);
+    QTimer remover;
+    remover.setSingleShot(true);
+    QObject::connect(&remover, &QTimer::timeout, [&] { mng->rmvMotor(id); });
+    startWith(id, shortStandard(kSpeedItem));
+    QObject::connect(test.get(), &MotorAutoTest::testResumed, [&] { remover.start(400); });
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !test->running(); }, 10000));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.first().at(0).toString(), QStringLiteral("电机已移除，测试已停止"));
+    EXPECT_EQ(test->records().first().result, "NG");
+}
