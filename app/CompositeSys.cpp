@@ -525,14 +525,8 @@ void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QSt
             reduceRatioByName.insert(name, ratio == 0 ? 101 : ratio);
             encoderNumByName.insert(name, encoder == 0 ? 2 : encoder);
         }
-        const int ratio = reduceRatioByName.value(name);
-        const int encoder = encoderNumByName.value(name);
-        if (encoder == 1)
-            angle = counts * 360.0 / 65536.0 / ratio;
-        else if (encoder == 2)
-            angle = counts * 360.0 / 262144.0;
-        else
-            angle = counts;
+        // Every encoder kind answers in degrees; only the output encoder (2) ignores the ratio.
+        angle = MotionControl::calcJointAngle(reduceRatioByName.value(name), encoderNumByName.value(name), counts);
     } else {
         bool ok = false;
         angle = invokeModelView("modelView3D", "getRepeaterModelValue", name, "motorAngle").toDouble(&ok);
@@ -742,7 +736,8 @@ void CompositeSys::onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QBy
     const auto b = [&data](int i) { return i < data.size() ? static_cast<int>(static_cast<uint8_t>(data.at(i))) : 0; };
     const int index = data.size() > 3 ? b(3) : 0;
     const int value16 = b(4) + 256 * b(5);
-    if (data.size() >= 6 && b(0) == 0xB2 && (b(1) & 0xDF) == 0x40) {
+    // Only an answer (0x60) carries a serial-number slot; a query echoed on the bus does not.
+    if (data.size() >= 6 && b(0) == 0xB2 && b(1) == 0x60) {
         std::fprintf(stderr, "[rawCanWrite-TRACE] B2-RSP ctrlId=%d idx=%u payload=0x%04X bytes=%02X %02X %02X %02X %02X %02X\n",
                      ctrlId, static_cast<unsigned>(b(2) + 256 * b(3)), value16, b(0), b(1), b(2), b(3), b(4), b(5));
         emit sigMotorModuleSnSlot(ctrlId, b(2) + 256 * b(3), value16);
