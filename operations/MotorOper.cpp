@@ -170,13 +170,24 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
         return;
     for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
         request->onValue(static_cast<uint16_t>(type), value);
+    bool reread = false;
     for (auto it = m_audits.begin(); it != m_audits.end();) {
-        if (it->getType == type) {
+        if (it->getType == type && value != it->expected && it->rereads > 0) {
+            // The read-back goes through another send queue than the write and may have been
+            // answered before the module took the new value: ask again.
+            --it->rereads;
+            reread = true;
+            ++it;
+        } else if (it->getType == type) {
             emit sigSetParaAuditRslt(m_ctrlId, it.key(), value == it->expected ? 1 : 0, value);
             it = m_audits.erase(it);
         } else {
             ++it;
         }
+    }
+    if (reread) {
+        const uint16_t getType = static_cast<uint16_t>(type);
+        QTimer::singleShot(20, this, [this, getType] { getParameter(getType, 20, 5); });
     }
     switch (type) {
     case P::GET_ERROR_STATUS:

@@ -169,7 +169,8 @@ private:
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned
     QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value
-    struct Audit { uint16_t getType; int expected; };
+    // rereads: answers with the old value still allowed (the read can overtake the write).
+    struct Audit { uint16_t getType; int expected; int rereads = 3; };
     QHash<uint16_t, Audit> m_audits;                 // by SET_ type
     int m_runModeCode = 0;
     int m_runTarget = 0;
