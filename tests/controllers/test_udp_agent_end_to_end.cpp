@@ -165,6 +165,25 @@ TEST_F(UdpAgentEndToEnd, ClosingTheServerEndsTheClientsLink)
     EXPECT_EQ(controllertable::count(), 1); // the server's own controller went with its link
 }
 
+int destroyOnFirstResult(MotorQueryResult *r)
+{
+    Motor_Destroy(r->ctrlId);
+    return 0;
+}
+
+// A reply handler that drops its device must not leave the agent link working on a deleted
+// controller or connection.
+TEST_F(UdpAgentEndToEnd, ACallbackMayDestroyItsOwnAgentController)
+{
+    const int id = linkedJoint();
+    ASSERT_EQ(Motor_SetQueryCallback(id, &destroyOnFirstResult), 0);
+    const MotorCtrlCmd q = makeMotorQuery(kGroupRatio, idx::Ratio);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &q), 0);
+    ASSERT_TRUE(waitUntil([&] { return findController(id) == nullptr; }));
+    EXPECT_TRUE(waitUntil([] { return LocalAgent_Server()->linkCount() == 0; }));
+    QTest::qWait(20);
+}
+
 TEST_F(UdpAgentEndToEnd, SendingTheClientDisconnectReleasesBothEnds)
 {
     const int id = linkedJoint();
