@@ -74,3 +74,27 @@ TEST_F(AutoTestEndToEnd, UncalibratedEncoderFailsTheHardwareItemAndTheReportSays
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).endsWith(QStringLiteral("判定,不合格")));
 }
+
+TEST_F(AutoTestEndToEnd, VersionCheckComparesWithTheStandardOnEveryProtocol)
+{
+    const int id = connectJoint();
+    answerPrompts();
+    struct Case { const char *type; const char *hardware; bool ok; };
+    const Case cases[] = {
+        {"CAN", "01020003", true},
+        {"EC", "01020003", true},
+        {"EC", "FFFFFFFF", false}, // any text used to pass on EtherCAT
+        {"CAN", "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.hardware);
+        QByteArray standard = shortStandard(QStringLiteral(R"(
+        <TestItem><id>4</id><item>版本检查</item>
+            <SubTest><subId>1</subId><description>硬件版本检查</description><standard>%1</standard></SubTest>
+        </TestItem>)").arg(QString::fromUtf8(c.hardware)));
+        standard.replace("<Type>CAN</Type>", QByteArray("<Type>") + c.type + "</Type>");
+        ASSERT_TRUE(runWindowSequence(id, writeStandard(standard), 10000));
+        EXPECT_EQ(completed->first().at(0).toBool(), c.ok);
+        EXPECT_EQ(logOf(4, 1), QStringLiteral("硬件版本号: 01020003"));
+    }
+}
