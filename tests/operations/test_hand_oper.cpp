@@ -4,6 +4,7 @@
 #include "HandApi.h"
 #include "HandCmdParser.h"
 #include "HandOperMng.h"
+#include "HandQueryObject.h"
 #include "MmlCmd.h"
 #include "RobotHandOper.h"
 #include "SimHandCanNode.h"
@@ -69,6 +70,14 @@ RobotHandQueryResult debugReply(uint8_t sub, std::initializer_list<uint8_t> byte
     r.sub = sub;
     std::copy(bytes.begin(), bytes.end(), r.payload);
     return r;
+}
+
+RobotHandCtrlCmd handtestQuery()
+{
+    RobotHandCtrlCmd cmd;
+    std::memset(&cmd, 0, sizeof cmd);
+    cmd.type = 102;
+    return cmd;
 }
 
 MmlCmd mml(const char *line)
@@ -490,6 +499,22 @@ TEST_F(HandOnPty, ARemovedHandReportsNothingMore)
     QTest::qWait(700);
     EXPECT_EQ(link.count(), 1);
     EXPECT_FALSE(ctrlIdOperMap().contains(id));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HandQueryObject, SendsMaxCountPlusOneTimesThenTimesOut)
+{
+    RobotHandOper owner; // no controller yet: the sends fail, which the query object does not notice
+    auto *query = new HandQueryObject(&owner, handtestQuery(), 15, 1);
+    EXPECT_EQ(query->sendCount(), 1) << "the first send happens in the constructor";
+    QSignalSpy timeouts(query, &HandQueryObject::sigQueryTimeout);
+    QObject::connect(query, &HandQueryObject::sigQueryTimeout, query, [query] { query->deleteLater(); });
+    ASSERT_TRUE(zem::test::waitUntil([&] { return timeouts.count() == 1; }, 1000));
+    EXPECT_EQ(query->sendCount(), 2);
+    EXPECT_EQ(query->command().type, 102);
 }
 
 } // namespace
