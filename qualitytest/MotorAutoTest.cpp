@@ -391,7 +391,8 @@ void MotorAutoTest::factoryReset(int motorId)
 
 void MotorAutoTest::startTest()
 {
-    if (!oper() || m_running)
+    // A stopped item may still be unwinding from its wait; a new run waits until it has.
+    if (!oper() || m_running || m_itemDepth > 0)
         return;
     m_currentIndex = 0;
     m_running = true;
