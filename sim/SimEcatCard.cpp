@@ -54,7 +54,7 @@ bool SimEcatCard::start(int cycleTimeNs)
         m_cycleNs = std::max(cycleTimeNs, 100000);
         m_al = 1;
         m_fifo.clear();
-        m_lastFrame.clear();
+        m_lastFrame = Frame{};
         m_machines.assign(m_slaves.size(), StateMachine{});
     }
     ++m_opens;
@@ -104,12 +104,12 @@ void SimEcatCard::cycleLocked(double seconds)
             if (n <= 0)
                 continue;
             std::vector<uint8_t> out(size_t(n), 0);
-            if (offset + size_t(n) <= m_lastFrame.size())
-                std::memcpy(out.data(), m_lastFrame.data() + offset, size_t(n));
+            if (offset + size_t(n) <= m_lastFrame.bytes.size())
+                std::memcpy(out.data(), m_lastFrame.bytes.data() + offset, size_t(n));
             offset += size_t(n);
             uint16_t host = 0;
             std::memcpy(&host, out.data(), 2);
-            const uint16_t word = machineWord(i, host);
+            const uint16_t word = machineWord(i, host, m_lastFrame.seq);
             std::memcpy(out.data(), &word, 2);
             m_slaves[i]->applyOutputs(out.data(), n);
         }
@@ -122,7 +122,7 @@ void SimEcatCard::cycleLocked(double seconds)
 
 // The library's drive state machine writes the controlword of a drive it is moving to a state;
 // once there it keeps its word until the host writes a new controlword.
-uint16_t SimEcatCard::machineWord(size_t i, uint16_t hostWord)
+uint16_t SimEcatCard::machineWord(size_t i, uint16_t hostWord, uint64_t frameSeq)
 {
     StateMachine &m = m_machines[i];
     const int st = m_slaves[i]->drive402State();
@@ -132,7 +132,12 @@ uint16_t SimEcatCard::machineWord(size_t i, uint16_t hostWord)
     }
     if (!m.active)
         return hostWord;
-    if (hostWord != m.hostWord) {
+    // The host takes over once the drive is there and the host has written a new word since.
+    const int reached = m.target == 0x40 ? SimEcatDrive::SwitchOnDisabled
+                        : m.target == 0x21 ? SimEcatDrive::ReadyToSwitchOn
+                        : m.target == 0x23 ? SimEcatDrive::SwitchedOn
+                                           : SimEcatDrive::OperationEnabled;
+    if (st == reached && frameSeq > m.seq && hostWord != m.hostWord) {
         m.active = false;
         return hostWord;
     }
@@ -237,7 +242,9 @@ void SimEcatCard::exchange(bool queueRx, const uint8_t *rx, uint16_t rxSize, uin
 {
     std::lock_guard lock(m_mutex);
     if (queueRx && int(m_fifo.size()) < m_rxDepth)
-        m_fifo.emplace_back(rx, rx + rxSize);
+        m_fifo.push_back({m_nextSeq++, std::vector<uint8_t>(rx, rx + rxSize)});
+    if (m_al >= 4)
+        collectInputs(); // the newest inputs the slaves hold
     std::memcpy(tx, m_inputs.data(), std::min<size_t>(m_inputs.size(), 2000));
     fifoCount = uint8_t(std::min<size_t>(m_fifo.size(), 255));
 }
@@ -257,7 +264,9 @@ bool SimEcatCard::drive402State(int slave, uint8_t state)
     m.active = true;
     m.target = state;
     // The host's word as the drive will see it next: the newest queued frame, else the last applied.
-    const std::vector<uint8_t> &frame = m_fifo.empty() ? m_lastFrame : m_fifo.back();
+    const Frame &newest = m_fifo.empty() ? m_lastFrame : m_fifo.back();
+    const std::vector<uint8_t> &frame = newest.bytes;
+    m.seq = newest.seq;
     size_t offset = 0;
     for (int i = 0; i < slave; ++i)
         offset += size_t(m_slaves[size_t(i)]->rxPdoBytes());

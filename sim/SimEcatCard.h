@@ -68,13 +68,14 @@ private:
         bool active = false;
         uint8_t target = 0;
         uint16_t hostWord = 0; // the host's controlword when the request came
+        uint64_t seq = 0;      // newest frame queued then; older frames never release the machine
         bool autoReset = false;
         bool resetPhase = false;
     };
 
     void runCycles();
     void cycleLocked(double seconds);
-    uint16_t machineWord(size_t i, uint16_t hostWord);
+    uint16_t machineWord(size_t i, uint16_t hostWord, uint64_t frameSeq);
     void collectInputs();
     int pdoBytes() const;
 
@@ -86,8 +87,13 @@ private:
     int m_stuckState = -1;
     int m_al = 1;
     int m_rxDepth = 255;
-    std::deque<std::vector<uint8_t>> m_fifo;
-    std::vector<uint8_t> m_lastFrame;
+    struct Frame {
+        uint64_t seq = 0;
+        std::vector<uint8_t> bytes;
+    };
+    std::deque<Frame> m_fifo;
+    Frame m_lastFrame;
+    uint64_t m_nextSeq = 1;
     std::vector<uint8_t> m_inputs;
     std::atomic<int> m_framesApplied{0};
     std::atomic<int> m_opens{0};

@@ -155,7 +155,8 @@ void SimEcatDrive::applyOutputs(const uint8_t *d, int size)
     m_targetVelocity = readLe<int32_t>(d + 6);
     m_targetTorque = readLe<int16_t>(d + 10);
     m_modeRequested = readLe<int8_t>(d + 12);
-    if (m_modeRequested != m_mode) {
+    // Mode 0 ("no mode") keeps the mode the drive runs in, as this drive's firmware does.
+    if (m_modeRequested != 0 && m_modeRequested != m_mode) {
         m_mode = m_modeRequested;
         m_ppMoving = false;
         m_homingLeft = -1;

@@ -103,6 +103,8 @@ void ECMPCIEDevice::runExchangeData()
     exchangeThread.task = [this] { runExchangeDataTask(); };
     exchangeThread.preWaitHook = [this] { stopRequested = true; };
     stopRequested = false;
+    if (exchangeThread.isStarted() && exchangeThread.finished())
+        exchangeThread.stop(); // a thread whose bring-up failed has ended: collect it
     if (!exchangeThread.isStarted() && !exchangeThread.start()) {
         qDebug() << "Failed to start TimerThread.";
         ecm->closeForcefully();
@@ -274,7 +276,9 @@ void ECMPCIEDevice::setCtrlMode(int id, int8_t mode)
         });
         task->setCheck([this] { return ecm->isOpState(); });
         nonRealtimeList.push(task);
-        addPreExchangeTask([this, id] { ecm->enableSlave(id); });
+        // Enable right after the mode, ahead of the targets and controlwords queued behind it,
+        // so that the drive is enabled before the host's words (a start edge) reach it.
+        addTask(preList, [this, id] { ecm->enableSlave(id); }, true);
     }
     if (mode == 0) {
         runParams[id] = {true, false, 0, 0};

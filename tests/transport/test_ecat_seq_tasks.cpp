@@ -1,6 +1,6 @@
+#include "EcatTestSupport.h"
 #include "SeqTaskList.h"
 
-#include <QtTest/QTest>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -63,9 +63,10 @@ TEST(EcatSeqTasks, WaitingHeadBlocksTheListUntilItsTimeoutThenRunsTheCallbackOnc
     EXPECT_EQ(callbacks, 0);
 
     fakeNow += 1;
-    QTest::ignoreMessage(QtDebugMsg, "Task timeout after 1000 ms");
+    EcatLog log;
     EXPECT_TRUE(list.processFront());
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(log.count("Task timeout after 1000 ms"), 1);
     EXPECT_TRUE(list.processFront());
     EXPECT_EQ(behind, 1);
     EXPECT_EQ(callbacks, 1);
