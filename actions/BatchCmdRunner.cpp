@@ -13,8 +13,9 @@ BatchCmdRunner::~BatchCmdRunner()
     qDeleteAll(objRunnerMap);
 }
 
-void BatchCmdRunner::setCmdList(const QStringList &lines)
+int BatchCmdRunner::setCmdList(const QStringList &lines)
 {
+    int dealt = 0;
     for (const QString &line : lines) {
         if (!line.contains(QLatin1Char(';')))
             continue;
@@ -34,7 +35,9 @@ void BatchCmdRunner::setCmdList(const QStringList &lines)
             objRunnerMap.insert(objName, runner);
         }
         runner->addCmd(line);
+        ++dealt;
     }
+    return dealt;
 }
 
 void BatchCmdRunner::start()

@@ -18,7 +18,8 @@ public:
     ~BatchCmdRunner() override;
 
     void setCompositeSys(ICommandExecutor *executor) { compositeSys = executor; }
-    void setCmdList(const QStringList &lines);
+    // Gives the number of lines dealt out.
+    int setCmdList(const QStringList &lines);
     void start();
     void stop();
     bool isFinished() const;

@@ -67,9 +67,9 @@ int32_t MmlCmdParser::encodeValue(const QString &text, bool scaled)
     double value = text.toDouble(&ok); // QString::toDouble is C-locale
     if (!ok || !std::isfinite(value))
         return 0;
-    if (scaled)
-        value *= 100000.0;
-    value = std::trunc(value);
+    // Scaled values round to the nearest unit: 0.57 is 57000, not the 56999 that truncating the
+    // binary product would give. Plain values truncate toward zero.
+    value = scaled ? std::round(value * 100000.0) : std::trunc(value);
     if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))

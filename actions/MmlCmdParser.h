@@ -28,8 +28,9 @@ public:
     static QVariant getSubCmdParaList(const QJsonObject &mmlCmdList, const QString &targetCmd,
                                       const QString &targetSubCmd, const QString &targetSubCmdEnum);
 
-    // The integer a parameter text encodes to: C-locale number, optionally ×100000, truncated
-    // toward zero; saturated to the 32-bit range, 0 for text that is not a finite number.
+    // The integer a parameter text encodes to: C-locale number; scaled ones ×100000 and rounded,
+    // plain ones truncated toward zero; saturated to the 32-bit range, 0 for text that is not a
+    // finite number.
     static int32_t encodeValue(const QString &text, bool scaled);
 
     // True when a name can stand as an MML value unchanged: non-empty and free of the characters

@@ -36,8 +36,12 @@ int RepeatBatchCmd::startRound(const QString &list)
     --remainCount;
     const bool outer = !m_starting;
     m_starting = true;
-    batchRunner.setCmdList(list.split(QLatin1Char('\n')));
+    const int dealt = batchRunner.setCmdList(list.split(QLatin1Char('\n')));
     batchRunner.start();
+    // A repetition that starts nothing is over at once; without this a list of no valid line
+    // would never report its end.
+    if (dealt == 0 && batchRunner.isFinished())
+        m_endedWhileStarting = true;
     if (outer)
         m_starting = false;
     return 0;

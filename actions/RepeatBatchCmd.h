@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void stopCommandList();
 
     int startRound(const QString &list);
+    // No repetition left and no line queued or waiting.
+    bool isIdle() const { return remainCount == 0 && batchRunner.isFinished(); }
 
 signals:
     void sigBatchCmdRunFinshed(QString actionName);

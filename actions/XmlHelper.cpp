@@ -276,6 +276,11 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         if (!MmlCmdParser::isPlainValue(key))
             return false;
     }
+    // A joint angle that is not a number would be recorded as some made-up angle: refused.
+    for (const QJsonValue &angle : jointObject) {
+        if (!angle.isDouble())
+            return false;
+    }
     QDomDocument doc;
     if (QFileInfo::exists(path) && !load(fileName, doc))
         return false;
@@ -287,7 +292,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     QString text;
     for (auto it = jointObject.constBegin(); it != jointObject.constEnd(); ++it) {
         text += QStringLiteral("SET MOTIONPARA: OBJECT=\"%1\", PARATYPE=\"ANGLE\", Angle=%2;\n")
-                    .arg(it.key(), formatG(it.value().toDouble(6)));
+                    .arg(it.key(), formatG(it.value().toDouble()));
     }
     for (auto it = handObject.constBegin(); it != handObject.constEnd(); ++it) {
         const QStringList parts = it.value().toString().split(QLatin1Char(','));
@@ -473,7 +478,7 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
         for (auto it = node.constBegin(); it != node.constEnd(); ++it) {
             const QString &key = it.key();
             if (key == QLatin1String("xmlTag") || key == QLatin1String("cmdText")
-                || key == QLatin1String("isCDATA") || it.value().isObject())
+                || key == QLatin1String("isCDATA") || key == QLatin1String("nodeType") || it.value().isObject())
                 continue;
             element.setAttribute(key, attributeText(it.value()));
         }
@@ -510,6 +515,12 @@ QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
         const QDomNode first = e.firstChild();
         if ((first.isText() || first.isCDATASection()) && !e.text().isEmpty())
             node.insert(QStringLiteral("cmdText"), first.nodeValue());
+        // With its element name and content kind the editor can save back any node, also one
+        // it does not know, unchanged.
+        if (!node.contains(QStringLiteral("xmlTag")))
+            node.insert(QStringLiteral("xmlTag"), e.tagName());
+        if (first.isCDATASection() && !node.contains(QStringLiteral("isCDATA")))
+            node.insert(QStringLiteral("isCDATA"), true);
         if (e.tagName() == QLatin1String("mml")) {
             QJsonObject mmObj;
             const QDomNamedNodeMap attrs = e.firstChildElement(QStringLiteral("attr")).attributes();

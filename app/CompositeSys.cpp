@@ -408,7 +408,10 @@ int CompositeSys::executeCommandList(QString userCmdList, uint repeatCount, QStr
         connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, this,
                 [this, actionName](QString) {
                     emit sigBatchCmdRunFinshed(actionName);
-                    repeatBatchMnger.rmvRepeatBatchCmd(actionName);
+                    // A second list under the same name may still be queued: it keeps the runner.
+                    RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName);
+                    if (r && r->isIdle())
+                        repeatBatchMnger.rmvRepeatBatchCmd(actionName);
                 },
                 Qt::QueuedConnection);
     }

@@ -168,12 +168,14 @@ TEST(RepeatBatchCmd, WaitingRepetitionsAndStop)
     EXPECT_EQ(finished.count(), 0) << "nothing follows a stop";
     EXPECT_EQ(progress.count(), 1);
 
-    // A list without valid lines: progress 1/n and nothing more.
+    // A list without valid lines runs its repetitions empty and reports its end (it used to
+    // hang the caller, waiting for an end that never came).
     progress.clear();
+    finished.clear();
     list.executeCommandList("nothing valid", 4);
-    QTest::qWait(20);
-    EXPECT_EQ(progress.count(), 1);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(progress.count(), 4);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(list.isIdle());
 }
 
 TEST(RepeatBatchMnger, KeepsListsByName)

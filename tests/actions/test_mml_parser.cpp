@@ -34,9 +34,11 @@ TEST(MotorCmdParser, EncodesLinesThroughTheJointTables)
          MotorTypeHelper::RUNMODE_TASK_SPEED, {1, 2, 100, 0, 0, 0}, "J"},
         {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=12.9;", 0, MotorTypeHelper::MODE_SPEED, {12}, "J"},
         {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=-12.9;", 0, MotorTypeHelper::MODE_SPEED, {-12}, "J"},
-        // 0.57 * 100000 lies just below 57000 in double precision and is truncated.
+        // 0.57 * 100000 lies just below 57000 in double precision: rounded, not truncated.
         {"SET MOTIONPARA: OBJECT=J, PARATYPE=ANGLE, Angle=0.57;", 0,
-         MotorTypeHelper::SET_MOTION_ANGLE, {56999, 0, 0}, "J"},
+         MotorTypeHelper::SET_MOTION_ANGLE, {57000, 0, 0}, "J"},
+        {"SET MOTIONPARA: OBJECT=J, PARATYPE=ANGLE, Angle=-0.000004;", 0,
+         MotorTypeHelper::SET_MOTION_ANGLE, {0, 0, 0}, "J"},
         {"SET MOTIONPARA: OBJECT=J, PARATYPE=RADIAN_PT, Radian=1, Speed=2;", 0,
          MotorTypeHelper::MODE_POSITION_TORQUE, {100000, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "J"},
         {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1, SPEED=5;", 0, MotorTypeHelper::MODE_SPEED, {5}, "J"},

@@ -54,6 +54,10 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     EXPECT_EQ(store.readAllActionNames("demo.xml"), QVariantList{"pose"});
 
     // Into a file that does not exist yet: created with the declaration first.
+    const QJsonObject notANumber = QJsonDocument::fromJson(R"({"J1": "thirty"})").object();
+    EXPECT_FALSE(store.writeAction("bad", notANumber, {}, "demo.xml")) << "no made-up angle is recorded";
+    EXPECT_FALSE(store.hasActionNode("bad", "demo.xml"));
+
     ASSERT_TRUE(store.writeAction("empty", {}, {}, "fresh.xml"));
     EXPECT_TRUE(contents("fresh.xml").startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"));
     EXPECT_TRUE(store.readAllFileNames().contains("fresh.xml"));
@@ -117,6 +121,11 @@ TEST_F(XmlHelperTest, RawEditDeleteAndCombine)
     EXPECT_EQ(store.readAllActionNames("f.xml"), QVariantList{"C"});
 }
 
+QJsonArray readConns(XmlHelper &store)
+{
+    return store.readActionConns("G", "g.xml");
+}
+
 TEST_F(XmlHelperTest, NodeGraphRoundTrip)
 {
     ASSERT_TRUE(store.createFile("g.xml"));
@@ -148,6 +157,12 @@ TEST_F(XmlHelperTest, NodeGraphRoundTrip)
     EXPECT_EQ(read[3]["none"].toString(), "");
     EXPECT_TRUE(read[4]["mmObj"].toObject().isEmpty()) << "mmObj is not written";
     EXPECT_EQ(read[5]["nodeType"].toString(), "");
+    EXPECT_EQ(read[5]["xmlTag"].toString(), "other") << "an unknown element keeps its name";
+    EXPECT_TRUE(read[2]["isCDATA"].toBool());
+
+    // What was read saves back unchanged, unknown elements and CDATA included.
+    ASSERT_TRUE(store.updateActionNodes("G2", readConns(store), read, "g.xml"));
+    EXPECT_EQ(store.readActionNodes("G2", "g.xml"), read);
 
     const QJsonArray readConns = store.readActionConns("G", "g.xml");
     ASSERT_EQ(readConns.size(), 1);

@@ -76,6 +76,24 @@ TEST_F(CompositeSysTest, LinesGoToTheNamedJointAndListsRunPerObject)
     EXPECT_TRUE(sys->repeatBatchManager().getNames().isEmpty()) << "the runner goes with its end";
 }
 
+TEST_F(CompositeSysTest, ASecondListUnderTheSameNameIsNotCutOffByTheFirstsEnd)
+{
+    const int a = joint(5, "J1");
+    QSignalSpy finished(sys.get(), &CompositeSys::sigBatchCmdRunFinshed);
+    sys->executeCommandList("SET RUNMODE: OBJECT=\"J1\", RUNMODE=SPEED, SPEED=100;", 1, "same");
+    sys->executeCommandList("SET SUSPENDTIME: OBJECT=\"J1\", PARATYPE=\"BY_TIME\", StayTime=150;\n"
+                            "SET RUNMODE: OBJECT=\"J1\", RUNMODE=SPEED, SPEED=700;", 1, "same");
+    ASSERT_TRUE(zem::test::waitUntil([&] { return sys->getLocalRunModePara(a).value(1).toInt() == 700; }, 3000))
+        << "the second list ran to its end";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() >= 1; }, 2000));
+
+    // A list of no valid line reports its end instead of hanging.
+    finished.clear();
+    sys->executeCommandList("no valid line", 2, "empty");
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 2000));
+    EXPECT_EQ(finished.last().at(0).toString(), "empty");
+}
+
 TEST_F(CompositeSysTest, AnyErrorStopsListsAndJointsEveryTime)
 {
     const int a = joint(5, "J1");
