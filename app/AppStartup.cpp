@@ -3,6 +3,7 @@
 #include "ArmHelp.h"
 #include "CTranslator.h"
 #include "ChartDataHelper.h"
+#include "CompositeSys.h"
 #include "ConfigFile.h"
 #include "DataViewMng.h"
 #include "DesignCode.h"
@@ -91,9 +92,11 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     // The rest of the bridge, in its fixed order; each is published here as soon as its class
     // exists (parent in brackets; no parent means it lives until the process ends):
     publishObject(QStringLiteral("MotorSearch"), new MotorSearch(&engine));
-    publishObject(QStringLiteral("MotorOperMng"), new MotorOperMng(&engine));
-    //   CompositeSys (engine) is created together with MotorOperMng; the manager's
-    //     needUserAction(QString) is connected to CompositeSys::needUserAction(QString)
+    auto *motorOperMng = new MotorOperMng(&engine);
+    publishObject(QStringLiteral("MotorOperMng"), motorOperMng);
+    // The facade comes right after the published manager, whose requests for the user it relays.
+    auto *compositeSys = new CompositeSys(&engine);
+    QObject::connect(motorOperMng, &MotorOperMng::needUserAction, compositeSys, &CompositeSys::needUserAction);
     //   AgentServerOper (engine)
     publishObject(QStringLiteral("GamepadListener"), keepForProcessLifetime(new GamepadListener()));
     publishObject(QStringLiteral("RobotArm"), keepForProcessLifetime(new RobotArmOper()));
@@ -101,7 +104,7 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     publishObject(QStringLiteral("FileOper"), keepForProcessLifetime(new FileOper()));
     //   HandSearch (engine)
     publishObject(QStringLiteral("RobotHand"), new RobotHandOper(&engine));
-    //   CompositeSys (created above with MotorOperMng)
+    publishObject(QStringLiteral("CompositeSys"), compositeSys);
     publishObject(QStringLiteral("TestController"), keepForProcessLifetime(new MotorAutoTest()));
     publishObject(QStringLiteral("DataViewMng"), keepForProcessLifetime(new DataViewMng()));
     publishObject(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(&engine));

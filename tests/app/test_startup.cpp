@@ -12,6 +12,7 @@
 #include <QQmlContext>
 #include <QSettings>
 #include <QTimer>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using zem::test::ScopedWorkingDir;
@@ -63,7 +64,7 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
     for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "GamepadListener",
-                             "RobotArm", "HumanHelp", "FileOper", "RobotHand", "TestController", "DataViewMng",
+                             "RobotArm", "HumanHelp", "FileOper", "RobotHand", "CompositeSys", "TestController", "DataViewMng",
                              "ExternalProcessMnger"})
         EXPECT_TRUE(published.contains(name)) << name;
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
@@ -80,6 +81,12 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("ExternalProcessMnger").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorSearch").value<QObject *>()->parent(), &engine);
     EXPECT_EQ(context->contextProperty("MotorOperMng").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("CompositeSys").value<QObject *>()->parent(), &engine);
+    // The published manager's requests for the user reach QML through the facade too.
+    QSignalSpy asks(context->contextProperty("CompositeSys").value<QObject *>(), SIGNAL(needUserAction(QString)));
+    QMetaObject::invokeMethod(context->contextProperty("MotorOperMng").value<QObject *>(), "needUserAction",
+                              Q_ARG(QString, QStringLiteral("x")));
+    EXPECT_EQ(asks.count(), 1);
     EXPECT_EQ(context->contextProperty("GamepadListener").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("RobotArm").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("HumanHelp").value<QObject *>()->parent(), nullptr);
