@@ -12,13 +12,13 @@ struct FactoryRow {
     const char *className; // nullptr: no connection, with the warning
 };
 
-// Types 4 and 5 (EtherCAT card, USB EtherCAT master) are not built yet.
+// Type 5 (USB EtherCAT master) is not built yet.
 const FactoryRow kFactoryTable[] = {
     {0, "MasterTcpConn"},
     {1, "MasterCanConn"},
     {2, "MasterSerialPortConn"},
     {3, "MasterThreadSerialPortConn"},
-    {4, nullptr},
+    {4, "MasterECanConn"},
     {5, nullptr},
     {6, "MasterUdpConn"},
     {7, nullptr},
