@@ -365,6 +365,8 @@ ChartView {
     }
     ScatterSeries {
         id: pointMarker
+        // Shown with the read-out only, so that the legend lists the curves alone.
+        visible: root.showPointInfo
         axisX: valueAxisX
         axisY: valueAxisY
         markerSize: 8

@@ -772,12 +772,13 @@ CPage {
                         enabled: page_motorContrl.state !== "run"
                         model: ListModel {
                             id: runModeCanModel
-                            Component.onCompleted: {
-                                var texts = [qsTr("电流模式"), qsTr("速度模式"), qsTr("位置模式"), qsTr("输出端位置模式"),
-                                             qsTr("扭矩模式"), qsTr("轮廓位置模式"), qsTr("力位混合模式")]
-                                for (var i = 0; i < texts.length; ++i)
-                                    append({ key: texts[i], value: i })
-                            }
+                            ListElement { key: qsTr("电流模式"); value: 0 }
+                            ListElement { key: qsTr("速度模式"); value: 1 }
+                            ListElement { key: qsTr("位置模式"); value: 2 }
+                            ListElement { key: qsTr("输出端位置模式"); value: 3 }
+                            ListElement { key: qsTr("扭矩模式"); value: 4 }
+                            ListElement { key: qsTr("轮廓位置模式"); value: 5 }
+                            ListElement { key: qsTr("力位混合模式"); value: 6 }
                         }
                     }
                     Flickable {
@@ -840,11 +841,10 @@ CPage {
                         height: 40
                         enabled: page_motorContrl.state !== "run"
                         model: ListModel {
-                            Component.onCompleted: {
-                                var texts = [qsTr("轮廓转矩模式"), qsTr("轮廓速度模式"), qsTr("轮廓位置模式"), qsTr("力位混合模式")]
-                                for (var i = 0; i < texts.length; ++i)
-                                    append({ key: texts[i], value: i })
-                            }
+                            ListElement { key: qsTr("轮廓转矩模式"); value: 0 }
+                            ListElement { key: qsTr("轮廓速度模式"); value: 1 }
+                            ListElement { key: qsTr("轮廓位置模式"); value: 2 }
+                            ListElement { key: qsTr("力位混合模式"); value: 3 }
                         }
                     }
                     Flickable {

@@ -76,10 +76,8 @@ CDialog {
     }
     ListModel {
         id: channelModel
-        Component.onCompleted: {
-            append({ key: qsTr("通道1"), value: 0 })
-            append({ key: qsTr("通道2"), value: 1 })
-        }
+        ListElement { key: qsTr("通道1"); value: 0 }
+        ListElement { key: qsTr("通道2"); value: 1 }
     }
 
     TableModel {

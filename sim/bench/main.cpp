@@ -5,6 +5,7 @@
 #include "SimCanBusServer.h"
 #include "SimHandArmBench.h"
 #include "SimJointBench.h"
+#include "SimJointModule.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -43,6 +44,12 @@ int main(int argc, char *argv[])
     SimCanBus canBus;
     addDefaultCanBusSetup(canBus);
     addDefaultJoints(canBus);
+    // A joint left at 500 kbit/s: found by a search at that rate and by the bit-rate detection.
+    SimJointModule::Config slowJoint;
+    slowJoint.moduleId = 12;
+    slowJoint.bitRateKbps = 500;
+    slowJoint.identity.modelNumber = 9;
+    canBus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(slowJoint));
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))
         std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());
