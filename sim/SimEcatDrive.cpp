@@ -272,6 +272,8 @@ bool SimEcatDrive::sdoWrite(uint16_t index, uint8_t sub, const uint8_t *data, in
 bool SimEcatDrive::sdoRead(uint16_t index, uint8_t sub, uint8_t *data, int size)
 {
     const uint32_t k = key(index, sub);
+    if (k == m_failRead)
+        return false;
     if (auto t = m_texts.find(k); t != m_texts.end()) {
         std::memset(data, 0, size_t(size));
         const QByteArray text = t->second.toLatin1();

@@ -33,7 +33,7 @@ public:
     void injectFault(uint16_t errorCode);
     void setHomingFails(bool fails) { m_homingFails = fails; }
     void setHomingCycles(int cycles) { m_homingCycles = cycles; }
-    void setPosition(int32_t counts) { m_position = counts; }
+    void setPosition(int32_t counts) { m_position = counts; setObjectValue(0x6064, 0, counts); }
     int32_t position() const { return m_position; }
     int32_t velocity() const { return m_velocity; }
     int16_t torque() const { return m_torque; }
@@ -45,6 +45,7 @@ public:
     void setObjectValue(uint16_t index, uint8_t sub, int32_t value);
     // Refuses every SDO write to this object (a failing download).
     void failSdoWrite(uint16_t index, uint8_t sub) { m_failWrite = uint32_t(index) << 8 | sub; }
+    void failSdoRead(uint16_t index, uint8_t sub) { m_failRead = uint32_t(index) << 8 | sub; }
     int sdoWrites() const { return m_sdoWrites; }
 
 private:
@@ -78,5 +79,6 @@ private:
     bool m_homingFails = false;
     int m_homingCycles = 20;
     uint32_t m_failWrite = 0xFFFFFFFF;
+    uint32_t m_failRead = 0xFFFFFFFF;
     int m_sdoWrites = 0;
 };

@@ -25,6 +25,12 @@ public:
         return n;
     }
 
+    QStringList all() const
+    {
+        QMutexLocker lock(&mutex());
+        return lines();
+    }
+
 private:
     static QMutex &mutex() { static QMutex m; return m; }
     static QStringList &lines() { static QStringList l; return l; }
