@@ -510,11 +510,20 @@ TEST(HandQueryObject, SendsMaxCountPlusOneTimesThenTimesOut)
     RobotHandOper owner; // no controller yet: the sends fail, which the query object does not notice
     auto *query = new HandQueryObject(&owner, handtestQuery(), 15, 1);
     EXPECT_EQ(query->sendCount(), 1) << "the first send happens in the constructor";
-    QSignalSpy timeouts(query, &HandQueryObject::sigQueryTimeout);
-    QObject::connect(query, &HandQueryObject::sigQueryTimeout, query, [query] { query->deleteLater(); });
-    ASSERT_TRUE(zem::test::waitUntil([&] { return timeouts.count() == 1; }, 1000));
-    EXPECT_EQ(query->sendCount(), 2);
-    EXPECT_EQ(query->command().type, 102);
+    int timeouts = 0;
+    int sends = 0;
+    int type = 0;
+    QObject::connect(query, &HandQueryObject::sigQueryTimeout, query, [&, query](RobotHandCtrlCmd &cmd) {
+        ++timeouts;
+        sends = query->sendCount();
+        type = cmd.type;
+        query->deleteLater(); // the owner's way of removing it from inside the tick
+    });
+    ASSERT_TRUE(zem::test::waitUntil([&] { return timeouts == 1; }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(sends, 2);
+    EXPECT_EQ(type, 102);
 }
 
 } // namespace
