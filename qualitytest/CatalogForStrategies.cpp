@@ -4,9 +4,9 @@
 
 namespace {
 
-MotorModelSpecRow toRow(const MotorModelSpec &spec)
+MotorModelSpecRow toRow(const MotorModelSpec &modelRow)
 {
-    return {spec.modelCode, spec.minCurrent, spec.maxCurrent, spec.ratedSpeed};
+    return {modelRow.modelCode, modelRow.minCurrent, modelRow.maxCurrent, modelRow.ratedSpeed};
 }
 
 } // namespace

@@ -326,12 +326,12 @@ void MotorAutoTest::updateMotorInfo()
     op->getLocalParaById(P::GET_MOTOR_MODEL, model);
     const int typeId = static_cast<int8_t>((model >> 8) & 0xFF);
     const bool bVariant = ((model >> 24) & 0xFF) != 0;
-    const MotorModelSpec spec =
+    const MotorModelSpec modelRow =
         MotorModelCatalog::findModelSpec(typeId, m_reduceRatio, MotorModelCatalog::buildModelSpecTable());
-    m_acuType = spec.modelCode + (bVariant ? QStringLiteral("-B") : QString());
-    m_minCurrStandard = spec.minCurrent;
-    m_maxCurrStandard = spec.maxCurrent;
-    m_ratedSpeed = spec.ratedSpeed;
+    m_acuType = modelRow.modelCode + (bVariant ? QStringLiteral("-B") : QString());
+    m_minCurrStandard = modelRow.minCurrent;
+    m_maxCurrStandard = modelRow.maxCurrent;
+    m_ratedSpeed = modelRow.ratedSpeed;
     emit acuTypeChanged();
     emit minCurrStandardChanged();
     emit maxCurrStandardChanged();
@@ -827,8 +827,8 @@ QSet<QString> segments(const QString *firstSegment)
 {
     QSet<QString> out;
     const MotorModelSpecTable table = MotorModelCatalog::buildModelSpecTable();
-    for (const MotorModelSpec &spec : table) {
-        const QString key = MotorModelCatalog::parseModelKey(spec.modelCode);
+    for (const MotorModelSpec &modelRow : table) {
+        const QString key = MotorModelCatalog::parseModelKey(modelRow.modelCode);
         if (key.isEmpty())
             continue;
         const QStringList parts = key.split(QLatin1Char('_'), Qt::KeepEmptyParts);
@@ -876,12 +876,12 @@ void MotorAutoTest::applyMotorModelPairAndRatio(const QString &firstSegment, con
 {
     if (refuseWhileBusy("修改型号"))
         return;
-    const MotorModelSpec spec = MotorModelCatalog::findModelSpecByPair(firstSegment, secondSegment, ratio);
-    if (!spec.modelCode.isEmpty() && spec.modelCode != QLatin1String("Unknown")) {
-        setAcuType(spec.modelCode);
-        setMinCurrStandard(spec.minCurrent);
-        setMaxCurrStandard(spec.maxCurrent);
-        setRatedSpeed(spec.ratedSpeed);
+    const MotorModelSpec modelRow = MotorModelCatalog::findModelSpecByPair(firstSegment, secondSegment, ratio);
+    if (!modelRow.modelCode.isEmpty() && modelRow.modelCode != QLatin1String("Unknown")) {
+        setAcuType(modelRow.modelCode);
+        setMinCurrStandard(modelRow.minCurrent);
+        setMaxCurrStandard(modelRow.maxCurrent);
+        setRatedSpeed(modelRow.ratedSpeed);
         setReduceRatio(ratio);
         return;
     }

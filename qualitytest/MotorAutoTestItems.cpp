@@ -79,8 +79,8 @@ bool MotorAutoTest::checkHardwareConfig(int subId, QString &log)
     const int typeId = static_cast<int8_t>((model >> 8) & 0xFF);
     const int resistor = static_cast<int8_t>(model & 0xFF);
     const int polePairs = static_cast<int8_t>((model >> 16) & 0xFF);
-    const MotorModelSpec spec = MotorModelCatalog::findModelSpec(typeId, ratio, MotorModelCatalog::buildModelSpecTable());
-    const QString devicePair = motorModelPairText(spec.modelCode);
+    const MotorModelSpec modelRow = MotorModelCatalog::findModelSpec(typeId, ratio, MotorModelCatalog::buildModelSpecTable());
+    const QString devicePair = motorModelPairText(modelRow.modelCode);
     const QString expectedPair = motorModelPairText(m_acuType);
     const bool modelOk = !devicePair.isEmpty() && !expectedPair.isEmpty() && devicePair == expectedPair;
     log += QStringLiteral("极对数 %1  采样电阻 %2mΩ  电机型号 %3  减速比 %4 ")

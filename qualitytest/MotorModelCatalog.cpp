@@ -114,9 +114,9 @@ MotorModelSpec getModelSpec(const QString &baseModelCode, int ratio)
     if (type == -1)
         return unknownSpec();
     if (ratio != -1) {
-        const MotorModelSpec spec = findModelSpec(type, ratio, buildModelSpecTable());
-        if (spec.modelCode != QLatin1String("Unknown"))
-            return spec;
+        const MotorModelSpec modelRow = findModelSpec(type, ratio, buildModelSpecTable());
+        if (modelRow.modelCode != QLatin1String("Unknown"))
+            return modelRow;
     }
     const ActuatorTypeInfo info = findActuatorTypeById(type, buildActuatorTypeTable());
     return {info.baseModelCode, 500, 1400, info.ratedSpeed};

@@ -4,7 +4,7 @@
 #include <QPair>
 #include <QString>
 
-// One row of the joint-module spec table: the full model code and the acceptance standards.
+// One row of the joint-module model table: the full model code and the acceptance standards.
 struct MotorModelSpec {
     QString modelCode;
     int minCurrent = 0; // mA, lower bound of the acceptable minimum start current

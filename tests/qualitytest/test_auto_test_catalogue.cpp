@@ -30,7 +30,7 @@ TEST(AutoTestCatalogue, TablesHoldTheirRowsAndLookupsFallBack)
         {5, 51, "KPL-WJ60-70-PRO-51", 300, 700, 5000},
         {20, 101, "KPL-WJ70-80-PRO-101", 350, 900, 5000},
         {20, 121, "KPL-WJ70-80-PRO-121", 450, 900, 5000},
-        {14, 101, "KPL-WJ110-170-PRO-101", 1000, 3000, 2000}, // the spec table's stem for 14
+        {14, 101, "KPL-WJ110-170-PRO-101", 1000, 3000, 2000}, // the model table's stem for 14
         {65, 81, "KPL-WJ100-120-PRO-81", 500, 1600, 2000},
         {13, 81, "Unknown", 0, 0, 5000},
         {15, 101, "Unknown", 0, 0, 5000},
