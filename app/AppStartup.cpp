@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "AgentServerOper.h"
 #include "ArmHelp.h"
 #include "CTranslator.h"
 #include "ChartDataHelper.h"
@@ -10,6 +11,7 @@
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
 #include "GamepadListener.h"
+#include "HandSearch.h"
 #include "HumanHelp.h"
 #include "MotorAutoTest.h"
 #include "MotorOperMng.h"
@@ -97,12 +99,12 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     // The facade comes right after the published manager, whose requests for the user it relays.
     auto *compositeSys = new CompositeSys(&engine);
     QObject::connect(motorOperMng, &MotorOperMng::needUserAction, compositeSys, &CompositeSys::needUserAction);
-    //   AgentServerOper (engine)
+    publishObject(QStringLiteral("AgentServerOper"), new AgentServerOper(&engine));
     publishObject(QStringLiteral("GamepadListener"), keepForProcessLifetime(new GamepadListener()));
     publishObject(QStringLiteral("RobotArm"), keepForProcessLifetime(new RobotArmOper()));
     publishObject(QStringLiteral("HumanHelp"), keepForProcessLifetime(new HumanHelp()));
     publishObject(QStringLiteral("FileOper"), keepForProcessLifetime(new FileOper()));
-    //   HandSearch (engine)
+    publishObject(QStringLiteral("HandSearch"), new HandSearch(&engine));
     publishObject(QStringLiteral("RobotHand"), new RobotHandOper(&engine));
     publishObject(QStringLiteral("CompositeSys"), compositeSys);
     publishObject(QStringLiteral("TestController"), keepForProcessLifetime(new MotorAutoTest()));

@@ -63,10 +63,7 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     const QStringList published = AppStartup::publishContextProperties(engine);
 
     EXPECT_TRUE(followsBridgeOrder(published)) << published.join(' ').toStdString();
-    for (const char *name : {"appDir", "CTranslator", "ConfigFile", "MotorSearch", "MotorOperMng", "GamepadListener",
-                             "RobotArm", "HumanHelp", "FileOper", "RobotHand", "CompositeSys", "TestController", "DataViewMng",
-                             "ExternalProcessMnger"})
-        EXPECT_TRUE(published.contains(name)) << name;
+    EXPECT_EQ(published, bridgeOrder) << "the whole bridge, each name once";
     EXPECT_EQ(QStringList(published).removeDuplicates(), 0);
     for (const QString &name : published)
         EXPECT_TRUE(engine.rootContext()->contextProperty(name).isValid()) << name.toStdString();
@@ -91,6 +88,8 @@ TEST(Startup, PublishesTheBridgeInOrderAfterTheConfigurationIsComplete)
     EXPECT_EQ(context->contextProperty("RobotArm").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("HumanHelp").value<QObject *>()->parent(), nullptr);
     EXPECT_EQ(context->contextProperty("RobotHand").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("AgentServerOper").value<QObject *>()->parent(), &engine);
+    EXPECT_EQ(context->contextProperty("HandSearch").value<QObject *>()->parent(), &engine);
 
     // The configuration lives in the working directory and is complete before QML runs.
     EXPECT_EQ(ConfigFile::instance()->filePath(), dir.filePath("config.ini"));
