@@ -133,6 +133,7 @@ void ECMPCIEDevice::runExchangeDataTask()
             if (drained || now > drainDeadline)
                 break;
         }
+        m_passes.fetch_add(1, std::memory_order_relaxed);
         preList.processFront();
         const int64_t now = SeqTask::steadyNowNs();
         if (ecm->isPreOpState()) {

@@ -96,6 +96,7 @@ public:
     int deviceState() const { return state.load(); }
     int slaveCount() const { return m_slaveCount.load(); }
     int devType() const { return m_devType; }
+    uint64_t passCount() const { return m_passes.load(std::memory_order_relaxed); }
 
     int deviceIndex = -1;
 
@@ -132,6 +133,7 @@ private:
     int m_dcActCode = 0x0300;
     std::atomic<int> state{2}; // 2 closed, 0 opening, 1 running
     std::atomic<int> m_slaveCount{0};
+    std::atomic<uint64_t> m_passes{0};
     SeqTaskList preList;
     SeqTaskList nonRealtimeList;
     SeqTaskList postList;
