@@ -153,4 +153,21 @@ TEST_F(HandSearchTest, AConnectionThatFailsForAnotherReasonGivesUpTheIdAtOnce)
     EXPECT_TRUE(released());
 }
 
+TEST_F(HandSearchTest, ADetectionFindsAHandAtItsOwnRateOncePerPass)
+{
+    hand(9, 250);
+    QSignalSpy found(search.get(), &ControllerSearch::sigAddDevice);
+    QSignalSpy errors(search.get(), &ControllerSearch::sigBaudRateDetectionError);
+    ASSERT_EQ(search->startBaudRateDetection(0, 0, 10), 0);
+    EXPECT_TRUE(search->isDetecting());
+    // 1000 and 500 time out, then the 250 pass hears the hand.
+    ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 5000));
+    EXPECT_EQ(search->currentBaudRate(), 250);
+    EXPECT_EQ(ids(found), QList<int>{9});
+    search->stopDetection();
+    EXPECT_FALSE(search->isDetecting());
+    EXPECT_TRUE(released());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 } // namespace
