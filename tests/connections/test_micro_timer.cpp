@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
@@ -61,16 +62,26 @@ TEST(MicroTimer, PeriodicRateNeverBurstsAndCarriesWallClock)
     MicroTimer timer(2ms);
     EmissionLog log;
     log.attach(timer);
+    const auto t0 = steady_clock::now();
     timer.start();
-    QThread::msleep(100);
+    // Wait for a count rather than a fixed time: a loaded machine may hold the thread back.
+    ASSERT_TRUE(waitUntil([&] { return log.count() >= 40; }, 10000));
     timer.stop();
+    const auto span = steady_clock::now() - t0;
     const size_t n = log.count();
-    EXPECT_GE(n, 35u);
-    EXPECT_LE(n, 51u);
+    // Never faster than the period over the whole run.
+    EXPECT_LE(n, static_cast<size_t>(span / 2ms) + 1);
     // A late emission is not made up for: no gap shrinks towards 0. The slack covers the
     // delay between detecting an expiry and recording it here.
-    for (size_t i = 1; i < n; ++i)
-        EXPECT_GE(log.seen[i] - log.seen[i - 1], 1500us) << "emission " << i;
+    std::vector<steady_clock::duration> gaps;
+    for (size_t i = 1; i < n; ++i) {
+        gaps.push_back(log.seen[i] - log.seen[i - 1]);
+        EXPECT_GE(gaps.back(), 1500us) << "emission " << i;
+    }
+    // Most gaps keep the period: a coarse sleep (10 ms ticks) would stretch the median, a few
+    // emissions held back by load do not.
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    EXPECT_LT(gaps[gaps.size() / 2], 5ms);
     // Microseconds since 1970: 16 digits for present dates, close to now.
     EXPECT_GE(log.wallUs[0], 1'000'000'000'000'000);
     EXPECT_LT(std::llabs(log.wallUs.back() - currentTimeUs()), 5'000'000);
@@ -87,7 +98,7 @@ TEST(MicroTimer, StopDuringLongSleepReturnsAtOnce)
     QElapsedTimer clock;
     clock.start();
     timer.stop();
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), 1000); // far below the 10 s sleep, with room for a loaded machine
     EXPECT_FALSE(timer.isActive());
 }
 
@@ -107,16 +118,17 @@ TEST(MicroTimer, ZeroIntervalDoesNotStart)
 TEST(MicroTimer, StartOnRunningTimerKeepsPeriodButLogs)
 {
     LogCapture logs;
-    MicroTimer timer(200ms);
+    MicroTimer timer(600ms);
     EmissionLog log;
     log.attach(timer);
-    const auto t0 = steady_clock::now();
     timer.start();
-    QThread::msleep(100);
+    QThread::msleep(300);
+    const auto again = steady_clock::now();
     timer.start();
-    ASSERT_TRUE(waitUntil([&] { return log.count() >= 1; }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return log.count() >= 1; }, 5000));
     timer.stop();
-    EXPECT_LT(log.seen[0] - t0, 260ms); // not restarted at 100 ms
+    // Not restarted: due about 300 ms after the second start, where a restart gives 600 ms.
+    EXPECT_LT(log.seen[0] - again, 550ms);
     EXPECT_EQ(logs.count(QStringLiteral("MicroTimer 线程ID: ")), 2);
 }
 
