@@ -234,7 +234,7 @@ TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
     EXPECT_EQ(changed.count(), 5);
 }
 
-TEST_F(ArmOperTest, RepliesForAnIdWithoutObjectAreDroppedAndDestructionUnregisters)
+TEST_F(ArmOperTest, DestructionUnregistersTheObjectAndItsController)
 {
     int id = -1;
     SimArm sim(SimArm::Config{QHostAddress::LocalHost, 0, 0});
