@@ -118,7 +118,8 @@ AgentDeviceApi localAgentDefaultDeviceApi()
         std::memcpy(&cmd, record.constData(), sizeof cmd);
         return Motor_ExecuteCmd(id, &cmd);
     };
-    // This build has CAN only: no EtherCAT master is opened to count slaves.
+    // Runs off the GUI thread: the card slave counts are GUI-thread only (their device map has no
+    // lock), so EtherCAT slaves are not counted here; nothing is opened.
     api.deviceCounts = [] { return SearchNum{uint8_t(Motor_GetCanDeviceNum()), 0, 0, 0}; };
     api.serialPortNames = [] { return availableSerialPortNames(); };
     return api;
