@@ -1,0 +1,58 @@
+#include "../transport/EcatTestSupport.h"
+#include "JointBusFixture.h"
+#include "MotorApi.h"
+#include "coders/JointParamTable.h"
+#include "transport/EcatDeviceMap.h"
+
+using namespace jointparam;
+
+namespace {
+
+class EcatJointEndToEnd : public EcatCardTest
+{
+protected:
+    void releaseDevices() override { EcatDeviceMap::instance().releaseAll(); }
+
+    static MasterConnPara cardRecord(int slvId)
+    {
+        MasterConnPara p;
+        std::memset(&p, 0, sizeof p);
+        p.connType = 4;
+        p.protType = 2;
+        p.para.ecat.devType = 1;
+        p.para.ecat.devIndex = 0;
+        p.para.ecat.cycTime = 1000000;
+        p.para.ecat.slvID = slvId;
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(EcatJointEndToEnd, JointBehindTheCardRunsCyclicSpeedReportsLiveValuesStopsAndLeaves)
+{
+    JointBusTest::clearResults();
+    const int id = Motor_Create();
+    ASSERT_GE(id, 0);
+    const MasterConnPara record = cardRecord(1);
+    ASSERT_EQ(Motor_Connect(id, &record), 0);
+    ASSERT_EQ(Motor_SetQueryCallback(id, &JointBusTest::collect), 0);
+
+    const MotorCtrlCmd run = makeMotorRunMode(motormode::Css, 50);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &run), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return card->withLock([&] { return joint(1)->velocity(); }) == 32768; }));
+
+    const MotorCtrlCmd live = makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &live), 0);
+    int32_t speed = 0;
+    ASSERT_TRUE(JointBusTest::waitValue(id, kGroupSpeed, idx::SpeedActual, speed));
+    EXPECT_EQ(speed, 50);
+
+    const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return card->withLock([&] { return joint(1)->velocity(); }) == 0; }));
+
+    EXPECT_EQ(Motor_Destroy(id), 0);
+    EXPECT_EQ(EcatDeviceMap::instance().find(0), nullptr) << "the last joint closes the card";
+    EXPECT_EQ(card->alState(), 1);
+}
