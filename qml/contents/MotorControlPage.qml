@@ -453,7 +453,7 @@ CPage {
     }
 
     Connections {
-        target: MotorSearch
+        target: typeof MotorSearch !== "undefined" ? MotorSearch : null
         function onSigAddDevice(deviceObj) { tableModel_motor.appendRow(deviceObj) }
         function onSigSearchFinished() {
             if (page_motorContrl.state !== "search_device" && !page_motorContrl.saveParam) {
@@ -478,7 +478,7 @@ CPage {
     }
 
     Connections {
-        target: MotorOperMng
+        target: typeof MotorOperMng !== "undefined" ? MotorOperMng : null
         function onSigGetParameterRsp(ctrlId, object) {
             if (ctrlId !== page_motorContrl.getCtrlId())
                 return

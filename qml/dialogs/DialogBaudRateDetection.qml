@@ -61,7 +61,7 @@ CDialog {
     }
 
     Connections {
-        target: MotorSearch
+        target: typeof MotorSearch !== "undefined" ? MotorSearch : null
         function onSigBaudRateDetectionAddDevice(deviceObj) { dialog.addDev(deviceObj) }
         function onSigBaudRateDetectionError() {
             dialog.searching = false

@@ -69,7 +69,7 @@ CDialog {
     }
 
     Connections {
-        target: MotorOperMng
+        target: typeof MotorOperMng !== "undefined" ? MotorOperMng : null
         function onSigGetPiecewisePIDRsp(ctrlId, obj) {
             if (ctrlId === dialog.askedCtrlId || dialog.askedCtrlId < 0)
                 dialog.fill(obj)

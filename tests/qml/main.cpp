@@ -1,4 +1,5 @@
 #include <QtQuickTest>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QObject>
 #include <QQmlContext>
@@ -69,6 +70,13 @@ private:
     UrlRecorder *m_urls = nullptr; // child of this object
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(zem_qml, Setup)
+// The joint page's charts need a QApplication; the test main uses the one that exists.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "zem_qml", nullptr, &setup);
+}
 
 #include "main.moc"

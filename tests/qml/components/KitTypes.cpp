@@ -1,4 +1,6 @@
+#include "ChartDataHelper.h"
 #include "DesignCode.h"
+#include "MotorTypeHelper.h"
 #include "FileOper.h"
 #include "TreeModel.h"
 
@@ -12,6 +14,9 @@ void registerKitTypes(QQmlEngine *engine)
     static const bool registered = [] {
         qmlRegisterType<DesignCode>("DesignCode", 1, 0, "DesignCode");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        // The joint page in the main window's page stack uses these two.
+        qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
+        qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         return true;
     }();
     Q_UNUSED(registered);

@@ -15,3 +15,13 @@ function requireJointRunner(testCase, simJoints) {
     if (simJoints === undefined)
         testCase.skip("runs under test_qml_jointpage, with the application's objects")
 }
+
+// The request values the tests use, as MotorTypeHelper numbers them (the widget kit's runner
+// loads these files without that module).
+var Request = {
+    GET_POSITION_KP: 2,
+    GET_REDUC_RATIO: 63,
+    SET_POSITION_KP: 500,
+    SET_CAN_ID: 522,
+    MODE_STOP: 1505
+}

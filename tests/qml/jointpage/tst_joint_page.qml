@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import MotorTypeHelper 1.0
 import "JointTestSupport.js" as Support
 
 // The joint page end to end: the real joint search and manager against simulated joint
@@ -102,18 +101,18 @@ Item {
             // The tree is built at once from the cache and again a second later.
             var complete = function () {
                 var row = treeRow("GET_POSITION_KP")
-                return row !== null && Number(row.value) === SimJoints.param(5, MotorTypeHelper.GET_POSITION_KP)
+                return row !== null && Number(row.value) === SimJoints.param(5, Support.Request.GET_POSITION_KP)
                         && treeRow("GET_REDUC_RATIO") !== null
             }
             for (var waited = 0; waited < 4000 && !complete(); waited += 50)
                 wait(50)
             var kp = treeRow("GET_POSITION_KP")
-            verify(complete(), "kp row " + (kp ? kp.value : "none") + ", module " + SimJoints.param(5, MotorTypeHelper.GET_POSITION_KP)
-                   + ", cached ratio " + MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_REDUC_RATIO)
+            verify(complete(), "kp row " + (kp ? kp.value : "none") + ", module " + SimJoints.param(5, Support.Request.GET_POSITION_KP)
+                   + ", cached ratio " + MotorOperMng.getLocalPara(page.getCtrlId(), Support.Request.GET_REDUC_RATIO)
                    + ", ctrl " + page.getCtrlId() + ", connected " + MotorOperMng.isConnected(page.getCtrlId())
                    + ", groups " + findChild(page, "treeView_setting").model.count)
             var ratio = treeRow("GET_REDUC_RATIO")
-            compare(Number(ratio.value), SimJoints.param(5, MotorTypeHelper.GET_REDUC_RATIO))
+            compare(Number(ratio.value), SimJoints.param(5, Support.Request.GET_REDUC_RATIO))
             var speed = treeRow("GET_MAX_APP_SPEED")
             compare(speed.inputType, "number40", "actuator type 19 is speed class A")
         }
@@ -136,7 +135,7 @@ Item {
             mouseClick(findChild(page, "btn_motor_control"))
             compare(page.state, "run_idle")
             verify(page.isExportFile)
-            tryVerify(function () { return SimJoints.runModeIndex(3) === MotorTypeHelper.MODE_STOP - 1500 }, 2000,
+            tryVerify(function () { return SimJoints.runModeIndex(3) === Support.Request.MODE_STOP - 1500 }, 2000,
                       "stop at the module")
 
             var samples = MotorOperMng.getCollectDataCount(ctrlId)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import MotorTypeHelper 1.0
 import "qrc:/qml/components"
 import "JointTestSupport.js" as Support
 
@@ -71,8 +70,8 @@ Item {
             keyClick(Qt.Key_Return)
         }
         function addGainRow(value, validator) {
-            tree.addModelData("PID", gConfig.treeGroupIconPid, "位置环比例", MotorTypeHelper.SET_POSITION_KP,
-                              MotorTypeHelper.GET_POSITION_KP, "GET_POSITION_KP", "textField", value,
+            tree.addModelData("PID", gConfig.treeGroupIconPid, "位置环比例", Support.Request.SET_POSITION_KP,
+                              Support.Request.GET_POSITION_KP, "GET_POSITION_KP", "textField", value,
                               validator === undefined ? "number50" : validator, "0~10000")
         }
 
@@ -113,7 +112,7 @@ Item {
                 connectJoint(3)
             else
                 tree.treeViewCtrlId = 99
-            var before = SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)
+            var before = SimJoints.param(3, Support.Request.GET_POSITION_KP)
             addGainRow("100", data.validator)
             tree.setSubmitState(data.submit)
             var field = fieldOf("位置环比例")
@@ -123,7 +122,7 @@ Item {
             compare(tree.model.get(0).subNode.get(0).value, "100")
             compare(tree.setTypeList.length, 0)
             wait(100)
-            compare(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP), before)
+            compare(SimJoints.param(3, Support.Request.GET_POSITION_KP), before)
         }
 
         function test_writtenGainReachesTheModuleSavedAndConfirmed() {
@@ -133,30 +132,30 @@ Item {
                     tree.updateSetResult(setType, audit, value)
             }
             MotorOperMng.sigSetParaAuditRslt.connect(forward)
-            addGainRow(String(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)))
+            addGainRow(String(SimJoints.param(3, Support.Request.GET_POSITION_KP)))
             var field = fieldOf("位置环比例")
             type(field, "321")
             compare(tree.model.get(0).subNode.get(0).value, "321")
-            tryVerify(function () { return SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP) === 321 }, 2000)
-            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_KP) === 321 }, 2000,
+            tryVerify(function () { return SimJoints.param(3, Support.Request.GET_POSITION_KP) === 321 }, 2000)
+            tryVerify(function () { return SimJoints.savedParam(3, Support.Request.GET_POSITION_KP) === 321 }, 2000,
                       "saved to the module's flash")
             tryCompare(testCase, "prompts", ["success:设置成功1"], 3000)
             compare(tree.setTypeList.length, 0)
             // A late second confirmation of the same type is not reported again.
-            tree.updateSetResult(MotorTypeHelper.SET_POSITION_KP, 1, 321)
+            tree.updateSetResult(Support.Request.SET_POSITION_KP, 1, 321)
             compare(prompts.length, 1)
             MotorOperMng.sigSetParaAuditRslt.disconnect(forward)
         }
 
         function test_unconfirmedWriteShowsTheReportedValue() {
             addGainRow("100")
-            tree.setTypeList = [MotorTypeHelper.SET_POSITION_KP, MotorTypeHelper.SET_POSITION_KP]
-            tree.updateSetResult(MotorTypeHelper.SET_POSITION_KP, 0, 77)
+            tree.setTypeList = [Support.Request.SET_POSITION_KP, Support.Request.SET_POSITION_KP]
+            tree.updateSetResult(Support.Request.SET_POSITION_KP, 0, 77)
             compare(prompts, ["warning:设置失败0"])
             compare(tree.model.get(0).subNode.get(0).value, "77")
             compare(fieldOf("位置环比例").text, "77")
-            compare(tree.setTypeList, [MotorTypeHelper.SET_POSITION_KP])
-            tree.updateSetResult(MotorTypeHelper.SET_CAN_ID, 1, 5)
+            compare(tree.setTypeList, [Support.Request.SET_POSITION_KP])
+            tree.updateSetResult(Support.Request.SET_CAN_ID, 1, 5)
             compare(prompts.length, 1, "a type not awaited is ignored")
         }
 
