@@ -82,7 +82,7 @@ std::function<void()> createSDOReadTask(ECMPCIEDevice *dev, int slvId, uint16_t 
                 ret = ECM_EcatSdoRead(uint8_t(p), index, sub, 4, kSdoTimeout, &value);
             }
         }
-        if (ret == 0) {
+        if (ret <= 0) { // 0 or a negative code: not read
             qDebug() << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub
                      << Qt::dec << " val = " << value;
             emit dev->signalRcvSDOData(abortReply(conn, rspCode));
@@ -321,7 +321,7 @@ ErrCode recvVersionSDOMsg(void *device, const QByteArray &msg, ExtraInfo info)
         char text[33] = {};
         const int p = dev->card().getPhyIdFromLogId(slvId);
         const int ret = p >= 0 ? ECM_EcatSdoRead(uint8_t(p), index, sub, 33, kSdoTimeout, text) : 0;
-        if (ret == 0) {
+        if (ret <= 0) { // 0 or a negative code: not read
             qDebug() << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
                      << " val = " << QByteArray(text, 33);
             emit dev->signalRcvSDOData(abortReply(conn, rsp));
