@@ -474,16 +474,8 @@ TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
     everyPass.start(0);
     module.tickCounter = &passes;
 
-    QElapsedTimer gap;
-    qint64 longest = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] { longest = std::max(longest, gap.restart()); });
-    gap.start();
-    probe.start(1);
     download.startDownload(encryptedFile(randomImage(1024)), kPassword);
     ASSERT_TRUE(zem::test::waitUntil([&] { return ended(spy); }, 5000));
-    probe.stop();
     everyPass.stop();
     EXPECT_EQ(std::get<1>(events(spy).back()), 1);
 
@@ -499,8 +491,28 @@ TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
         EXPECT_GT(module.frames[i].ticks, prev.ticks) << "frame " << i;
     }
     EXPECT_GT(pacedPairs, 8 * 19);
-    // Wall clock, loose for loaded machines: a sleeping back-off alone would stall 150 ms.
-    EXPECT_LT(longest, 100);
+    // The back-offs (refused commit to the resent header) are waited in the loop: a sleeping
+    // back-off sends the header in the pass of the refusal, a timed one lets the zero timer run
+    // hundreds of times in 300 ms even on a loaded machine. (Counted passes, not wall-clock gaps,
+    // which a loaded machine stretches on its own.)
+    int resends = 0;
+    qint64 passesInBackoff = 0;
+    for (qsizetype i = 1; i < module.frames.size(); ++i) {
+        const auto &prev = module.frames[i - 1];
+        const auto &cur = module.frames[i];
+        if (prev.cmd.sub != FileDownloadFrames::SubBlockCommit
+            || cur.cmd.sub != FileDownloadFrames::SubBlockHeader || cur.cmd.second != 2)
+            continue;
+        qsizetype h = i - 1;
+        while (h > 0 && module.frames[h].cmd.sub != FileDownloadFrames::SubBlockHeader)
+            --h;
+        if (module.frames[h].cmd.second != 2)
+            continue; // the first header of block 2, after block 1's commit
+        ++resends;
+        passesInBackoff += cur.ticks - prev.ticks;
+    }
+    EXPECT_EQ(resends, 3);
+    EXPECT_GT(passesInBackoff, 20);
 }
 
 TEST(FileDownloadFrames, CommandRecordsCarryTheirValuesFromTheThirdByte)
