@@ -171,5 +171,26 @@ Item {
         function test_commandNamesCannotLeaveTheirQuotes(data) {
             compare(tree.isSafeCommandName(data.name.replace("\\n", "\n")), data.safe)
         }
-    }
+    
+        // The EtherCAT joint's window builds its rows for either drive kind and leaves out
+        // the features a drive reports as absent.
+        function test_ethercatWindowRows() {
+            var win = Support.make(testCase, "qrc:/qml/dialogs/DialogMotorECATParameter.qml",
+                                   { visible: false, dialogCtrlId: 7, dialogCanType: 1 })
+            win.addRows({ "GET_POSITION_KP": "10" })
+            var treeItem = findChild(win.contentItem, "treeView")
+            verify(treeItem !== null)
+            verify(treeItem.isCompositeSys)
+            compare(treeItem.model.count, 7, "PID, temperature, profile speed, current, torque, speed, position")
+            treeItem.clearListModel()
+            win.dialogCanType = 0
+            win.addRows({ "GET_CURRENT_KP": "无", "GET_TORQUE_KP": "无", "GET_CIRCUIT_TEMP_PROTECTION": "无",
+                          "GET_MAX_VOLTAGE": "无", "GET_OUT_POSITION_OFFSET": "无", "GET_OUT_MAX_APP_POSITION": "无",
+                          "GET_BATTERY_VOLTAGE": "无" })
+            var pidRows = treeItem.model.get(treeItem.findIndex("PID")).subNode.count
+            compare(pidRows, 4, "no current or torque loop rows")
+            compare(treeItem.findIndex("温度保护"), -1)
+            compare(treeItem.findIndex("电压"), -1)
+        }
+}
 }
