@@ -100,6 +100,9 @@ TestCase {
         mouseClick(child("motor_btn"))
         compare(pages.pageIndex, 1)
         compare(stack.currentIndex, 1)
+        // The joint page finishes its set-up from the event loop when first shown; between two
+        // clicks of a user the loop runs, so the test lets it run too.
+        wait(150)
         mouseClick(child("motor_btn"))        // the current tab: nothing happens
         mouseClick(child("hand_btn"))
         compare(pages.pageIndex, 2)
