@@ -42,4 +42,7 @@ qint64 UdpServer::sendTo(const QByteArray &data, const QHostAddress &address, qu
 void UdpServer::disconnectSocket()
 {
     disconnect(&m_socket, nullptr, nullptr, nullptr);
+    // The port is free at once, so a server opened again on it right away can bind; the object
+    // itself goes later from the event loop.
+    m_socket.close();
 }
