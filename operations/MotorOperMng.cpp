@@ -41,8 +41,10 @@ void copyIp(char (&field)[16], const QString &text)
     std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-void fillCan(CanConnPara &can, int &protType, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+// Gives the protocol type the CAN type selects (1 for the CANopen adapter type, else 0).
+int fillCan(CanConnPara &can, int deviceIndex, int canType, int canIndex, int kbps, int appId)
 {
+    int protType = 0;
     can.deviceType = canType;
     can.deviceIndex = deviceIndex;
     if (canType == 2) {
@@ -54,6 +56,7 @@ void fillCan(CanConnPara &can, int &protType, int deviceIndex, int canType, int 
     can.canIndex = canIndex;
     can.baudRate = kbps;
     can.appId = appId;
+    return protType;
 }
 
 const QList<uint16_t> kPtSetTypes = {P::GET_FORCE_KT, P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO,
@@ -190,7 +193,7 @@ int MotorOperMng::connectMotor(int ctrlId, int deviceIndex, int canType, int can
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 1;
-    fillCan(para.para.can, para.protType, deviceIndex, canType, canIndex, kbps, appId);
+    para.protType = fillCan(para.para.can, deviceIndex, canType, canIndex, kbps, appId);
     return connectWithRecord(ctrlId, para);
 }
 
@@ -227,7 +230,7 @@ int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targ
     para.agent.tarPort = static_cast<uint16_t>(targetPort);
     para.agent.localPort = static_cast<uint16_t>(localPort);
     para.agent.targetConnType = 1;
-    fillCan(para.agent.targetPara.can, para.protType, deviceIndex, canType, canIndex, kbps, appId);
+    para.protType = fillCan(para.agent.targetPara.can, deviceIndex, canType, canIndex, kbps, appId);
     return connectWithRecord(ctrlId, para);
 }
 

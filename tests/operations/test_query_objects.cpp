@@ -51,8 +51,7 @@ TEST(MotorQueryObject, RestartDiscardsTheRunningTimer)
 {
     MotorOper owner;
     MotorQueryObject query(&owner, makeMotorQuery(104, 2), 30, 1);
-    QTest::qWait(40);
-    EXPECT_EQ(query.sendCount(), 2);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return query.sendCount() == 2; }, 1000));
     query.start();
     EXPECT_EQ(query.sendCount(), 1);
 }
