@@ -25,12 +25,14 @@ TEST(MotorQueryObject, SendsMaxCountPlusOneTimesThenTimesOut)
         EXPECT_EQ(query->sendCount(), 1) << "the first send happens in the constructor";
         QSignalSpy timeouts(query, &MotorQueryObject::sigQueryTimeout);
         qint64 timedOutAt = -1;
-        QObject::connect(query, &MotorQueryObject::sigQueryTimeout, query, [&] {
+        int sends = 0; // read in the slot: the wait below may already run the deferred delete
+        QObject::connect(query, &MotorQueryObject::sigQueryTimeout, query, [&, query] {
             timedOutAt = clock.elapsed();
+            sends = query->sendCount();
             query->deleteLater(); // the owner's way of removing it from inside the tick
         });
         ASSERT_TRUE(zem::test::waitUntil([&] { return timeouts.count() == 1; }, 2000)) << t.maxCount;
-        EXPECT_EQ(query->sendCount(), t.sends) << t.maxCount;
+        EXPECT_EQ(sends, t.sends) << t.maxCount;
         EXPECT_GE(timedOutAt, (t.maxCount + 1) * 20 - 5) << t.maxCount;
         QTest::qWait(60);
         // deleted: no second time-out
