@@ -5,6 +5,7 @@
 #include "MotorCanOpenCtrller.h"
 #include "transport/CanDeviceMng.h"
 #include "transport/EcatSlaveCount.h"
+#include "transport/EcmUsbSlaveCount.h"
 #include "transport/ErrCode.h"
 #include "transport/PCANWinInterface.h"
 #include "transport/ZhcxCANInterface.h"
@@ -137,6 +138,11 @@ QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bi
 int Motor_GetCanDeviceNum()
 {
     return 1;
+}
+
+int Motor_GetEcmUsbSlvNum()
+{
+    return countUsbBoxSlaves(3000);
 }
 
 int Motor_GetEcmXfuPcieSlvNum()

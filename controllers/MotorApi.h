@@ -34,6 +34,9 @@ int Motor_GetCanDeviceNum();
 // on a worker waited for at most 3000 ms); 0 on failure. A running card answers from its own map.
 int Motor_GetEcmXfuPcieSlvNum();
 int Motor_GetEcmXfuUsbSlvNum();
+// Slaves behind the USB EtherCAT master box (counted on a worker waited for at most 3000 ms; the
+// box's link is closed afterwards); 0 on failure.
+int Motor_GetEcmUsbSlvNum();
 // Closes and deletes every CAN device of the process; 0.
 int Motor_ReleaseAllCanDevices();
 // Motor count speed (0.01 Hz) to output speed: unit 0 rpm, 1 deg/s, 2 rad/s; 4 null out, 5 bad

@@ -28,24 +28,37 @@ bool NextwUsbOpen()
 
 void NextwUsbClose()
 {
-    std::lock_guard lock(g_lock);
-    if (g_backend && g_open)
-        g_backend->close();
-    g_open = false;
+    NextwUsbBackend *backend = nullptr;
+    {
+        std::lock_guard lock(g_lock);
+        if (g_open)
+            backend = g_backend;
+        g_open = false;
+    }
+    if (backend)
+        backend->close();
 }
 
-bool NextwUsbWrite(const uint8_t *frame, int length)
+namespace {
+// The backend of an open link; the call itself runs outside the lock, so a close from another
+// thread is not held up by a frame transfer that hangs (as a USB transfer can).
+NextwUsbBackend *openBackend(const uint8_t *frame, int length)
 {
     std::lock_guard lock(g_lock);
     if (!g_backend || !g_open || !frame || length != EcmUsbFrame::kSize)
-        return false;
-    return g_backend->write(frame);
+        return nullptr;
+    return g_backend;
+}
+} // namespace
+
+bool NextwUsbWrite(const uint8_t *frame, int length)
+{
+    NextwUsbBackend *backend = openBackend(frame, length);
+    return backend && backend->write(frame);
 }
 
 bool NextwUsbRead(uint8_t *frame, int length)
 {
-    std::lock_guard lock(g_lock);
-    if (!g_backend || !g_open || !frame || length != EcmUsbFrame::kSize)
-        return false;
-    return g_backend->read(frame);
+    NextwUsbBackend *backend = openBackend(frame, length);
+    return backend && backend->read(frame);
 }

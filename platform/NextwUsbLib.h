@@ -6,8 +6,9 @@
 // four calls by ordinal only: 1 open, 2 close, 3 write one request frame, 4 read the box's current
 // response frame; frames are EcmUsbFrame::kSize bytes. The link is process-wide. Behind it sits
 // whichever simulated box is attached with setNextwUsbBackend (none: open fails, as with no box
-// plugged in). Calls are serialised by one lock, so it is safe to call from any thread; a write or
-// read on a closed link fails.
+// plugged in). Safe to call from any thread: the link state is under one lock, while a write or
+// read runs outside it, so a backend must be thread-safe itself. A write or read on a closed link
+// fails; a close from another thread does not wait for a transfer under way.
 class NextwUsbBackend
 {
 public:
@@ -18,7 +19,7 @@ public:
     virtual bool read(uint8_t *frame) = 0;        // kSize bytes
 };
 
-// Not owned; detach (nullptr) before the backend goes.
+// Not owned; detach (nullptr) before the backend goes, with no transfer under way.
 void setNextwUsbBackend(NextwUsbBackend *backend);
 
 bool NextwUsbOpen();                                 // ordinal 1

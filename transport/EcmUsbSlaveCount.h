@@ -1,0 +1,6 @@
+#pragma once
+
+// Number of slaves behind the USB EtherCAT master box; 0 when the box cannot be reached or does
+// not confirm PRE_OP. The count runs on a worker waited for at most guardMs; the library link is
+// closed afterwards in every case. GUI thread.
+int countUsbBoxSlaves(unsigned guardMs = 3000);
