@@ -24,6 +24,16 @@ TEST_F(AutoTestEndToEnd, HealthyModulePassesEveryItemAndTheReportsSayQualified)
     EXPECT_TRUE(logOf(11, 1).startsWith(QStringLiteral("设置成功")));
 
     // What the test changed is back: the speed and current limits in use and in the stored copy.
+    // The last save may still be on its way over the bus when the run reports its end.
+    EXPECT_TRUE(zem::test::waitUntil([&] {
+        int32_t stored = 0;
+        module->withState([&](SimJointState &s) {
+            SimJointState copy = s; // a power cycle of a copy shows the saved value
+            copy.powerCycle();
+            stored = copy.readParam(102, 0);
+        });
+        return stored == 10000;
+    }, 5000));
     int32_t maxSpeed = 0, maxCurr = 0, savedMaxCurr = 0;
     module->withState([&](SimJointState &s) {
         maxSpeed = s.readParam(103, 2);
