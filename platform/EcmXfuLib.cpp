@@ -1,12 +1,15 @@
 #include "EcmXfuLib.h"
 
+#include "SimEcatLink.h"
+
 #include <cstring>
 #include <mutex>
 
 namespace {
 
 std::recursive_mutex libMutex;
-EcmCardBackend *backend = nullptr;
+// The bench's card unless a test attaches its own.
+EcmCardBackend *backend = &SimEcatLink::processLink();
 bool platformUp = false;
 bool libraryOpen = false;
 bool ecatUp = false;
@@ -30,6 +33,8 @@ EcmCardBackend *running()
 void setEcmCardBackend(EcmCardBackend *b)
 {
     std::lock_guard lock(libMutex);
+    if (!b)
+        b = &SimEcatLink::processLink();
     if (backend && b != backend)
         backend->stop();
     backend = b;

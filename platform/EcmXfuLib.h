@@ -4,8 +4,9 @@
 
 // Our stand-in for the EtherCAT master card libraries: ECMPLATFORM.dll (device type, platform
 // layer) and EcmXFUDrv.dll (the master). Same function names, arguments and results as the card
-// interface relies on. Behind them sits whichever simulated card is attached with
-// setEcmCardBackend (none: every call fails at once, as with no card in the PC).
+// interface relies on. Behind them sits the device bench's simulated card, reached over a socket
+// (SimEcatLink; with no bench every open fails, as with no card in the PC), or whichever card a
+// test attaches with setEcmCardBackend.
 // Calls are serialised by one lock, so the stand-in is safe to call from any thread.
 
 // ECMPLATFORM.dll
@@ -70,5 +71,6 @@ public:
     virtual bool sdoRead(int slave, uint16_t index, uint8_t sub, uint8_t *data, int size) = 0;
 };
 
-// Attaches the simulated card (not owned; detach with nullptr before destroying it).
+// Attaches a simulated card (not owned; nullptr goes back to the bench's card, which must happen
+// before the attached card is destroyed).
 void setEcmCardBackend(EcmCardBackend *backend);

@@ -3,9 +3,14 @@
 #include "SimCanBus.h"
 #include "SimCanBusDefaults.h"
 #include "SimCanBusServer.h"
+#include "SimEcatCard.h"
+#include "SimEcatCardServer.h"
+#include "SimEcatDrive.h"
 #include "SimHandArmBench.h"
 #include "SimJointBench.h"
 #include "SimJointModule.h"
+
+#include "platform/SimEcatWire.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -53,6 +58,14 @@ int main(int argc, char *argv[])
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))
         std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());
+
+    // The EtherCAT master card with two joint modules.
+    SimEcatCard ecatCard;
+    ecatCard.addSlave(std::make_shared<SimEcatDrive>());
+    ecatCard.addSlave(std::make_shared<SimEcatDrive>());
+    SimEcatCardServer ecatServer(ecatCard);
+    if (!ecatServer.start(simecat::defaultEndpoint()))
+        std::fprintf(stderr, "EtherCAT card: cannot serve %s\n", simecat::defaultEndpoint().c_str());
 
     SimHandArmBench handArm(canBus);
     if (handArm.handPort().isEmpty())
