@@ -194,6 +194,16 @@ int CompositeSys::getCanDeviceNum() const
     return Motor_GetCanDeviceNum();
 }
 
+int CompositeSys::getEcmXfuPcieSlvNum() const
+{
+    return Motor_GetEcmXfuPcieSlvNum();
+}
+
+int CompositeSys::getEcmXfuUsbSlvNum() const
+{
+    return Motor_GetEcmXfuUsbSlvNum();
+}
+
 int CompositeSys::releaseAllCanDevices()
 {
     return Motor_ReleaseAllCanDevices();

@@ -225,6 +225,10 @@ public:
     Q_INVOKABLE void emitTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
     Q_INVOKABLE QVariantList searchJointGetList(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs, int type);
     Q_INVOKABLE int getCanDeviceNum() const;
+    // Slave counts of the EtherCAT card and of the card library's USB variant (the USB query may
+    // block up to 3000 ms); 0 when the master cannot be opened.
+    Q_INVOKABLE int getEcmXfuPcieSlvNum() const;
+    Q_INVOKABLE int getEcmXfuUsbSlvNum() const;
     Q_INVOKABLE int releaseAllCanDevices();
     static void onTargetSearchNumRsp(const uint8_t *counts);
 
