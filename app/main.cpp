@@ -1,4 +1,5 @@
 #include "AppStartup.h"
+#include "EcatDeviceMap.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,8 +16,15 @@ int main(int argc, char *argv[])
     QIcon::setThemeName(QStringLiteral("zemSystem"));
     AppStartup::ensureAppDirectories(QCoreApplication::applicationDirPath());
 
-    QQmlApplicationEngine engine;
-    AppStartup::publishContextProperties(engine);
-    AppStartup::loadMainWindow(engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    return app.exec();
+    int result = 0;
+    {
+        QQmlApplicationEngine engine;
+        AppStartup::publishContextProperties(engine);
+        AppStartup::loadMainWindow(engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        result = app.exec();
+    }
+    // The joints are gone with the engine; the card masters stop their exchange threads while Qt
+    // is still alive, not in the static destructors after it.
+    EcatDeviceMap::instance().releaseAll();
+    return result;
 }
