@@ -178,7 +178,8 @@ int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
         // show real values.
         const int canType = para.protType == 0 ? 0 : 1;
         QList<uint16_t> types = treeViewTypes(canType);
-        types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS
+        types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS << P::GET_TEMP
+              << P::GET_CIRCUIT_BOARD_TEMP << P::GET_BUS_VOLTAGE
               << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << kPtSetTypes;
         oper->queryMaxCount = queryRepeatFor(*oper);
         oper->primeCache(types);
@@ -781,6 +782,8 @@ int MotorOperMng::startCollectData(int ctrlId)
     m_temperatureTimer->start(m_timing.temperatureMs);
     m_elapsedTimer->start(m_timing.elapsedMs);
     m_runClock.restart();
+    // The slow values are read at once too, so the first samples do not show 0 for ten seconds.
+    onTemperatureTick();
     return 1;
 }
 

@@ -170,6 +170,7 @@ TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
     EXPECT_GE(count, 10);
     const MotorData last = samples.last().at(1).value<MotorData>();
     EXPECT_EQ(last.runModePara.value(0).toInt(), 2);
+    EXPECT_GT(last.busVoltage, 0) << "the slow values are read when the collection starts";
 
     const QString recording = mng->oper(a)->collectFilePath();
     EXPECT_TRUE(recording.startsWith(dataDir.path() + "/data/J1_"));
