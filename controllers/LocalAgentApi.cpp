@@ -2,6 +2,7 @@
 
 #include "AgentController.h"
 #include "ControllerTable.h"
+#include "EcatAgentCounts.h"
 #include "HandApi.h"
 #include "MotorApi.h"
 #include "connections/MasterConnFactory.h"
@@ -118,9 +119,13 @@ AgentDeviceApi localAgentDefaultDeviceApi()
         std::memcpy(&cmd, record.constData(), sizeof cmd);
         return Motor_ExecuteCmd(id, &cmd);
     };
-    // Runs off the GUI thread: the card slave counts are GUI-thread only (their device map has no
-    // lock), so EtherCAT slaves are not counted here; nothing is opened.
-    api.deviceCounts = [] { return SearchNum{uint8_t(Motor_GetCanDeviceNum()), 0, 0, 0}; };
+    // Runs off the GUI thread; the EtherCAT counts are GUI-thread only and are made there.
+    api.deviceCounts = [] {
+        SearchNum counts{uint8_t(Motor_GetCanDeviceNum()), 0, 0, 0};
+        if (!fillEcatCountsOnGuiThread(counts))
+            qWarning() << "agent search: the EtherCAT counts did not come in time; answered 0";
+        return counts;
+    };
     api.serialPortNames = [] { return availableSerialPortNames(); };
     return api;
 }
