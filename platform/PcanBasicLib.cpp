@@ -23,8 +23,9 @@ struct LibraryState {
 
 LibraryState &state()
 {
-    static LibraryState s;
-    return s;
+    // Never destroyed: channels are still released from static destructors at exit.
+    static LibraryState *s = new LibraryState;
+    return *s;
 }
 
 bool channelOf(TPCANHandle handle, uint32_t &channel)

@@ -15,8 +15,9 @@ namespace {
 std::mutex endpointMutex;
 std::string &endpointStore()
 {
-    static std::string path = simcan::defaultEndpoint();
-    return path;
+    // Never destroyed: the adapters are still closed from static destructors at exit.
+    static std::string *path = new std::string(simcan::defaultEndpoint());
+    return *path;
 }
 
 // A bench that does not answer within this time counts as gone; the worker must not hang.
@@ -97,7 +98,40 @@ struct Connection {
     }
 };
 
-thread_local Connection connection;
+// The thread's connection, made on its first call. Plain thread-locals stay usable until the
+// thread is gone, so a call from a destructor that runs after the thread's own clean-up (the
+// main thread's static destructors at exit) gets a connection for that call alone instead of
+// touching a destroyed one.
+thread_local Connection *threadConnection = nullptr;
+thread_local bool threadEnding = false;
+
+struct ConnectionOwner {
+    ~ConnectionOwner()
+    {
+        delete threadConnection;
+        threadConnection = nullptr;
+        threadEnding = true;
+    }
+};
+thread_local ConnectionOwner connectionOwner;
+
+bool callOn(Connection &connection, const std::string &target, const simcan::Request &request,
+            simcan::Response &response)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (connection.fd < 0 || connection.path != target) {
+            if (!connection.open(target))
+                break;
+        }
+        response = simcan::Response{};
+        if (connection.exchange(request, response))
+            return true;
+        connection.close();
+    }
+    response = simcan::Response{};
+    response.status = simcan::Status::NoBench;
+    return false;
+}
 
 } // namespace
 
@@ -118,19 +152,15 @@ std::string endpoint()
 bool call(const simcan::Request &request, simcan::Response &response)
 {
     const std::string target = endpoint();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (connection.fd < 0 || connection.path != target) {
-            if (!connection.open(target))
-                break;
-        }
-        response = simcan::Response{};
-        if (connection.exchange(request, response))
-            return true;
-        connection.close();
+    if (threadEnding) {
+        Connection once;
+        return callOn(once, target, request, response);
     }
-    response = simcan::Response{};
-    response.status = simcan::Status::NoBench;
-    return false;
+    if (!threadConnection) {
+        (void)&connectionOwner; // odr-use, so the owner is made and its destructor runs
+        threadConnection = new Connection;
+    }
+    return callOn(*threadConnection, target, request, response);
 }
 
 } // namespace SimCanLink

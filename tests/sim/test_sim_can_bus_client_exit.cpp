@@ -1,0 +1,155 @@
+// A process that dies or ends while it holds adapters open must not leave them "in use" on the
+// bench: the next process has to be able to open them at once.
+#include "ControlCanLib.h"
+#include "PcanBasicLib.h"
+#include "SimCanBus.h"
+#include "SimCanBusServer.h"
+#include "SimCanLink.h"
+
+#include "TestWait.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using Kind = SimCanBus::Kind;
+
+namespace {
+
+constexpr TPCANBaudrate kPcan1M = 0x0014;
+
+enum class HolderEnd { Killed, ExitsWithoutClosing };
+
+bool openControlCanChannel()
+{
+    VCI_INIT_CONFIG config{};
+    config.AccMask = 0xFFFFFFFFu;
+    config.Timing0 = 0x00;
+    config.Timing1 = 0x14; // 1 Mbit/s
+    return VCI_OpenDevice(VCI_USBCAN2, 0, 0) == 1 && VCI_InitCAN(VCI_USBCAN2, 0, 0, &config) == 1
+           && VCI_StartCAN(VCI_USBCAN2, 0, 0) == 1;
+}
+
+constexpr uint32_t kFarewellId = 0x7A1;
+
+// As the app's device map does: made before the first library call, so it is destroyed at exit
+// after the libraries' own statics and the main thread's thread-local state.
+struct ReleaseAtExit {
+    ~ReleaseAtExit()
+    {
+        VCI_CAN_OBJ frame{};
+        frame.ID = kFarewellId;
+        frame.DataLen = 1;
+        VCI_Transmit(VCI_USBCAN2, 0, 0, &frame, 1);
+        CAN_Uninitialize(PCAN_USBBUS1);
+        VCI_CloseDevice(VCI_USBCAN2, 0);
+    }
+};
+
+// Child process body, as the app holds a connected joint: the PCAN channel opened on the main
+// thread, the ControlCAN channel by a worker that keeps polling it. Reports on `readyFd` whether
+// everything opened, then waits to be killed or ends without closing anything.
+[[noreturn]] void holdAdapters(int readyFd, HolderEnd end)
+{
+    if (end == HolderEnd::ExitsWithoutClosing)
+        static ReleaseAtExit releaseAtExit;
+    const bool pcanOk = CAN_Initialize(PCAN_USBBUS1, kPcan1M) == PCAN_ERROR_OK;
+    std::atomic<int> workerState{0}; // 0 opening, 1 open, 2 failed
+    std::thread worker([&workerState] {
+        workerState = openControlCanChannel() ? 1 : 2;
+        VCI_CAN_OBJ frames[16];
+        for (;;) {
+            VCI_Receive(VCI_USBCAN2, 0, 0, frames, 16, 0);
+            ::usleep(2000);
+        }
+    });
+    worker.detach();
+    while (workerState == 0)
+        ::usleep(1000);
+    const char ready = (pcanOk && workerState == 1) ? 1 : 0;
+    [[maybe_unused]] auto n = ::write(readyFd, &ready, 1);
+    if (end == HolderEnd::ExitsWithoutClosing)
+        std::exit(0); // the worker still runs; nothing is closed or uninitialised
+    for (;;)
+        ::pause();
+}
+
+class SimCanBusClientExit : public ::testing::TestWithParam<HolderEnd>
+{
+protected:
+    void SetUp() override
+    {
+        m_bus.addAdapter(Kind::ControlCan, 0, 2);
+        m_bus.addAdapter(Kind::Pcan, 0, 2);
+        m_endpoint = "/tmp/zem-sim-bus-exit-" + std::to_string(::getpid());
+        ASSERT_TRUE(m_server.start(m_endpoint));
+        SimCanLink::setEndpoint(m_endpoint);
+    }
+    void TearDown() override
+    {
+        m_server.stop();
+        SimCanLink::setEndpoint("/tmp/zem-sim-bus-none");
+    }
+
+    SimCanBus m_bus;
+    SimCanBusServer m_server{m_bus};
+    std::string m_endpoint;
+};
+
+} // namespace
+
+TEST_P(SimCanBusClientExit, AdaptersOfAGoneProcessOpenAgainAtOnce)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    // Forked before this process makes any call of its own, so the child starts without a
+    // connection to the bench.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        holdAdapters(pipeFds[1], GetParam());
+    }
+    ::close(pipeFds[1]);
+    pollfd pfd{pipeFds[0], POLLIN, 0};
+    char ready = 0;
+    const bool answered = ::poll(&pfd, 1, 5000) == 1 && ::read(pipeFds[0], &ready, 1) == 1;
+    ::close(pipeFds[0]);
+    EXPECT_TRUE(answered && ready == 1) << "the child could not open both adapters";
+    EXPECT_TRUE(m_bus.isOpen(Kind::Pcan, 0));
+    EXPECT_TRUE(m_bus.isOpen(Kind::ControlCan, 0));
+
+    if (GetParam() == HolderEnd::Killed)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (GetParam() == HolderEnd::ExitsWithoutClosing) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not end cleanly: " << status;
+        const auto sent = m_bus.hostFrames(Kind::ControlCan, 0, 0);
+        EXPECT_TRUE(!sent.empty() && sent.back().id == kFarewellId) << "a call made at exit never reached the bench";
+    }
+
+    // Polled without any request from this process, so nothing but the bench itself releases them.
+    EXPECT_TRUE(zem::test::waitUntil([this] { return !m_bus.isOpen(Kind::Pcan, 0); }, 1000))
+        << "the PCAN adapter stays in use";
+    EXPECT_TRUE(zem::test::waitUntil([this] { return !m_bus.isOpen(Kind::ControlCan, 0); }, 1000))
+        << "the ControlCAN adapter stays in use";
+
+    EXPECT_EQ(CAN_Initialize(PCAN_USBBUS1, kPcan1M), PCAN_ERROR_OK);
+    EXPECT_TRUE(openControlCanChannel());
+    EXPECT_EQ(CAN_Uninitialize(PCAN_USBBUS1), PCAN_ERROR_OK);
+    EXPECT_EQ(VCI_CloseDevice(VCI_USBCAN2, 0), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HolderEnds, SimCanBusClientExit,
+                         ::testing::Values(HolderEnd::Killed, HolderEnd::ExitsWithoutClosing),
+                         [](const auto &info) {
+                             return info.param == HolderEnd::Killed ? std::string("Killed")
+                                                                    : std::string("ExitsWithoutClosing");
+                         });
