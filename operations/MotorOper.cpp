@@ -56,9 +56,11 @@ MotorOper::MotorOper(QObject *parent)
     m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });
     connect(m_fileDownload, &JointFileDownload::sigFileDlEvent, this, &MotorOper::sigFileDlEvent);
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
-        // A cheap read as heartbeat; the error word is not used so that a standing error is not
-        // reported again every period.
-        getParameter(P::GET_MOTOR_RUN_MODE, 20, 0);
+        // The heartbeat reads the error word, so an error raised during a run shows within one
+        // period; a standing error is reported again only when someone asks for it.
+        m_heartbeatRead = true;
+        getParameter(P::GET_ERROR_STATUS, 20, 0);
+        m_heartbeatRead = false;
     });
     connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, &MotorOper::onLinkStateChg);
     connect(m_cmdSequence, &CmdSequence::sigSeqExecTimeOut, this, [] {});
@@ -191,8 +193,13 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     }
     switch (type) {
     case P::GET_ERROR_STATUS:
-        if (value != 0)
+        if (value == 0) {
+            m_lastErrorWord = 0;
+        } else if (static_cast<uint32_t>(value) != m_lastErrorWord || m_errorReadRequested) {
+            m_lastErrorWord = static_cast<uint32_t>(value);
+            m_errorReadRequested = false;
             reportErrors(static_cast<uint32_t>(value));
+        }
         break;
     case P::GET_CURRENT_POSITION:
         emit sigMotionParaChg(m_ctrlId, QJsonObject{{"CURRENT_ANGLE", currentAngle()}});
@@ -245,6 +252,8 @@ int MotorOper::getParameter(uint16_t type, uint32_t interval, uint32_t repeat)
         qDebug() << "doesnot contain" << type;
         return -1;
     }
+    if (type == P::GET_ERROR_STATUS && !m_heartbeatRead)
+        m_errorReadRequested = true;
     const int key = queryKey(slot.group, slot.index);
     if (m_pendingQueries.contains(key))
         return 0;

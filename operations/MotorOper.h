@@ -172,6 +172,9 @@ private:
     // rereads: answers with the old value still allowed (the read can overtake the write).
     struct Audit { uint16_t getType; int expected; int rereads = 3; };
     QHash<uint16_t, Audit> m_audits;                 // by SET_ type
+    uint32_t m_lastErrorWord = 0;     // last error word reported
+    bool m_errorReadRequested = false; // an error read other than the heartbeat's is on its way
+    bool m_heartbeatRead = false;
     int m_runModeCode = 0;
     int m_runTarget = 0;
     int m_runValue1 = 0;

@@ -227,6 +227,20 @@ TEST_F(MotorOperMngTest, ErrorsAreReportedWithTheirKinds)
     EXPECT_EQ(list[2].toInt(), P::MotorTemperatureTooHigh);
 }
 
+TEST_F(MotorOperMngTest, AnErrorDuringARunIsReportedOnceWithoutBeingAsked)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 500), 0);
+    QSignalSpy errors(mng.get(), &MotorOperMng::sigErrorInfos);
+    module->raiseError(1u << 6);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return errors.count() == 1; }, 3500)) << "the heartbeat reads the error";
+    EXPECT_EQ(errors.last().at(3).toList().value(1).toInt(), P::Overcurrent);
+    QTest::qWait(2300);
+    EXPECT_EQ(errors.count(), 1) << "a standing error is not reported every period";
+    mng->oper(a)->getParameter(P::GET_ERROR_STATUS);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return errors.count() == 2; }, 1000)) << "an explicit read reports it";
+}
+
 TEST_F(MotorOperMngTest, TeardownWithPollingAndPendingQueriesIsQuiet)
 {
     const int a = connectJoint(5, "J1");
