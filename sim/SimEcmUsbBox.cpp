@@ -23,6 +23,7 @@ void SimEcmUsbBox::addSlave(int position, std::unique_ptr<SimEcatSlave> slave, u
         return;
     m_slots[position].slave = std::move(slave);
     m_slots[position].productCode = productCode;
+    m_slots[position].outputs[12] = 8; // the box runs its drives in cyclic synchronous position by default
 }
 
 SimEcatDrive *SimEcmUsbBox::drive(int position)
@@ -175,7 +176,7 @@ void SimEcmUsbBox::workMaster(const EcmUsbMasterReq &req)
         break;
     }
     rsp->CurrState = uint8_t(m_state);
-    rsp->Data2 = 0; // frames are worked as they come: the FIFO is always empty
+    rsp->Data2 = 200; // free FIFO slots: frames are worked as they come, so the FIFO never fills
 }
 
 void SimEcmUsbBox::workSlave(int position, const EcmUsbSlaveReq &req)
@@ -252,6 +253,8 @@ void SimEcmUsbBox::workSdo(const EcmUsbSdoReq &req)
                 ok = true;
             } else {
                 ok = slot->slave->sdoWrite(req.index, uint8_t(req.subIdx), buf, req.sdoSize);
+                if (ok && req.index == 0x6060 && req.subIdx == 0)
+                    slot->outputs[12] = buf[0]; // the mode rides in the process data as well
             }
             val = req.val;
         }
@@ -279,6 +282,10 @@ void SimEcmUsbBox::refreshSlaveRecords()
         uint8_t in[14] = {};
         slot.slave->readInputs(in, 14);
         std::memcpy(&rsp->statusword, in, 2);
+        // The box reports a drive that is ready to switch on as 0x1221 (its firmware leaves out
+        // the voltage bit and flags the cyclic set-point), the pattern its hosts wait for.
+        if (slot.slave->drive402State() == SimEcatDrive::ReadyToSwitchOn)
+            rsp->statusword = 0x1221;
         std::memcpy(&rsp->curPos, in + 2, 4);
         std::memcpy(&rsp->curTor, in + 10, 2);
     }

@@ -38,3 +38,9 @@ size_t SeqTaskList::size() const
     std::lock_guard lock(m_mutex);
     return m_tasks.size();
 }
+
+void SeqTaskList::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_tasks.clear();
+}

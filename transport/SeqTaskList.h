@@ -19,6 +19,8 @@ public:
     // Runs the head task once; false when the list was empty.
     bool processFront();
     size_t size() const;
+    // Drops every queued task without running it (a task being run is not in the list).
+    void clear();
 
 private:
     mutable std::mutex m_mutex;

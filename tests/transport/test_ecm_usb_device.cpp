@@ -1,0 +1,226 @@
+#include "ECMUSBDevice.h"
+#include "EcatTestSupport.h"
+#include "SimEcmUsbBox.h"
+#include "TestWait.h"
+#include "platform/NextwUsbLib.h"
+
+#include <gtest/gtest.h>
+
+using zem::test::waitUntil;
+
+namespace {
+
+struct SdoReply {
+    int slvId, index, subIdx, val;
+};
+
+class RecordingConn : public EcmUsbSdoReceiver
+{
+public:
+    void onRcvSDOData(int slvId, int index, int subIdx, int val) override { replies.push_back({slvId, index, subIdx, val}); }
+    std::vector<SdoReply> replies;
+};
+
+ECMUSBDevice::Timing fastTiming()
+{
+    ECMUSBDevice::Timing t;
+    t.watchdogPeriodMs = 10;
+    t.blockLimitMs = 300;
+    t.failLimit = 100;
+    t.closeDisableMs = 5;
+    t.closeInitMs = 5;
+    return t;
+}
+
+class EcmUsbDeviceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_box = SimEcmUsbBox::withDrives(2);
+        setNextwUsbBackend(m_box.get());
+    }
+    void TearDown() override
+    {
+        m_device.reset();
+        setNextwUsbBackend(nullptr);
+    }
+    void openAndReachOp()
+    {
+        m_device = std::make_unique<ECMUSBDevice>(fastTiming());
+        ASSERT_EQ(m_device->openDevice(1000), 0);
+        // The head task leaves the list while it runs: wait for the enabled drives, not an empty list.
+        ASSERT_TRUE(waitUntil([&] {
+            return m_device->initDone() && m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
+                   && m_box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+        }, 5000));
+        // The device has seen the enabled drives once the next vector shows them.
+        ASSERT_TRUE(waitUntil([&] { return nextPdo()[2].statusword == 0x1237 && nextPdo()[1].statusword == 0x1237; }));
+    }
+    // The next process-data vector the device hands out.
+    std::vector<ECMUSBDataStruct> nextPdo()
+    {
+        std::vector<ECMUSBDataStruct> got;
+        bool done = false;
+        m_device->pushPDORecvHandler([&](std::vector<ECMUSBDataStruct> d) {
+            got = std::move(d);
+            done = true;
+        });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        return got;
+    }
+
+    std::unique_ptr<SimEcmUsbBox> m_box;
+    std::unique_ptr<ECMUSBDevice> m_device;
+};
+
+TEST_F(EcmUsbDeviceTest, OpenFailureStartsNothing)
+{
+    m_box->setOpenFails(true);
+    EcatLog log;
+    m_device = std::make_unique<ECMUSBDevice>(fastTiming());
+    EXPECT_EQ(m_device->openDevice(1000), 1);
+    EXPECT_FALSE(m_device->threadsStarted());
+    EXPECT_EQ(m_device->taskCount(), 0u);
+    EXPECT_EQ(log.count(QStringLiteral("open usb device error")), 1);
+    m_device.reset();
+    EXPECT_EQ(m_box->writes(), 0); // destruction does not touch a link it never opened
+}
+
+TEST_F(EcmUsbDeviceTest, InitialisationReachesOpWithEveryDriveEnabled)
+{
+    openAndReachOp();
+    EXPECT_EQ(m_device->masterState(), 8);
+    EXPECT_EQ(m_device->runModeProc(), 2);
+    EXPECT_EQ(m_device->usbInterface().slaveCount(), 2);
+    const auto data = nextPdo();
+    ASSERT_EQ(data.size(), 42u);
+    EXPECT_EQ(data[1].statusword, 0x1237);
+    EXPECT_EQ(data[2].statusword, 0x1237);
+    EXPECT_EQ(data[3].statusword, 0);
+}
+
+TEST_F(EcmUsbDeviceTest, ReadersAreServedOldestFirstOnePerVector)
+{
+    openAndReachOp();
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i)
+        m_device->pushPDORecvHandler([&order, i](std::vector<ECMUSBDataStruct>) { order.push_back(i); });
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(EcmUsbDeviceTest, SdoReadAndWriteRepliesReachTheRegisteredConnection)
+{
+    openAndReachOp();
+    RecordingConn conn;
+    RecordingConn other;
+    EXPECT_EQ(m_device->registConnInfo({2, &conn}), 0);
+    EcatLog log;
+    EXPECT_EQ(m_device->registConnInfo({2, &other}), 1);
+    EXPECT_EQ(log.count(QStringLiteral("already exists!")), 1);
+
+    m_box->drive(2)->setObjectValue(0x6065, 0, 4321);
+    m_device->addSDORecvTask(2, 0x6065, 0);
+    ASSERT_TRUE(waitUntil([&] { return !conn.replies.empty(); }));
+    EXPECT_EQ(conn.replies[0].slvId, 2);
+    EXPECT_EQ(conn.replies[0].index, 0x6065);
+    EXPECT_EQ(conn.replies[0].val, 4321);
+
+    m_device->addSDOSendTask(2, 0x6065, 0, 777, 4);
+    ASSERT_TRUE(waitUntil([&] { return conn.replies.size() == 2; }));
+    EXPECT_EQ(conn.replies[1].val, 777);
+    EXPECT_EQ(m_box->drive(2)->objectValue(0x6065, 0), 777);
+    EXPECT_TRUE(other.replies.empty());
+
+    // A reply from a slave without a connection is dropped with its position logged.
+    m_device->addSDORecvTask(1, 0x6065, 0);
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("find no slvId to conn in ecmusbConnList slvId =  1")) == 1; }));
+    EXPECT_EQ(conn.replies.size(), 2u);
+}
+
+TEST_F(EcmUsbDeviceTest, RunModeChangeTakesTheBusThroughPreOpAndReEnables)
+{
+    openAndReachOp();
+    m_device->checkPowerAndSetRunModeInQue(1, 9);
+    m_device->checkPowerAndSetRunModeInQue(2, 9);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->modeDisplay() == 9 && m_box->drive(2)->modeDisplay() == 9; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return m_device->runModeProc() == 2 && m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
+               && m_box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+    }, 5000));
+    EXPECT_EQ(m_device->masterState(), 8);
+    m_device->slvSetRunTarValInQue(1, 22, 20000);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->position() > 1000; }));
+    EXPECT_EQ(m_box->drive(2)->position(), 0);
+
+    // The stop freezes the target: a velocity of 0.
+    RecordingConn conn;
+    m_device->registConnInfo({1, &conn});
+    m_device->dergistConnInfo(1);
+    EXPECT_EQ(m_device->getConnCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->lastTargetVelocity() == 0; }));
+}
+
+TEST_F(EcmUsbDeviceTest, PositionTargetIsRampedWhenFar)
+{
+    openAndReachOp();
+    m_device->slvSetRunTarValInQue(2, 21, 200000);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(2)->lastTargetPosition() != 0; }));
+    // The first command is a ramp step, not the far target.
+    EXPECT_LT(m_box->drive(2)->lastTargetPosition(), 200000);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(2)->position() == 200000; }, 5000));
+}
+
+TEST_F(EcmUsbDeviceTest, HomingOneDriveWritesTheHomingObjects)
+{
+    openAndReachOp();
+    m_device->startGoHome(1);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->objectValue(0x2000, 0) == 1; }, 5000));
+    EXPECT_EQ(m_device->masterState(), 8);
+    EXPECT_EQ(m_box->drive(1)->modeDisplay(), 6);
+    EXPECT_EQ(m_box->drive(2)->objectValue(0x2000, 0), 100);
+}
+
+TEST_F(EcmUsbDeviceTest, FailuresAreCountedAndTheLinkIsReopened)
+{
+    openAndReachOp();
+    EcatLog log;
+    setNextwUsbBackend(nullptr); // the box is unplugged
+    ASSERT_TRUE(waitUntil([&] { return m_device->usbFailed(); }));
+    EXPECT_EQ(log.count(QStringLiteral("USB操作失败，累计失败次数： 99")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("USB操作失败，累计失败次数： 100")), 0);
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("USB打开失败！")) >= 2; }));
+
+    setNextwUsbBackend(m_box.get()); // plugged back in
+    ASSERT_TRUE(waitUntil([&] { return !m_device->usbFailed() && m_device->masterState() == 8; }, 5000));
+    EXPECT_FALSE(m_device->usbReconnecting());
+    EXPECT_EQ(m_device->usbFailCount(), 0);
+    EXPECT_GE(log.count(QStringLiteral("USB操作恢复正常")), 1);
+}
+
+TEST_F(EcmUsbDeviceTest, DestructionInOpDisablesTheDrivesAndLeavesInit)
+{
+    openAndReachOp();
+    m_device.reset();
+    EXPECT_EQ(m_box->masterState(), 1);
+    EXPECT_NE(m_box->drive(1)->drive402State(), SimEcatDrive::OperationEnabled);
+    EXPECT_FALSE(NextwUsbWrite(std::array<uint8_t, 504>{}.data(), 504));
+}
+
+TEST(EcmUsbDeviceStates, StatuswordsMapToStateCodes)
+{
+    const std::vector<std::pair<int, int>> cases = {{0x0000, 0}, {0x0250, 64}, {0x1221, 33}, {0x0233, 35},
+                                                    {0x1237, 39}, {0x0217, 7},  {0x021F, 15}, {0x0218, 8},
+                                                    {0x0030, 0}, {0x0061, 0}};
+    for (auto [sw, code] : cases)
+        EXPECT_EQ(ECMUSBDevice::toCia402State(sw), code) << std::hex << sw;
+    EXPECT_EQ(ECMUSBDevice::statusName(39), QStringLiteral("Operation enabled"));
+    EXPECT_EQ(ECMUSBDevice::statusName(99), QStringLiteral("Unknown status"));
+    std::vector<ECMUSBDataStruct> v(42);
+    v[3].curTor = -1;
+    EXPECT_EQ(ECMUSBDevice::getDataAcuTor(3, v), 65535);
+    EXPECT_EQ(ECMUSBDevice::getDataAcuPos(99, v), 0);
+}
+
+} // namespace
