@@ -41,11 +41,6 @@ void trace(const char *text)
     std::fflush(stderr);
 }
 
-MotorCtrlCmd ptRecord(uint8_t cmdType)
-{
-    return makeMotorCtrlCmd(cmdType, 0);
-}
-
 } // namespace
 
 CompositeSys::CompositeSys(QObject *parent)
@@ -803,21 +798,9 @@ int CompositeSys::setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd,
         return -1;
     const int first = motorMng.setPTModePara(tmvtype, ctrlId, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT,
                                              def_ratio, min_Torque, max_Torque, min_current, max_current, ptKpMax, ptKdMax);
-    MotorCtrlCmd cmd = ptRecord(MOTOR_CMD_PT_CONFIG);
-    cmd.pt.kt = def_KT;
-    cmd.pt.ratio = def_ratio;
-    cmd.pt.torqueMin = min_Torque;
-    cmd.pt.torqueMax = max_Torque;
-    cmd.pt.currentMin = min_current;
-    cmd.pt.currentMax = max_current;
-    cmd.pt.kpMax = ptKpMax;
-    cmd.pt.kdMax = ptKdMax;
-    cmd.pt.motorType = static_cast<uint8_t>(tmvtype);
-    cmd.pt.kp = ptKp;
-    cmd.pt.kd = ptKd;
-    cmd.pt.targetPos = targetPos;
-    cmd.pt.targetSpeed = targetSpeed;
-    cmd.pt.targetTorque = targetTorque;
+    MotorCtrlCmd cmd = MotorOper::makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, ptKp, ptKd, targetPos, targetSpeed,
+                                               targetTorque, def_KT, def_ratio, min_Torque, max_Torque, min_current,
+                                               max_current, ptKpMax, ptKdMax);
     if (Motor_ExecuteCmd(ctrlId, &cmd) != 0)
         return first;
     cmd.cmdType = MOTOR_CMD_PT_DATA;
@@ -832,7 +815,7 @@ bool CompositeSys::sendPTControlCommand(int ctrlId, float kp, float kd, float ta
     if (ctrlId < 0 || !in(kp, 0, 1000) || !in(kd, 0, 100) || !in(targetPos, -50, 50) || !in(targetSpeed, -100, 100)
         || !in(targetTorque, -100, 100))
         return false;
-    MotorCtrlCmd cmd = ptRecord(MOTOR_CMD_PT_DATA);
+    MotorCtrlCmd cmd = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
     cmd.pt.motorType = 9;
     cmd.pt.kp = kp;
     cmd.pt.kd = kd;
@@ -844,7 +827,7 @@ bool CompositeSys::sendPTControlCommand(int ctrlId, float kp, float kd, float ta
 
 bool CompositeSys::sendPTEnableCommand(int ctrlId)
 {
-    const MotorCtrlCmd cmd = ptRecord(17);
+    const MotorCtrlCmd cmd = makeMotorCtrlCmd(17, 0);
     return Motor_ExecuteCmd(ctrlId, &cmd) == 0;
 }
 

@@ -499,11 +499,11 @@ void MotorOper::requestLiveValues(bool withTorque)
         getParameter(P::GET_TORQUE, 20, 0);
 }
 
-int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
-                             float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
-                             float kpMax, float kdMax)
+MotorCtrlCmd MotorOper::makePtRecord(uint8_t cmdType, int tmvtype, float kp, float kd, float targetPos,
+                                     float targetSpeed, float targetTorque, float kt, int ratio, float minTorque,
+                                     float maxTorque, float minCurrent, float maxCurrent, float kpMax, float kdMax)
 {
-    MotorCtrlCmd cmd = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
+    MotorCtrlCmd cmd = makeMotorCtrlCmd(cmdType, 0);
     cmd.pt.kt = kt;
     cmd.pt.ratio = ratio;
     cmd.pt.torqueMin = minTorque;
@@ -520,7 +520,15 @@ int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, f
     cmd.pt.targetPos = targetPos;
     cmd.pt.targetSpeed = targetSpeed;
     cmd.pt.targetTorque = targetTorque;
-    return sendCommand(cmd);
+    return cmd;
+}
+
+int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
+                             float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
+                             float kpMax, float kdMax)
+{
+    return sendCommand(makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
+                                    ratio, minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax));
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)

@@ -85,6 +85,10 @@ public:
     QVariantList runModePara() const;
     void pollLiveData();
 
+    // The PT record of command type 15 (parameters) or 16 (control) with every field set.
+    static MotorCtrlCmd makePtRecord(uint8_t cmdType, int tmvtype, float kp, float kd, float targetPos,
+                                     float targetSpeed, float targetTorque, float kt, int ratio, float minTorque,
+                                     float maxTorque, float minCurrent, float maxCurrent, float kpMax, float kdMax);
     // PT parameters (the motor type first, as the windows pass it).
     int setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
                       float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
