@@ -79,7 +79,7 @@ TEST(RobotArmProtCoder, ReplyKindsDecodeWithTheirFields)
         CtrlMsg m;
         resetCtrlMsg(m);
         ASSERT_EQ(coder.decodeMsg(c.wire, m), SUCCESS);
-        EXPECT_EQ(m.msgType, uint32_t(c.msg));
+        EXPECT_EQ(uint32_t(m.msgType), uint32_t(c.msg));
         EXPECT_EQ(armwire::kindOf(c.msg), uint8_t(c.wire[2]));
         EXPECT_EQ(QByteArray(reinterpret_cast<char *>(m.payload), c.fields.size()), c.fields);
     }

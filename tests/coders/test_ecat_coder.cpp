@@ -51,14 +51,14 @@ TEST(EcatCoder, DecodesReplyFramesAbortsAndTexts)
     MotorECATPortCoder coder;
     CtrlMsg m;
     EXPECT_EQ(coder.decodeMsg(QByteArray::fromHex("4b3f60003175"), m), SUCCESS);
-    EXPECT_EQ(m.msgType, 0x4B603F00u);
+    EXPECT_EQ(uint32_t(m.msgType), 0x4B603F00u); // packed field: read by value
     EXPECT_EQ(jointframe::readI32(m.payload), 0x7531);
     EXPECT_EQ(coder.decodeMsg(QByteArray::fromHex("4b776000f6ff"), m), SUCCESS);
     EXPECT_EQ(jointframe::readI32(m.payload), -10) << "torque is signed";
     EXPECT_EQ(coder.decodeMsg(QByteArray::fromHex("43646000feffffff"), m), SUCCESS);
     EXPECT_EQ(jointframe::readI32(m.payload), -2);
     EXPECT_EQ(coder.decodeMsg(QByteArray::fromHex("8065600000000008"), m), SUCCESS);
-    EXPECT_EQ(m.msgType, 0x80606500u);
+    EXPECT_EQ(uint32_t(m.msgType), 0x80606500u);
     EXPECT_EQ(uint32_t(jointframe::readI32(m.payload)), ecatobj::kAbortGeneral);
     EXPECT_EQ(coder.decodeMsg(QByteArray::fromHex("430a100003342e37"), m), SUCCESS);
     EXPECT_EQ(m.payload[0], 3);

@@ -87,7 +87,7 @@ TEST(HandCoders, EveryMessageOfEachTransportRoundTrips)
                     continue;
                 }
                 ASSERT_EQ(r, SUCCESS);
-                EXPECT_EQ(m.msgType, d.msg);
+                EXPECT_EQ(uint32_t(m.msgType), d.msg);
                 EXPECT_EQ(QByteArray(reinterpret_cast<char *>(m.payload), fields.size()), fields);
             }
         }

@@ -333,7 +333,7 @@ TEST_F(HandCanTest, ASecondConnectWithAnotherRecordMovesTheHand)
     EXPECT_EQ(serial.hand().messagesHandled(), before) << "nothing more went to the serial hand";
     const auto *hand = dynamic_cast<HandController *>(findController(id));
     ASSERT_NE(hand, nullptr);
-    EXPECT_EQ(hand->connPara().protType, 5);
+    EXPECT_EQ(int(hand->connPara().protType), 5);
 
     // The same record again keeps the controller and its link.
     ASSERT_EQ(Hand_Connect(id, &can), 0);
