@@ -283,7 +283,7 @@ Response SimCanBus::open(Kind kind, uint32_t index, uint32_t pid)
     return status(Status::Ok);
 }
 
-Response SimCanBus::send(const simcan::Request &r)
+Response SimCanBus::send(const simcan::Request &r, uint32_t pid)
 {
     std::vector<std::shared_ptr<SimCanNode>> listeners;
     {
@@ -293,6 +293,8 @@ Response SimCanBus::send(const simcan::Request &r)
             return status(Status::AdapterAbsent);
         if (!a->open)
             return status(Status::NotOpen);
+        if (a->ownerPid != pid)
+            return status(Status::InUse);
         if (r.channel >= a->channels.size())
             return status(Status::BadChannel);
         Channel &c = a->channels[r.channel];
@@ -320,7 +322,7 @@ Response SimCanBus::send(const simcan::Request &r)
 Response SimCanBus::handle(const simcan::Request &r, uint32_t clientPid)
 {
     if (r.op == Op::Send)
-        return send(r);
+        return send(r, clientPid);
 
     std::lock_guard lock(m_mutex);
     switch (r.op) {
@@ -337,6 +339,11 @@ Response SimCanBus::handle(const simcan::Request &r, uint32_t clientPid)
     Adapter *a = adapterLocked(r.kind, r.index);
     if (!a || !a->present)
         return status(Status::AdapterAbsent);
+
+    // Only the process that opened the adapter may use or close it; another one (for example a
+    // second app whose own open just failed) must not take it from under the owner.
+    if (a->open && a->ownerPid != clientPid)
+        return status(Status::InUse);
 
     if (r.op == Op::Close || r.op == Op::UsbReset) {
         if (!a->open)

@@ -108,7 +108,7 @@ private:
 
     simcan::Response list(Kind kind);
     simcan::Response open(Kind kind, uint32_t index, uint32_t pid);
-    simcan::Response send(const simcan::Request &r);
+    simcan::Response send(const simcan::Request &r, uint32_t pid);
 
     mutable std::mutex m_mutex;
     std::map<AdapterKey, Adapter> m_adapters;

@@ -153,3 +153,49 @@ INSTANTIATE_TEST_SUITE_P(HolderEnds, SimCanBusClientExit,
                              return info.param == HolderEnd::Killed ? std::string("Killed")
                                                                     : std::string("ExitsWithoutClosing");
                          });
+
+// A second process whose own open failed (the PCAN stand-in then uninitialises the channel) or
+// that tries any other request must leave the owner's adapter as it is.
+TEST(SimCanBusOwnership, AnotherProcessCannotUseOrCloseAnOpenAdapter)
+{
+    using simcan::Op;
+    using simcan::Status;
+    constexpr uint32_t owner = 1;
+    constexpr uint32_t other = 2;
+    for (Kind kind : {Kind::ControlCan, Kind::Pcan}) {
+        SCOPED_TRACE(int(kind));
+        SimCanBus bus;
+        bus.addAdapter(kind, 0, 2);
+        auto request = [kind](Op op, uint32_t value = 0) {
+            simcan::Request r;
+            r.op = op;
+            r.kind = kind;
+            r.value = value;
+            r.frame.id = 0x21;
+            r.frame.len = 1;
+            return r;
+        };
+        ASSERT_EQ(bus.handle(request(Op::Open), owner).status, Status::Ok);
+        ASSERT_EQ(bus.handle(request(Op::Init, 1000000), owner).status, Status::Ok);
+        ASSERT_EQ(bus.handle(request(Op::Start), owner).status, Status::Ok);
+        simcan::Frame waiting;
+        waiting.id = 0x581;
+        bus.injectToHost(kind, 0, 0, waiting);
+
+        for (Op op : {Op::Open, Op::Uninit, Op::Close, Op::UsbReset, Op::Init, Op::Start, Op::ResetChannel,
+                      Op::ClearBuffer, Op::Status, Op::Read, Op::Send}) {
+            EXPECT_EQ(bus.handle(request(op, op == Op::Init ? 500000 : 10), other).status, Status::InUse)
+                << "op " << int(op);
+        }
+        EXPECT_TRUE(bus.isOpen(kind, 0));
+        EXPECT_TRUE(bus.isStarted(kind, 0, 0));
+        EXPECT_EQ(bus.channelBitRate(kind, 0, 0), 1000000u);
+        EXPECT_EQ(bus.hostFrameCount(kind, 0, 0), 0u);
+        const auto read = bus.handle(request(Op::Read, 10), owner);
+        ASSERT_EQ(read.frames.size(), 1u) << "the owner's received frame is still there";
+        EXPECT_EQ(read.frames[0].id, 0x581u);
+
+        bus.releaseClient(owner);
+        EXPECT_EQ(bus.handle(request(Op::Open), other).status, Status::Ok);
+    }
+}
