@@ -20,7 +20,7 @@ uint8_t txDepth = 255;
 // The card is usable for master calls only after the platform and the library were started.
 EcmCardBackend *master()
 {
-    return (backend && platformUp && libraryOpen) ? backend : nullptr;
+    return (backend && platformUp && libraryOpen && backend->reachable()) ? backend : nullptr;
 }
 
 EcmCardBackend *running()

@@ -69,6 +69,8 @@ public:
     virtual bool state(uint8_t &state) = 0;
     virtual bool sdoWrite(int slave, uint16_t index, uint8_t sub, const uint8_t *data, int size) = 0;
     virtual bool sdoRead(int slave, uint16_t index, uint8_t sub, uint8_t *data, int size) = 0;
+    // False once a card that sits behind a link can no longer be reached: every call then fails.
+    virtual bool reachable() { return true; }
 };
 
 // Attaches a simulated card (not owned; nullptr goes back to the bench's card, which must happen

@@ -19,8 +19,8 @@ constexpr int kReplyTimeoutMs = 2000;
 std::mutex endpointMutex;
 std::string &endpointStore()
 {
-    static std::string path = simecat::defaultEndpoint();
-    return path;
+    static auto *path = new std::string(simecat::defaultEndpoint()); // usable from destructors at exit
+    return *path;
 }
 
 } // namespace

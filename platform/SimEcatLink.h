@@ -47,6 +47,7 @@ public:
     bool state(uint8_t &state) override;
     bool sdoWrite(int slave, uint16_t index, uint8_t sub, const uint8_t *data, int size) override;
     bool sdoRead(int slave, uint16_t index, uint8_t sub, uint8_t *data, int size) override;
+    bool reachable() override { return connected(); }
 
 private:
     bool open();

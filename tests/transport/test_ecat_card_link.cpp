@@ -144,6 +144,10 @@ TEST_F(EcatCardLink, ABenchThatGoesAwayFailsEveryCallAtOnce)
     EXPECT_EQ(ECM_EcatStateGet(0xFF, &state), 0);
     uint32_t value = 0;
     EXPECT_LE(ECM_EcatSdoRead(0, 0x6064, 0, 4, 1000, &value), 0);
+    uint8_t image[28] = {};
+    uint8_t fifo = 0;
+    EXPECT_EQ(ECM_EcatPdoFifoDataExchangeAdv(3, 0, image, image, sizeof(image), &fifo, nullptr, nullptr, nullptr), -1)
+        << "an exchange with a card that is gone is not reported as done";
     EXPECT_FALSE(SimEcatLink::processLink().connected());
     EXPECT_LT(timer.elapsed(), 1000);
     ecm.closeForcefully();
