@@ -2,6 +2,7 @@
 
 #include "MasterCanConn.h"
 #include "MasterECanConn.h"
+#include "MasterECMUSBConn.h"
 #include "MasterSerialPortConn.h"
 #include "MasterTcpConn.h"
 #include "MasterUdpConn.h"
@@ -22,6 +23,8 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
         return std::make_unique<MasterThreadSerialPortConn>();
     case 4:
         return std::make_unique<MasterECanConn>();
+    case 5:
+        return std::make_unique<MasterECMUSBConn>();
     case 6:
         return std::make_unique<MasterUdpConn>();
     default:

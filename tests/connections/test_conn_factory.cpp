@@ -12,14 +12,13 @@ struct FactoryRow {
     const char *className; // nullptr: no connection, with the warning
 };
 
-// Type 5 (USB EtherCAT master) is not built yet.
 const FactoryRow kFactoryTable[] = {
     {0, "MasterTcpConn"},
     {1, "MasterCanConn"},
     {2, "MasterSerialPortConn"},
     {3, "MasterThreadSerialPortConn"},
     {4, "MasterECanConn"},
-    {5, nullptr},
+    {5, "MasterECMUSBConn"},
     {6, "MasterUdpConn"},
     {7, nullptr},
     {255, nullptr},

@@ -1,0 +1,317 @@
+#include "MasterECMUSBConn.h"
+
+#include "MasterECanConn.h"
+#include "transport/ECMUSBDevice.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr ErrCode kOk = SUCCESS;
+constexpr ErrCode kNoReceiver = static_cast<ErrCode>(769);
+constexpr ErrCode kRefused = static_cast<ErrCode>(1);
+
+std::map<int, std::unique_ptr<ECMUSBDevice>> &deviceMap()
+{
+    static std::map<int, std::unique_ptr<ECMUSBDevice>> map;
+    return map;
+}
+
+ECMUSBDevice *dev(void *device)
+{
+    return static_cast<ECMUSBDevice *>(device);
+}
+
+int32_t le32(const QByteArray &m, int at)
+{
+    int32_t v = 0;
+    if (m.size() >= at + 4)
+        std::memcpy(&v, m.constData() + at, 4);
+    return v;
+}
+
+int16_t le16(const QByteArray &m, int at)
+{
+    int16_t v = 0;
+    if (m.size() >= at + 2)
+        std::memcpy(&v, m.constData() + at, 2);
+    return v;
+}
+
+int indexOf(const QByteArray &m)
+{
+    return m.size() >= 3 ? int(uint8_t(m[1]) | uint8_t(m[2]) << 8) : 0;
+}
+
+int subOf(const QByteArray &m)
+{
+    return m.size() >= 4 ? uint8_t(m[3]) : 0;
+}
+
+int32_t scaleUp(int32_t v)
+{
+    return int32_t(double(v) * 655.36);
+}
+
+const uint32_t k43Objects[] = {0x100900, 0x100A00, 0x200E02, 0x200E03, 0x606400, 0x606500, 0x606C00, 0x607500,
+                               0x607D01, 0x607D02, 0x608000, 0x608100, 0x608300, 0x608400, 0x608700, 0x60B000};
+const uint32_t k4BObjects[] = {0x200A01, 0x200A03, 0x200A04, 0x200A05, 0x200A06, 0x603F00,
+                               0x606600, 0x607700, 0x607800, 0x60E000, 0x60E100, 0x60F601,
+                               0x60F602, 0x60F603, 0x60F901, 0x60F902, 0x60FB01, 0x60FB02};
+} // namespace
+
+std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex)
+{
+    auto &map = deviceMap();
+    auto it = map.find(devIndex);
+    if (it != map.end()) {
+        qDebug() << "in allocECATDevice find existed device and deviceIndex = " << devIndex;
+        return {it->second.get(), false};
+    }
+    qDebug() << "in allocECATDevice create new device and deviceIndex = " << devIndex;
+    auto *device = new ECMUSBDevice();
+    map[devIndex].reset(device);
+    return {device, true};
+}
+
+void releaseECMUSBDevice(int devIndex)
+{
+    auto &map = deviceMap();
+    auto it = map.find(devIndex);
+    if (it == map.end()) {
+        qInfo() << "Alloc ecmusb find no connect";
+        return;
+    }
+    if (it->second->getConnCount() > 0)
+        return;
+    map.erase(it);
+    qInfo() << "Alloc ecmusb connect release, delete ecmusb device";
+}
+
+void discardECMUSBDevice(int devIndex)
+{
+    deviceMap().erase(devIndex);
+}
+
+const std::map<int, std::map<int, uint32_t>> &MasterECMUSBConn::sdoRspCodeMap()
+{
+    static const std::map<int, std::map<int, uint32_t>> map = [] {
+        std::map<int, std::map<int, uint32_t>> m;
+        for (uint32_t o : k43Objects)
+            m[int(o >> 8)][int(o & 0xFF)] = 0x43000000u | o;
+        for (uint32_t o : k4BObjects)
+            m[int(o >> 8)][int(o & 0xFF)] = 0x4B000000u | o;
+        return m;
+    }();
+    return map;
+}
+
+const QHash<uint32_t, uint32_t> &MasterECMUSBConn::reqRspCodeMap()
+{
+    static const QHash<uint32_t, uint32_t> map = [] {
+        QHash<uint32_t, uint32_t> m;
+        for (uint32_t o : k43Objects)
+            m.insert(0x40000000u | o, 0x43000000u | o);
+        for (uint32_t o : k4BObjects)
+            m.insert(0x40000000u | o, 0x4B000000u | o);
+        return m;
+    }();
+    return map;
+}
+
+ErrCode MasterECMUSBConn::pdoReader(void *device, const ExtraInfo &info, int kind)
+{
+    if (!info.conn->hasReceiver())
+        return kNoReceiver;
+    QPointer<MasterECMUSBConn> conn(info.conn);
+    const uint32_t rspCode = info.rspCode;
+    dev(device)->pushPDORecvHandler([conn, rspCode, kind](std::vector<ECMUSBDataStruct> data) {
+        if (!conn)
+            return;
+        const int id = conn->slvID();
+        if (kind == 0)
+            conn->deliver(rspCode, ECMUSBDevice::getDataAcuPos(id, data) - conn->posOffset(id), 4);
+        else
+            conn->deliver(rspCode, ECMUSBDevice::getDataAcuTor(id, data), 2);
+    });
+    return kOk;
+}
+
+const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMap()
+{
+    static const QHash<uint32_t, Handler> map = [] {
+        QHash<uint32_t, Handler> m;
+        m.insert(0x40606400, [](void *d, const QByteArray &, const ExtraInfo &i) { return pdoReader(d, i, 0); });
+        m.insert(0x40607700, [](void *d, const QByteArray &, const ExtraInfo &i) { return pdoReader(d, i, 1); });
+        m.insert(0x40607800, [](void *d, const QByteArray &, const ExtraInfo &i) { return pdoReader(d, i, 2); });
+        auto sdoRead = [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            if (indexOf(msg) == 0x6065)
+                qDebug() << "in recvInt32SdoMsg find 6065";
+            if (!i.conn->hasReceiver())
+                return kNoReceiver;
+            dev(d)->addSDORecvTask(i.conn->slvID(), indexOf(msg), subOf(msg));
+            return kOk;
+        };
+        for (uint32_t t : {0x40606C00u, 0x40100900u, 0x40100A00u, 0x40200E02u, 0x40200E03u, 0x40607D02u, 0x40607D01u,
+                           0x4060B000u, 0x40606500u, 0x40608300u, 0x40608400u, 0x40608000u, 0x40608700u, 0x40608100u,
+                           0x40603F00u, 0x40200A01u, 0x40200A06u, 0x40200A04u, 0x40200A05u, 0x40200A03u, 0x40607500u,
+                           0x4060F601u, 0x4060F602u, 0x4060F603u, 0x4060FB01u, 0x4060FB02u, 0x40606600u, 0x4060F901u,
+                           0x4060F902u, 0x4060E000u, 0x4060E100u})
+            m.insert(t, sdoRead);
+        m.insert(0x2F606000, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            const int8_t mode = msg.size() > 4 ? int8_t(msg[4]) : 0;
+            dev(d)->checkPowerAndSetRunModeInQue(i.conn->slvID(), mode);
+            return kOk;
+        });
+        m.insert(0x23607A00, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            const int32_t v = le32(msg, 4);
+            qDebug() << "in sendInt32PDOTarPos tarPos = " << v;
+            dev(d)->slvSetRunTarValInQue(i.conn->slvID(), 21, v);
+            return kOk;
+        });
+        m.insert(0x2360FF00, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            dev(d)->slvSetRunTarValInQue(i.conn->slvID(), 22, scaleUp(le32(msg, 4)));
+            return kOk;
+        });
+        m.insert(0x2B607100, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            dev(d)->slvSetRunTarValInQue(i.conn->slvID(), 23, le16(msg, 4));
+            return kOk;
+        });
+        m.insert(0x2B604001, [](void *d, const QByteArray &, const ExtraInfo &i) {
+            dev(d)->clearSlvAlarm(i.conn->slvID());
+            return kOk;
+        });
+        // "Disable" takes the drive out of operation enabled; a fault reset would leave it running.
+        m.insert(0x2B604002, [](void *d, const QByteArray &, const ExtraInfo &i) {
+            dev(d)->addSlvSetStateTask(i.conn->slvID(), 18);
+            return kOk;
+        });
+        auto sdoWrite32 = [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            const int index = indexOf(msg);
+            int32_t v = le32(msg, 4);
+            if (index == 0x6083 || index == 0x6084 || index == 0x607F)
+                v = scaleUp(v);
+            dev(d)->addSDOSendTask(i.conn->slvID(), index, subOf(msg), v, 4);
+            return kOk;
+        };
+        for (uint32_t t : {0x23607D02u, 0x23607D01u, 0x23606500u, 0x23608000u, 0x23608300u, 0x23608400u, 0x23608100u})
+            m.insert(t, sdoWrite32);
+        auto sdoWrite16 = [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            dev(d)->addSDOSendTask(i.conn->slvID(), indexOf(msg), subOf(msg), le16(msg, 4), 2);
+            return kOk;
+        };
+        for (uint32_t t : {0x2B200A06u, 0x2B200A04u, 0x2B200B01u, 0x2B200B02u, 0x2B60F601u, 0x2B60F602u,
+                           0x2B60F603u, 0x2B607500u, 0x2B60FB01u, 0x2B60FB02u, 0x2B606600u, 0x2B60F901u,
+                           0x2B60F902u, 0x2B60F903u, 0x2B60E000u, 0x2B60E100u, 0x2B608700u, 0x2B200000u})
+            m.insert(t, sdoWrite16);
+        // Homing is asked per joint: a negative value homes only this joint as well, so one
+        // controller never moves the joints of the others.
+        m.insert(0x2360B000, [](void *d, const QByteArray &, const ExtraInfo &i) {
+            dev(d)->startGoHome(i.conn->slvID());
+            return kOk;
+        });
+        return m;
+    }();
+    return map;
+}
+
+MasterECMUSBConn::MasterECMUSBConn() = default;
+
+MasterECMUSBConn::~MasterECMUSBConn()
+{
+    qDebug() << "in ~MasterECMUSBConn() try des connection";
+    // A connection deleted without disconnectFromPeer must not stay registered as a dangling receiver.
+    if (m_device && m_para && m_registered)
+        m_device->dergistConnInfo(m_para->slvID);
+    if (m_device && m_para)
+        releaseECMUSBDevice(m_para->devIndex);
+}
+
+void MasterECMUSBConn::init(const void *para, MasterController *controller, ConnRcvCallback callback)
+{
+    m_para = static_cast<const EcatConnPara *>(para);
+    m_user = controller;
+    setReceiver(controller, callback);
+}
+
+ErrCode MasterECMUSBConn::connectToPeer()
+{
+    if (!m_para)
+        return kRefused;
+    if (m_para->slvID < 1 || m_para->slvID > 40) {
+        qWarning() << "in connectToPeer slvID out of range:" << m_para->slvID;
+        return kRefused;
+    }
+    if (!m_device) {
+        auto [device, created] = allocECATDevice(m_para->devIndex);
+        if (created && device->openDevice(m_para->cycTime) != 0) {
+            // An unopened device would answer every later connection as connected.
+            discardECMUSBDevice(m_para->devIndex);
+            return kRefused;
+        }
+        m_device = device;
+    }
+    qDebug() << "in connectToPeer the slvID = " << m_para->slvID;
+    m_registered = m_device->registConnInfo({m_para->slvID, this}) == 0;
+    return m_registered ? kOk : kRefused;
+}
+
+void MasterECMUSBConn::disconnectFromPeer()
+{
+    qDebug() << "in disconnectFromPeer deregistConn";
+    if (m_device && m_para && m_registered)
+        m_device->dergistConnInfo(m_para->slvID);
+    m_registered = false;
+}
+
+ErrCode MasterECMUSBConn::sendMsgToPeer(const QByteArray &msg)
+{
+    qDebug() << "MasterECMUSBConn::sendMsgToPeer" << msg.toHex();
+    if (!m_device)
+        return kRefused;
+    const uint32_t tag = MasterECanConn::requestCode(msg);
+    if (tag == 0x40606500)
+        qDebug() << "in sendMsgToPeer find MOTOR_ECAT_MSG_TAG_GET_POS_PARA_FOLLOW_ERROR_REQ";
+    auto handler = msgHandlerMap().constFind(tag);
+    if (handler == msgHandlerMap().constEnd()) {
+        qDebug().noquote() << "in sendMsgToPeer csIndexSubindex find no match callback" << QString::number(tag, 16);
+        return kRefused;
+    }
+    ExtraInfo info{this, m_user, 0};
+    auto rsp = reqRspCodeMap().constFind(tag);
+    if (rsp == reqRspCodeMap().constEnd())
+        qDebug().noquote() << " in sendMsgToPeer find no match RSP for REQ rsp = " << QString::number(tag, 16);
+    else
+        info.rspCode = rsp.value();
+    handler.value()(m_device, msg, info);
+    return kOk;
+}
+
+void MasterECMUSBConn::onRcvSDOData(int slvId, int index, int subIdx, int val)
+{
+    (void)slvId;
+    const int id = slvID();
+    index &= 0xFFFF;
+    subIdx &= 0xFF;
+    if (index == 0x603F && val != 0)
+        qDebug() << "电机错误代码 0x603f =" << QString::number(uint32_t(val), 16) << " slvID = " << id;
+    if (index == 0x606C || index == 0x607F || index == 0x6083 || index == 0x6084)
+        val = int32_t(double(val) / 655.36);
+    if (index == 0x60B0 && id >= 1 && id <= 40)
+        m_posOffset[size_t(id)] = val;
+    const auto &map = sdoRspCodeMap();
+    auto byIndex = map.find(index);
+    if (byIndex == map.end())
+        return;
+    auto code = byIndex->second.find(subIdx);
+    if (code == byIndex->second.end())
+        return;
+    deliver(code->second, val, 4);
+}
+
+void MasterECMUSBConn::deliver(uint32_t rspCode, int32_t value, int width)
+{
+    deliverToController(0, MasterECanConn::replyFrame(rspCode, value, width));
+}
