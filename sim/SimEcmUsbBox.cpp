@@ -66,6 +66,12 @@ int SimEcmUsbBox::writes() const
     return m_writes;
 }
 
+void SimEcmUsbBox::setFifoFree(int freeSlots)
+{
+    std::lock_guard lock(m_lock);
+    m_fifoFree = freeSlots;
+}
+
 bool SimEcmUsbBox::open()
 {
     std::lock_guard lock(m_lock);
@@ -176,7 +182,7 @@ void SimEcmUsbBox::workMaster(const EcmUsbMasterReq &req)
         break;
     }
     rsp->CurrState = uint8_t(m_state);
-    rsp->Data2 = 200; // free FIFO slots: frames are worked as they come, so the FIFO never fills
+    rsp->Data2 = m_fifoFree; // free FIFO slots: frames are worked as they come, so the FIFO never fills
 }
 
 void SimEcmUsbBox::workSlave(int position, const EcmUsbSlaveReq &req)

@@ -33,6 +33,8 @@ public:
     void setRefusedState(int state);
     int masterState() const;
     int writes() const;
+    // Free FIFO slots the master reports (200 by default).
+    void setFifoFree(int freeSlots);
 
     bool open() override;
     void close() override;
@@ -63,5 +65,6 @@ private:
     int m_dcCycle = 0;
     bool m_openFails = false;
     int m_writes = 0;
+    int m_fifoFree = 200;
     std::chrono::steady_clock::time_point m_lastCycle;
 };

@@ -4,7 +4,11 @@
 #include "TestWait.h"
 #include "platform/NextwUsbLib.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using zem::test::waitUntil;
 
@@ -221,6 +225,126 @@ TEST(EcmUsbDeviceStates, StatuswordsMapToStateCodes)
     v[3].curTor = -1;
     EXPECT_EQ(ECMUSBDevice::getDataAcuTor(3, v), 65535);
     EXPECT_EQ(ECMUSBDevice::getDataAcuPos(99, v), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Records when SDO requests reach the box, and can hold a write for a while (a stalled transfer).
+class WatchedBox : public SimEcmUsbBox
+{
+public:
+    WatchedBox()
+    {
+        addSlave(1, std::make_unique<SimEcatDrive>());
+        addSlave(2, std::make_unique<SimEcatDrive>());
+    }
+    bool write(const uint8_t *frame) override
+    {
+        const int stall = stallMs.exchange(0);
+        if (stall > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(stall));
+        if (ecmUsbRecord<EcmUsbSdoReq>(frame, 41)->cmd == EcmUsbFrame::SdoRead) {
+            std::lock_guard lock(mutex);
+            sdoTimes.push_back(SeqTask::steadyNowNs());
+        }
+        return SimEcmUsbBox::write(frame);
+    }
+    std::vector<int64_t> times()
+    {
+        std::lock_guard lock(mutex);
+        return sdoTimes;
+    }
+    void clearTimes()
+    {
+        std::lock_guard lock(mutex);
+        sdoTimes.clear();
+    }
+    std::atomic<int> stallMs{0};
+
+private:
+    std::mutex mutex;
+    std::vector<int64_t> sdoTimes;
+};
+
+class EcmUsbDeviceWatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { setNextwUsbBackend(&box); }
+    void TearDown() override
+    {
+        device.reset();
+        setNextwUsbBackend(nullptr);
+    }
+    void reachOp()
+    {
+        device = std::make_unique<ECMUSBDevice>(fastTiming());
+        ASSERT_EQ(device->openDevice(1000), 0);
+        ASSERT_TRUE(waitUntil([&] {
+            return device->initDone() && box.drive(1)->drive402State() == SimEcatDrive::OperationEnabled
+                   && box.drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+        }, 5000));
+    }
+    WatchedBox box;
+    std::unique_ptr<ECMUSBDevice> device;
+};
+
+TEST_F(EcmUsbDeviceWatchTest, SdoRequestsAreSpacedAndHeldWhileTheFifoIsLow)
+{
+    reachOp();
+    RecordingConn conn;
+    device->registConnInfo({1, &conn});
+    box.clearTimes(); // the discovery's reads
+    for (int i = 0; i < 5; ++i)
+        device->addSDORecvTask(1, 0x6065 + (i % 2), 0);
+    ASSERT_TRUE(waitUntil([&] { return box.times().size() >= 5; }));
+    const auto t = box.times();
+    for (size_t i = 1; i < t.size(); ++i)
+        EXPECT_GE(t[i] - t[i - 1], 11000000) << i; // one request per 11 ms, each sent once
+    EXPECT_EQ(t.size(), 5u);
+    // Replies that repeat the previous one byte for byte are reported once: 0x6065 and 0x6066 alternate.
+    ASSERT_TRUE(waitUntil([&] { return conn.replies.size() == 5; }));
+
+    box.setFifoFree(80);
+    device->addSDORecvTask(1, 0x6065, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(box.times().size(), 5u);
+    box.setFifoFree(81);
+    ASSERT_TRUE(waitUntil([&] { return box.times().size() == 6; }));
+    // This answer repeats the last one (0x6065, same value): no second reply.
+    waitUntil([] { return false; }, 60);
+    EXPECT_EQ(conn.replies.size(), 5u);
+}
+
+TEST_F(EcmUsbDeviceWatchTest, StalledPassIsReportedAndRecoveredOnce)
+{
+    reachOp();
+    EcatLog log;
+    box.stallMs = 600; // blockLimitMs is 300 here
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("ms 等待阻塞尝试重启")) == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("addAfterBlockTask exe start task")) == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return device->masterState() == 8 && device->runModeProc() == 2; }, 3000));
+    EXPECT_GE(log.count(QStringLiteral("线程阻塞超过")), 3);
+    EXPECT_EQ(log.count(QStringLiteral("ms 等待阻塞尝试重启")), 1);
+}
+
+TEST_F(EcmUsbDeviceWatchTest, ReopenThatNeverReachesOpIsTriedAgain)
+{
+    ECMUSBDevice::Timing timing = fastTiming();
+    timing.reconnectLimitMs = 200;
+    device = std::make_unique<ECMUSBDevice>(timing);
+    ASSERT_EQ(device->openDevice(1000), 0);
+    ASSERT_TRUE(waitUntil([&] { return device->initDone(); }, 5000));
+    EcatLog log;
+    box.setRefusedState(8); // after the reopen the master never gets back to OP
+    setNextwUsbBackend(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return device->usbFailed(); }));
+    setNextwUsbBackend(&box);
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("USB设备打开成功")) >= 2; }, 5000));
+    EXPECT_TRUE(device->usbFailed());
+    box.setRefusedState(0);
+    ASSERT_TRUE(waitUntil([&] { return !device->usbFailed() && device->masterState() == 8; }, 5000));
 }
 
 } // namespace
