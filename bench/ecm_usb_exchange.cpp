@@ -1,0 +1,93 @@
+// USB EtherCAT master device against the simulated box (two drives): time from open to OP with
+// the drives enabled, exchange passes per second and process CPU in OP, and the SDO round trip
+// from queuing a read to the reply at the connection (requests are spaced by 11 ms).
+#include "SimEcatDrive.h"
+#include "SimEcmUsbBox.h"
+#include "platform/NextwUsbLib.h"
+#include "transport/ECMUSBDevice.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double processCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class Receiver : public EcmUsbSdoReceiver
+{
+public:
+    void onRcvSDOData(int, int, int, int) override { ++replies; }
+    int replies = 0;
+};
+
+template <typename F> double waitMs(F &&done)
+{
+    const auto start = Clock::now();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_EcmUsbExchange(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto box = SimEcmUsbBox::withDrives(2);
+        setNextwUsbBackend(box.get());
+        auto device = std::make_unique<ECMUSBDevice>();
+        device->openDevice(1000);
+        const double toOp = waitMs([&] {
+            return device->initDone() && box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
+                   && box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+        });
+
+        const int writes0 = box->writes();
+        const double cpu0 = processCpuSeconds();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const double passes = (box->writes() - writes0) / 2.0;
+        const double cpu = (processCpuSeconds() - cpu0) / 2.0 * 100.0;
+
+        Receiver receiver;
+        device->registConnInfo({1, &receiver});
+        const int rounds = 20;
+        double sdo = 0;
+        for (int i = 0; i < rounds; ++i) {
+            box->drive(1)->setObjectValue(0x6065, 0, 1000 + i); // a new value each time: no repeat
+            const int before = receiver.replies;
+            device->addSDORecvTask(1, 0x6065, 0);
+            sdo += waitMs([&] { return receiver.replies > before; });
+        }
+        device->dergistConnInfo(1);
+        device.reset();
+        setNextwUsbBackend(nullptr);
+
+        state.counters["time_to_op_ms"] = toOp;
+        state.counters["op_passes_per_s"] = passes;
+        state.counters["op_cpu_pct"] = cpu;
+        state.counters["sdo_round_trip_ms"] = sdo / rounds;
+    }
+}
+BENCHMARK(BM_EcmUsbExchange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
