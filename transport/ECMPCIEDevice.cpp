@@ -178,8 +178,12 @@ void ECMPCIEDevice::setupRunningParams()
         if (!p.runFlag || p.runMode < 0 || p.runMode > 10)
             continue;
         switch (p.runMode) {
-        case 0:
-            switch (ecm->getPDOModeDisplay(id)) {
+        case 0: {
+            // Right after a start the drive may not report the new mode yet: stop what was commanded.
+            int8_t running = ecm->getPDOModeDisplay(id);
+            if (running != 1 && running != 8 && running != 9 && running != 10)
+                running = ecm->getPDOMode(id);
+            switch (running) {
             case 8:
                 ecm->setPDOMode(id, 9);
                 ecm->setPDOTarSpd(id, 0);
@@ -199,6 +203,7 @@ void ECMPCIEDevice::setupRunningParams()
             }
             p.erase = true;
             break;
+        }
         case 1:
             ecm->setPDOMode(id, 1);
             ecm->setPDOTarPos(id, p.value);

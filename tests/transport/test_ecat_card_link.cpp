@@ -112,11 +112,10 @@ TEST_F(EcatCardLink, TheRunningMasterOwnsTheCardUntilItGoes)
     SimEcatLink other;
     EXPECT_FALSE(other.acceptsDevType(1));
     EXPECT_EQ(other.slaveCount(), 0);
-    uint8_t image[28] = {};
-    uint8_t fifo = 0;
-    const int before = card->framesApplied();
-    other.exchange(true, image, sizeof(image), image, fifo);
-    EXPECT_TRUE(card->running());
+    uint8_t state = 0;
+    EXPECT_FALSE(other.state(state)) << "the running card's state is not given to another client";
+    other.stop();
+    EXPECT_TRUE(card->running()) << "nor may another client stop it";
 
     // The master's process goes away: the card stops and is free again.
     device.reset();
@@ -124,7 +123,6 @@ TEST_F(EcatCardLink, TheRunningMasterOwnsTheCardUntilItGoes)
     ASSERT_TRUE(SimEcatLink::processLink().connected());
     SimEcatLink::processLink().disconnect();
     ASSERT_TRUE(waitUntil([&] { return !card->running() && server->clientCount() == 1; }));
-    EXPECT_GE(card->framesApplied(), before);
     EXPECT_TRUE(other.acceptsDevType(1));
     EXPECT_TRUE(other.linkUp());
     EXPECT_EQ(card->alState(), 1);
