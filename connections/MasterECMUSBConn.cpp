@@ -2,6 +2,7 @@
 
 #include "MasterECanConn.h"
 #include "transport/ECMUSBDevice.h"
+#include "transport/ECMUSBDeviceMap.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -12,12 +13,6 @@ namespace {
 constexpr ErrCode kOk = SUCCESS;
 constexpr ErrCode kNoReceiver = static_cast<ErrCode>(769);
 constexpr ErrCode kRefused = static_cast<ErrCode>(1);
-
-std::map<int, std::unique_ptr<ECMUSBDevice>> &deviceMap()
-{
-    static std::map<int, std::unique_ptr<ECMUSBDevice>> map;
-    return map;
-}
 
 ECMUSBDevice *dev(void *device)
 {
@@ -61,39 +56,6 @@ const uint32_t k4BObjects[] = {0x200A01, 0x200A03, 0x200A04, 0x200A05, 0x200A06,
                                0x606600, 0x607700, 0x607800, 0x60E000, 0x60E100, 0x60F601,
                                0x60F602, 0x60F603, 0x60F901, 0x60F902, 0x60FB01, 0x60FB02};
 } // namespace
-
-std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex)
-{
-    auto &map = deviceMap();
-    auto it = map.find(devIndex);
-    if (it != map.end()) {
-        qDebug() << "in allocECATDevice find existed device and deviceIndex = " << devIndex;
-        return {it->second.get(), false};
-    }
-    qDebug() << "in allocECATDevice create new device and deviceIndex = " << devIndex;
-    auto *device = new ECMUSBDevice();
-    map[devIndex].reset(device);
-    return {device, true};
-}
-
-void releaseECMUSBDevice(int devIndex)
-{
-    auto &map = deviceMap();
-    auto it = map.find(devIndex);
-    if (it == map.end()) {
-        qInfo() << "Alloc ecmusb find no connect";
-        return;
-    }
-    if (it->second->getConnCount() > 0)
-        return;
-    map.erase(it);
-    qInfo() << "Alloc ecmusb connect release, delete ecmusb device";
-}
-
-void discardECMUSBDevice(int devIndex)
-{
-    deviceMap().erase(devIndex);
-}
 
 const std::map<int, std::map<int, uint32_t>> &MasterECMUSBConn::sdoRspCodeMap()
 {

@@ -54,9 +54,3 @@ private:
     bool m_registered = false; // a refused duplicate must not deregister the first connection's slave
     std::array<int32_t, 41> m_posOffset{};
 };
-
-// Process-wide map of USB master devices by device index (GUI thread).
-std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex);
-void releaseECMUSBDevice(int devIndex);
-// Drops a device whose opening failed, so a later connection opens a new one.
-void discardECMUSBDevice(int devIndex);

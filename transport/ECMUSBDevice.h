@@ -95,6 +95,7 @@ public:
     bool usbFailed() const { return m_usbFailed; }
     bool usbReconnecting() const { return m_usbReconnecting; }
     int usbFailCount() const { return m_usbFailCount; }
+    int slaveCount() const { return m_slaveCount; } // last accepted set-axis answer; -1 before
     size_t taskCount() const { return m_taskList.size(); }
     bool threadsStarted() const { return m_watchdogThread.isStarted() || m_exchangeThread.isStarted(); }
     const ECMUSBInterface &usbInterface() const { return *m_usb; }
@@ -152,6 +153,7 @@ private:
     std::atomic<bool> m_usbReconnecting{false};
     std::atomic<int64_t> m_reconnectStart{0};
     std::atomic<bool> m_initDone{false};
+    std::atomic<int32_t> m_slaveCount{-1};
     int64_t m_waitStart = 0;
     std::vector<int32_t> m_stateSlvIds;
     // Per device (two boxes never share the SDO pacing).

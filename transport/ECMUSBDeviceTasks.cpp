@@ -64,6 +64,7 @@ void ECMUSBDevice::addMasterSetAxisTask()
         const int n = m_usb->checkSetAxisRsp();
         if (n < 0)
             return false;
+        m_slaveCount = n;
         std::memset(m_usb->requestFrame(), 0, kRecordSize);
         qDebug() << "in checkSetAxis SUCCESS slvCount = " << n << stamp();
         return true;

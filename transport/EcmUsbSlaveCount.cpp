@@ -1,5 +1,6 @@
 #include "EcmUsbSlaveCount.h"
 
+#include "ECMUSBDeviceMap.h"
 #include "ECMUSBInterface.h"
 #include "NextwUsbLib.h"
 #include "TimerThread.h"
@@ -10,6 +11,10 @@
 
 int countUsbBoxSlaves(unsigned guardMs)
 {
+    // Counting opens and closes the process-wide link: never under a running box device.
+    const int running = runningEcmUsbSlaveCount();
+    if (running >= 0)
+        return running;
     // Shared with the worker: a worker that overruns the guard is left to finish on its own.
     auto count = std::make_shared<std::atomic<int>>(-1);
     TimerThread worker(guardMs);

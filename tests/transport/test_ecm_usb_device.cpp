@@ -301,7 +301,9 @@ TEST_F(EcmUsbDeviceWatchTest, SdoRequestsAreSpacedAndHeldWhileTheFifoIsLow)
     ASSERT_TRUE(waitUntil([&] { return box.times().size() >= 5; }));
     const auto t = box.times();
     for (size_t i = 1; i < t.size(); ++i)
-        EXPECT_GE(t[i] - t[i - 1], 11000000) << i; // one request per 11 ms, each sent once
+        // One request per 11 ms, each sent once; the box stamps the write that follows the step, so
+        // allow the jitter between the two (well under one 1 ms pass).
+        EXPECT_GE(t[i] - t[i - 1], 10500000) << i;
     EXPECT_EQ(t.size(), 5u);
     // Replies that repeat the previous one byte for byte are reported once: 0x6065 and 0x6066 alternate.
     ASSERT_TRUE(waitUntil([&] { return conn.replies.size() == 5; }));

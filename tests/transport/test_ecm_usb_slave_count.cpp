@@ -1,4 +1,8 @@
+#include "ECMUSBDevice.h"
+#include "ECMUSBDeviceMap.h"
 #include "EcmUsbSlaveCount.h"
+#include "SimEcatDrive.h"
+#include "TestWait.h"
 #include "SimEcmUsbBox.h"
 #include "platform/NextwUsbLib.h"
 
@@ -67,6 +71,23 @@ TEST_F(EcmUsbSlaveCountTest, FailuresCountAsNoSlaves)
     EXPECT_EQ(countUsbBoxSlaves(3000), 0);
     // PRE_OP refused leaves the link open in the count; the guard closes it.
     EXPECT_FALSE(NextwUsbWrite(std::array<uint8_t, 504>{}.data(), 504));
+}
+
+TEST_F(EcmUsbSlaveCountTest, RunningDeviceAnswersWithoutClosingTheLink)
+{
+    auto box = SimEcmUsbBox::withDrives(3);
+    setNextwUsbBackend(box.get());
+    auto [device, created] = allocECATDevice(7);
+    ASSERT_TRUE(created);
+    ASSERT_EQ(device->openDevice(1000), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return device->initDone(); }, 5000));
+    EXPECT_EQ(countUsbBoxSlaves(3000), 3);
+    EXPECT_EQ(device->masterState(), 8);
+    const int writes = box->writes();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return box->writes() > writes + 10; }));
+    EXPECT_EQ(device->usbFailCount(), 0); // the link stayed open
+    releaseECMUSBDevice(7);
+    EXPECT_EQ(runningEcmUsbSlaveCount(), -1);
 }
 
 TEST_F(EcmUsbSlaveCountTest, HangingBoxIsCutOffByTheGuard)

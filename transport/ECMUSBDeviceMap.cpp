@@ -1,0 +1,57 @@
+#include "ECMUSBDeviceMap.h"
+
+#include "ECMUSBDevice.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+std::map<int, std::unique_ptr<ECMUSBDevice>> &deviceMap()
+{
+    static std::map<int, std::unique_ptr<ECMUSBDevice>> map;
+    return map;
+}
+} // namespace
+
+std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex)
+{
+    auto &map = deviceMap();
+    auto it = map.find(devIndex);
+    if (it != map.end()) {
+        qDebug() << "in allocECATDevice find existed device and deviceIndex = " << devIndex;
+        return {it->second.get(), false};
+    }
+    qDebug() << "in allocECATDevice create new device and deviceIndex = " << devIndex;
+    auto *device = new ECMUSBDevice();
+    map[devIndex].reset(device);
+    return {device, true};
+}
+
+void releaseECMUSBDevice(int devIndex)
+{
+    auto &map = deviceMap();
+    auto it = map.find(devIndex);
+    if (it == map.end()) {
+        qInfo() << "Alloc ecmusb find no connect";
+        return;
+    }
+    if (it->second->getConnCount() > 0)
+        return;
+    map.erase(it);
+    qInfo() << "Alloc ecmusb connect release, delete ecmusb device";
+}
+
+void discardECMUSBDevice(int devIndex)
+{
+    deviceMap().erase(devIndex);
+}
+
+int runningEcmUsbSlaveCount()
+{
+    for (const auto &entry : deviceMap())
+        if (entry.second->threadsStarted())
+            return std::max(0, entry.second->slaveCount()); // still discovering: none yet
+    return -1;
+}
