@@ -186,6 +186,22 @@ TEST_F(EcmUsbDeviceTest, HomingOneDriveWritesTheHomingObjects)
     EXPECT_EQ(m_box->drive(2)->objectValue(0x2000, 0), 100);
 }
 
+TEST_F(EcmUsbDeviceTest, HomingAllHomesEveryRegisteredDrive)
+{
+    openAndReachOp();
+    RecordingConn a;
+    RecordingConn b;
+    m_device->registConnInfo({1, &a});
+    m_device->registConnInfo({2, &b});
+    m_device->startGoHomeAll();
+    ASSERT_TRUE(waitUntil([&] {
+        return m_box->drive(1)->objectValue(0x2000, 0) == 1 && m_box->drive(2)->objectValue(0x2000, 0) == 1;
+    }, 5000));
+    EXPECT_EQ(m_device->masterState(), 8);
+    EXPECT_EQ(m_box->drive(1)->modeDisplay(), 6);
+    EXPECT_EQ(m_box->drive(2)->modeDisplay(), 6);
+}
+
 TEST_F(EcmUsbDeviceTest, FailuresAreCountedAndTheLinkIsReopened)
 {
     openAndReachOp();
