@@ -194,6 +194,11 @@ int CompositeSys::getEcmXfuPcieSlvNum() const
     return Motor_GetEcmXfuPcieSlvNum();
 }
 
+int CompositeSys::getEcmUsbSlvNum() const
+{
+    return Motor_GetEcmUsbSlvNum();
+}
+
 int CompositeSys::getEcmXfuUsbSlvNum() const
 {
     return Motor_GetEcmXfuUsbSlvNum();

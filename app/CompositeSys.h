@@ -228,6 +228,7 @@ public:
     // Slave counts of the EtherCAT card and of the card library's USB variant (the USB query may
     // block up to 3000 ms); 0 when the master cannot be opened.
     Q_INVOKABLE int getEcmXfuPcieSlvNum() const;
+    Q_INVOKABLE int getEcmUsbSlvNum() const; // the USB EtherCAT master box; may block up to 3000 ms
     Q_INVOKABLE int getEcmXfuUsbSlvNum() const;
     Q_INVOKABLE int releaseAllCanDevices();
     static void onTargetSearchNumRsp(const uint8_t *counts);

@@ -178,6 +178,7 @@ TEST(CompositeSysOffline, ModelNamesAndFiles)
     EXPECT_EQ(sys.getMotorActuatorTypeDescription(7), "未知电机型号");
     EXPECT_FALSE(sys.outPutAllparameter("/tmp/none.csv")) << "empty cache";
     EXPECT_EQ(sys.getEcmXfuPcieSlvNum(), 0) << "no EtherCAT card in this process";
+    EXPECT_EQ(sys.getEcmUsbSlvNum(), 0) << "no USB EtherCAT master box either";
 
     QTemporaryDir dir;
     const QString path = dir.path() + "/sub/dir/out.csv";
