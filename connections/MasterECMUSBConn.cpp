@@ -145,6 +145,19 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
             dev(d)->clearSlvAlarm(i.conn->slvID());
             return kOk;
         });
+        // The controller's controlword writes: the box runs each drive's state machine itself, so
+        // the words that enable, disable or reset a fault become those box requests; other
+        // controlwords need nothing of the box.
+        m.insert(0x2B604000, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            const int word = le16(msg, 4) & 0xFFFF;
+            if (word & 0x80)
+                dev(d)->clearSlvAlarm(i.conn->slvID());
+            else if ((word & 0x0F) == 0x0F)
+                dev(d)->addSlvSetStateTask(i.conn->slvID(), 17);
+            else if ((word & 0x0F) == 0x06 || (word & 0x0F) == 0x07)
+                dev(d)->addSlvSetStateTask(i.conn->slvID(), 18);
+            return kOk;
+        });
         // "Disable" takes the drive out of operation enabled; a fault reset would leave it running.
         m.insert(0x2B604002, [](void *d, const QByteArray &, const ExtraInfo &i) {
             dev(d)->addSlvSetStateTask(i.conn->slvID(), 18);

@@ -158,6 +158,12 @@ TEST_F(EcmUsbConnTest, DispatchQueuesTargetsScaledAndLogsTags)
     // Disable takes the drive out of operation enabled.
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604002, 0, 2)), 0);
     ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::ReadyToSwitchOn; }));
+
+    // The controller's controlwords: 0x0F enables, 0x06 disables.
+    EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604000, 0x0F, 2)), 0);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled; }));
+    EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604000, 0x06, 2)), 0);
+    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::ReadyToSwitchOn; }));
 }
 
 TEST_F(EcmUsbConnTest, PositionReadsSubtractTheOffsetFromItsReply)
@@ -200,7 +206,10 @@ TEST_F(EcmUsbConnTest, SdoRepliesAreConvertedByObject)
 
 TEST_F(EcmUsbConnTest, TablesHoldEveryRequest)
 {
-    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 66);
+    // The 66 requests of the box, and the controller's controlword write, which the box serves as
+    // enable, disable or fault reset.
+    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 67);
+    EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(0x2B604000));
     EXPECT_EQ(MasterECMUSBConn::reqRspCodeMap().size(), 34);
     int sdo = 0;
     for (const auto &[index, subs] : MasterECMUSBConn::sdoRspCodeMap())
