@@ -1,5 +1,7 @@
 #include "SimCanLink.h"
 
+#include "LocalStream.h"
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -41,10 +43,8 @@ struct Connection {
         close();
         path = target;
         sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        if (target.empty() || target.size() >= sizeof(addr.sun_path))
+        if (!localstream::makeAddress(target, addr))
             return false;
-        std::memcpy(addr.sun_path, target.data(), target.size());
         fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
             return false;

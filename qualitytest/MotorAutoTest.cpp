@@ -10,6 +10,7 @@
 #include "MotorOperParaSource.h"
 #include "MotorTypeHelper.h"
 
+#include <utility>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -194,23 +195,15 @@ void MotorAutoTest::clearTestItems()
 
 void MotorAutoTest::updateTestResultValue(int id, int subId, const QString &value)
 {
-    for (SubTest &r : m_records) {
-        if (r.id == id && r.subId == subId) {
-            r.result = value;
-            break;
-        }
-    }
+    if (SubTest *r = findRecord(id, subId))
+        r->result = value;
     emit testItemsChanged();
 }
 
 void MotorAutoTest::setTestLog(int id, int subId, const QString &log)
 {
-    for (SubTest &r : m_records) {
-        if (r.id == id && r.subId == subId) {
-            r.log = log;
-            break;
-        }
-    }
+    if (SubTest *r = findRecord(id, subId))
+        r->log = log;
     emit testItemsChanged();
 }
 
@@ -597,13 +590,10 @@ void MotorAutoTest::recordTestResult(int index, const QString &log, const QStrin
 
 void MotorAutoTest::setTestTime(int id, int subId, const QString &startTime, const QString &endTime)
 {
-    for (SubTest &r : m_records) {
-        if (r.id == id && r.subId == subId) {
-            r.startTime = startTime;
-            r.stopTime = endTime;
-            emit testTimeChanged(id, subId, startTime, endTime);
-            return;
-        }
+    if (SubTest *r = findRecord(id, subId)) {
+        r->startTime = startTime;
+        r->stopTime = endTime;
+        emit testTimeChanged(id, subId, startTime, endTime);
     }
 }
 
@@ -770,6 +760,11 @@ bool MotorAutoTest::confirmValues(MotorOper *op, const QList<QPair<uint16_t, int
     timeout.start(m_timing.sampleWindowMs);
     loop.exec();
     return allMatched();
+}
+
+SubTest *MotorAutoTest::findRecord(int id, int subId)
+{
+    return const_cast<SubTest *>(std::as_const(*this).findRecord(id, subId));
 }
 
 const SubTest *MotorAutoTest::findRecord(int id, int subId, bool withStandard) const

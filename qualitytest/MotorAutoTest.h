@@ -245,6 +245,7 @@ private:
     // restore is confirmed. False when the time-out passes first.
     bool confirmValues(MotorOper *op, const QList<QPair<uint16_t, int>> &expected);
     const SubTest *findRecord(int id, int subId, bool withStandard = false) const;
+    SubTest *findRecord(int id, int subId);
     bool validateStandards(const GlobalParameterSet &set, const SubTestList &records, QString &error) const;
     QString appDir() const;
     static QString now();

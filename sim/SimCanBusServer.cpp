@@ -2,6 +2,7 @@
 
 #include "SimCanBus.h"
 #include "SimCanWire.h"
+#include "LocalStream.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,26 +17,6 @@
 #include <vector>
 
 namespace {
-
-bool fillAddress(const std::string &path, sockaddr_un &addr)
-{
-    std::memset(&addr, 0, sizeof(addr));
-    addr.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof(addr.sun_path))
-        return false;
-    std::memcpy(addr.sun_path, path.data(), path.size());
-    return true;
-}
-
-bool someoneListens(const sockaddr_un &addr)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) == 0;
-    ::close(fd);
-    return ok;
-}
 
 struct Client {
     std::vector<uint8_t> buffer;
@@ -56,9 +37,9 @@ bool SimCanBusServer::start(const std::string &endpoint)
     if (m_thread.joinable())
         return false;
     sockaddr_un addr;
-    if (!fillAddress(endpoint, addr))
+    if (!localstream::makeAddress(endpoint, addr))
         return false;
-    if (someoneListens(addr))
+    if (localstream::endpointLive(addr))
         return false;
     ::unlink(endpoint.c_str()); // a stale socket file of a bench that did not stop cleanly
     m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
