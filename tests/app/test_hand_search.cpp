@@ -158,7 +158,7 @@ TEST_F(HandSearchTest, ADetectionFindsAHandAtItsOwnRateOncePerPass)
     hand(9, 250);
     QSignalSpy found(search.get(), &ControllerSearch::sigAddDevice);
     QSignalSpy errors(search.get(), &ControllerSearch::sigBaudRateDetectionError);
-    ASSERT_EQ(search->startBaudRateDetection(0, 0, 10), 0);
+    ASSERT_EQ(search->startBaudRateDetection(0, 0, 100), 0);
     EXPECT_TRUE(search->isDetecting());
     // 1000 and 500 time out, then the 250 pass hears the hand.
     ASSERT_TRUE(waitUntil([&] { return !found.isEmpty(); }, 5000));
