@@ -146,12 +146,14 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
             return kOk;
         });
         // The controller's controlword writes: the box runs each drive's state machine itself, so
-        // the words that enable, disable or reset a fault become those box requests; other
+        // the words that enable, disable, halt or reset a fault become those box requests; other
         // controlwords need nothing of the box.
         m.insert(0x2B604000, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
             const int word = le16(msg, 4) & 0xFFFF;
             if (word & 0x80)
                 dev(d)->clearSlvAlarm(i.conn->slvID());
+            else if (word & 0x100) // halt: speed and torque targets to 0, a position target holds
+                dev(d)->slvStopDriveInQue(i.conn->slvID());
             else if ((word & 0x0F) == 0x0F)
                 dev(d)->addSlvSetStateTask(i.conn->slvID(), 17);
             else if ((word & 0x0F) == 0x06 || (word & 0x0F) == 0x07)

@@ -1,19 +1,21 @@
 #include "NextwUsbLib.h"
 
 #include "EcmUsbFrame.h"
+#include "SimEcmUsbLink.h"
 
 #include <mutex>
 
 namespace {
 std::mutex g_lock;
-NextwUsbBackend *g_backend = nullptr;
+// The bench's box unless a test attaches its own.
+NextwUsbBackend *g_backend = &SimEcmUsbLink::processLink();
 bool g_open = false;
 } // namespace
 
 void setNextwUsbBackend(NextwUsbBackend *backend)
 {
     std::lock_guard lock(g_lock);
-    g_backend = backend;
+    g_backend = backend ? backend : &SimEcmUsbLink::processLink();
     g_open = false;
 }
 

@@ -1,14 +1,7 @@
 #include "SimEcatLink.h"
 
-#include "LocalStream.h"
-#include "SimCanWire.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -16,30 +9,26 @@ namespace {
 // A bench that does not answer within this time counts as gone; the exchange thread must not hang.
 constexpr int kReplyTimeoutMs = 2000;
 
-std::mutex endpointMutex;
-std::string &endpointStore()
+localstream::EndpointSetting &endpointSetting()
 {
-    static auto *path = new std::string(simecat::defaultEndpoint()); // usable from destructors at exit
-    return *path;
+    static auto *setting = new localstream::EndpointSetting(simecat::defaultEndpoint()); // usable at exit
+    return *setting;
 }
 
 } // namespace
 
-SimEcatLink::~SimEcatLink()
-{
-    disconnect();
-}
+SimEcatLink::SimEcatLink() : m_client(&simecat::decodeHeader) {}
+
+SimEcatLink::~SimEcatLink() = default;
 
 void SimEcatLink::setEndpoint(const std::string &path)
 {
-    std::lock_guard lock(endpointMutex);
-    endpointStore() = path;
+    endpointSetting().set(path);
 }
 
 std::string SimEcatLink::endpoint()
 {
-    std::lock_guard lock(endpointMutex);
-    return endpointStore();
+    return endpointSetting().get();
 }
 
 SimEcatLink &SimEcatLink::processLink()
@@ -51,7 +40,7 @@ SimEcatLink &SimEcatLink::processLink()
 bool SimEcatLink::connected() const
 {
     std::lock_guard lock(m_mutex);
-    return m_fd >= 0;
+    return m_client.connected();
 }
 
 void SimEcatLink::disconnect()
@@ -62,27 +51,13 @@ void SimEcatLink::disconnect()
 
 void SimEcatLink::closeLocked()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_client.disconnect();
 }
 
 bool SimEcatLink::open()
 {
-    closeLocked();
-    const std::string target = endpoint();
-    sockaddr_un addr;
-    if (!localstream::makeAddress(target, addr))
+    if (!m_client.connect(endpoint(), kReplyTimeoutMs))
         return false;
-    m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_fd < 0)
-        return false;
-    const timeval timeout{kReplyTimeoutMs / 1000, (kReplyTimeoutMs % 1000) * 1000};
-    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-    if (::connect(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
-        closeLocked();
-        return false;
-    }
     simecat::Request hello;
     hello.op = simecat::Op::Hello;
     hello.a = int32_t(::getpid());
@@ -92,21 +67,12 @@ bool SimEcatLink::open()
 simecat::Response SimEcatLink::call(const simecat::Request &request)
 {
     simecat::Response response;
-    if (m_fd < 0)
-        return response;
-    const std::vector<uint8_t> bytes = simecat::encodeRequest(request);
-    uint8_t header[simecat::kHeaderSize];
-    uint32_t length = 0;
     std::vector<uint8_t> body;
-    bool ok = simcan::sendAll(m_fd, bytes.data(), bytes.size()) && localstream::receiveAll(m_fd, header, sizeof(header))
-        && simecat::decodeHeader(header, length);
-    if (ok) {
-        body.resize(length);
-        ok = localstream::receiveAll(m_fd, body.data(), length) && simecat::decodeResponse(body.data(), length, response);
-    }
-    if (!ok) {
+    if (!m_client.call(simecat::encodeRequest(request), body))
+        return response;
+    if (!simecat::decodeResponse(body.data(), body.size(), response)) {
         closeLocked();
-        response = simecat::Response{};
+        return simecat::Response{};
     }
     return response;
 }
@@ -123,7 +89,7 @@ simecat::Response SimEcatLink::call(simecat::Op op, int32_t a, int32_t b)
 bool SimEcatLink::acceptsDevType(int devType)
 {
     std::lock_guard lock(m_mutex);
-    if (m_fd < 0 && !open())
+    if (!m_client.connected() && !open())
         return false;
     return call(simecat::Op::AcceptsDevType, devType).ok;
 }

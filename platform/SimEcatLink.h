@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EcmXfuLib.h"
+#include "LocalStream.h"
 #include "SimEcatWire.h"
 
 #include <mutex>
@@ -14,7 +15,7 @@
 class SimEcatLink : public EcmCardBackend
 {
 public:
-    SimEcatLink() = default;
+    SimEcatLink();
     ~SimEcatLink() override;
     SimEcatLink(const SimEcatLink &) = delete;
     SimEcatLink &operator=(const SimEcatLink &) = delete;
@@ -57,5 +58,5 @@ private:
     simecat::Response call(simecat::Op op, int32_t a = 0, int32_t b = 0);
 
     mutable std::mutex m_mutex;
-    int m_fd = -1;
+    localstream::Client m_client;
 };

@@ -1,20 +1,9 @@
 #include "SimEcatCardServer.h"
 
 #include "platform/EcmXfuLib.h"
-#include "platform/LocalStream.h"
-#include "platform/SimCanWire.h"
 #include "platform/SimEcatWire.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <pthread.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -123,128 +112,37 @@ simecat::Response dispatch(EcmCardBackend &card, const simecat::Request &r)
 
 } // namespace
 
-SimEcatCardServer::SimEcatCardServer(EcmCardBackend &card) : m_card(card) {}
+SimEcatCardServer::SimEcatCardServer(EcmCardBackend &card)
+    : LocalStreamServer(&simecat::decodeHeader, "zem-ecat-card"), m_card(card)
+{
+}
 
 SimEcatCardServer::~SimEcatCardServer()
 {
     stop();
 }
 
-bool SimEcatCardServer::start(const std::string &endpoint)
+bool SimEcatCardServer::handle(int client, const uint8_t *body, size_t size, std::vector<uint8_t> &reply)
 {
-    if (m_acceptThread.joinable())
+    simecat::Request request;
+    if (!simecat::decodeRequest(body, size, request))
         return false;
-    sockaddr_un addr;
-    if (!localstream::makeAddress(endpoint, addr) || localstream::endpointLive(addr))
-        return false;
-    ::unlink(endpoint.c_str()); // left by a bench that did not stop cleanly
-    m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_listenFd < 0)
-        return false;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0
-        || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-        return false;
+    simecat::Response response;
+    if (m_owner < 0 || m_owner == client || request.op == Op::Hello) {
+        response = dispatch(m_card, request);
+        if (request.op == Op::Start && response.ok)
+            m_owner = client;
+        else if (request.op == Op::Stop)
+            m_owner = -1;
     }
-    m_endpoint = endpoint;
-    m_acceptThread = std::thread(&SimEcatCardServer::acceptLoop, this);
+    reply = simecat::encodeResponse(response);
     return true;
 }
 
-void SimEcatCardServer::stop()
+void SimEcatCardServer::clientGone(int client)
 {
-    if (!m_acceptThread.joinable())
-        return;
-    const char c = 1;
-    [[maybe_unused]] auto n = ::write(m_wakePipe[1], &c, 1);
-    m_acceptThread.join();
-    std::map<int, std::thread> clients;
-    {
-        std::lock_guard lock(m_mutex);
-        for (auto &[fd, thread] : m_clients)
-            ::shutdown(fd, SHUT_RDWR); // wakes the client's thread, which then drops it
-        clients.swap(m_clients);
-    }
-    for (auto &[fd, thread] : clients)
-        thread.join();
-    ::close(m_listenFd);
-    ::close(m_wakePipe[0]);
-    ::close(m_wakePipe[1]);
-    m_listenFd = m_wakePipe[0] = m_wakePipe[1] = -1;
-    ::unlink(m_endpoint.c_str());
-}
-
-int SimEcatCardServer::clientCount() const
-{
-    std::lock_guard lock(m_mutex);
-    return int(m_clients.size());
-}
-
-void SimEcatCardServer::acceptLoop()
-{
-    pthread_setname_np(pthread_self(), "zem-ecat-card");
-    for (;;) {
-        pollfd fds[2] = {{m_wakePipe[0], POLLIN, 0}, {m_listenFd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[0].revents)
-            return;
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // A client that stops reading must not hold the card for everyone else.
-        const timeval timeout{1, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
-        std::lock_guard lock(m_mutex);
-        m_clients[fd] = std::thread(&SimEcatCardServer::serve, this, fd);
-    }
-}
-
-void SimEcatCardServer::serve(int fd)
-{
-    std::vector<uint8_t> body;
-    for (;;) {
-        uint8_t header[simecat::kHeaderSize];
-        uint32_t length = 0;
-        if (!localstream::receiveAll(fd, header, sizeof(header)) || !simecat::decodeHeader(header, length))
-            break;
-        body.resize(length);
-        simecat::Request request;
-        if (!localstream::receiveAll(fd, body.data(), length) || !simecat::decodeRequest(body.data(), length, request))
-            break; // a client that speaks nonsense is cut off, as a broken link would be
-        simecat::Response response;
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_owner < 0 || m_owner == fd || request.op == Op::Hello) {
-                response = dispatch(m_card, request);
-                if (request.op == Op::Start && response.ok)
-                    m_owner = fd;
-                else if (request.op == Op::Stop)
-                    m_owner = -1;
-            }
-        }
-        const std::vector<uint8_t> bytes = simecat::encodeResponse(response);
-        if (!simcan::sendAll(fd, bytes.data(), bytes.size()))
-            break;
-    }
-    dropClient(fd);
-}
-
-void SimEcatCardServer::dropClient(int fd)
-{
-    std::lock_guard lock(m_mutex);
-    if (m_owner == fd) {
+    if (m_owner == client) {
         m_card.stop();
         m_owner = -1;
-    }
-    ::close(fd);
-    auto it = m_clients.find(fd);
-    if (it != m_clients.end()) {
-        it->second.detach(); // this very thread; nobody joins it any more
-        m_clients.erase(it);
     }
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-#include <mutex>
-#include <string>
-#include <thread>
+#include "LocalStreamServer.h"
 
 class EcmCardBackend;
 
@@ -12,31 +9,17 @@ class EcmCardBackend;
 // thread per client; card calls are serialised as the library serialises them. The client that
 // starts EtherCAT owns the card until it stops it or goes away (the card then stops, as when the
 // master process ends); meanwhile every other client is refused.
-class SimEcatCardServer
+class SimEcatCardServer : public LocalStreamServer
 {
 public:
     explicit SimEcatCardServer(EcmCardBackend &card); // the card outlives the server
-    ~SimEcatCardServer();
-    SimEcatCardServer(const SimEcatCardServer &) = delete;
-    SimEcatCardServer &operator=(const SimEcatCardServer &) = delete;
+    ~SimEcatCardServer() override;
 
-    // Listens on `endpoint`; false when it cannot (for example another bench serves it already).
-    bool start(const std::string &endpoint);
-    void stop();
-    const std::string &endpoint() const { return m_endpoint; }
-    int clientCount() const;
+protected:
+    bool handle(int client, const uint8_t *body, size_t size, std::vector<uint8_t> &reply) override;
+    void clientGone(int client) override;
 
 private:
-    void acceptLoop();
-    void serve(int fd);
-    void dropClient(int fd);
-
     EcmCardBackend &m_card;
-    std::string m_endpoint;
-    int m_listenFd = -1;
-    int m_wakePipe[2] = {-1, -1};
-    std::thread m_acceptThread;
-    mutable std::mutex m_mutex; // card calls, owner and the client table
-    int m_owner = -1;           // fd of the client that runs the card
-    std::map<int, std::thread> m_clients;
+    int m_owner = -1; // the client that runs the card
 };

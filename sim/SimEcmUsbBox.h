@@ -27,6 +27,20 @@ public:
     // A box with joint drives at positions 1..count.
     static std::unique_ptr<SimEcmUsbBox> withDrives(int count);
 
+    // Reads or scripts the drives under the box's lock (not recursive: no box call inside).
+    template <typename F> auto withLock(F &&f) const
+    {
+        std::lock_guard lock(m_lock);
+        return f();
+    }
+
+    // Reads or scripts the drive at a position under the box's lock (it must be there).
+    template <typename F> auto onDrive(int position, F &&f)
+    {
+        SimEcatDrive *d = drive(position);
+        return withLock([&] { return f(*d); });
+    }
+
     // Test hooks.
     void setOpenFails(bool fails);
     // The master refuses to enter this state (it keeps its current one).

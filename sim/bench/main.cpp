@@ -6,11 +6,14 @@
 #include "SimEcatCard.h"
 #include "SimEcatCardServer.h"
 #include "SimEcatDrive.h"
+#include "SimEcmUsbBox.h"
+#include "SimEcmUsbBoxServer.h"
 #include "SimHandArmBench.h"
 #include "SimJointBench.h"
 #include "SimJointModule.h"
 
 #include "platform/SimEcatWire.h"
+#include "platform/SimEcmUsbWire.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -66,6 +69,12 @@ int main(int argc, char *argv[])
     SimEcatCardServer ecatServer(ecatCard);
     if (!ecatServer.start(simecat::defaultEndpoint()))
         std::fprintf(stderr, "EtherCAT card: cannot serve %s\n", simecat::defaultEndpoint().c_str());
+
+    // The USB EtherCAT master box with two joint modules.
+    auto usbBox = SimEcmUsbBox::withDrives(2);
+    SimEcmUsbBoxServer usbServer(*usbBox);
+    if (!usbServer.start(simecmusb::defaultEndpoint()))
+        std::fprintf(stderr, "USB EtherCAT box: cannot serve %s\n", simecmusb::defaultEndpoint().c_str());
 
     SimHandArmBench handArm(canBus);
     if (handArm.handPort().isEmpty())

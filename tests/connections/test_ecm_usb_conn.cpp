@@ -78,10 +78,14 @@ protected:
     void waitEnabled()
     {
         ASSERT_TRUE(waitUntil([&] {
-            return m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
-                   && m_box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+            return state(1) == SimEcatDrive::OperationEnabled
+                   && state(2) == SimEcatDrive::OperationEnabled;
         }, 5000));
     }
+
+    // Reads or scripts a drive under the box's lock (the exchange thread runs the box meanwhile).
+    template <typename F> auto onDrive(int position, F &&f) { return m_box->onDrive(position, std::forward<F>(f)); }
+    int state(int position) { return onDrive(position, [](auto &d) { return d.drive402State(); }); }
 
     std::unique_ptr<SimEcmUsbBox> m_box;
     std::vector<std::unique_ptr<Joint>> m_joints;
@@ -103,7 +107,7 @@ TEST_F(EcmUsbConnTest, ConnectRegistersOnOneSharedDevice)
     dup.conn->disconnectFromPeer();
     dup.conn.reset(); // the refused duplicate leaves the first registration alone
     waitEnabled();
-    m_box->drive(2)->setObjectValue(0x6065, 0, 99);
+    onDrive(2, [&](auto &d) { return d.setObjectValue(0x6065, 0, 99); });
     EXPECT_EQ(b.conn->sendMsgToPeer(request(0x40606500)), 0);
     ASSERT_TRUE(waitUntil([&] { return !received()[2].empty(); }));
     EXPECT_EQ(received()[2][0], MasterECanConn::replyFrame(0x43606500, 99, 4));
@@ -138,17 +142,21 @@ TEST_F(EcmUsbConnTest, DispatchQueuesTargetsScaledAndLogsTags)
     waitEnabled();
     EcatLog log;
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2F606000, 9, 1)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->modeDisplay() == 9; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.modeDisplay(); }) == 9; }, 3000));
     waitEnabled();
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2360FF00, -1)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->lastTargetVelocity() == -655; }));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.lastTargetVelocity(); }) == -655; }));
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2360FF00, 1)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->lastTargetVelocity() == 655; }));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.lastTargetVelocity(); }) == 655; }));
     EXPECT_EQ(log.count(QStringLiteral(" in sendMsgToPeer find no match RSP for REQ rsp =  2360ff00")), 2);
+    // A halting controlword (the controller's stop) takes the speed target to 0, the drive stays enabled.
+    EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604000, 0x10F, 2)), 0);
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.lastTargetVelocity(); }) == 0; }));
+    EXPECT_EQ(state(1), SimEcatDrive::OperationEnabled);
 
     // 0x6083 crosses scaled by 655.36 and comes back divided.
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x23608300, 10)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->objectValue(0x6083, 0) == 6553; }));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.objectValue(0x6083, 0); }) == 6553; }));
     ASSERT_TRUE(waitUntil([&] { return !received()[1].empty(); }));
     EXPECT_EQ(received()[1].back(), MasterECanConn::replyFrame(0x43608300, 9, 4)); // 6553 / 655.36 = 9.99
 
@@ -157,13 +165,13 @@ TEST_F(EcmUsbConnTest, DispatchQueuesTargetsScaledAndLogsTags)
 
     // Disable takes the drive out of operation enabled.
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604002, 0, 2)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::ReadyToSwitchOn; }));
+    ASSERT_TRUE(waitUntil([&] { return state(1) == SimEcatDrive::ReadyToSwitchOn; }));
 
     // The controller's controlwords: 0x0F enables, 0x06 disables.
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604000, 0x0F, 2)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled; }));
+    ASSERT_TRUE(waitUntil([&] { return state(1) == SimEcatDrive::OperationEnabled; }));
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604000, 0x06, 2)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->drive402State() == SimEcatDrive::ReadyToSwitchOn; }));
+    ASSERT_TRUE(waitUntil([&] { return state(1) == SimEcatDrive::ReadyToSwitchOn; }));
 }
 
 TEST_F(EcmUsbConnTest, PositionReadsSubtractTheOffsetFromItsReply)
@@ -171,14 +179,14 @@ TEST_F(EcmUsbConnTest, PositionReadsSubtractTheOffsetFromItsReply)
     Joint &a = joint(1, 1);
     ASSERT_EQ(a.conn->connectToPeer(), 0);
     waitEnabled();
-    m_box->drive(1)->setObjectValue(0x60B0, 0, 1000);
+    onDrive(1, [&](auto &d) { return d.setObjectValue(0x60B0, 0, 1000); });
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x4060B000)), 0);
     ASSERT_TRUE(waitUntil([&] { return !received()[1].empty(); }));
     EXPECT_EQ(received()[1][0], QByteArray::fromHex("43b06000e8030000"));
     EXPECT_EQ(a.conn->posOffset(1), 1000);
 
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x23607A00, 5000)), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->position() == 5000; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.position(); }) == 5000; }, 3000));
     EcatLog log;
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x40606400)), 0);
     EXPECT_EQ(log.count(QStringLiteral("no match RSP")), 0);

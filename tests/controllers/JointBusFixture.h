@@ -3,10 +3,12 @@
 #include "../transport/SimBusFixture.h"
 #include "ControllerTable.h"
 #include "MotorApi.h"
+#include "coders/JointParamTable.h"
 #include "SimCanOpenDrive.h"
 #include "SimJointModule.h"
 #include "TestWait.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstring>
@@ -106,6 +108,20 @@ public:
             },
             timeoutMs);
         return found;
+    }
+    // The actual speed through live queries until it shows `wanted` (a drive's actual value
+    // follows its target a cycle or more later, which a loaded machine stretches); the last seen.
+    static int32_t liveSpeedOnceAt(int ctrlId, int32_t wanted, int timeoutMs = 5000)
+    {
+        const MotorCtrlCmd live = makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0);
+        int32_t speed = INT32_MIN;
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            EXPECT_EQ(Motor_ExecuteCmd(ctrlId, &live), 0);
+            if (!waitValue(ctrlId, jointparam::kGroupSpeed, jointparam::idx::SpeedActual, speed))
+                return INT32_MIN;
+        } while (speed != wanted && !deadline.hasExpired());
+        return speed;
     }
     int32_t query(int ctrlId, uint8_t group, uint8_t index)
     {

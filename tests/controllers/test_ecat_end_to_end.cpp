@@ -4,8 +4,6 @@
 #include "coders/JointParamTable.h"
 #include "transport/EcatDeviceMap.h"
 
-#include <QDeadlineTimer>
-
 using namespace jointparam;
 
 namespace {
@@ -44,16 +42,7 @@ TEST_F(EcatJointEndToEnd, JointBehindTheCardRunsCyclicSpeedReportsLiveValuesStop
     ASSERT_EQ(Motor_ExecuteCmd(id, &run), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return card->withLock([&] { return joint(1)->velocity(); }) == 32768; }));
 
-    // The drive's actual speed follows its target a cycle or more later, which a loaded machine
-    // stretches: query again until it shows.
-    const MotorCtrlCmd live = makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0);
-    int32_t speed = 0;
-    QDeadlineTimer deadline(5000);
-    do {
-        ASSERT_EQ(Motor_ExecuteCmd(id, &live), 0);
-        ASSERT_TRUE(JointBusTest::waitValue(id, kGroupSpeed, idx::SpeedActual, speed));
-    } while (speed != 50 && !deadline.hasExpired());
-    EXPECT_EQ(speed, 50);
+    EXPECT_EQ(JointBusTest::liveSpeedOnceAt(id, 50), 50);
 
     const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
     ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);

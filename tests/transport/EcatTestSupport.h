@@ -14,7 +14,14 @@
 class EcatLog
 {
 public:
-    EcatLog() { m_previous = qInstallMessageHandler(&EcatLog::handler); lines().clear(); }
+    EcatLog()
+    {
+        {
+            QMutexLocker lock(&mutex());
+            lines().clear();
+        }
+        m_previous = qInstallMessageHandler(&EcatLog::handler);
+    }
     ~EcatLog() { qInstallMessageHandler(m_previous); }
     int count(const QString &fragment) const
     {

@@ -1,5 +1,6 @@
 #include "ECMUSBDevice.h"
 #include "EcatTestSupport.h"
+#include "EcmUsbTestSupport.h"
 #include "SimEcmUsbBox.h"
 #include "TestWait.h"
 #include "platform/NextwUsbLib.h"
@@ -25,17 +26,6 @@ public:
     std::vector<SdoReply> replies;
 };
 
-ECMUSBDevice::Timing fastTiming()
-{
-    ECMUSBDevice::Timing t;
-    t.watchdogPeriodMs = 10;
-    t.blockLimitMs = 300;
-    t.failLimit = 100;
-    t.closeDisableMs = 5;
-    t.closeInitMs = 5;
-    return t;
-}
-
 class EcmUsbDeviceTest : public ::testing::Test
 {
 protected:
@@ -51,12 +41,12 @@ protected:
     }
     void openAndReachOp()
     {
-        m_device = std::make_unique<ECMUSBDevice>(fastTiming());
+        m_device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
         ASSERT_EQ(m_device->openDevice(1000), 0);
         // The head task leaves the list while it runs: wait for the enabled drives, not an empty list.
         ASSERT_TRUE(waitUntil([&] {
-            return m_device->initDone() && m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
-                   && m_box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+            return m_device->initDone() && state(1) == SimEcatDrive::OperationEnabled
+                   && state(2) == SimEcatDrive::OperationEnabled;
         }, 5000));
         // The device has seen the enabled drives once the next vector shows them.
         ASSERT_TRUE(waitUntil([&] { return nextPdo()[2].statusword == 0x1237 && nextPdo()[1].statusword == 0x1237; }));
@@ -74,6 +64,10 @@ protected:
         return got;
     }
 
+    // Reads or scripts a drive under the box's lock (the exchange thread runs the box meanwhile).
+    template <typename F> auto onDrive(int position, F &&f) { return m_box->onDrive(position, std::forward<F>(f)); }
+    int state(int position) { return onDrive(position, [](auto &d) { return d.drive402State(); }); }
+
     std::unique_ptr<SimEcmUsbBox> m_box;
     std::unique_ptr<ECMUSBDevice> m_device;
 };
@@ -82,7 +76,7 @@ TEST_F(EcmUsbDeviceTest, OpenFailureStartsNothing)
 {
     m_box->setOpenFails(true);
     EcatLog log;
-    m_device = std::make_unique<ECMUSBDevice>(fastTiming());
+    m_device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
     EXPECT_EQ(m_device->openDevice(1000), 1);
     EXPECT_FALSE(m_device->threadsStarted());
     EXPECT_EQ(m_device->taskCount(), 0u);
@@ -124,7 +118,7 @@ TEST_F(EcmUsbDeviceTest, SdoReadAndWriteRepliesReachTheRegisteredConnection)
     EXPECT_EQ(m_device->registConnInfo({2, &other}), 1);
     EXPECT_EQ(log.count(QStringLiteral("already exists!")), 1);
 
-    m_box->drive(2)->setObjectValue(0x6065, 0, 4321);
+    onDrive(2, [&](auto &d) { return d.setObjectValue(0x6065, 0, 4321); });
     m_device->addSDORecvTask(2, 0x6065, 0);
     ASSERT_TRUE(waitUntil([&] { return !conn.replies.empty(); }));
     EXPECT_EQ(conn.replies[0].slvId, 2);
@@ -134,7 +128,7 @@ TEST_F(EcmUsbDeviceTest, SdoReadAndWriteRepliesReachTheRegisteredConnection)
     m_device->addSDOSendTask(2, 0x6065, 0, 777, 4);
     ASSERT_TRUE(waitUntil([&] { return conn.replies.size() == 2; }));
     EXPECT_EQ(conn.replies[1].val, 777);
-    EXPECT_EQ(m_box->drive(2)->objectValue(0x6065, 0), 777);
+    EXPECT_EQ(onDrive(2, [&](auto &d) { return d.objectValue(0x6065, 0); }), 777);
     EXPECT_TRUE(other.replies.empty());
 
     // A reply from a slave without a connection is dropped with its position logged.
@@ -148,42 +142,43 @@ TEST_F(EcmUsbDeviceTest, RunModeChangeTakesTheBusThroughPreOpAndReEnables)
     openAndReachOp();
     m_device->checkPowerAndSetRunModeInQue(1, 9);
     m_device->checkPowerAndSetRunModeInQue(2, 9);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->modeDisplay() == 9 && m_box->drive(2)->modeDisplay() == 9; }));
+    const auto mode = [&](int position) { return onDrive(position, [](auto &d) { return d.modeDisplay(); }); };
+    ASSERT_TRUE(waitUntil([&] { return mode(1) == 9 && mode(2) == 9; }));
     ASSERT_TRUE(waitUntil([&] {
-        return m_device->runModeProc() == 2 && m_box->drive(1)->drive402State() == SimEcatDrive::OperationEnabled
-               && m_box->drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
+        return m_device->runModeProc() == 2 && state(1) == SimEcatDrive::OperationEnabled
+               && state(2) == SimEcatDrive::OperationEnabled;
     }, 5000));
     EXPECT_EQ(m_device->masterState(), 8);
     m_device->slvSetRunTarValInQue(1, 22, 20000);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->position() > 1000; }));
-    EXPECT_EQ(m_box->drive(2)->position(), 0);
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.position(); }) > 1000; }));
+    EXPECT_EQ(onDrive(2, [&](auto &d) { return d.position(); }), 0);
 
     // The stop freezes the target: a velocity of 0.
     RecordingConn conn;
     m_device->registConnInfo({1, &conn});
     m_device->dergistConnInfo(1);
     EXPECT_EQ(m_device->getConnCount(), 0);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->lastTargetVelocity() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.lastTargetVelocity(); }) == 0; }));
 }
 
 TEST_F(EcmUsbDeviceTest, PositionTargetIsRampedWhenFar)
 {
     openAndReachOp();
     m_device->slvSetRunTarValInQue(2, 21, 200000);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(2)->lastTargetPosition() != 0; }));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(2, [&](auto &d) { return d.lastTargetPosition(); }) != 0; }));
     // The first command is a ramp step, not the far target.
-    EXPECT_LT(m_box->drive(2)->lastTargetPosition(), 200000);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(2)->position() == 200000; }, 5000));
+    EXPECT_LT(onDrive(2, [&](auto &d) { return d.lastTargetPosition(); }), 200000);
+    ASSERT_TRUE(waitUntil([&] { return onDrive(2, [&](auto &d) { return d.position(); }) == 200000; }, 5000));
 }
 
 TEST_F(EcmUsbDeviceTest, HomingOneDriveWritesTheHomingObjects)
 {
     openAndReachOp();
     m_device->startGoHome(1);
-    ASSERT_TRUE(waitUntil([&] { return m_box->drive(1)->objectValue(0x2000, 0) == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.objectValue(0x2000, 0); }) == 1; }, 5000));
     EXPECT_EQ(m_device->masterState(), 8);
-    EXPECT_EQ(m_box->drive(1)->modeDisplay(), 6);
-    EXPECT_EQ(m_box->drive(2)->objectValue(0x2000, 0), 100);
+    EXPECT_EQ(onDrive(1, [&](auto &d) { return d.modeDisplay(); }), 6);
+    EXPECT_EQ(onDrive(2, [&](auto &d) { return d.objectValue(0x2000, 0); }), 100);
 }
 
 TEST_F(EcmUsbDeviceTest, HomingAllHomesEveryRegisteredDrive)
@@ -194,12 +189,13 @@ TEST_F(EcmUsbDeviceTest, HomingAllHomesEveryRegisteredDrive)
     m_device->registConnInfo({1, &a});
     m_device->registConnInfo({2, &b});
     m_device->startGoHomeAll();
-    ASSERT_TRUE(waitUntil([&] {
-        return m_box->drive(1)->objectValue(0x2000, 0) == 1 && m_box->drive(2)->objectValue(0x2000, 0) == 1;
-    }, 5000));
+    const auto homing = [&](int position) {
+        return onDrive(position, [](auto &d) { return d.objectValue(0x2000, 0); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return homing(1) == 1 && homing(2) == 1; }, 5000));
     EXPECT_EQ(m_device->masterState(), 8);
-    EXPECT_EQ(m_box->drive(1)->modeDisplay(), 6);
-    EXPECT_EQ(m_box->drive(2)->modeDisplay(), 6);
+    EXPECT_EQ(onDrive(1, [&](auto &d) { return d.modeDisplay(); }), 6);
+    EXPECT_EQ(onDrive(2, [&](auto &d) { return d.modeDisplay(); }), 6);
 }
 
 TEST_F(EcmUsbDeviceTest, FailuresAreCountedAndTheLinkIsReopened)
@@ -224,7 +220,7 @@ TEST_F(EcmUsbDeviceTest, DestructionInOpDisablesTheDrivesAndLeavesInit)
     openAndReachOp();
     m_device.reset();
     EXPECT_EQ(m_box->masterState(), 1);
-    EXPECT_NE(m_box->drive(1)->drive402State(), SimEcatDrive::OperationEnabled);
+    EXPECT_NE(state(1), SimEcatDrive::OperationEnabled);
     EXPECT_FALSE(NextwUsbWrite(std::array<uint8_t, 504>{}.data(), 504));
 }
 
@@ -295,12 +291,12 @@ protected:
     }
     void reachOp()
     {
-        device = std::make_unique<ECMUSBDevice>(fastTiming());
+        device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
         ASSERT_EQ(device->openDevice(1000), 0);
-        ASSERT_TRUE(waitUntil([&] {
-            return device->initDone() && box.drive(1)->drive402State() == SimEcatDrive::OperationEnabled
-                   && box.drive(2)->drive402State() == SimEcatDrive::OperationEnabled;
-        }, 5000));
+        const auto enabled = [&](int position) {
+            return box.onDrive(position, [](auto &d) { return d.drive402State(); }) == SimEcatDrive::OperationEnabled;
+        };
+        ASSERT_TRUE(waitUntil([&] { return device->initDone() && enabled(1) && enabled(2); }, 5000));
     }
     WatchedBox box;
     std::unique_ptr<ECMUSBDevice> device;
@@ -349,7 +345,7 @@ TEST_F(EcmUsbDeviceWatchTest, StalledPassIsReportedAndRecoveredOnce)
 
 TEST_F(EcmUsbDeviceWatchTest, ReopenThatNeverReachesOpIsTriedAgain)
 {
-    ECMUSBDevice::Timing timing = fastTiming();
+    ECMUSBDevice::Timing timing = fastUsbTiming();
     timing.reconnectLimitMs = 200;
     device = std::make_unique<ECMUSBDevice>(timing);
     ASSERT_EQ(device->openDevice(1000), 0);

@@ -276,7 +276,7 @@ TEST_F(EcmUsbInterfaceTest, DrivesFollowCommandsThroughTheBox)
     ASSERT_TRUE(usb.usbRead());
     EXPECT_TRUE(usb.checkSdoWriteRsp(2, 0x6081, 0, 12345));
     EXPECT_FALSE(usb.checkSdoWriteRsp(1, 0x6081, 0, 12345));
-    EXPECT_EQ(m_box->drive(2)->objectValue(0x6081, 0), 12345);
+    EXPECT_EQ(m_box->onDrive(2, [&](SimEcatDrive &d) { return d.objectValue(0x6081, 0); }), 12345);
 }
 
 } // namespace
