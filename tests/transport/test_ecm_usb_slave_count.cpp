@@ -77,8 +77,9 @@ TEST_F(EcmUsbSlaveCountTest, RunningDeviceAnswersWithoutClosingTheLink)
 {
     auto box = SimEcmUsbBox::withDrives(3);
     setNextwUsbBackend(box.get());
-    auto [device, created] = allocECATDevice(7);
-    ASSERT_TRUE(created);
+    const auto alloc = allocECATDevice(7);
+    ASSERT_TRUE(alloc.second);
+    ECMUSBDevice *const device = alloc.first; // a plain name: lambdas may capture it
     ASSERT_EQ(device->openDevice(1000), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return device->initDone(); }, 5000));
     EXPECT_EQ(countUsbBoxSlaves(3000), 3);
