@@ -25,20 +25,21 @@ constexpr uint8_t rotl8(uint8_t b, int n)
 }
 
 // The S-box is built from its definition (inverse in GF(2^8), then the affine map) rather than
-// typed in, so a transcription slip cannot hide in 256 constants.
+// typed in, so a transcription slip cannot hide in 256 constants. Inverses come from the powers of
+// the generator 3, which keeps the compile-time work within every compiler's constexpr limits.
 constexpr std::array<uint8_t, 256> makeSbox()
 {
+    std::array<uint8_t, 256> power{};
+    std::array<uint8_t, 256> logOf{};
+    uint8_t p = 1;
+    for (int i = 0; i < 255; ++i) {
+        power[i] = p;
+        logOf[p] = static_cast<uint8_t>(i);
+        p = static_cast<uint8_t>(p ^ xtime(p)); // p * 3
+    }
     std::array<uint8_t, 256> s{};
     for (int x = 0; x < 256; ++x) {
-        uint8_t inv = 0;
-        if (x != 0) {
-            for (int y = 1; y < 256; ++y) {
-                if (gfMul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-                    inv = static_cast<uint8_t>(y);
-                    break;
-                }
-            }
-        }
+        const uint8_t inv = x == 0 ? 0 : power[(255 - logOf[x]) % 255];
         s[x] = static_cast<uint8_t>(inv ^ rotl8(inv, 1) ^ rotl8(inv, 2) ^ rotl8(inv, 3)
                                     ^ rotl8(inv, 4) ^ 0x63);
     }
