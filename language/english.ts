@@ -6,7 +6,23 @@
     <message>
         <location filename="../qml/components/basic/BtnIcon.qml" line="24"/>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>play</translation>
+    </message>
+</context>
+<context>
+    <name>CChartView</name>
+    <message>
+        <location filename="../qml/components/CChartView.qml" line="419"/>
+        <source>目标值</source>
+        <translation>Target</translation>
+    </message>
+</context>
+<context>
+    <name>CMultSpinBoxFrame</name>
+    <message>
+        <location filename="../qml/components/CMultSpinBoxFrame.qml" line="13"/>
+        <source>直接执行</source>
+        <translation>Apply at once</translation>
     </message>
 </context>
 <context>
@@ -36,6 +52,43 @@
     </message>
 </context>
 <context>
+    <name>CTreeView</name>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="154"/>
+        <source>设置成功</source>
+        <translation>Set successfully</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="156"/>
+        <location filename="../qml/components/CTreeView.qml" line="206"/>
+        <location filename="../qml/components/CTreeView.qml" line="229"/>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="173"/>
+        <location filename="../qml/components/CTreeView.qml" line="222"/>
+        <source>运行中不允许设置</source>
+        <translation>Cannot be set while running</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="180"/>
+        <location filename="../qml/components/CTreeView.qml" line="186"/>
+        <source>请输入数值</source>
+        <translation>Please enter a number</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="194"/>
+        <source>关节名称含有非法字符，无法修改CAN ID</source>
+        <translation>The joint name contains invalid characters; the CAN ID cannot be changed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/CTreeView.qml" line="259"/>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+</context>
+<context>
     <name>CWindow</name>
     <message>
         <location filename="../qml/components/basic/CWindow.qml" line="142"/>
@@ -48,7 +101,7 @@
     <message>
         <location filename="../qml/components/udf/CmdComboBox.qml" line="10"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Command</translation>
     </message>
 </context>
 <context>
@@ -56,7 +109,7 @@
     <message>
         <location filename="../qml/components/udf/CmdInput.qml" line="11"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Command</translation>
     </message>
 </context>
 <context>
@@ -64,7 +117,7 @@
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -103,7 +156,7 @@
 <context>
     <name>DialogBasic</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="27"/>
+        <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="31"/>
         <source>DialogBasic</source>
         <translation>DialogBasic</translation>
     </message>
@@ -122,6 +175,674 @@
     </message>
 </context>
 <context>
+    <name>DialogBaudRateDetection</name>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="19"/>
+        <source>波特率侦测</source>
+        <translation>Bit rate detection</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="48"/>
+        <source>USB-CAN设备不存在或USB掉线</source>
+        <translation>USB-CAN adapter not found or USB disconnected</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="68"/>
+        <source>侦测异常，已停止侦测，请检查USB设备!</source>
+        <translation>Detection failed and has stopped. Please check the USB device!</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="79"/>
+        <source>通道1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="80"/>
+        <source>通道2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="111"/>
+        <source>通讯方式</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="116"/>
+        <source>通道选择</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="124"/>
+        <source>超时时间</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="136"/>
+        <source>结束侦测</source>
+        <translation>Stop detection</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="136"/>
+        <source>开始侦测</source>
+        <translation>Start detection</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMotorECATParameter</name>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="13"/>
+        <source>ECAT参数设置</source>
+        <translation>EtherCAT parameters</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="35"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="79"/>
+        <source>位置环比例</source>
+        <translation>Position loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="36"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="80"/>
+        <source>位置环微分</source>
+        <translation>Position loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="37"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="81"/>
+        <source>速度环比例</source>
+        <translation>Speed loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="38"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="82"/>
+        <source>速度环积分</source>
+        <translation>Speed loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="40"/>
+        <source>电流环比例</source>
+        <translation>Current loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="41"/>
+        <source>电流环积分</source>
+        <translation>Current loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="44"/>
+        <source>扭矩环比例</source>
+        <translation>Torque loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="45"/>
+        <source>扭矩环积分</source>
+        <translation>Torque loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="46"/>
+        <source>扭矩环微分</source>
+        <translation>Torque loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="49"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="50"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="83"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="84"/>
+        <source>温度保护</source>
+        <translation>Temperature protection</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="49"/>
+        <source>板温度保护值(℃)</source>
+        <translation>Board temp. limit (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="50"/>
+        <source>电机温度保护值(℃)</source>
+        <translation>Motor temp. limit (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="53"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="54"/>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="53"/>
+        <source>最大电压</source>
+        <translation>Max. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="54"/>
+        <source>最小电压</source>
+        <translation>Min. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="56"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="57"/>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="56"/>
+        <source>最大正向加速度(0.01hz/s)</source>
+        <translation>Max. fwd accel. (0.01hz/s)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="57"/>
+        <source>最大反向加速度(0.01hz/s)</source>
+        <translation>Max. rev accel. (0.01hz/s)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="58"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="59"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="60"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="87"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="88"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="89"/>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="58"/>
+        <source>最大正向电流(mA)</source>
+        <translation>Max. pos. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="59"/>
+        <source>最大负向电流(mA)</source>
+        <translation>Max. neg. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="60"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="89"/>
+        <source>最大电流绝对值</source>
+        <translation>Max. absolute current</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="61"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="92"/>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="61"/>
+        <source>最大轮廓速度(0.01 Hz)</source>
+        <translation>Max. profile vel. (0.01 Hz)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="62"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="63"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="64"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="66"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="68"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="69"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="93"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="94"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="95"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="62"/>
+        <source>位置偏移(cnt)</source>
+        <translation>Position offset (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="63"/>
+        <source>最大正向位置(cnt)</source>
+        <translation>Max. fwd position (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="64"/>
+        <source>最大反向位置(cnt)</source>
+        <translation>Max. rev position (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="66"/>
+        <source>输出端位置偏移</source>
+        <translation>Output position offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="68"/>
+        <source>输出端最大正向位置</source>
+        <translation>Output max. fwd position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="69"/>
+        <source>输出端最大反向位置</source>
+        <translation>Output max. rev position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="71"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="72"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="73"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="74"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="75"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="77"/>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="71"/>
+        <source>电机型号</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="72"/>
+        <source>硬件版本号</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="73"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="74"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="75"/>
+        <source>编码器类型</source>
+        <translation>Encoder type</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="77"/>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="83"/>
+        <source>板温度保护值</source>
+        <translation>Board temperature limit</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="84"/>
+        <source>电机温度保护值</source>
+        <translation>Motor temperature limit</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="85"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="86"/>
+        <source>轮廓速度</source>
+        <translation>Profile velocity</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="85"/>
+        <source>轮廓加速度</source>
+        <translation>Profile acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="86"/>
+        <source>轮廓减速度</source>
+        <translation>Profile deceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="87"/>
+        <source>最大正电流</source>
+        <translation>Max. positive current</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="88"/>
+        <source>最小负电流</source>
+        <translation>Min. negative current</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="90"/>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="91"/>
+        <source>扭矩</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="90"/>
+        <source>最大扭矩</source>
+        <translation>Max. torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="91"/>
+        <source>扭矩斜率</source>
+        <translation>Torque slope</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="92"/>
+        <source>最大速度</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="93"/>
+        <source>位置偏移</source>
+        <translation>Position offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="94"/>
+        <source>最大正向位置</source>
+        <translation>Max. forward position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="95"/>
+        <source>最大反向位置</source>
+        <translation>Max. reverse position</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMotorErrorInfo</name>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
+        <source>软件错误</source>
+        <translation>Software error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
+        <source>电压过高</source>
+        <translation>Overvoltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
+        <source>电压过低</source>
+        <translation>Undervoltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
+        <source>启动错误</source>
+        <translation>Start-up error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
+        <source>速度反馈错误</source>
+        <translation>Speed feedback error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
+        <source>电流过大</source>
+        <translation>Overcurrent</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
+        <source>编码器错误</source>
+        <translation>Encoder error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
+        <source>电机温度过高</source>
+        <translation>Motor overtemperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
+        <source>电路板温度过高</source>
+        <translation>Board overtemperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
+        <source>驱动芯片错误</source>
+        <translation>Driver chip error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
+        <source>EtherCAT通讯错误</source>
+        <translation>EtherCAT communication error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
+        <source>传感器错误</source>
+        <translation>Sensor error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
+        <source>温度错误</source>
+        <translation>Temperature error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
+        <source>通讯错误</source>
+        <translation>Communication error</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
+        <source>跟随误差过大错误</source>
+        <translation>Following error too large</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="37"/>
+        <source>错误信息</source>
+        <translation>Error information</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="111"/>
+        <source>错误状态</source>
+        <translation>Error state</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="120"/>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="130"/>
+        <source>开始时间</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="138"/>
+        <source>报错时间</source>
+        <translation>Error time</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="167"/>
+        <source>不再提示</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="174"/>
+        <source>停止电机</source>
+        <translation>Stop motor</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="181"/>
+        <source>关闭所有</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="189"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPiecewisePID</name>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="18"/>
+        <source>分段式PID</source>
+        <translation>Piecewise PID</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
+        <source>速度环比例Kp</source>
+        <translation>Speed loop Kp</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="83"/>
+        <source>零速</source>
+        <translation>Zero speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
+        <source>速度环积分Ki</source>
+        <translation>Speed loop Ki</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="86"/>
+        <source>低速</source>
+        <translation>Low speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="89"/>
+        <source>高速</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="58"/>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="102"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="112"/>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPromptNotFoundMotor</name>
+    <message>
+        <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="13"/>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="30"/>
+        <source>未搜索到电机，请检查设备连接、通讯方式、通道和波特率</source>
+        <translation>No motor found. Please check the device connection, protocol, channel and bit rate.</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="39"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSearchMotor</name>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="17"/>
+        <source>搜索电机</source>
+        <translation>Search motors</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="29"/>
+        <source>ID在0~127之间，且开始ID不允许大于结束ID!</source>
+        <translation>IDs must lie between 0 and 127, and the start ID must not exceed the end ID!</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="59"/>
+        <source>通道1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="60"/>
+        <source>通道2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="84"/>
+        <source>设备号</source>
+        <translation>Device index</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="89"/>
+        <source>通讯方式</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="94"/>
+        <source>通道选择</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="99"/>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="104"/>
+        <source>超时时间</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="109"/>
+        <source>搜索ID范围</source>
+        <translation>ID range</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="115"/>
+        <source>开始</source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="121"/>
+        <source>结束</source>
+        <translation>End </translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="129"/>
+        <source>搜索中</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="129"/>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogSearchMotor.qml" line="139"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DialogSetting</name>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="17"/>
@@ -129,24 +850,24 @@
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="43"/>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="90"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="41"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="87"/>
         <source>深色</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="44"/>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="91"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="42"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="88"/>
         <source>浅色</source>
         <translation>Light</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="59"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="56"/>
         <source>语言</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogSetting.qml" line="76"/>
+        <location filename="../qml/dialogs/DialogSetting.qml" line="73"/>
         <source>主题</source>
         <translation>Theme</translation>
     </message>
@@ -154,22 +875,22 @@
 <context>
     <name>DialogStopCollectPrompt</name>
     <message>
-        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="17"/>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="18"/>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="27"/>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="28"/>
         <source>关闭后数据采集将会停止并且清空，请确定是否关闭!</source>
         <translation>Closing stops the data collection and clears its data. Close anyway?</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="35"/>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="36"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="49"/>
+        <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="50"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -210,7 +931,7 @@
     <message>
         <location filename="../qml/components/FunBtn.qml" line="22"/>
         <source>功能模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Functions</translation>
     </message>
 </context>
 <context>
@@ -231,7 +952,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButton.qml" line="49"/>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Button</translation>
     </message>
 </context>
 <context>
@@ -239,7 +960,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButtonGrey.qml" line="6"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -247,7 +968,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandSwitch.qml" line="52"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
 </context>
 <context>
@@ -263,7 +984,7 @@
     <message>
         <location filename="../qml/components/udf/LabInputDir.qml" line="64"/>
         <source>浏览</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
 </context>
 <context>
@@ -271,12 +992,12 @@
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="19"/>
         <source>Lab1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lab1</translation>
     </message>
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="25"/>
         <source>Lab2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lab2</translation>
     </message>
 </context>
 <context>
@@ -284,12 +1005,12 @@
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="25"/>
         <source>长杆</source>
-        <translation type="unfinished"></translation>
+        <translation>Long rod</translation>
     </message>
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="31"/>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -311,11 +1032,656 @@
     </message>
 </context>
 <context>
+    <name>MotorControlPage</name>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="68"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="69"/>
+        <source>未知型号</source>
+        <translation>Unknown model</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="75"/>
+        <source>启动失败</source>
+        <translation>Start failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="76"/>
+        <source>读取设备信息失败</source>
+        <translation>Failed to read the device information</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="77"/>
+        <source>初始化失败</source>
+        <translation>Initialisation failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="78"/>
+        <source>USB-CAN设备不存在或USB掉线</source>
+        <translation>USB-CAN adapter not found or USB disconnected</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="79"/>
+        <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
+        <translation>The device is in use. Please check whether another master is connected or whether the USB-CAN adapter is connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="80"/>
+        <source>搜索或波特率侦测正在进行，请稍后再试</source>
+        <translation>A search or bit rate detection is running. Please try again later</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="82"/>
+        <source>搜索启动失败，错误码：</source>
+        <translation>Search failed to start, error code: </translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="104"/>
+        <source>连接失败：没有空闲的控制器</source>
+        <translation>Connection failed: no free controller</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="110"/>
+        <source>电机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="110"/>
+        <source>连接失败，错误码：</source>
+        <translation>connection failed, error code: </translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="148"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
+        <source>位置环比例</source>
+        <translation>Position loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="149"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="258"/>
+        <source>位置环微分</source>
+        <translation>Position loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="151"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="259"/>
+        <source>速度环比例</source>
+        <translation>Speed loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="152"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
+        <source>速度环积分</source>
+        <translation>Speed loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="156"/>
+        <source>电流环比例</source>
+        <translation>Current loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="157"/>
+        <source>电流环积分</source>
+        <translation>Current loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="160"/>
+        <source>扭矩环比例</source>
+        <translation>Torque loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="161"/>
+        <source>扭矩环积分</source>
+        <translation>Torque loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="162"/>
+        <source>扭矩环微分</source>
+        <translation>Torque loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="168"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
+        <source>温度保护</source>
+        <translation>Temperature protection</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
+        <source>板温度保护值(℃)</source>
+        <translation>Board temp. limit (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="168"/>
+        <source>电机温度保护值(℃)</source>
+        <translation>Motor temp. limit (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="174"/>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
+        <source>最大电压(V)</source>
+        <translation>Max. voltage (V)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="174"/>
+        <source>最小电压(V)</source>
+        <translation>Min. voltage (V)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="177"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="179"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="182"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="177"/>
+        <source>最大正向加速度(0.01Hz/ms)</source>
+        <translation>Max. fwd accel. (0.01Hz/ms)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="179"/>
+        <source>最大反向加速度(0.01Hz/ms)</source>
+        <translation>Max. rev accel. (0.01Hz/ms)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="182"/>
+        <source>轮廓加速度(cnt/s/s)</source>
+        <translation>Profile accel. (cnt/s/s)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
+        <source>轮廓加加速度(cnt/s/s)</source>
+        <translation>Profile jerk (cnt/s/s)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="188"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="190"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="272"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="274"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="276"/>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="188"/>
+        <source>最大正电流(mA)</source>
+        <translation>Max. pos. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="190"/>
+        <source>最小负电流(mA)</source>
+        <translation>Min. neg. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
+        <source>最大电流绝对值(mA)</source>
+        <translation>Max. abs. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="195"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="197"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="281"/>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="195"/>
+        <source>最大正向允许速度(0.01Hz)</source>
+        <translation>Max. fwd speed (0.01Hz)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="197"/>
+        <source>最大反向允许速度(0.01Hz)</source>
+        <translation>Max. rev speed (0.01Hz)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="204"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="206"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="208"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="213"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="283"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="285"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="287"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
+        <source>位置偏移(cnt)</source>
+        <translation>Position offset (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
+        <source>最大正向位置(cnt)</source>
+        <translation>Max. fwd position (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="204"/>
+        <source>最大反向位置(cnt)</source>
+        <translation>Max. rev position (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="206"/>
+        <source>编码偏移</source>
+        <translation>Encoder offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="208"/>
+        <source>输出端位置偏移(cnt)</source>
+        <translation>Output pos. offset (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
+        <source>输出端最大正向位置(cnt)</source>
+        <translation>Output max. fwd pos. (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="213"/>
+        <source>输出端最大反向位置(cnt)</source>
+        <translation>Output max. rev pos. (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="219"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="221"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="222"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="224"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="226"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="230"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="233"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="234"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="235"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="246"/>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="219"/>
+        <source>温度传感器类型</source>
+        <translation>Temperature sensor type</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="221"/>
+        <source>硬件版本号</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="222"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="224"/>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="226"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
+        <source>编码器工作模式</source>
+        <translation>Encoder mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="230"/>
+        <source>8字节指令控制模式</source>
+        <translation>8-byte command mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="233"/>
+        <source>刹车类型</source>
+        <translation>Brake type</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="234"/>
+        <source>电机极对数</source>
+        <translation>Motor pole pairs</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="235"/>
+        <source>采样电阻</source>
+        <translation>Sampling resistor</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="244"/>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="246"/>
+        <source>CAN ID</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="247"/>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
+        <source>板温度保护值</source>
+        <translation>Board temperature limit</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
+        <source>电机温度保护值</source>
+        <translation>Motor temperature limit</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="267"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="269"/>
+        <source>轮廓速度</source>
+        <translation>Profile velocity</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="267"/>
+        <source>轮廓加速度</source>
+        <translation>Profile acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="269"/>
+        <source>轮廓减速度</source>
+        <translation>Profile deceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="272"/>
+        <source>最大正电流</source>
+        <translation>Max. positive current</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="274"/>
+        <source>最小负电流</source>
+        <translation>Min. negative current</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="276"/>
+        <source>最大电流绝对值</source>
+        <translation>Max. absolute current</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="279"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="280"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="573"/>
+        <source>扭矩</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="279"/>
+        <source>最大扭矩</source>
+        <translation>Max. torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="280"/>
+        <source>扭矩斜率</source>
+        <translation>Torque slope</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="281"/>
+        <source>最大速度</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="283"/>
+        <source>位置偏移</source>
+        <translation>Position offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="285"/>
+        <source>最大正向位置</source>
+        <translation>Max. forward position</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="287"/>
+        <source>最大反向位置</source>
+        <translation>Max. reverse position</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="303"/>
+        <source>请选择机器！</source>
+        <translation>Please select a device!</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="415"/>
+        <source>导出数据失败</source>
+        <translation>Data export failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="503"/>
+        <source>导出数据完成</source>
+        <translation>Data exported</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="522"/>
+        <source>设备搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="530"/>
+        <source>波特率侦测</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="558"/>
+        <source>状态显示</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="561"/>
+        <source>电流(mA)</source>
+        <translation>Current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="563"/>
+        <source>速度(0.01Hz)</source>
+        <translation>Speed (0.01Hz)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="565"/>
+        <source>位置(cnt)</source>
+        <translation>Position (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="567"/>
+        <source>驱动温度(℃)</source>
+        <translation>Drive temp. (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="569"/>
+        <source>母线电压(V)</source>
+        <translation>Bus voltage (V)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="571"/>
+        <source>滤波电流(mA)</source>
+        <translation>Filt. current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="575"/>
+        <source>输出端位置(cnt)</source>
+        <translation>Output pos. (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <source>电机温度(℃)</source>
+        <translation>Motor temp. (℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="586"/>
+        <source>设备选择</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="645"/>
+        <source>启动时间</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="658"/>
+        <source>清除数据</source>
+        <translation>Clear data</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="667"/>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="683"/>
+        <source>滤波电流</source>
+        <translation>Filtered</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="691"/>
+        <source>分段式PID</source>
+        <translation>Speed PID</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="721"/>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="756"/>
+        <source>基本模式</source>
+        <translation>Run mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="775"/>
+        <source>电流模式</source>
+        <translation>Current mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="776"/>
+        <source>速度模式</source>
+        <translation>Speed mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="777"/>
+        <source>位置模式</source>
+        <translation>Position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="778"/>
+        <source>输出端位置模式</source>
+        <translation>Output position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="779"/>
+        <source>扭矩模式</source>
+        <translation>Torque mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="780"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="846"/>
+        <source>轮廓位置模式</source>
+        <translation>Profile position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="847"/>
+        <source>力位混合模式</source>
+        <translation>Force-position hybrid mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="796"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="861"/>
+        <source>电流(mA):</source>
+        <translation>Current (mA):</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="800"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="818"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="865"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="871"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="879"/>
+        <source>速度(0.01Hz):</source>
+        <translation>Speed (0.01Hz):</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="804"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="819"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="872"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="880"/>
+        <source>位置(cnt):</source>
+        <translation>Position (cnt):</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="808"/>
+        <source>输出端位置(cnt):</source>
+        <translation>Output position (cnt):</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="812"/>
+        <source>扭矩:</source>
+        <translation>Torque:</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="823"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="884"/>
+        <source>全部开关</source>
+        <translation>All joints</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="844"/>
+        <source>轮廓转矩模式</source>
+        <translation>Profile torque mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="845"/>
+        <source>轮廓速度模式</source>
+        <translation>Profile velocity mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="897"/>
+        <source>停止电机</source>
+        <translation>Stop motor</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="897"/>
+        <source>启动电机</source>
+        <translation>Start motor</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="947"/>
+        <source>导出文件</source>
+        <translation>Export file</translation>
+    </message>
+</context>
+<context>
     <name>OtherBtn</name>
     <message>
         <location filename="../qml/components/basic/button/OtherBtn.qml" line="5"/>
         <source>回到原点</source>
-        <translation type="unfinished"></translation>
+        <translation>Return to origin</translation>
     </message>
 </context>
 <context>
@@ -323,7 +1689,15 @@
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
         <source>导出数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Export data</translation>
+    </message>
+</context>
+<context>
+    <name>SpinBoxPidFrame</name>
+    <message>
+        <location filename="../qml/components/SpinBoxPidFrame.qml" line="60"/>
+        <source>设置</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>
@@ -331,17 +1705,17 @@
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="10"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="11"/>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="12"/>
         <source>角度</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>
@@ -349,7 +1723,50 @@
     <message>
         <location filename="../qml/components/udf/UdfSwitch.qml" line="66"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
+    </message>
+</context>
+<context>
+    <name>UdfWaveChartView</name>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="37"/>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="41"/>
+        <source>滤波电流</source>
+        <translation>Filtered current</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="44"/>
+        <source>目标电流</source>
+        <translation>Target current</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="55"/>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="59"/>
+        <source>目标速度</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="70"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="74"/>
+        <source>目标位置</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/udf/UdfWaveChartView.qml" line="85"/>
+        <source>扭矩</source>
+        <translation>Torque</translation>
     </message>
 </context>
 <context>
@@ -357,7 +1774,7 @@
     <message>
         <location filename="../qml/components/basic/UpdownTxt.qml" line="11"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
@@ -365,7 +1782,7 @@
     <message>
         <location filename="../qml/components/basic/button/WarnBtn.qml" line="4"/>
         <source>清空数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear data</translation>
     </message>
 </context>
 <context>
