@@ -1354,7 +1354,7 @@
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="235"/>
         <source>采样电阻</source>
-        <translation>Sampling resistor</translation>
+        <translation>Shunt resistor</translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="244"/>

@@ -205,7 +205,9 @@ TEST_F(TranslationFiles, EveryEnglishMessageIsFinishedAndKeepsItsPlaceholders)
                                       .arg(joined(placeholders(t)), t, joined(wanted));
         }
     }
-    EXPECT_TRUE(failures.isEmpty()) << failureTable(failures);
+    EXPECT_TRUE(failures.isEmpty())
+        << failureTable(failures)
+        << "\ntexts gone from the QML stay as \"vanished\" until lupdate runs with -no-obsolete";
 }
 
 TEST_F(TranslationFiles, EveryQmlTextIsInBothFiles)
