@@ -56,14 +56,14 @@
     <message>
         <location filename="../qml/components/CTreeView.qml" line="154"/>
         <source>设置成功</source>
-        <translation>Set successfully</translation>
+        <translation>Parameter set, result </translation>
     </message>
     <message>
         <location filename="../qml/components/CTreeView.qml" line="156"/>
         <location filename="../qml/components/CTreeView.qml" line="206"/>
         <location filename="../qml/components/CTreeView.qml" line="229"/>
         <source>设置失败</source>
-        <translation>Setting failed</translation>
+        <translation>Setting failed, error code </translation>
     </message>
     <message>
         <location filename="../qml/components/CTreeView.qml" line="173"/>
@@ -676,7 +676,7 @@
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
         <source>速度环比例Kp</source>
-        <translation>Speed loop Kp</translation>
+        <translation>Speed loop Kp (</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
@@ -690,7 +690,7 @@
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
         <source>速度环积分Ki</source>
-        <translation>Speed loop Ki</translation>
+        <translation>Speed loop Ki (</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
@@ -709,7 +709,7 @@
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="58"/>
         <source>设置失败</source>
-        <translation>Setting failed</translation>
+        <translation>): setting failed</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
