@@ -3,6 +3,7 @@
 #include "MasterConnPara.h"
 
 #include <QDebug>
+#include <QNetworkProxy>
 #include <QMutexLocker>
 #include <QTime>
 #include <cstring>
@@ -12,6 +13,9 @@ MasterTcpConn::MasterTcpConn(std::unique_ptr<QTcpSocket> socket, qint64 sendLimi
 {
     // Attached once for the life of the connection, so a second connectToPeer does not
     // deliver every event twice.
+    // Devices sit on the bench's own network: never route them through a system proxy (whose
+    // lookup may also go out to the network on every connect).
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     connect(m_socket.get(), &QTcpSocket::connected, this, &MasterTcpConn::onConnected);
     connect(m_socket.get(), &QTcpSocket::stateChanged, this, &MasterTcpConn::onStateChanged);
     connect(m_socket.get(), &QTcpSocket::errorOccurred, this, &MasterTcpConn::onSocketError);

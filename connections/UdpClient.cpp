@@ -2,8 +2,12 @@
 
 #include <QDebug>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
-UdpClient::UdpClient(QObject *parent) : QObject(parent) {}
+UdpClient::UdpClient(QObject *parent) : QObject(parent)
+{
+    m_socket.setProxy(QNetworkProxy::NoProxy); // the agent is on the bench's network, never behind a proxy
+}
 
 bool UdpClient::bind(const QString &localAddress)
 {

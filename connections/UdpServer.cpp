@@ -1,8 +1,12 @@
 #include "UdpServer.h"
 
 #include <QDebug>
+#include <QNetworkProxy>
 
-UdpServer::UdpServer() : QObject(nullptr) {}
+UdpServer::UdpServer() : QObject(nullptr)
+{
+    m_socket.setProxy(QNetworkProxy::NoProxy); // clients reach it directly on the bench's network
+}
 
 bool UdpServer::start(const QString &ip, quint16 port)
 {

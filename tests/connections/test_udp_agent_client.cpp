@@ -3,8 +3,10 @@
 #include "connections/MasterConnFactory.h"
 #include "connections/MasterUdpConn.h"
 #include "connections/UdpClientAgent.h"
+#include "connections/UdpServer.h"
 #include "transport/ErrCode.h"
 
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <map>
@@ -91,6 +93,24 @@ TEST(UdpClientAgent, SendsOnlyWhileBoundAndRebindsItsOwnPort)
     EXPECT_TRUE(agent.close());
     EXPECT_EQ(agent.send("x", "127.0.0.1", peer.port()), -1);
     EXPECT_TRUE(log.contains("Invalid send state:"));
+}
+
+TEST(UdpClientAgent, ASystemWideProxyIsNotUsedForTheAgentLink)
+{
+    LoopbackPeer peer; // bound before the proxy is set
+    UdpServer server;
+    // A proxy that nobody serves: sockets routed through it could neither bind nor send.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), 1));
+    const uint16_t serverPort = freeUdpPort();
+    const bool serving = server.start(QStringLiteral("127.0.0.1"), serverPort);
+    UdpClientAgent agent;
+    const bool bound = agent.connectToServer("127.0.0.1", serverPort, 0, "127.0.0.1");
+    const int sent = bound ? agent.send("x", "127.0.0.1", peer.port()) : -1;
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    EXPECT_TRUE(serving);
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(peer.nothingWithin(1000));
 }
 
 TEST_F(UdpAgentClientTest, LinkGoesFromCreatedToConnectedAndCarriesDataBothWays)
