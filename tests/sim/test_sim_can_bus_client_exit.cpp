@@ -54,8 +54,9 @@ struct ReleaseAtExit {
 
 // Child process body, as the app holds a connected joint: the PCAN channel opened on the main
 // thread, the ControlCAN channel by a worker that keeps polling it. Reports on `readyFd` whether
-// everything opened, then waits to be killed or ends without closing anything.
-[[noreturn]] void holdAdapters(int readyFd, HolderEnd end)
+// everything opened, then waits to be killed, or until `goFd` has news and then ends without
+// closing anything (not before the parent has seen the adapters open).
+[[noreturn]] void holdAdapters(int readyFd, int goFd, HolderEnd end)
 {
     if (end == HolderEnd::ExitsWithoutClosing)
         static ReleaseAtExit releaseAtExit;
@@ -74,8 +75,11 @@ struct ReleaseAtExit {
         ::usleep(1000);
     const char ready = (pcanOk && workerState == 1) ? 1 : 0;
     [[maybe_unused]] auto n = ::write(readyFd, &ready, 1);
-    if (end == HolderEnd::ExitsWithoutClosing)
+    if (end == HolderEnd::ExitsWithoutClosing) {
+        char go = 0;
+        [[maybe_unused]] auto r = ::read(goFd, &go, 1);
         std::exit(0); // the worker still runs; nothing is closed or uninitialised
+    }
     for (;;)
         ::pause();
 }
@@ -108,15 +112,19 @@ TEST_P(SimCanBusClientExit, AdaptersOfAGoneProcessOpenAgainAtOnce)
 {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
+    int goFds[2];
+    ASSERT_EQ(::pipe(goFds), 0);
     // Forked before this process makes any call of its own, so the child starts without a
     // connection to the bench.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pipeFds[0]);
-        holdAdapters(pipeFds[1], GetParam());
+        ::close(goFds[1]);
+        holdAdapters(pipeFds[1], goFds[0], GetParam());
     }
     ::close(pipeFds[1]);
+    ::close(goFds[0]);
     pollfd pfd{pipeFds[0], POLLIN, 0};
     char ready = 0;
     const bool answered = ::poll(&pfd, 1, 5000) == 1 && ::read(pipeFds[0], &ready, 1) == 1;
@@ -125,8 +133,13 @@ TEST_P(SimCanBusClientExit, AdaptersOfAGoneProcessOpenAgainAtOnce)
     EXPECT_TRUE(m_bus.isOpen(Kind::Pcan, 0));
     EXPECT_TRUE(m_bus.isOpen(Kind::ControlCan, 0));
 
-    if (GetParam() == HolderEnd::Killed)
+    if (GetParam() == HolderEnd::Killed) {
         ::kill(child, SIGKILL);
+    } else {
+        const char go = 1;
+        [[maybe_unused]] auto w = ::write(goFds[1], &go, 1);
+    }
+    ::close(goFds[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (GetParam() == HolderEnd::ExitsWithoutClosing) {
