@@ -207,7 +207,7 @@ TEST_F(TranslationFiles, EveryEnglishMessageIsFinishedAndKeepsItsPlaceholders)
     }
     EXPECT_TRUE(failures.isEmpty())
         << failureTable(failures)
-        << "\ntexts gone from the QML stay as \"vanished\" until lupdate runs with -no-obsolete";
+        << "\nrefresh with: cmake --build <build dir> --target update_translations";
 }
 
 TEST_F(TranslationFiles, EveryQmlTextIsInBothFiles)
