@@ -1,5 +1,7 @@
 #include "SimEcatLink.h"
 
+#include "LocalStreamEndpoint.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unistd.h>

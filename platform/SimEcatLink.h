@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EcmXfuLib.h"
-#include "LocalStream.h"
+#include "LocalStreamClient.h"
 #include "SimEcatWire.h"
 
 #include <mutex>

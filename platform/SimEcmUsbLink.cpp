@@ -1,6 +1,7 @@
 #include "SimEcmUsbLink.h"
 
 #include "EcmUsbFrame.h"
+#include "LocalStreamEndpoint.h"
 
 #include <cstring>
 

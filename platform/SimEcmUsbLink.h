@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalStream.h"
+#include "LocalStreamClient.h"
 #include "NextwUsbLib.h"
 #include "SimEcmUsbWire.h"
 
