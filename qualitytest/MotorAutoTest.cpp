@@ -440,16 +440,12 @@ void MotorAutoTest::stopTest()
 {
     if (!m_running)
         return;
-    m_running = false;
-    m_paused = false;
-    m_stepTimer->stop();
-    m_delayTimer->stop();
-    emit runningChanged(false);
-    emit abortWaits();
+    haltRun();
     stopMotor();
 }
 
-void MotorAutoTest::stopTimmer()
+// Ends the run where it stands: no further step, and every item still waiting gives up.
+void MotorAutoTest::haltRun()
 {
     m_running = false;
     m_paused = false;
@@ -457,6 +453,11 @@ void MotorAutoTest::stopTimmer()
     m_delayTimer->stop();
     emit runningChanged(false);
     emit abortWaits();
+}
+
+void MotorAutoTest::stopTimmer()
+{
+    haltRun();
     stopMotor();
 }
 
@@ -528,12 +529,7 @@ void MotorAutoTest::executeCurrentTest()
         lost = connect(m_itemOper.data(), &QObject::destroyed, this, [this] {
             if (!m_running)
                 return;
-            m_running = false;
-            m_paused = false;
-            m_stepTimer->stop();
-            m_delayTimer->stop();
-            emit runningChanged(false);
-            emit abortWaits();
+            haltRun();
             emit testError(QStringLiteral("电机已移除，测试已停止"));
         });
     }

@@ -227,6 +227,7 @@ private:
     void recordTestResult(int index, const QString &log, const QString &result);
     void setTestTime(int id, int subId, const QString &startTime, const QString &endTime);
     void stopMotor();
+    void haltRun();
     bool aborted() const { return !m_running || m_paused; }
     bool operAlive() const { return !m_itemOper.isNull(); }
     // The gate every run command passes: refused (-2, nothing sent) unless the run is live.

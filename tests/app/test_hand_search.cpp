@@ -1,6 +1,6 @@
 // The hand search through real hand operation objects, the CAN stack and a simulated hand on
 // the simulated bus (ControlCAN adapter 0).
-#include "../transport/SimBusFixture.h"
+#include "SearchBusTest.h"
 #include "AppTestSupport.h"
 #include "ControllerTable.h"
 #include "CtrlIdOperMap.h"
@@ -18,7 +18,7 @@ using zem::test::waitUntil;
 
 namespace {
 
-class HandSearchTest : public SimBusTest
+class HandSearchTest : public SearchBusTest<HandSearch>
 {
 protected:
     std::shared_ptr<SimHandCanNode> hand(uint32_t id, uint32_t kbps = 1000)
@@ -27,24 +27,10 @@ protected:
         bus->attachNode(Kind::ControlCan, 0, 0, node);
         return node;
     }
-    void TearDown() override
-    {
-        search.reset();
-        controllertable::clear();
-        SimBusTest::TearDown();
-    }
-    static QList<int> ids(const QSignalSpy &spy)
-    {
-        QList<int> out;
-        for (const auto &args : spy)
-            out << args.at(0).toJsonObject().value("ID").toInt();
-        return out;
-    }
     bool released() const
     {
         return search->searchObjectCount() == 0 && ctrlIdOperMap().isEmpty() && controllertable::count() == 0;
     }
-    std::unique_ptr<HandSearch> search = std::make_unique<HandSearch>();
 };
 
 TEST_F(HandSearchTest, ScanReportsAnAnsweringHandOnceAndEndsWithinItsBudget)

@@ -1,6 +1,6 @@
 // The joint search and the bit-rate detection through real joint operation objects, the CAN
 // stack and the simulated bus (ControlCAN adapter 0).
-#include "../transport/SimBusFixture.h"
+#include "SearchBusTest.h"
 #include "ControllerTable.h"
 #include "MotorSearch.h"
 #include "SimCanOpenDrive.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class MotorSearchTest : public SimBusTest
+class MotorSearchTest : public SearchBusTest<MotorSearch>
 {
 protected:
     std::shared_ptr<SimJointModule> joint(uint32_t id, int8_t model, bool variant, uint32_t kbps = 1000)
@@ -28,20 +28,6 @@ protected:
         bus->attachNode(Kind::ControlCan, 0, 0, node);
         return node;
     }
-    void TearDown() override
-    {
-        search.reset();
-        controllertable::clear();
-        SimBusTest::TearDown();
-    }
-    static QList<int> ids(const QSignalSpy &spy)
-    {
-        QList<int> out;
-        for (const auto &args : spy)
-            out << args.at(0).toJsonObject().value("ID").toInt();
-        return out;
-    }
-    std::unique_ptr<MotorSearch> search = std::make_unique<MotorSearch>();
 };
 
 TEST(MotorSearchNames, ModelTableWithVariantAndDefault)
