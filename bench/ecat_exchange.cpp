@@ -3,6 +3,7 @@
 // velocity target and for a stop, with the FIFO kept 8 frames deep (ours) and 252 frames deep.
 // Read the latencies against the bus cycle: a frame queued behind n others reaches the drive
 // after about n ms.
+#include "BenchSupport.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
 #include "platform/EcmXfuLib.h"
@@ -12,19 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double processCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 struct Rig {
     SimEcatCard card;

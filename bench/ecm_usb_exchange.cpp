@@ -2,6 +2,7 @@
 // the drives enabled, exchange passes per second and process CPU in OP, and the SDO round trip
 // from queuing a read to the reply at the connection (requests are spaced by 11 ms). Argument 0:
 // the box in process; 1: the box behind the bench's socket link, as the app reaches it.
+#include "BenchSupport.h"
 #include "SimEcatDrive.h"
 #include "SimEcmUsbBox.h"
 #include "SimEcmUsbBoxServer.h"
@@ -14,19 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double processCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 class Receiver : public EcmUsbSdoReceiver
 {
