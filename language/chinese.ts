@@ -243,6 +243,51 @@
     </message>
 </context>
 <context>
+    <name>DialogHandSetting</name>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="29"/>
+        <source>A hand on CAN takes no six-finger acceleration, speed or torque settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="82"/>
+        <source>Finger mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="94"/>
+        <source>Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="95"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="96"/>
+        <source>Acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="97"/>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="117"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="98"/>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="127"/>
+        <source>Torque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="122"/>
+        <source>Accelerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogMotorECATParameter</name>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="13"/>
@@ -960,6 +1005,100 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButtonGrey.qml" line="6"/>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandFingerCommandPanel</name>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="68"/>
+        <source>Joint Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="92"/>
+        <source> All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="115"/>
+        <source>Thumb up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="123"/>
+        <source>Thumb down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
+        <source>Index finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
+        <source>Middle finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
+        <source>Ring finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
+        <source>Little finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="187"/>
+        <source>Continuous Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="252"/>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandSettingGrid</name>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="49"/>
+        <source>Thumb up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="50"/>
+        <source>Thumb dowm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
+        <source>Index finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
+        <source>Middle finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
+        <source>Ring finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
+        <source>Little finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandSliderSpinRec</name>
+    <message>
+        <location filename="../qml/components/basic/hand/HandSliderSpinRec.qml" line="8"/>
+        <source>position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,221 @@
+// Qt Quick Test runner for the hand page and its parts, against the application's own objects:
+// RobotHand and HandSearch drive a simulated hand on a pseudo-terminal (published as a bench
+// serial port) and one with id 7 on channel 0 of the in-process CAN bus's ControlCAN adapter.
+#include "AppStartup.h"
+#include "CTranslator.h"
+#include "CanDeviceMng.h"
+#include "ConfigFile.h"
+#include "ControllerTable.h"
+#include "HandApi.h"
+#include "HandSearch.h"
+#include "RobotHandOper.h"
+#include "SerialPortList.h"
+#include "SimCanBus.h"
+#include "SimCanBusServer.h"
+#include "SimCanLink.h"
+#include "SimHandCanNode.h"
+#include "SimHandSerial.h"
+#include "coders/WireMsgTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <QtQuickTest>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+constexpr uint32_t kCanHandId = 7;
+const QString kPortName = QStringLiteral("zem-hand-qml");
+} // namespace
+
+// The two simulated hands as a test sees them, and what RobotHand sent, with the time of each
+// command: every command passes the recorder on its way to the real controller.
+class SimHands : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString portName READ portName CONSTANT)
+    Q_PROPERTY(int canHandId READ canHandId CONSTANT)
+public:
+    explicit SimHands(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        m_bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
+        m_endpoint = "/tmp/zem-qml-handpage-" + std::to_string(::getpid());
+        m_server = std::make_unique<SimCanBusServer>(m_bus);
+        m_server->start(m_endpoint);
+        SimCanLink::setEndpoint(m_endpoint);
+        reset();
+    }
+    ~SimHands() override
+    {
+        if (!m_portLink.isEmpty())
+            withdrawBenchSerialPort(kPortName);
+        CanDeviceMng::instance().releaseAllCanDevices();
+        m_server.reset();
+    }
+
+    QString portName() const { return m_portLink; }
+    int canHandId() const { return int(kCanHandId); }
+
+    // Fresh hands for a test file.
+    Q_INVOKABLE void reset()
+    {
+        if (m_canNode)
+            m_bus.detachNode(m_canNode.get());
+        m_canNode = std::make_shared<SimHandCanNode>(kCanHandId, nullptr);
+        m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_canNode);
+        if (!m_portLink.isEmpty())
+            withdrawBenchSerialPort(kPortName);
+        m_serial = std::make_unique<SimHandSerial>();
+        m_portLink = m_serial->isOpen() ? publishBenchSerialPort(kPortName, m_serial->portPath()) : QString();
+    }
+    Q_INVOKABLE void setAnswering(bool answering)
+    {
+        m_serial->hand().setAnswering(answering);
+        m_canNode->hand().setAnswering(answering);
+    }
+    Q_INVOKABLE double serialPosition(int finger) { return m_serial->hand().position(finger); }
+    Q_INVOKABLE double canPosition(int finger) { return m_canNode->hand().position(finger); }
+    Q_INVOKABLE int serialLastAction() { return m_serial->hand().lastAction(); }
+    Q_INVOKABLE bool serialPowered() { return m_serial->hand().powered(); }
+    Q_INVOKABLE int serialMessages() { return m_serial->hand().messagesHandled(); }
+    Q_INVOKABLE QVariantMap serialSettings(int finger)
+    {
+        const SimHand::FingerSettings s = m_serial->hand().settings(finger);
+        return {{"minPos", s.minPos}, {"maxPos", s.maxPos}, {"correctedPos", s.correctedPos},
+                {"uninstall", s.uninstall}, {"protTorque", s.protTorque}, {"protTime", s.protTime},
+                {"overloadTorque", s.overloadTorque}, {"protCurrent", s.protCurrent},
+                {"protCurrentTime", s.protCurrentTime}, {"maxTorque", s.maxTorque},
+                {"minStartForce", s.minStartForce}, {"maxTemp", s.maxTemp}, {"maxVoltage", s.maxVoltage},
+                {"minVoltage", s.minVoltage}};
+    }
+
+    // The recorder: installs itself in front of the controller of `hand`.
+    Q_INVOKABLE void record(QObject *hand)
+    {
+        auto *oper = qobject_cast<RobotHandOper *>(hand);
+        if (!oper)
+            return;
+        m_clock.start();
+        m_calls.clear();
+        oper->setCommandSink([this](int ctrlId, const RobotHandCtrlCmd &cmd) {
+            m_calls.append(describe(cmd));
+            return Hand_ExecuteCmd(ctrlId, &cmd);
+        });
+    }
+    Q_INVOKABLE void clearCalls()
+    {
+        m_clock.restart();
+        m_calls.clear();
+    }
+    // Every recorded command named `name` ("" for all), oldest first.
+    Q_INVOKABLE QVariantList calls(const QString &name = QString()) const
+    {
+        QVariantList out;
+        for (const QVariant &c : m_calls) {
+            if (name.isEmpty() || c.toMap().value("name").toString() == name)
+                out.append(c);
+        }
+        return out;
+    }
+
+private:
+    QVariantMap describe(const RobotHandCtrlCmd &cmd) const
+    {
+        QVariantMap m{{"t", m_clock.elapsed()}, {"type", cmd.type}, {"sub", cmd.sub}};
+        const uint8_t *p = cmd.payload;
+        QVariantList values;
+        switch (cmd.type) {
+        case 1:
+            m["name"] = "execAction";
+            values << cmd.sub;
+            break;
+        case 2:
+            m["name"] = "movFinger";
+            values << cmd.sub;
+            for (int i = 0; i < 5; ++i)
+                values << wiretable::readI16(p + 2 * i);
+            break;
+        case 3: {
+            static const char *const names[] = {"mulSetAccelerate", "mulMoveFinger", "mulSetTime", "mulSetSpeed",
+                                                "mulSetTorque"};
+            m["name"] = cmd.sub < 5 ? names[cmd.sub] : "mulUnknown";
+            for (int i = 0; i < 6; ++i)
+                values << wiretable::readI16(p + 2 + 2 * i);
+            break;
+        }
+        case 4:
+            m["name"] = "debugSet";
+            for (int i = 0; i < 8; ++i)
+                values << p[i];
+            break;
+        case 101:
+            m["name"] = "debugGet";
+            values << p[0];
+            break;
+        case 102:
+            m["name"] = "getHandPos";
+            break;
+        default:
+            m["name"] = "other";
+        }
+        m["values"] = values;
+        return m;
+    }
+
+    SimCanBus m_bus;
+    std::unique_ptr<SimCanBusServer> m_server;
+    std::string m_endpoint;
+    std::shared_ptr<SimHandCanNode> m_canNode;
+    std::unique_ptr<SimHandSerial> m_serial;
+    QString m_portLink;
+    QElapsedTimer m_clock;
+    QVariantList m_calls;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppStartup::registerQmlTypes();
+        if (!m_sim)
+            m_sim = new SimHands(this);
+        m_sim->reset();
+        auto *folder = new QTemporaryDir; // deleted with the configuration
+        auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
+        QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
+        auto *translator = new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine);
+        // Short link supervision, so that a hand that falls silent is noticed within a test.
+        auto *hand = new RobotHandOper(engine, 400, 200);
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("appDir"), folder->path());
+        context->setContextProperty(QStringLiteral("CTranslator"), translator);
+        context->setContextProperty(QStringLiteral("ConfigFile"), config);
+        context->setContextProperty(QStringLiteral("HandSearch"), new HandSearch(engine));
+        context->setContextProperty(QStringLiteral("RobotHand"), hand);
+        context->setContextProperty(QStringLiteral("SimHands"), m_sim);
+        m_sim->record(hand);
+    }
+    void cleanupTestCase() { controllertable::clear(); }
+
+private:
+    SimHands *m_sim = nullptr; // child of this object
+};
+
+// The charts need a QApplication; the test main uses the one that exists.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "zem_qml_handpage", nullptr, &setup);
+}
+
+#include "main.moc"
