@@ -85,8 +85,9 @@ int UdpAgentCoder::decodeMsg(const QByteArray &bytes, CtrlMsg &msg)
     if (bytes.size() < 2)
         return ERR_AGENT_BODY_LENGTH;
     const int len = uint8_t(bytes[1]);
-    // The length byte must describe exactly the rest of the datagram.
-    if (len != bytes.size() - 2)
+    // The length byte must describe exactly the rest of the datagram, and the body must fit the
+    // record it is copied into: a padded data request may claim up to 255 bytes.
+    if (len != bytes.size() - 2 || len > int(sizeof msg.payload))
         return ERR_AGENT_BODY_LENGTH;
     const int expected = kBodyLength[type];
     if (expected == kByData) {

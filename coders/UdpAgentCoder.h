@@ -29,6 +29,9 @@ constexpr int kReceiverId = 6;   // receiver's id; the first count/name byte of 
 constexpr int kDataLen = 7;      // data length of data requests and indications; status bytes
 constexpr int kData = 8;         // first data byte
 constexpr int kTargetBlock = 6;  // the 117-byte target block of a creation request
+// Datagram byte of the receiver id (tag, body length, then the body from CtrlMsg byte 5), for
+// checks that come before decoding.
+constexpr int kWireReceiverId = 2 + (kReceiverId - 5);
 constexpr int kPortCount = 6;    // hand search response: number of names
 constexpr int kPortNames = 7;    // hand search response: first 32-byte name field
 constexpr int kPortNameField = 32;

@@ -637,6 +637,16 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
     if (!validateConnection(localId, entry))
         return;
     try {
+        // Messages about another controller's link on this agent are that object's business, and
+        // only the server this link was made with speaks for it: both are seen in the raw bytes
+        // (tag, length, sender id, link id), so nothing from elsewhere reaches the decoder.
+        if (data.size() > agentmsg::kWireReceiverId && uint8_t(data[agentmsg::kWireReceiverId]) != localId)
+            return;
+        if (!sameSender(sender, senderPort, textField(entry.connPara.agent.targetIp), entry.connPara.agent.tarPort)) {
+            qWarning() << "Dropped agent message from" << sender.toString() << ":" << senderPort
+                       << "for localagentId:" << localId << "(not its server)";
+            return;
+        }
         CtrlMsg msg;
         resetCtrlMsg(msg);
         const int r = m_coder->decodeMsg(data, msg);
@@ -651,15 +661,8 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
             qWarning() << "Unknown message type:" << type;
             return;
         }
-        // Messages about another controller's link on this agent are that object's business.
         if (UdpAgentCoder::byteAt(msg, agentmsg::kReceiverId) != localId)
             return;
-        // Only the server this link was made with speaks for it.
-        if (!sameSender(sender, senderPort, textField(entry.connPara.agent.targetIp), entry.connPara.agent.tarPort)) {
-            qWarning() << "Dropped agent message from" << sender.toString() << ":" << senderPort
-                       << "for localagentId:" << localId << "(not its server)";
-            return;
-        }
         switch (type) {
         case AGENT_CREATE_RSP:
             handleCreateAgentRsp(msg);

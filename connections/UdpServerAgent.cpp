@@ -136,8 +136,46 @@ bool UdpServerAgent::findLink(int localagentId, DeviceConnInfo &out) const
     return true;
 }
 
+bool UdpServerAgent::acceptBeforeDecoding(const QByteArray &data, const QHostAddress &ip, quint16 port) const
+{
+    if (data.isEmpty())
+        return true; // the decoder reports it
+    const uint8_t tag = uint8_t(data[0]);
+    const bool request = tag == kAgentTagBase + AGENT_CREATE_REQ || tag == kAgentTagBase + AGENT_DATA_REQ ||
+                         tag == kAgentTagBase + AGENT_DISCONNECT_REQ || tag == kAgentTagBase + AGENT_SEARCH_REQ ||
+                         tag == kAgentTagBase + AGENT_SEARCH_HAND_REQ;
+    if (!request) {
+        const bool agentTag = tag >= kAgentTagBase && tag < kAgentTagBase + kAgentMsgTypeCount;
+        if (agentTag)
+            qWarning() << "Unknown message type:" << uint32_t(tag - kAgentTagBase);
+        return !agentTag; // foreign tags go on to the decoder, which names them
+    }
+    if (tag != kAgentTagBase + AGENT_DATA_REQ && tag != kAgentTagBase + AGENT_DISCONNECT_REQ)
+        return true; // anyone may create a link or search
+    // Data and disconnect requests speak for an existing link: only its client may send them, and
+    // the link id sits at a fixed place in the datagram (tag, length, sender id, link id).
+    if (data.size() <= agentmsg::kWireReceiverId)
+        return true; // too short to name a link: the decoder refuses it
+    const int id = uint8_t(data[agentmsg::kWireReceiverId]);
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_deviceConnections.constFind(id);
+    if (it == m_deviceConnections.cend()) {
+        if (tag == kAgentTagBase + AGENT_DATA_REQ)
+            qWarning() << "No connection found for peer localagentId:" << id;
+        return false;
+    }
+    if (!isFrom(*it, ip, port)) {
+        qWarning() << (tag == kAgentTagBase + AGENT_DATA_REQ ? "Refused data request from" : "Refused disconnect request from")
+                   << ip.toString() << ":" << port << "for localagentId:" << id << "(not the client of the link)";
+        return false;
+    }
+    return true;
+}
+
 void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAddress &ip, ushort port)
 {
+    if (!acceptBeforeDecoding(data, ip, port))
+        return;
     UdpAgentCoder coder;
     CtrlMsg msg;
     resetCtrlMsg(msg);

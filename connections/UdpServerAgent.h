@@ -69,6 +69,9 @@ private slots:
     void handleIncomingMessage(const QByteArray &data, const QHostAddress &ip, ushort port);
 
 private:
+    // Drops, before any decoding, what the server never takes and link requests whose sender is
+    // not the link's client.
+    bool acceptBeforeDecoding(const QByteArray &data, const QHostAddress &ip, quint16 port) const;
     bool handleCreateRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);
     bool handleDataMessage(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);
     bool handleDisconnectRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);

@@ -117,6 +117,32 @@ TEST(UdpAgentCoder, RefusesBodyLengthsTheTypeDoesNotTake)
     EXPECT_EQ(UdpAgentCoder::byteAt(msg, agentmsg::kDataLen), 4);
 }
 
+TEST(UdpAgentCoder, PaddedDataRequestMustFitTheRecord)
+{
+    // The body is copied whole into the 226-byte payload: a datagram of 0xA3, 0xFF and 255 bytes
+    // used to run past it.
+    struct Case {
+        int bodyLen;
+        int expected;
+    };
+    const Case cases[] = {{3, SUCCESS}, {225, SUCCESS}, {226, SUCCESS}, {227, ERR_AGENT_BODY_LENGTH},
+                          {255, ERR_AGENT_BODY_LENGTH}};
+    UdpAgentCoder coder;
+    for (const Case &c : cases) {
+        QByteArray body(c.bodyLen, char(0x5A));
+        body[2] = 0; // data length 0, the rest padding
+        // Decoded into the first of two records so that an overrun lands in the second.
+        struct {
+            CtrlMsg msg;
+            uint8_t guard[64];
+        } target;
+        std::memset(&target, 0, sizeof target);
+        EXPECT_EQ(coder.decodeMsg(datagram(0xA3, body), target.msg), c.expected) << c.bodyLen;
+        for (uint8_t b : target.guard)
+            ASSERT_EQ(b, 0) << "decoder wrote past the record for body " << c.bodyLen;
+    }
+}
+
 TEST(UdpAgentCoder, UnknownTagsAndEmptyDatagramsHaveNoDecodeEntry)
 {
     UdpAgentCoder coder;

@@ -341,12 +341,38 @@ TEST_F(UdpAgentServerTest, UndecodableAndClientOnlyMessagesAreDropped)
 {
     LogCapture log;
     LoopbackPeer client;
-    client.sendRaw(QByteArray("\xA2\x05", 2), port);
+    client.sendRaw(QByteArray("\xA1\x05", 2), port);
     client.send(agentMsg(AGENT_CREATE_RSP), port);
     ASSERT_TRUE(waitUntil([&] {
         return log.contains("Failed to decode message, error code:") && log.contains("Unknown message type:");
     }));
     EXPECT_TRUE(client.nothingWithin(20));
+}
+
+TEST_F(UdpAgentServerTest, OverlongDataRequestsAreRefusedAndTheLinkGoesOn)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    LoopbackPeer stranger;
+    const int id = create(client, 8);
+    ASSERT_NE(id, 0);
+    // Tag 0xA3, body length 255, data length 0 and padding: once a stack overrun in the server.
+    QByteArray overlong(257, char(0x5A));
+    overlong[0] = char(0xA3);
+    overlong[1] = char(0xFF);
+    overlong[2] = 8;
+    overlong[3] = char(id);
+    overlong[4] = 0;
+    client.sendRaw(overlong, port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Failed to decode message, error code: 517"); }));
+    // From anyone else it is not even decoded.
+    stranger.sendRaw(overlong, port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Refused data request from"); }));
+    EXPECT_EQ(log.count("Failed to decode message"), 1);
+
+    client.send(dataRequest(8, uint8_t(id), 62, 0x11), port);
+    ASSERT_TRUE(waitUntil([&] { return devices.executed.size() == 1; }));
+    EXPECT_EQ(server->linkCount(), 1);
 }
 
 } // namespace
