@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 struct Rig {
     SimEcatCard card;
     std::shared_ptr<SimEcatDrive> drive = std::make_shared<SimEcatDrive>();
-    std::unique_ptr<ECMPCIEDevice> device;
+    ECMPCIEDevice::Handle device;
 
     explicit Rig(int fifoDepth)
     {
@@ -31,7 +31,7 @@ struct Rig {
         setEcmCardBackend(&card);
         ECMPCIEDevice::Timing t;
         t.fifoDepth = fifoDepth;
-        device = std::make_unique<ECMPCIEDevice>(t);
+        device = ECMPCIEDevice::create(t);
         device->connectEcatSlave(1, 0, 0, 1000000);
     }
     ~Rig()

@@ -58,7 +58,7 @@ void BM_EcmUsbExchange(benchmark::State &state)
         const auto enabled = [&](int position) {
             return box->onDrive(position, [](auto &d) { return d.drive402State(); }) == SimEcatDrive::OperationEnabled;
         };
-        auto device = std::make_unique<ECMUSBDevice>();
+        auto device = ECMUSBDevice::create();
         device->openDevice(1000);
         const double toOp = waitMs([&] { return device->initDone() && enabled(1) && enabled(2); });
 

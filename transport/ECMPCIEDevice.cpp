@@ -20,9 +20,16 @@ const int kRegisterMetaType = qRegisterMetaType<SharedPtrCallbackFunc>("SharedPt
 
 } // namespace
 
-ECMPCIEDevice::ECMPCIEDevice()
-    : ECMPCIEDevice(Timing{})
+ECMPCIEDevice::Handle ECMPCIEDevice::create()
 {
+    return create(Timing{});
+}
+
+ECMPCIEDevice::Handle ECMPCIEDevice::create(const Timing &timing)
+{
+    auto *device = new ECMPCIEDevice(timing);
+    device->m_self = std::shared_ptr<ECMPCIEDevice>(device, OwnerThreadDelete<ECMPCIEDevice>{});
+    return Handle(device);
 }
 
 ECMPCIEDevice::ECMPCIEDevice(const Timing &timing)
@@ -100,7 +107,13 @@ bool ECMPCIEDevice::openDevice()
 
 void ECMPCIEDevice::runExchangeData()
 {
-    exchangeThread.task = [this] { runExchangeDataTask(); };
+    // The thread holds a share of the device while it runs: the members it touches outlive a
+    // stop that gives up waiting for it.
+    const std::weak_ptr<ECMPCIEDevice> weak = m_self;
+    exchangeThread.task = [weak] {
+        if (auto self = weak.lock())
+            self->runExchangeDataTask();
+    };
     exchangeThread.preWaitHook = [this] { stopRequested = true; };
     stopRequested = false;
     if (exchangeThread.isStarted() && exchangeThread.finished())

@@ -2,6 +2,7 @@
 
 #include "ECMPCIEInterface.h"
 #include "EcatPositionRamp.h"
+#include "OwnerThreadDelete.h"
 #include "SeqTaskList.h"
 #include "TimerThread.h"
 
@@ -51,9 +52,11 @@ public:
         int stopDrainMs = 300;    // how long a stop waits for queued stops to reach the drives
     };
 
-    ECMPCIEDevice();
-    explicit ECMPCIEDevice(const Timing &timing);
-    ~ECMPCIEDevice() override;
+    // The owner's handle. The exchange thread shares the device while it runs, so a thread that
+    // overruns its stop limit keeps it alive; the last to let go deletes it on the owner's thread.
+    using Handle = std::unique_ptr<ECMPCIEDevice, StopAndRelease<ECMPCIEDevice>>;
+    static Handle create();
+    static Handle create(const Timing &timing);
 
     int connectEcatSlave(int devType, uint16_t devIndex, int slvId, int cycleTime);
     int openEcat(int devType, uint16_t devIndex, int slvId, int cycleTime, int dcActCode);
@@ -109,6 +112,12 @@ public slots:
     void onSignalRcvPDODataEx(SharedPtrCallbackFunc f);
 
 private:
+    friend struct OwnerThreadDelete<ECMPCIEDevice>;
+    friend struct StopAndRelease<ECMPCIEDevice>;
+    explicit ECMPCIEDevice(const Timing &timing);
+    ~ECMPCIEDevice() override;
+    std::shared_ptr<ECMPCIEDevice> releaseSelf() { return std::move(m_self); }
+    void stopThreads() { stopExchange(); }
     static bool validId(int id);
     bool openDevice();
     void runExchangeData();
@@ -143,4 +152,5 @@ private:
     std::mutex m_bringUpMutex;
     std::condition_variable m_bringUpDone;
     TimerThread exchangeThread{2000};
+    std::shared_ptr<ECMPCIEDevice> m_self; // the owner's share, until its handle lets go
 };

@@ -21,9 +21,16 @@ void sleepMs(int ms)
 }
 } // namespace
 
-ECMUSBDevice::ECMUSBDevice()
-    : ECMUSBDevice(Timing{})
+ECMUSBDevice::Handle ECMUSBDevice::create()
 {
+    return create(Timing{});
+}
+
+ECMUSBDevice::Handle ECMUSBDevice::create(Timing timing)
+{
+    auto *device = new ECMUSBDevice(timing);
+    device->m_self = std::shared_ptr<ECMUSBDevice>(device, OwnerThreadDelete<ECMUSBDevice>{});
+    return Handle(device);
 }
 
 ECMUSBDevice::ECMUSBDevice(Timing timing)
@@ -34,11 +41,19 @@ ECMUSBDevice::ECMUSBDevice(Timing timing)
     qRegisterMetaType<std::vector<ECMUSBDataStruct>>("std::vector<ECMUSBDataStruct>");
 }
 
-ECMUSBDevice::~ECMUSBDevice()
+void ECMUSBDevice::stopThreads()
 {
     qDebug() << " in ECMUSBDevice device is going to be destroy";
     m_watchdogThread.stop();
-    m_exchangeThread.stop();
+    if (!m_exchangeThread.stop()) {
+        m_taskList.clear();
+        m_sdoTaskList.clear();
+    }
+}
+
+ECMUSBDevice::~ECMUSBDevice()
+{
+    // No thread runs any more: each held a share of the device while it ran.
     // A device whose open failed never opened the link.
     if (m_exchangeThread.threadId() >= 0)
         closeMaster();
@@ -56,13 +71,22 @@ int ECMUSBDevice::openDevice(int cycleTime)
     connect(this, &ECMUSBDevice::signalRcvPDOData, this, &ECMUSBDevice::onSignalRcvPDOData, Qt::QueuedConnection);
     connect(this, &ECMUSBDevice::signalRcvSDOData, this, &ECMUSBDevice::onSignalRcvSDOData, Qt::QueuedConnection);
 
-    m_watchdogThread.task = [this] { watchdogLoop(); };
+    // Each thread holds a share of the device while it runs; one that starts after the owner let
+    // go finds nothing to run.
+    const std::weak_ptr<ECMUSBDevice> weak = m_self;
+    m_watchdogThread.task = [weak] {
+        if (auto self = weak.lock())
+            self->watchdogLoop();
+    };
     m_watchdogThread.preWaitHook = [this] { m_watchdogRunning = false; };
     m_watchdogRunning = true;
     if (m_watchdogThread.start())
         qDebug() << "watchDog线程成功启动";
     m_exchangeRunning = true;
-    m_exchangeThread.task = [this] { exchangeLoop(); };
+    m_exchangeThread.task = [weak] {
+        if (auto self = weak.lock())
+            self->exchangeLoop();
+    };
     m_exchangeThread.preWaitHook = [this] { m_exchangeRunning = false; };
     if (m_exchangeThread.start())
         qDebug() << "exchangeData线程成功启动";
@@ -321,7 +345,8 @@ void ECMUSBDevice::stopDrive(int slvId)
 
 void ECMUSBDevice::watchdogLoop()
 {
-    m_watchdogRunning = true;
+    // The running flag is raised before the thread starts: raising it here would undo a stop
+    // that came first.
     m_heartbeat = nowNs();
     while (m_watchdogRunning) {
         const int64_t elapsed = nowNs() - m_heartbeat;

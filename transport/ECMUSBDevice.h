@@ -4,6 +4,7 @@
 #include "ECMUSBInterface.h"
 #include "EcatPositionRamp.h"
 #include "EcmUsbSdoReceiver.h"
+#include "OwnerThreadDelete.h"
 #include "SeqTaskList.h"
 #include "TimerThread.h"
 #include "UsbTransData.h"
@@ -45,9 +46,11 @@ public:
         int verifyRetries = 1000;
     };
 
-    explicit ECMUSBDevice(Timing timing);
-    ECMUSBDevice();
-    ~ECMUSBDevice() override;
+    // The owner's handle. The threads share the device while they run, so one that overruns its
+    // stop limit keeps it alive; the last to let go deletes it on the owner's thread.
+    using Handle = std::unique_ptr<ECMUSBDevice, StopAndRelease<ECMUSBDevice>>;
+    static Handle create();
+    static Handle create(Timing timing);
 
     int openDevice(int cycleTime);
     int registConnInfo(const UsbConnInfo &info);
@@ -110,6 +113,14 @@ public slots:
     void onSignalRcvSDOData(UsbTransData sdoData);
 
 private:
+    friend struct OwnerThreadDelete<ECMUSBDevice>;
+    friend struct StopAndRelease<ECMUSBDevice>;
+    explicit ECMUSBDevice(Timing timing);
+    ~ECMUSBDevice() override;
+    std::shared_ptr<ECMUSBDevice> releaseSelf() { return std::move(m_self); }
+    // Bounded stop of both threads; an exchange thread past its limit finds its task lists empty
+    // so that it ends as soon as its call returns.
+    void stopThreads();
     void exchangeLoop();
     void watchdogLoop();
     void exchangeCycle();
@@ -160,6 +171,7 @@ private:
     int64_t m_lastSdoStep = -1;
     UsbTransData m_lastSdoReply{};
     EcatPositionRamp m_ramp;
+    std::shared_ptr<ECMUSBDevice> m_self; // the owner's share, until its handle lets go
 };
 
 Q_DECLARE_METATYPE(UsbTransData)

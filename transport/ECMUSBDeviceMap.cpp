@@ -8,9 +8,9 @@
 #include <memory>
 
 namespace {
-std::map<int, std::unique_ptr<ECMUSBDevice>> &deviceMap()
+std::map<int, ECMUSBDevice::Handle> &deviceMap()
 {
-    static std::map<int, std::unique_ptr<ECMUSBDevice>> map;
+    static std::map<int, ECMUSBDevice::Handle> map;
     return map;
 }
 } // namespace
@@ -24,9 +24,9 @@ std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex)
         return {it->second.get(), false};
     }
     qDebug() << "in allocECATDevice create new device and deviceIndex = " << devIndex;
-    auto *device = new ECMUSBDevice();
-    map[devIndex].reset(device);
-    return {device, true};
+    auto &slot = map[devIndex];
+    slot = ECMUSBDevice::create();
+    return {slot.get(), true};
 }
 
 void releaseECMUSBDevice(int devIndex)

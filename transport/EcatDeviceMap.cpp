@@ -20,7 +20,7 @@ ECMPCIEDevice *EcatDeviceMap::findOrCreate(unsigned devIndex)
 {
     auto &slot = m_devices[devIndex];
     if (!slot) {
-        slot = std::make_unique<ECMPCIEDevice>();
+        slot = ECMPCIEDevice::create();
         slot->deviceIndex = int(devIndex);
     }
     return slot.get();
@@ -38,7 +38,7 @@ int EcatDeviceMap::releaseECATDevice(unsigned devIndex)
     if (n > 0)
         return n;
     qDebug() << "in releaseECATDevice device num <= 0";
-    std::unique_ptr<ECMPCIEDevice> device = std::move(it->second);
+    ECMPCIEDevice::Handle device = std::move(it->second);
     m_devices.erase(it);
     device.reset();
     qDebug() << "in releaseECATDevice device ECAT Master connect release, delete EcatDevice.";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OwnerThreadDelete.h"
+
 #include <map>
 #include <memory>
 
@@ -22,5 +24,5 @@ public:
     void releaseAll();
 
 private:
-    std::map<unsigned, std::unique_ptr<ECMPCIEDevice>> m_devices;
+    std::map<unsigned, std::unique_ptr<ECMPCIEDevice, StopAndRelease<ECMPCIEDevice>>> m_devices;
 };

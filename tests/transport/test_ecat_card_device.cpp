@@ -6,6 +6,10 @@
 #include "TestWait.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using zem::test::waitUntil;
 
@@ -23,7 +27,7 @@ protected:
     // Opens a fresh device and leaves the bus in PRE_OP as the bring-up does.
     ECMPCIEDevice &open()
     {
-        device = std::make_unique<ECMPCIEDevice>();
+        device = ECMPCIEDevice::create();
         EXPECT_EQ(device->connectEcatSlave(1, 0, 0, 1000000), 0);
         return *device;
     }
@@ -43,7 +47,7 @@ protected:
         device->addCtrlWordSetTask(id, 0x0F);
     }
 
-    std::unique_ptr<ECMPCIEDevice> device;
+    ECMPCIEDevice::Handle device;
 };
 
 } // namespace
@@ -99,7 +103,7 @@ TEST_F(EcatCardDevice, BringUpReachesPreOpWithTargetsPrimedAndCountsFromTheRunni
 TEST_F(EcatCardDevice, FailedBringUpReportsFailureAndALaterConnectRetries)
 {
     card->setStuckState(8);
-    device = std::make_unique<ECMPCIEDevice>();
+    device = ECMPCIEDevice::create();
     EXPECT_EQ(device->connectEcatSlave(1, 0, 0, 1000000), 1);
     EXPECT_EQ(device->checkDeviceState(), 1288);
     ASSERT_TRUE(waitUntil([&] { return device->deviceState() == 2; }));
@@ -231,4 +235,28 @@ TEST_F(EcatCardDevice, OutOfRangeIdsQueueNothing)
     dev.goHoming(300);
     EXPECT_EQ(log.count("slave id out of range"), 3);
     EXPECT_TRUE(dev.isIdle());
+}
+
+TEST_F(EcatCardDevice, AnExchangeHeldPastTheStopLimitKeepsTheDeviceUntilItReturns)
+{
+    open();
+    QPointer<ECMPCIEDevice> watched(device.get());
+    std::atomic<bool> held{false};
+    // A library call that does not come back within the 2000 ms stop limit.
+    device->addPreExchangeTask([&held] {
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        held = false;
+    });
+    ASSERT_TRUE(waitUntil([&] { return held.load(); }));
+    EcatLog log;
+    device.reset();
+    EXPECT_EQ(log.count(QStringLiteral("线程超时")), 1);
+    EXPECT_FALSE(watched.isNull()) << "deleted under its running exchange thread";
+    EXPECT_TRUE(held.load());
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched.isNull();
+    }, 5000));
+    EXPECT_FALSE(held.load());
 }

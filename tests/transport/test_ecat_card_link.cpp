@@ -58,7 +58,7 @@ protected:
     std::unique_ptr<SimEcatCard> card;
     std::shared_ptr<SimEcatDrive> drives[2];
     std::unique_ptr<SimEcatCardServer> server;
-    std::unique_ptr<ECMPCIEDevice> device;
+    ECMPCIEDevice::Handle device;
     std::string endpoint;
 };
 
@@ -69,7 +69,7 @@ TEST_F(EcatCardLink, WithNoBenchTheCardDoesNotOpen)
     ECMPCIEInterface ecm;
     EXPECT_EQ(ecm.openAndCountSlaves(1), -1);
     EXPECT_EQ(countCardSlaves(1, 0), 0);
-    device = std::make_unique<ECMPCIEDevice>();
+    device = ECMPCIEDevice::create();
     EXPECT_NE(device->connectEcatSlave(1, 0, 0, 1000000), 0);
     EXPECT_FALSE(SimEcatLink::processLink().connected());
 }
@@ -81,7 +81,7 @@ TEST_F(EcatCardLink, TheBusComesUpOverTheSocketAndADriveMoves)
     EXPECT_EQ(countCardSlaves(1, 0), 2);
 
     onCard([&] { drives[1]->setPosition(4321); return 0; });
-    device = std::make_unique<ECMPCIEDevice>();
+    device = ECMPCIEDevice::create();
     ASSERT_EQ(device->connectEcatSlave(1, 0, 0, 1000000), 0);
     EXPECT_EQ(device->checkDeviceState(), 0);
     EXPECT_EQ(device->slaveCount(), 2);
@@ -105,7 +105,7 @@ TEST_F(EcatCardLink, TheBusComesUpOverTheSocketAndADriveMoves)
 TEST_F(EcatCardLink, TheRunningMasterOwnsTheCardUntilItGoes)
 {
     ASSERT_TRUE(server->start(endpoint));
-    device = std::make_unique<ECMPCIEDevice>();
+    device = ECMPCIEDevice::create();
     ASSERT_EQ(device->connectEcatSlave(1, 0, 0, 1000000), 0);
 
     // Another process (a second link) is refused while the card runs for the first.

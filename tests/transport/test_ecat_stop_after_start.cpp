@@ -18,14 +18,14 @@ protected:
         device.reset();
         EcatDeviceMap::instance().releaseAll();
     }
-    std::unique_ptr<ECMPCIEDevice> device;
+    ECMPCIEDevice::Handle device;
 };
 
 } // namespace
 
 TEST_F(EcatStopAfterStart, AStopQueuedRightBehindAStartStillStopsTheDrive)
 {
-    device = std::make_unique<ECMPCIEDevice>();
+    device = ECMPCIEDevice::create();
     ASSERT_EQ(device->connectEcatSlave(1, 0, 0, 1000000), 0);
     // Velocity and torque starts, each stopped in the same breath.
     device->addCtrlModeSetTask(0, 9);

@@ -5,6 +5,7 @@
 #include "TestWait.h"
 #include "platform/NextwUsbLib.h"
 
+#include <QPointer>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     }
     void openAndReachOp()
     {
-        m_device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
+        m_device = ECMUSBDevice::create(fastUsbTiming());
         ASSERT_EQ(m_device->openDevice(1000), 0);
         // The head task leaves the list while it runs: wait for the enabled drives, not an empty list.
         ASSERT_TRUE(waitUntil([&] {
@@ -69,14 +70,14 @@ protected:
     int state(int position) { return onDrive(position, [](auto &d) { return d.drive402State(); }); }
 
     std::unique_ptr<SimEcmUsbBox> m_box;
-    std::unique_ptr<ECMUSBDevice> m_device;
+    ECMUSBDevice::Handle m_device;
 };
 
 TEST_F(EcmUsbDeviceTest, OpenFailureStartsNothing)
 {
     m_box->setOpenFails(true);
     EcatLog log;
-    m_device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
+    m_device = ECMUSBDevice::create(fastUsbTiming());
     EXPECT_EQ(m_device->openDevice(1000), 1);
     EXPECT_FALSE(m_device->threadsStarted());
     EXPECT_EQ(m_device->taskCount(), 0u);
@@ -255,8 +256,11 @@ public:
     bool write(const uint8_t *frame) override
     {
         const int stall = stallMs.exchange(0);
-        if (stall > 0)
+        if (stall > 0) {
+            stalling = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(stall));
+            stalling = false;
+        }
         if (ecmUsbRecord<EcmUsbSdoReq>(frame, 41)->cmd == EcmUsbFrame::SdoRead) {
             std::lock_guard lock(mutex);
             sdoTimes.push_back(SeqTask::steadyNowNs());
@@ -274,6 +278,7 @@ public:
         sdoTimes.clear();
     }
     std::atomic<int> stallMs{0};
+    std::atomic<bool> stalling{false};
 
 private:
     std::mutex mutex;
@@ -291,7 +296,7 @@ protected:
     }
     void reachOp()
     {
-        device = std::make_unique<ECMUSBDevice>(fastUsbTiming());
+        device = ECMUSBDevice::create(fastUsbTiming());
         ASSERT_EQ(device->openDevice(1000), 0);
         const auto enabled = [&](int position) {
             return box.onDrive(position, [](auto &d) { return d.drive402State(); }) == SimEcatDrive::OperationEnabled;
@@ -299,7 +304,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return device->initDone() && enabled(1) && enabled(2); }, 5000));
     }
     WatchedBox box;
-    std::unique_ptr<ECMUSBDevice> device;
+    ECMUSBDevice::Handle device;
 };
 
 TEST_F(EcmUsbDeviceWatchTest, SdoRequestsAreSpacedAndHeldWhileTheFifoIsLow)
@@ -347,7 +352,7 @@ TEST_F(EcmUsbDeviceWatchTest, ReopenThatNeverReachesOpIsTriedAgain)
 {
     ECMUSBDevice::Timing timing = fastUsbTiming();
     timing.reconnectLimitMs = 200;
-    device = std::make_unique<ECMUSBDevice>(timing);
+    device = ECMUSBDevice::create(timing);
     ASSERT_EQ(device->openDevice(1000), 0);
     ASSERT_TRUE(waitUntil([&] { return device->initDone(); }, 5000));
     EcatLog log;
@@ -359,6 +364,39 @@ TEST_F(EcmUsbDeviceWatchTest, ReopenThatNeverReachesOpIsTriedAgain)
     EXPECT_TRUE(device->usbFailed());
     box.setRefusedState(0);
     ASSERT_TRUE(waitUntil([&] { return !device->usbFailed() && device->masterState() == 8; }, 5000));
+}
+
+TEST_F(EcmUsbDeviceWatchTest, ADeviceClosedRightAfterOpeningStopsBothThreadsInTime)
+{
+    // A stop that reaches the watchdog before its thread runs must hold.
+    EcatLog log;
+    for (int i = 0; i < 10; ++i) {
+        device = ECMUSBDevice::create(fastUsbTiming());
+        ASSERT_EQ(device->openDevice(1000), 0);
+        const auto start = std::chrono::steady_clock::now();
+        device.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900)) << i;
+    }
+    EXPECT_EQ(log.count(QStringLiteral("线程超时")), 0);
+}
+
+TEST_F(EcmUsbDeviceWatchTest, AThreadHeldPastTheStopLimitKeepsTheDeviceUntilItReturns)
+{
+    reachOp();
+    QPointer<ECMUSBDevice> watched(device.get());
+    EcatLog log;
+    box.stallMs = 3000; // the exchange thread's stop limit is 2000 ms
+    ASSERT_TRUE(waitUntil([&] { return box.stalling.load(); }));
+    device.reset();
+    EXPECT_EQ(log.count(QStringLiteral("线程超时")), 1);
+    // The owner let go, the held thread still has the device; it goes once the thread returns.
+    EXPECT_FALSE(watched.isNull());
+    EXPECT_TRUE(box.stalling.load());
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched.isNull();
+    }, 5000));
+    EXPECT_FALSE(box.stalling.load());
 }
 
 } // namespace

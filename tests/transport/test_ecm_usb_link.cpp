@@ -63,7 +63,7 @@ protected:
 
     std::unique_ptr<SimEcmUsbBox> box;
     std::unique_ptr<SimEcmUsbBoxServer> server;
-    std::unique_ptr<ECMUSBDevice> device;
+    ECMUSBDevice::Handle device;
     std::string endpoint;
 };
 
@@ -73,7 +73,7 @@ TEST_F(EcmUsbLinkTest, WithNoBenchTheBoxDoesNotOpen)
 {
     EXPECT_FALSE(NextwUsbOpen());
     EXPECT_EQ(ECMUSBInterface().getSlaveCount(), -1);
-    device = std::make_unique<ECMUSBDevice>(fastTiming());
+    device = ECMUSBDevice::create(fastTiming());
     EXPECT_EQ(device->openDevice(1000), 1);
     EXPECT_FALSE(device->threadsStarted());
     EXPECT_FALSE(SimEcmUsbLink::processLink().connected());
@@ -85,7 +85,7 @@ TEST_F(EcmUsbLinkTest, TheBusComesUpOverTheSocketAndADriveMoves)
     EXPECT_FALSE(SimEcmUsbBoxServer(*box).start(endpoint)) << "a live endpoint is not taken over";
     EXPECT_EQ(countUsbBoxSlaves(3000), 2);
 
-    device = std::make_unique<ECMUSBDevice>(fastTiming());
+    device = ECMUSBDevice::create(fastTiming());
     ASSERT_EQ(device->openDevice(1000), 0);
     ASSERT_TRUE(waitUntil([&] {
         return device->initDone() && driveState(1) == SimEcatDrive::OperationEnabled
@@ -130,7 +130,7 @@ TEST_F(EcmUsbLinkTest, TheOpenerOwnsTheBoxUntilItGoes)
 TEST_F(EcmUsbLinkTest, ABenchThatGoesAwayFailsTransfersAndTheDeviceComesBackWithIt)
 {
     ASSERT_TRUE(server->start(endpoint));
-    device = std::make_unique<ECMUSBDevice>(fastTiming());
+    device = ECMUSBDevice::create(fastTiming());
     ASSERT_EQ(device->openDevice(1000), 0);
     ASSERT_TRUE(waitUntil([&] { return device->initDone() && device->masterState() == 8; }, 10000));
 
