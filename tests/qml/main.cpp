@@ -6,6 +6,11 @@
 #include <QQmlEngine>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "CTranslator.h"
 #include "ConfigFile.h"
@@ -40,6 +45,27 @@ private:
 
 void registerKitTypes(QQmlEngine *engine); // components/KitTypes.cpp
 
+// Every generated mesh as its manifest lists it ({url, min, max}), for the 3D model tests.
+static QVariantList meshManifestEntries()
+{
+    QVariantList entries;
+    const QDir dir(QStringLiteral(ZEM_MESH_MANIFEST_DIR));
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
+        const QString folder = doc.value(QStringLiteral("folder")).toString();
+        for (const QJsonValue &m : doc.value(QStringLiteral("meshes")).toArray()) {
+            QVariantMap e = m.toObject().toVariantMap();
+            e.insert(QStringLiteral("url"),
+                     QStringLiteral("qrc:/") + folder + u'/' + e.value(QStringLiteral("path")).toString());
+            entries << e;
+        }
+    }
+    return entries;
+}
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -62,6 +88,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testUrlRecorder"), m_urls);
         engine->rootContext()->setContextProperty(QStringLiteral("CompositeSys"),
                                                   new CompositeSysStandIn(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("testMeshManifest"), meshManifestEntries());
         registerKitTypes(engine);
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
