@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick3D
+
+Node {
+    id: linkmodel
+
+    property string type: "Link"
+    property string subtype: "LinkModel"
+    property string objName: "noName"
+    property var loaderObj: null
+    property var modelObj: null
+    property var oriPosition: Qt.vector3d(0, 0, 0)
+    property alias interFace: forInterface
+    // Links take picks only while the workspace builds the robot.
+    property bool pickable: view3d.linkenable
+
+    property int linkLength: 200
+    property int linkWidth: 30
+    property int linkHeight: 5
+    property int linkLength2: 0
+    property int linkWidth2: 0
+    property int linkHeight2: 0
+    property double transRate: 1.0
+    property int materialIndex: 0
+    property int materialCount: 2
+
+    function getMaterial() {
+        return __materialLibrary__.pick(materialIndex, materialCount)
+    }
+    function changeMaterial() {
+        materialIndex = (materialIndex + 1) % materialCount
+    }
+
+    Model {
+        id: cubeBase
+        property bool isSelect: false
+        property bool isPoint: false
+        property alias root: linkmodel
+        objectName: "LinkCube"
+        source: "#Cube"
+        position: rod.position
+        scale: rod.scale.plus(Qt.vector3d(0.02, 0.02, 0.02))
+        pickable: linkmodel.pickable
+        materials: [__materialLibrary__.cube]
+    }
+
+    Model {
+        id: rod
+        source: "#Cube"
+        position: Qt.vector3d(80 + (linkLength - 200)/2, 2.5 + (linkHeight - 5)/2, 0)
+        scale: Qt.vector3d(linkLength/100, linkHeight/100, linkWidth/100)
+        materials: [linkmodel.getMaterial()]
+    }
+
+    Node {
+        id: forInterface
+        property alias root: linkmodel
+        position: Qt.vector3d(150 + linkLength - 200, 4.5 + linkHeight - 5, 0)
+        eulerRotation: Qt.vector3d(0, 0, 0)
+    }
+
+    MaterialLibrary {
+        id: __materialLibrary__
+        isSelect: cubeBase.isSelect
+        isPoint: cubeBase.isPoint
+    }
+}
