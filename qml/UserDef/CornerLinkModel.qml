@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtQuick3D
+
+// Two primitive sticks at a right angle; the second one's centre carries the interface node.
+Node {
+    property color materialColor: "white"
+    property real turnOffset: 5
+    property alias baseLen: stickBase.length
+    property alias turnLen: stickTurn.length
+    property alias interFace: stickTurn.interFace
+    property alias oriPosition: stickBase.oriPosition
+
+    LinkModel {
+        id: stickBase
+        position: Qt.vector3d(0, 0, 0)
+        materialColor: parent.materialColor
+    }
+    LinkModel {
+        id: stickTurn
+        position: Qt.vector3d(stickBase.length/2 - parent.turnOffset, stickTurn.length/2 - parent.turnOffset, 0)
+        eulerRotation: Qt.vector3d(0, 0, 90)
+        materialColor: parent.materialColor
+    }
+}
