@@ -5,6 +5,7 @@
 #include "JointFileDownload.h"
 #include "MotorData.h"
 #include "MotorOperMng.h"
+#include "MmlLineComposer.h"
 #include "MotorSearch.h"
 #include "RepeatBatchMnger.h"
 #include "StLinkProgramme.h"
@@ -150,6 +151,13 @@ public:
 
     // Command lists and action runs.
     Q_INVOKABLE int executeCommandList(QString userCmdList, uint repeatCount = 0, QString actionName = QString());
+    // The one road from an object name to an MML line: {"line", "reason"}, the line empty and
+    // the reason set when the name or a value holds MML syntax. `values` are [key, value] pairs.
+    Q_INVOKABLE QVariantMap composeMmlLine(QString command, QString objectName, QString paraType,
+                                           QVariantList values = {}) const
+    {
+        return MmlLineComposer::composeForQml(command, objectName, paraType, values);
+    }
     Q_INVOKABLE void stopCommandList(QString actionName = QString());
     QString expandAllObjectCmds(const QString &userCmdList) const;
     Q_INVOKABLE void readActionToExecute2(QString actionName, QString fileName);

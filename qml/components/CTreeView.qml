@@ -158,11 +158,9 @@ Item {
         }
     }
 
-    // A joint name goes into a command line between quotes: it must not be able to end the
-    // quote, the command or the line.
-    function isSafeCommandName(text) {
-        return !/["';\r\n]/.test(text)
-    }
+    // The store line that follows a CAN ID change, composed with it (the name may not change
+    // in between).
+    property string pendingStoreLine: ""
 
     // Commit rule of an editable row; `field` is the text field, `row` its model record.
     function commitRow(field, row, timer) {
@@ -189,13 +187,17 @@ Item {
         if (number === Number(row.value))
             return
         if (row.setType === MotorTypeHelper.SET_CAN_ID && isCompositeSys) {
-            if (!isSafeCommandName(name)) {
+            // The joint's name goes into the lines only through the facade's composer, which
+            // refuses a name holding command syntax.
+            var setLine = CompositeSys.composeMmlLine("SET COMMUPARA", name, "CAN_ID", [["CanId", text]])
+            var storeLine = CompositeSys.composeMmlLine("SET SYSCMD", name, "STORE_FLASH", [])
+            if (setLine.line === "" || storeLine.line === "") {
                 field.text = row.value
-                openPrompt(qsTr("关节名称含有非法字符，无法修改CAN ID"), "warning")
+                openPrompt(setLine.line === "" ? setLine.reason : storeLine.reason, "warning")
                 return
             }
-            CompositeSys.executeCommandList("SET COMMUPARA: OBJECT=" + "\"" + name + "\"" + ", PARATYPE="
-                                            + "\"CAN_ID\"" + ", CanId=" + text + ";", 1, "setCanId")
+            CompositeSys.executeCommandList(setLine.line, 1, "setCanId")
+            pendingStoreLine = storeLine.line
             timer.restart()
             return
         }
@@ -224,7 +226,9 @@ Item {
         }
         if (selected === baudRate)
             return true
-        var result = MotorOperMng.setParameter(treeViewCtrlId, MotorTypeHelper.SET_BAUD_RATE, selected)
+        // Hosted by the workspace the joint belongs to the facade's manager, not the page's.
+        var result = isCompositeSys ? CompositeSys.setParameter(treeViewCtrlId, MotorTypeHelper.SET_BAUD_RATE, selected)
+                                    : MotorOperMng.setParameter(treeViewCtrlId, MotorTypeHelper.SET_BAUD_RATE, selected)
         if (result !== 0) {
             openPrompt(qsTr("设置失败") + result, "warning")
             return false
@@ -387,9 +391,11 @@ Item {
                             id: storeTimer
                             interval: 1000
                             repeat: false
-                            onTriggered: CompositeSys.executeCommandList("SET SYSCMD: OBJECT=" + "\"" + root.name
-                                                                         + "\"" + ", PARATYPE=" + "\"STORE_FLASH\""
-                                                                         + ";", 1, "STORE_FLASH")
+                            onTriggered: {
+                                if (root.pendingStoreLine !== "")
+                                    CompositeSys.executeCommandList(root.pendingStoreLine, 1, "STORE_FLASH")
+                                root.pendingStoreLine = ""
+                            }
                         }
 
                         Row {

@@ -159,19 +159,6 @@ Item {
             compare(prompts.length, 1, "a type not awaited is ignored")
         }
 
-        function test_commandNamesCannotLeaveTheirQuotes_data() {
-            return [
-                { tag: "plain", name: "J1_left", safe: true },
-                { tag: "chinese", name: "关节1", safe: true },
-                { tag: "quote", name: 'J1", PARATYPE="STORE_FLASH', safe: false },
-                { tag: "semicolon", name: "J1;SET SYSCMD", safe: false },
-                { tag: "line break", name: "J1\nSET", safe: false }
-            ]
-        }
-        function test_commandNamesCannotLeaveTheirQuotes(data) {
-            compare(tree.isSafeCommandName(data.name.replace("\\n", "\n")), data.safe)
-        }
-    
         // The EtherCAT joint's window builds its rows for either drive kind and leaves out
         // the features a drive reports as absent.
         function test_ethercatWindowRows() {

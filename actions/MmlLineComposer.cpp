@@ -1,0 +1,73 @@
+#include "MmlLineComposer.h"
+
+#include "MmlCmdParser.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Texts are marked with QT_TRANSLATE_NOOP so that the language files pick them up.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("MmlLineComposer", text);
+}
+
+// The command word pair ("SET COMMUPARA") is the program's own; it may hold its one blank.
+bool isCommand(const QString &command)
+{
+    const QStringList words = command.split(QLatin1Char(' '));
+    if (words.size() != 2)
+        return false;
+    return MmlCmdParser::isPlainValue(words.at(0)) && MmlCmdParser::isPlainValue(words.at(1));
+}
+
+MmlLineComposer::Result refused(const QString &reason)
+{
+    return {QString(), reason};
+}
+
+} // namespace
+
+namespace MmlLineComposer {
+
+Result compose(const QString &command, const QString &objectName, const QString &paraType,
+               const QList<QPair<QString, QString>> &values)
+{
+    if (!isCommand(command))
+        return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(command));
+    if (objectName.isEmpty())
+        return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "对象名称为空，无法生成指令")));
+    if (!MmlCmdParser::isPlainValue(objectName))
+        return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令"))
+                           .arg(objectName));
+    QString line = command + QStringLiteral(": OBJECT=\"") + objectName + QLatin1Char('"');
+    if (!paraType.isEmpty()) {
+        if (!MmlCmdParser::isPlainValue(paraType))
+            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(paraType));
+        line += QStringLiteral(", PARATYPE=\"") + paraType + QLatin1Char('"');
+    }
+    for (const auto &[key, value] : values) {
+        if (!MmlCmdParser::isPlainValue(key))
+            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(key));
+        if (!MmlCmdParser::isPlainValue(value))
+            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "参数值「%1」含有指令符号或为空，无法生成指令")).arg(value));
+        line += QStringLiteral(", ") + key + QLatin1Char('=') + value;
+    }
+    return {line + QLatin1Char(';'), QString()};
+}
+
+QVariantMap composeForQml(const QString &command, const QString &objectName, const QString &paraType,
+                          const QVariantList &values)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const QVariant &entry : values) {
+        const QVariantList pair = entry.toList();
+        if (pair.size() != 2)
+            return {{QStringLiteral("line"), QString()}, {QStringLiteral("reason"), translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令参数格式错误"))}};
+        pairs.append({pair.at(0).toString(), pair.at(1).toString()});
+    }
+    const Result result = compose(command, objectName, paraType, pairs);
+    return {{QStringLiteral("line"), result.line}, {QStringLiteral("reason"), result.reason}};
+}
+
+} // namespace MmlLineComposer

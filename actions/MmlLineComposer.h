@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// Composes one MML line that addresses an object by name ("SET COMMUPARA: OBJECT="J1",
+// PARATYPE="CAN_ID", CanId=5;"). The language has no quoting: the tokenizer drops quotes and
+// blanks and splits at ";", ":", "," and "=", so a name or value holding any of them would change
+// which command runs or on which object. Such input is refused with a reason for the user; no
+// window pastes a name into a line by hand.
+namespace MmlLineComposer {
+
+struct Result
+{
+    QString line;   // empty when refused
+    QString reason; // why it was refused, for the user; empty on success
+};
+
+Result compose(const QString &command, const QString &objectName, const QString &paraType,
+               const QList<QPair<QString, QString>> &values = {});
+
+// The QML form: `values` is a list of [key, value] pairs; gives {"line": ..., "reason": ...}.
+QVariantMap composeForQml(const QString &command, const QString &objectName, const QString &paraType,
+                          const QVariantList &values);
+
+} // namespace MmlLineComposer

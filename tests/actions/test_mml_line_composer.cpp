@@ -1,0 +1,88 @@
+#include "MmlLineComposer.h"
+#include "MotorCmdParser.h"
+#include "MotorTypeHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A composed line must parse back to the command and object it was made for.
+TEST(MmlLineComposer, ComposesLinesTheParserReadsBack)
+{
+    struct Case {
+        const char *command;
+        const char *name;
+        const char *paraType;
+        QList<QPair<QString, QString>> values;
+        const char *line;
+        int code;
+        QList<int32_t> paraValues;
+    };
+    const Case cases[] = {
+        {"SET COMMUPARA", "J1", "CAN_ID", {{"CanId", "5"}},
+         "SET COMMUPARA: OBJECT=\"J1\", PARATYPE=\"CAN_ID\", CanId=5;", MotorTypeHelper::SET_CAN_ID, {5}},
+        {"SET SYSCMD", "关节_2", "STORE_FLASH", {},
+         "SET SYSCMD: OBJECT=\"关节_2\", PARATYPE=\"STORE_FLASH\";", MotorTypeHelper::SAVE_PARAMETER, {}},
+        {"SET RUNMODE", "j-3", "", {{"RUNMODE", "SPEED"}, {"SPEED", "-120"}},
+         "SET RUNMODE: OBJECT=\"j-3\", RUNMODE=SPEED, SPEED=-120;", MotorTypeHelper::MODE_SPEED, {-120}},
+    };
+    for (const Case &c : cases) {
+        const auto result = MmlLineComposer::compose(QString::fromUtf8(c.command), QString::fromUtf8(c.name),
+                                                     QString::fromUtf8(c.paraType), c.values);
+        EXPECT_EQ(result.line, QString::fromUtf8(c.line));
+        EXPECT_TRUE(result.reason.isEmpty()) << result.reason.toStdString();
+        MmlCmd cmd;
+        ASSERT_EQ(MotorCmdParser::parse(result.line, cmd), 0) << c.line;
+        EXPECT_EQ(cmd.cmdCode, c.code) << c.line;
+        EXPECT_EQ(cmd.objName, QString::fromUtf8(c.name)) << c.line;
+        EXPECT_EQ(cmd.paraValues, c.paraValues) << c.line;
+    }
+}
+
+// Every character the tokenizer treats as syntax or drops would let a name pick another
+// command, object or value; such names and values are refused with a reason naming them.
+TEST(MmlLineComposer, RefusesNamesAndValuesHoldingSyntax)
+{
+    struct Case {
+        const char *tag;
+        const char *name;
+        const char *value;
+    };
+    const Case cases[] = {
+        {"quote", "J1\", PARATYPE=\"STORE_FLASH", "5"},
+        {"semicolon", "J1;SET SYSCMD", "5"},
+        {"colon", "J:1", "5"},
+        {"comma", "J1,CanId=9", "5"},
+        {"equals", "J=1", "5"},
+        {"blank", "Arm 1", "5"}, // the tokenizer would address "Arm1"
+        {"empty", "", "5"},
+        {"value with a second key", "J1", "5, CanId=9"},
+        {"empty value", "J1", ""},
+    };
+    for (const Case &c : cases) {
+        const auto result = MmlLineComposer::compose(QStringLiteral("SET COMMUPARA"), QString::fromUtf8(c.name),
+                                                     QStringLiteral("CAN_ID"),
+                                                     {{QStringLiteral("CanId"), QString::fromUtf8(c.value)}});
+        EXPECT_TRUE(result.line.isEmpty()) << c.tag << ": " << result.line.toStdString();
+        EXPECT_FALSE(result.reason.isEmpty()) << c.tag;
+        if (*c.name && QString::fromUtf8(c.value) == QLatin1String("5")) {
+            EXPECT_TRUE(result.reason.contains(QString::fromUtf8(c.name))) << c.tag;
+        }
+    }
+}
+
+TEST(MmlLineComposer, QmlFormTakesKeyValuePairs)
+{
+    const QVariantMap ok = MmlLineComposer::composeForQml(
+        QStringLiteral("SET COMMUPARA"), QStringLiteral("J1"), QStringLiteral("CAN_ID"),
+        {QVariant(QVariantList{QStringLiteral("CanId"), 12})});
+    EXPECT_EQ(ok.value("line").toString(), QStringLiteral("SET COMMUPARA: OBJECT=\"J1\", PARATYPE=\"CAN_ID\", CanId=12;"));
+    EXPECT_TRUE(ok.value("reason").toString().isEmpty());
+
+    const QVariantMap malformed = MmlLineComposer::composeForQml(
+        QStringLiteral("SET COMMUPARA"), QStringLiteral("J1"), QStringLiteral("CAN_ID"), {QVariant(QStringLiteral("CanId"))});
+    EXPECT_TRUE(malformed.value("line").toString().isEmpty());
+    EXPECT_FALSE(malformed.value("reason").toString().isEmpty());
+}
+
+} // namespace
