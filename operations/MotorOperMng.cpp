@@ -594,6 +594,14 @@ int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int im
             return -1;
         }
     }
+    if (mode == P::MODE_CYCLIC_SYNCHRONOUS_TORQUE && !oper->isOwnProtocol()
+        && oper->localPara(P::GET_MAX_CURR_VALUE) == 0) {
+        // The target travels in per mille of the maximum current: without it nothing sensible
+        // can be sent.
+        emit needUserAction(QStringLiteral("未读取到「最大正电流」，无法换算周期转矩模式的目标值，指令未下发。\n\n"
+                                           "请先在参数设置中读取或设置最大正电流后重试。"));
+        return -1;
+    }
     return oper->setRunMode(mode, value, value1, immediate);
 }
 

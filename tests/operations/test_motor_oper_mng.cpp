@@ -158,6 +158,35 @@ TEST_F(MotorOperMngTest, ProfilePosition8ByteNeedsTheCommandMode)
     EXPECT_TRUE(asks.last().at(0).toString().startsWith("未读取到有效的「8字节指令控制模式」"));
 }
 
+// A CANopen joint takes the cyclic torque in per mille of its maximum current; while that is
+// unknown (0) the command is refused with an explanation and nothing reaches the drive.
+TEST_F(MotorOperMngTest, CyclicTorqueNeedsTheMaximumCurrent)
+{
+    SimCanOpenDrive::Config dc;
+    dc.nodeId = 9;
+    auto canOpen = std::make_shared<SimCanOpenDrive>(dc);
+    canOpen->withState([](SimJointState &s) { s.writeParam(102, 0, 0); });
+    bus->attachNode(Kind::ControlCan, 0, 0, canOpen);
+    const int id = mng->createMotor();
+    ASSERT_EQ(mng->connectMotor(id, 0, 2, 0, 1000, 9), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 3000));
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->oper(id)->hasLocalPara(P::GET_MAX_CURR_VALUE); }, 3000));
+    ASSERT_EQ(mng->getLocalPara(id, P::GET_MAX_CURR_VALUE), 0);
+
+    QSignalSpy asks(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 500), -1);
+    ASSERT_EQ(asks.count(), 1);
+    EXPECT_TRUE(asks.last().at(0).toString().contains("最大正电流"));
+    EXPECT_EQ(mng->getLocalRunModePara(id).value(0).toInt(), 0) << "nothing remembered, nothing sent";
+
+    canOpen->withState([](SimJointState &s) { s.writeParam(102, 0, 5000); });
+    mng->oper(id)->getParameter(P::GET_MAX_CURR_VALUE);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_MAX_CURR_VALUE) == 5000; }, 3000));
+    EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 500), 0);
+    EXPECT_EQ(mng->getLocalRunModePara(id), (QVariantList{15, 100, 0})) << "500 mA of 5000 mA is 100 per mille";
+    EXPECT_EQ(asks.count(), 1);
+}
+
 TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
 {
     const int a = connectJoint(5, "J1");
