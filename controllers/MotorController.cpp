@@ -36,9 +36,13 @@ int MotorController::executeCmd(const void *record)
             return ERR_UNSUPPORTED_CMD;
         return sendRunMode(cmd);
     case MOTOR_CMD_SET_FORCE_PARA:
-        return sendParaWrite(jointparam::kGroupForce, cmd.subType, cmdValue(cmd, 0));
-    case MOTOR_CMD_SET_PT_PARA:
-        return sendParaWrite(jointparam::kGroupPt, cmd.subType, cmdValue(cmd, 0));
+    case MOTOR_CMD_SET_PT_PARA: {
+        const uint8_t group = type == MOTOR_CMD_SET_FORCE_PARA ? jointparam::kGroupForce : jointparam::kGroupPt;
+        const int result = sendParaWrite(group, cmd.subType, cmdValue(cmd, 0));
+        if (result == SUCCESS)
+            notePtScalingWrite(group, cmd.subType, cmdValue(cmd, 0));
+        return result;
+    }
     case MOTOR_CMD_LIVE_QUERY:
         return sendLiveQuery();
     case MOTOR_CMD_FILE_DOWNLOAD:
@@ -191,6 +195,33 @@ void MotorController::applyPtConfig(const MotorPtCmd &pt)
         m_ptScaling.torqueMin = pt.torqueMin;
     if (pt.currentMin != 0)
         m_ptScaling.currentMin = pt.currentMin;
+}
+
+// A written KT, gain maximum or PT limit is also what later PT frames are packed with, so the
+// frames mean on the joint what the user set.
+void MotorController::notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    MotorPtCmd pt;
+    std::memset(&pt, 0, sizeof pt);
+    if (group == jointparam::kGroupForce && index == 2)
+        pt.kt = value;
+    else if (group == jointparam::kGroupForce && index == 5)
+        pt.kpMax = value;
+    else if (group == jointparam::kGroupForce && index == 6)
+        pt.kdMax = value;
+    else if (group == jointparam::kGroupPt && index == 0)
+        pt.torqueMax = value;
+    else if (group == jointparam::kGroupPt && index == 1)
+        pt.torqueMin = value;
+    else if (group == jointparam::kGroupPt && index == 2)
+        pt.currentMin = value;
+    else if (group == jointparam::kGroupPt && index == 3)
+        pt.currentMax = value;
+    else
+        return;
+    applyPtConfig(pt);
 }
 
 int MotorController::sendPtConfig(const MotorCtrlCmd &cmd)

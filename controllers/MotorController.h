@@ -51,6 +51,7 @@ protected:
     void reportValue(uint8_t cmdType, uint8_t subType, int32_t value);
     void reportPtStatus(uint32_t canId, const QByteArray &frame);
     void applyPtConfig(const MotorPtCmd &pt);
+    void notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits);
 
 private:
     int sendJoint(uint32_t type, const uint8_t *fields, int len, uint8_t head = kCanHeadNormal);

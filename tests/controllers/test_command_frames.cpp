@@ -54,9 +54,10 @@ MotorCtrlCmd pt(float kp, float kd, float pos, float speed, float torque)
     return c;
 }
 
-std::vector<uint8_t> ptBytes(float kp, float kd, float pos, float speed, float torque)
+std::vector<uint8_t> ptBytes(float kp, float kd, float pos, float speed, float torque,
+                             const PtScaling &scaling = PtScaling::defaults())
 {
-    const QByteArray f = ptframe::packControl({kp, kd, pos, speed, torque}, PtScaling::defaults());
+    const QByteArray f = ptframe::packControl({kp, kd, pos, speed, torque}, scaling);
     return std::vector<uint8_t>(f.begin(), f.end());
 }
 
@@ -84,6 +85,10 @@ TEST_F(JointBusTest, OwnProtocolCommandsBecomeTheseFrames)
 {
     const int id = connected(5);
     const auto w = [](std::vector<uint8_t> b) { return Wire{5, std::move(b)}; };
+    // The force and PT limit writes below also rescale the PT data frame.
+    PtScaling written = PtScaling::defaults();
+    written.kpMax = 250.0f;
+    written.torqueMin = -2.0f;
     const std::vector<FrameCase> cases = {
         {"query", makeMotorQuery(104, 2), {w({0x9B, 0x40, 104, 2})}},
         {"write", makeMotorParaWrite(102, 0, 8000), {w({0x9B, 0x20, 102, 0, 0x40, 0x1F, 0, 0})}},
@@ -111,7 +116,7 @@ TEST_F(JointBusTest, OwnProtocolCommandsBecomeTheseFrames)
         {"8-byte profile position", makeMotorRunMode(motormode::ProfilePosition8Byte, 1, 2, 0x1F),
          {w({0x11, 1, 0, 0, 0, 2, 0, 0x1F})}},
         {"PT mode", makeMotorRunMode(motormode::Pt, 0), {w({0x02, 21})}},
-        {"PT data", pt(100, 1, 0.5f, -1, 2), {Wire{0x505, ptBytes(100, 1, 0.5f, -1, 2)}}},
+        {"PT data", pt(100, 1, 0.5f, -1, 2), {Wire{0x505, ptBytes(100, 1, 0.5f, -1, 2, written)}}},
         {"prepare", fw(0), {w({0xD3})}},
         {"handshake", fw(1), {w({0xD5})}},
         {"block header", fw(2, 3, 1), {w({3, 0, 0, 0, 1, 0, 0, 0})}},
@@ -133,6 +138,28 @@ TEST_F(JointBusTest, OwnProtocolCommandsBecomeTheseFrames)
     const auto *c = dynamic_cast<MotorController *>(findController(id));
     EXPECT_FLOAT_EQ(c->ptScaling().kpMax, 200.0f);
     EXPECT_FLOAT_EQ(c->ptScaling().kdMax, 5.0f); // zeros keep the stored value
+
+    // A written gain maximum or PT limit is what later PT frames are packed with.
+    struct Write { MotorCmdType type; uint8_t index; float value; float PtScaling::*field; };
+    const Write writes[] = {
+        {MOTOR_CMD_SET_FORCE_PARA, 2, 0.4f, &PtScaling::kt},
+        {MOTOR_CMD_SET_FORCE_PARA, 5, 400.0f, &PtScaling::kpMax},
+        {MOTOR_CMD_SET_FORCE_PARA, 6, 4.0f, &PtScaling::kdMax},
+        {MOTOR_CMD_SET_PT_PARA, 0, 30.0f, &PtScaling::torqueMax},
+        {MOTOR_CMD_SET_PT_PARA, 1, -30.0f, &PtScaling::torqueMin},
+        {MOTOR_CMD_SET_PT_PARA, 2, -8.0f, &PtScaling::currentMin},
+        {MOTOR_CMD_SET_PT_PARA, 3, 8.0f, &PtScaling::currentMax},
+    };
+    for (const Write &wr : writes) {
+        MotorCtrlCmd write = makeMotorFloatWrite(wr.type, wr.index, wr.value);
+        ASSERT_EQ(Motor_ExecuteCmd(id, &write), 0);
+        EXPECT_FLOAT_EQ(c->ptScaling().*wr.field, wr.value) << int(wr.type) << " " << int(wr.index);
+    }
+    const float kdBefore = c->ptScaling().kdMax;
+    MotorCtrlCmd gain = makeMotorFloatWrite(MOTOR_CMD_SET_FORCE_PARA, 0, 12.0f); // Kp itself: no scale
+    ASSERT_EQ(Motor_ExecuteCmd(id, &gain), 0);
+    EXPECT_FLOAT_EQ(c->ptScaling().kpMax, 400.0f);
+    EXPECT_FLOAT_EQ(c->ptScaling().kdMax, kdBefore);
 }
 
 TEST_F(JointBusTest, CanOpenCommandsBecomeTheseSdoSequences)
