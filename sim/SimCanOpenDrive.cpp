@@ -143,6 +143,13 @@ void SimCanOpenDrive::onControlWord(uint16_t cw)
         m_state.stop();
         return;
     }
+    // PT mode is a drive setting (object 0x2005): enabling the drive while it is set holds the
+    // joint where it stands under PT control, awaiting PT frames.
+    if (m_ptMode) {
+        if (m_state.mode() != SimJointState::Mode::Pt)
+            m_state.commandPt(0, 0, m_state.outputPositionRad(), 0, 0);
+        return;
+    }
     const int8_t mode = int8_t(m_driveObjects[key(kModesOfOperation, 0)]);
     const bool newSetPoint = (cw & 0x10) && !(previous & 0x10);
     if (mode != kModeProfilePosition || newSetPoint)

@@ -161,6 +161,7 @@ bool SimJointState::commandPt(double kp, double kd, double positionRad, double s
     m_ptPos = positionRad;
     m_ptSpeed = speedRad;
     m_ptTorque = torqueNm;
+    ++m_ptCount;
     return true;
 }
 

@@ -56,6 +56,12 @@ public:
     void stop();
     // PT mode: stiffness, damping, output position (rad) and speed (rad/s), feed-forward torque (Nm).
     bool commandPt(double kp, double kd, double positionRad, double speedRad, double torqueNm);
+    // The last PT command taken, as the module decoded it; `count` PT commands so far.
+    struct PtCommand {
+        double kp = 0, kd = 0, position = 0, speed = 0, torque = 0;
+        int count = 0;
+    };
+    PtCommand ptCommand() const { return {m_ptKp, m_ptKd, m_ptPos, m_ptSpeed, m_ptTorque, m_ptCount}; }
     void advance(double seconds);
 
     Mode mode() const { return m_mode; }
@@ -109,4 +115,5 @@ private:
     double m_busVoltage = 48;
     uint32_t m_errors = 0;
     double m_ptKp = 0, m_ptKd = 0, m_ptPos = 0, m_ptSpeed = 0, m_ptTorque = 0;
+    int m_ptCount = 0;
 };

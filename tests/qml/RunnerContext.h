@@ -1,0 +1,29 @@
+#pragma once
+
+// What both application-object QML runners publish before a test file runs: a configuration in
+// a temporary folder (the data root as well), the translator with the built language files, the
+// file utilities and the simulated joints. Gives the folder's path.
+#include "CTranslator.h"
+#include "ConfigFile.h"
+#include "FileOper.h"
+
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+inline QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints)
+{
+    auto *folder = new QTemporaryDir; // deleted with the configuration
+    auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
+    QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
+    auto *translator = new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine);
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("appDir"), folder->path());
+    context->setContextProperty(QStringLiteral("testDataDir"), folder->path());
+    context->setContextProperty(QStringLiteral("CTranslator"), translator);
+    context->setContextProperty(QStringLiteral("ConfigFile"), config);
+    context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
+    context->setContextProperty(QStringLiteral("SimJoints"), simJoints);
+    return folder->path();
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+// The simulated joint modules of the QML runners, reachable from the tests as `SimJoints`: own-
+// protocol modules 3, 4 and 5 at 1000 kbit/s and 12 at 500 kbit/s, and a CANopen drive (node 7),
+// on channel 0 of ControlCAN adapter 0 of an in-process bus served on a local socket.
+#include "CanDeviceMng.h"
+#include "ParaTypeTables.h"
+#include "SimCanBus.h"
+#include "SimCanBusServer.h"
+#include "SimCanLink.h"
+#include "SimCanOpenDrive.h"
+#include "SimJointModule.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class SimJoints : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimJoints(bool withCanOpenDrive, QObject *parent = nullptr)
+        : QObject(parent), m_withDrive(withCanOpenDrive)
+    {
+        m_bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
+        reset();
+        m_endpoint = "/tmp/zem-qml-joints-" + std::to_string(::getpid());
+        m_server = std::make_unique<SimCanBusServer>(m_bus);
+        m_server->start(m_endpoint);
+        SimCanLink::setEndpoint(m_endpoint);
+    }
+    ~SimJoints() override
+    {
+        CanDeviceMng::instance().releaseAllCanDevices();
+        m_server.reset();
+    }
+
+    // Fresh modules for a test file.
+    Q_INVOKABLE void reset()
+    {
+        for (auto &[id, node] : m_joints)
+            m_bus.detachNode(node.get());
+        m_joints.clear();
+        if (m_drive)
+            m_bus.detachNode(m_drive.get());
+        m_drive.reset();
+        if (m_withDrive)
+            addDrive();
+        add(3, 7, false, 1000);
+        add(4, 26, true, 1000);
+        add(5, 19, false, 1000);
+        add(12, 9, false, 500);
+    }
+    Q_INVOKABLE int param(int moduleId, int getType)
+    {
+        int value = INT32_MIN;
+        ParaTypeInfo slot;
+        if (!paratables::info(static_cast<uint16_t>(getType), slot))
+            return value;
+        withJoint(moduleId, [&](SimJointState &s) {
+            value = s.readParam(static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index));
+        });
+        return value;
+    }
+    // The value the module comes back with after a power cycle: what it saved.
+    Q_INVOKABLE int savedParam(int moduleId, int getType)
+    {
+        int value = INT32_MIN;
+        ParaTypeInfo slot;
+        if (!paratables::info(static_cast<uint16_t>(getType), slot))
+            return value;
+        withJoint(moduleId, [&](SimJointState &s) {
+            SimJointState copy = s;
+            copy.powerCycle();
+            value = copy.readParam(static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index));
+        });
+        return value;
+    }
+    Q_INVOKABLE int runModeIndex(int moduleId)
+    {
+        int mode = -1;
+        withJoint(moduleId, [&](SimJointState &s) { mode = s.runModeIndex(); });
+        return mode;
+    }
+    Q_INVOKABLE double speed(int moduleId)
+    {
+        double v = 0;
+        withJoint(moduleId, [&](SimJointState &s) { v = s.speed(); });
+        return v;
+    }
+    // The last PT command a module (or the drive, id 7) decoded: kp, kd, position, speed, torque,
+    // count; the mode index and output position and speed with it.
+    Q_INVOKABLE QVariantMap pt(int moduleId)
+    {
+        QVariantMap out;
+        withJoint(moduleId, [&](SimJointState &s) {
+            const auto c = s.ptCommand();
+            out = {{"kp", c.kp}, {"kd", c.kd}, {"position", c.position}, {"speed", c.speed},
+                   {"torque", c.torque}, {"count", c.count}, {"mode", s.runModeIndex()},
+                   {"outputPosition", s.outputPositionRad()}, {"outputSpeed", s.outputSpeedRad()}};
+        });
+        return out;
+    }
+    Q_INVOKABLE double position(int moduleId)
+    {
+        double v = 0;
+        withJoint(moduleId, [&](SimJointState &s) { v = s.position(); });
+        return v;
+    }
+    Q_INVOKABLE bool writeParam(int moduleId, int getType, int value)
+    {
+        ParaTypeInfo slot;
+        bool ok = false;
+        if (paratables::info(static_cast<uint16_t>(getType), slot))
+            withJoint(moduleId, [&](SimJointState &s) {
+                ok = s.writeParam(static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index), value);
+            });
+        return ok;
+    }
+    Q_INVOKABLE void raiseError(int moduleId, int bits)
+    {
+        if (m_joints.count(moduleId))
+            m_joints[moduleId]->raiseError(static_cast<uint32_t>(bits));
+    }
+    Q_INVOKABLE int errorWord(int moduleId)
+    {
+        int word = -1;
+        withJoint(moduleId, [&](SimJointState &s) { word = static_cast<int>(s.errorWord()); });
+        return word;
+    }
+
+private:
+    void withJoint(int moduleId, const std::function<void(SimJointState &)> &f)
+    {
+        if (m_drive && moduleId == static_cast<int>(m_drive->nodeId()))
+            m_drive->withState(f);
+        else if (m_joints.count(moduleId))
+            m_joints[moduleId]->withState(f);
+    }
+    void addDrive()
+    {
+        SimCanOpenDrive::Config dc;
+        dc.nodeId = 7;
+        dc.identity.modelNumber = 9;
+        m_drive = std::make_shared<SimCanOpenDrive>(dc);
+        m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_drive);
+    }
+    void add(uint32_t id, int8_t model, bool variant, uint32_t kbps)
+    {
+        SimJointModule::Config c;
+        c.moduleId = id;
+        c.bitRateKbps = kbps;
+        c.identity.modelNumber = model;
+        c.identity.bVariant = variant;
+        auto node = std::make_shared<SimJointModule>(c);
+        m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, node);
+        m_joints[static_cast<int>(id)] = node;
+    }
+
+    SimCanBus m_bus;
+    std::unique_ptr<SimCanBusServer> m_server;
+    std::string m_endpoint;
+    std::map<int, std::shared_ptr<SimJointModule>> m_joints;
+    std::shared_ptr<SimCanOpenDrive> m_drive;
+    bool m_withDrive = false;
+};
+
