@@ -60,30 +60,25 @@
     </message>
     <message>
         <location filename="../qml/components/CTreeView.qml" line="156"/>
-        <location filename="../qml/components/CTreeView.qml" line="206"/>
-        <location filename="../qml/components/CTreeView.qml" line="229"/>
+        <location filename="../qml/components/CTreeView.qml" line="208"/>
+        <location filename="../qml/components/CTreeView.qml" line="233"/>
         <source>设置失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="173"/>
-        <location filename="../qml/components/CTreeView.qml" line="222"/>
+        <location filename="../qml/components/CTreeView.qml" line="171"/>
+        <location filename="../qml/components/CTreeView.qml" line="224"/>
         <source>运行中不允许设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="180"/>
-        <location filename="../qml/components/CTreeView.qml" line="186"/>
+        <location filename="../qml/components/CTreeView.qml" line="178"/>
+        <location filename="../qml/components/CTreeView.qml" line="184"/>
         <source>请输入数值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="194"/>
-        <source>关节名称含有非法字符，无法修改CAN ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/components/CTreeView.qml" line="259"/>
+        <location filename="../qml/components/CTreeView.qml" line="263"/>
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
@@ -982,12 +977,12 @@
 <context>
     <name>GlobalConfig</name>
     <message>
-        <location filename="../qml/components/GlobalConfig.qml" line="238"/>
+        <location filename="../qml/components/GlobalConfig.qml" line="239"/>
         <source>深色</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GlobalConfig.qml" line="435"/>
+        <location filename="../qml/components/GlobalConfig.qml" line="437"/>
         <source>浅色</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,646 +1166,676 @@
     </message>
 </context>
 <context>
+    <name>MmlLineComposer</name>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="37"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="51"/>
+        <source>指令「%1」无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="39"/>
+        <source>对象名称为空，无法生成指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="41"/>
+        <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="66"/>
+        <source>指令参数格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MotorControlPage</name>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="68"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="69"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="49"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="50"/>
         <source>未知型号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="75"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="56"/>
         <source>启动失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="76"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="57"/>
         <source>读取设备信息失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="77"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="58"/>
         <source>初始化失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="78"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="59"/>
         <source>USB-CAN设备不存在或USB掉线</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="79"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="60"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="80"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="61"/>
         <source>搜索或波特率侦测正在进行，请稍后再试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="82"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="63"/>
         <source>搜索启动失败，错误码：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="104"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="85"/>
         <source>连接失败：没有空闲的控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="110"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="91"/>
         <source>电机</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="110"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="91"/>
         <source>连接失败，错误码：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="148"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="129"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="238"/>
         <source>位置环比例</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="149"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="258"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="130"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="239"/>
         <source>位置环微分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="151"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="259"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="132"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="240"/>
         <source>速度环比例</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="152"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="133"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="241"/>
         <source>速度环积分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="156"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="137"/>
         <source>电流环比例</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="157"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="138"/>
         <source>电流环积分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="160"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="141"/>
         <source>扭矩环比例</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="161"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="142"/>
         <source>扭矩环积分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="162"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="143"/>
         <source>扭矩环微分</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="168"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="147"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="149"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="243"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="245"/>
         <source>温度保护</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="147"/>
         <source>板温度保护值(℃)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="168"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="149"/>
         <source>电机温度保护值(℃)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="174"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="154"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="155"/>
         <source>电压</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="154"/>
         <source>最大电压(V)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="174"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="155"/>
         <source>最小电压(V)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="177"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="179"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="182"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="158"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="160"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="163"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
         <source>加速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="177"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="158"/>
         <source>最大正向加速度(0.01Hz/ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="179"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="160"/>
         <source>最大反向加速度(0.01Hz/ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="182"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="163"/>
         <source>轮廓加速度(cnt/s/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
         <source>轮廓加加速度(cnt/s/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="188"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="190"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="272"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="274"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="276"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="169"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="171"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="253"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="255"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
         <source>电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="188"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="169"/>
         <source>最大正电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="190"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="171"/>
         <source>最小负电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
         <source>最大电流绝对值(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="195"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="197"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="281"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="176"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="178"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
         <source>速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="195"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="176"/>
         <source>最大正向允许速度(0.01Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="197"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="178"/>
         <source>最大反向允许速度(0.01Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="204"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="206"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="208"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="213"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="283"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="285"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="287"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="181"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="183"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="187"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="189"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="194"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="266"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="268"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="181"/>
         <source>位置偏移(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="183"/>
         <source>最大正向位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="204"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
         <source>最大反向位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="206"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="187"/>
         <source>编码偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="208"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="189"/>
         <source>输出端位置偏移(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
         <source>输出端最大正向位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="213"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="194"/>
         <source>输出端最大反向位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="219"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="221"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="222"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="224"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="226"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="230"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="233"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="234"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="235"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="246"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="203"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="205"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="207"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="209"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="214"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="215"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="216"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="227"/>
         <source>基本</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="219"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
         <source>温度传感器类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="221"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
         <source>硬件版本号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="222"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="203"/>
         <source>软件版本号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="224"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="205"/>
         <source>电池电压</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="226"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="207"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="209"/>
         <source>编码器工作模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="230"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
         <source>8字节指令控制模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="233"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="214"/>
         <source>刹车类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="234"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="215"/>
         <source>电机极对数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="235"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="216"/>
         <source>采样电阻</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="244"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="225"/>
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="246"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="227"/>
         <source>CAN ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="247"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
         <source>%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="243"/>
         <source>板温度保护值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="245"/>
         <source>电机温度保护值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="267"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="269"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="248"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="250"/>
         <source>轮廓速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="267"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="248"/>
         <source>轮廓加速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="269"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="250"/>
         <source>轮廓减速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="272"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="253"/>
         <source>最大正电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="274"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="255"/>
         <source>最小负电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="276"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
         <source>最大电流绝对值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="279"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="280"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="573"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="261"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="554"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="279"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
         <source>最大扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="280"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="261"/>
         <source>扭矩斜率</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="281"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
         <source>最大速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="283"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
         <source>位置偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="285"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="266"/>
         <source>最大正向位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="287"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="268"/>
         <source>最大反向位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="303"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="284"/>
         <source>请选择机器！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="415"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="396"/>
         <source>导出数据失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="503"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="484"/>
         <source>导出数据完成</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="522"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="503"/>
         <source>设备搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="530"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="511"/>
         <source>波特率侦测</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="558"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="539"/>
         <source>状态显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="561"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="542"/>
         <source>电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="563"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="544"/>
         <source>速度(0.01Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="565"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="546"/>
         <source>位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="567"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="548"/>
         <source>驱动温度(℃)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="569"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="550"/>
         <source>母线电压(V)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="571"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="552"/>
         <source>滤波电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="575"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="556"/>
         <source>输出端位置(cnt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="558"/>
         <source>电机温度(℃)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="586"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="567"/>
         <source>设备选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
         <source>ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
         <source>型号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="596"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
         <source>协议</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="645"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="626"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="658"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="639"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="667"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="648"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="683"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="664"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="691"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="672"/>
         <source>分段式PID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="721"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="702"/>
         <source>参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="756"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="737"/>
         <source>基本模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="775"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="756"/>
         <source>电流模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="776"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="757"/>
         <source>速度模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="777"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="758"/>
         <source>位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="778"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="759"/>
         <source>输出端位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="779"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="760"/>
         <source>扭矩模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="780"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="846"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="761"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="827"/>
         <source>轮廓位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="847"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="762"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="828"/>
         <source>力位混合模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="796"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="861"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="777"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="842"/>
         <source>电流(mA):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="800"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="818"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="865"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="871"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="879"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="799"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="846"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="852"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="860"/>
         <source>速度(0.01Hz):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="804"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="819"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="872"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="880"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="785"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="800"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="853"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="861"/>
         <source>位置(cnt):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="808"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="789"/>
         <source>输出端位置(cnt):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="812"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="793"/>
         <source>扭矩:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="823"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="884"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="804"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="865"/>
         <source>全部开关</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="844"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="825"/>
         <source>轮廓转矩模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="845"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="826"/>
         <source>轮廓速度模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="897"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
         <source>停止电机</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="897"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
         <source>启动电机</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="947"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="928"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1820,6 +1845,252 @@
     <message>
         <location filename="../qml/components/basic/button/OtherBtn.qml" line="5"/>
         <source>回到原点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PTMode</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTMode.qml" line="9"/>
+        <source>力位混合测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTMode.qml" line="42"/>
+        <source>停止电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTMode.qml" line="50"/>
+        <source>停止发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTMode.qml" line="50"/>
+        <source>发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PTModeCanOpen</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="10"/>
+        <source>CanOpen力位混合测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="36"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="36"/>
+        <source>力矩KT(0~50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="37"/>
+        <source>Kp最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="37"/>
+        <source>Kd最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="38"/>
+        <source>最大扭矩 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="38"/>
+        <source>最小扭矩 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="39"/>
+        <source>最大电流 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="39"/>
+        <source>最小电流 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="54"/>
+        <source>PT模式未激活，驱动器未上电</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="74"/>
+        <source>配置SDO参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="81"/>
+        <source>激活PT模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="88"/>
+        <source>发送控制指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="98"/>
+        <source>停止电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="105"/>
+        <source>停止发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="105"/>
+        <source>连续发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PTModeWindow</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="31"/>
+        <source>未知类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="84"/>
+        <source>「%1」为空，未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="89"/>
+        <source>「%1」不是数字，未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="308"/>
+        <source>Kp(0~500)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="97"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="309"/>
+        <source>阻尼KD(0~50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="98"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
+        <source>目标速度(-12~12rad/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="99"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
+        <source>目标转矩(-30~30Nm) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="385"/>
+        <source>力矩KT(0~50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="380"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="405"/>
+        <source>最小扭矩 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="400"/>
+        <source>最大扭矩 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="415"/>
+        <source>最小电流 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="410"/>
+        <source>最大电流 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="390"/>
+        <source>Kp最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="395"/>
+        <source>Kd最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="238"/>
+        <source>rad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="238"/>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="240"/>
+        <source>rad/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="240"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="242"/>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="242"/>
+        <source>电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="247"/>
+        <source>线圈温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="249"/>
+        <source>板温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <source>目标位置(-1~1rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <source>目标位置(-3~3rad)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1929,6 +2200,501 @@
     <message>
         <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
         <source>关节监控</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinParameter</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="15"/>
+        <source>参数设置 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="28"/>
+        <source>未知型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="51"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="147"/>
+        <source>位置环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="52"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="148"/>
+        <source>位置环微分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="54"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="149"/>
+        <source>速度环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="55"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="150"/>
+        <source>速度环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="58"/>
+        <source>电流环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="59"/>
+        <source>电流环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="62"/>
+        <source>扭矩环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="63"/>
+        <source>扭矩环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="64"/>
+        <source>扭矩环微分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="67"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="69"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="151"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="153"/>
+        <source>温度保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="67"/>
+        <source>板温度保护值(℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="69"/>
+        <source>电机温度保护值(℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="73"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="74"/>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="73"/>
+        <source>最大电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="74"/>
+        <source>最小电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="76"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="78"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="81"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="84"/>
+        <source>加速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="76"/>
+        <source>最大正向加速度(0.01Hz/ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="78"/>
+        <source>最大反向加速度(0.01Hz/ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="81"/>
+        <source>轮廓加速度(cnt/s/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="84"/>
+        <source>轮廓加加速度(cnt/s/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="86"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="88"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="90"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="159"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="161"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="163"/>
+        <source>电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="86"/>
+        <source>最大正电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="88"/>
+        <source>最小负电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="90"/>
+        <source>最大电流绝对值(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="92"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="94"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="167"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="92"/>
+        <source>最大正向允许速度(0.01Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="94"/>
+        <source>最大反向允许速度(0.01Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="96"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="98"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="100"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="102"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="104"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="107"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="109"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="168"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="170"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="96"/>
+        <source>位置偏移(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="98"/>
+        <source>最大正向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="100"/>
+        <source>最大反向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="102"/>
+        <source>编码偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="104"/>
+        <source>输出端位置偏移(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="107"/>
+        <source>输出端最大正向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="109"/>
+        <source>输出端最大反向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="112"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="114"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="116"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="118"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="120"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="122"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="125"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="126"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="128"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="130"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="131"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="132"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="136"/>
+        <source>基本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="112"/>
+        <source>CAN ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="114"/>
+        <source>电机型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="116"/>
+        <source>温度传感器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="118"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="120"/>
+        <source>编码器工作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="122"/>
+        <source>8字节指令控制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="125"/>
+        <source>硬件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="126"/>
+        <source>软件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="128"/>
+        <source>电池电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="130"/>
+        <source>刹车类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="131"/>
+        <source>电机极对数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="132"/>
+        <source>采样电阻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="136"/>
+        <source>SN码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="151"/>
+        <source>板温度保护值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="153"/>
+        <source>电机温度保护值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="155"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="157"/>
+        <source>轮廓速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="155"/>
+        <source>轮廓加速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="157"/>
+        <source>轮廓减速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="159"/>
+        <source>最大正电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="161"/>
+        <source>最小负电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="163"/>
+        <source>最大电流绝对值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="165"/>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="166"/>
+        <source>扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="165"/>
+        <source>最大扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="166"/>
+        <source>扭矩斜率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="167"/>
+        <source>最大速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="168"/>
+        <source>位置偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="170"/>
+        <source>最大正向位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
+        <source>最大反向位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinWorkMode</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="13"/>
+        <source>工作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="76"/>
+        <source>电流模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="77"/>
+        <source>速度模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="78"/>
+        <source>位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="79"/>
+        <source>输出端位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="80"/>
+        <source>扭矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="81"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="168"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="238"/>
+        <source>轮廓位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="103"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="191"/>
+        <source>电流(mA):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="111"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="143"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="199"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="207"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="301"/>
+        <source>速度(0.01Hz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="119"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="145"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="209"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="271"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="289"/>
+        <source>位置(cnt):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="127"/>
+        <source>输出端位置(cnt):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="135"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="312"/>
+        <source>扭矩:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="166"/>
+        <source>轮廓转矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="167"/>
+        <source>轮廓速度模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="169"/>
+        <source>力位混合模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="218"/>
+        <source>KP参数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="239"/>
+        <source>周期位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="240"/>
+        <source>周期速度模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="241"/>
+        <source>周期转矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="264"/>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="282"/>
+        <source>轮廓速度(0.01Hz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="327"/>
+        <source>停止电机</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

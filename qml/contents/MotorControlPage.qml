@@ -9,6 +9,7 @@ import "../components/basic"
 import "../components/udf"
 import "../dialogs"
 import "../js/PromptDialog.js" as PromptDialog
+import "../js/MotorTypeTable.js" as MotorTypes
 
 // The joint-module page: search a CAN adapter, pick a module (which connects it), edit its
 // parameters, run it in a mode, watch, clear and export its live data.
@@ -40,28 +41,8 @@ CPage {
     property alias chartView_position: wChart.chartView_position
     property alias chartView_torque: wChart.chartView_torque
 
-    readonly property var speedClassA: ({ value: 10000, typeMax: "number40", rangeMax: "0~9999",
-                                          typeMin: "number-40", rangeMin: "-9999~0" })
-    readonly property var speedClassB: ({ value: 7000, typeMax: "number0-7000", rangeMax: "0~7000",
-                                          typeMin: "number-7000", rangeMin: "-7000~0" })
-    readonly property var speedClassC: ({ value: 5000, typeMax: "number0-5000", rangeMax: "0~5000",
-                                          typeMin: "number-5000", rangeMin: "-5000~0" })
-    function catalogueEntry(description, speedClass) {
-        return { description: description, value: speedClass.value, typeMax: speedClass.typeMax,
-                 rangeMax: speedClass.rangeMax, typeMin: speedClass.typeMin, rangeMin: speedClass.rangeMin }
-    }
-    property var actTypeDescripeMap: ({
-        13: catalogueEntry("KPL-WJ30-40", speedClassA), 11: catalogueEntry("KPL-WJ40-52", speedClassA),
-        9: catalogueEntry("KPL-WJ50-60", speedClassA), 19: catalogueEntry("KPL-WJ50-70", speedClassA),
-        5: catalogueEntry("KPL-WJ60-70", speedClassB), 25: catalogueEntry("KPL-WJ60-80", speedClassB),
-        26: catalogueEntry("KPL-WJ60-70", speedClassB), 27: catalogueEntry("KPL-WJ60-80", speedClassB),
-        6: catalogueEntry("KPL-WJ70-90", speedClassB), 20: catalogueEntry("KPL-WJ70-80", speedClassB),
-        21: catalogueEntry("KPL-WJ70-90", speedClassB), 7: catalogueEntry("KPL-WJ80-110", speedClassB),
-        17: catalogueEntry("KPL-WJ80-110", speedClassB), 18: catalogueEntry("KPL-WJ80-97", speedClassB),
-        8: catalogueEntry("KPL-WJ100-142", speedClassC), 14: catalogueEntry("KPL-WJ132-170", speedClassC),
-        30: catalogueEntry("KPL-WJ100-170", speedClassC), 31: catalogueEntry("KPL-WJ80-110", speedClassB),
-        65: catalogueEntry("KPL-WJ100-120", speedClassB)
-    })
+    // The shared motor-type table (model text and speed-limit class by actuator type).
+    property var actTypeDescripeMap: MotorTypes.jointTable
     // Speed rows of a module whose actuator type is unknown or not read yet: the widest range,
     // marked as unknown, so that the rest of the tree is still built.
     readonly property var unknownActuatorType: ({ description: "", value: 10000, typeMax: "number40",

@@ -1,0 +1,61 @@
+import QtQuick
+
+// A stand-in for the facade that records every call a window makes, with its exact arguments,
+// and answers with `results[name]` (0 unless set). Signals are emitted by the tests.
+QtObject {
+    id: fake
+
+    property var calls: []
+    property var results: ({})
+
+    signal needUserAction(string msg)
+    signal sigPTModeChg(int ctrlId, var obj)
+    signal sigPtiDataChg(int ctrlId, var object)
+    signal sigGetParameterRspToDialog(int ctrlId, var object)
+    signal sigSetParaAuditRslt(int ctrlId, int setParaReqType, int auditRslt, int rsltParaValue)
+    signal sigGetPiecewisePIDRspToDialog(int ctrlId, var obj)
+    signal sigMotorDataRspToDialog(int ctrlId, var motorData)
+    signal sigMotionParaChg(int ctrlId, var obj)
+    signal sigTime(string time)
+    signal sigBatchCmdRunFinshed(string actionName)
+
+    function record(name, args) {
+        calls = calls.concat([[name].concat(Array.prototype.slice.call(args))])
+        return results[name] !== undefined ? results[name] : 0
+    }
+    function named(name) {
+        return calls.filter(function (c) { return c[0] === name })
+    }
+    function clear() { calls = [] }
+
+    function setRunMode() { return record("setRunMode", arguments) }
+    function sendControlCommand() { return record("sendControlCommand", arguments) }
+    function setPTModePara() { return record("setPTModePara", arguments) }
+    function sendPTControlCommand() { return record("sendPTControlCommand", arguments) }
+    function activatePTMode() { return record("activatePTMode", arguments) }
+    function setParameter() { return record("setParameter", arguments) }
+    function getParameter() { return record("getParameter", arguments) }
+    function getLocalPara() { return record("getLocalPara", arguments) }
+    function getLocalPTParam() { return record("getLocalPTParam", arguments) }
+    function getTreeViewLocalParameter() { return record("getTreeViewLocalParameter", arguments) }
+    function getMotorModuleSn() { record("getMotorModuleSn", arguments); return results.sn !== undefined ? results.sn : "" }
+    function getName() { record("getName", arguments); return results.name !== undefined ? results.name : "" }
+    function executeCommandList() { return record("executeCommandList", arguments) }
+    function getPiecewisePIDParameter() { return record("getPiecewisePIDParameter", arguments) }
+    function setPiecewisePIDParameter() { return record("setPiecewisePIDParameter", arguments) }
+    function modMotionPara() { return record("modMotionPara", arguments) }
+    function modMotionAngle() { return record("modMotionAngle", arguments) }
+    function clearData() { return record("clearData", arguments) }
+    function setCollectTorque() { return record("setCollectTorque", arguments) }
+    function startCollectData() { return record("startCollectData", arguments) }
+    function stopCollectData() { return record("stopCollectData", arguments) }
+    function exportFile() { return record("exportFile", arguments) }
+    function getCollectDataCount() { return record("getCollectDataCount", arguments) }
+    // The real composer: what a window may put into a command line is not the stand-in's call.
+    function composeMmlLine(command, name, paraType, values) {
+        return CompositeSys.composeMmlLine(command, name, paraType, values)
+    }
+    // The real conversions, so unit tables are checked against the facade's arithmetic.
+    function cntSpeedToOutputSpeed(cntSpeed, ratio, unit) { return CompositeSys.cntSpeedToOutputSpeed(cntSpeed, ratio, unit) }
+    function outputSpeedToCntSpeed(speed, ratio, unit) { return CompositeSys.outputSpeedToCntSpeed(speed, ratio, unit) }
+}
