@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -93,6 +94,8 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         m_settings = new QSettings(m_fileName, QSettings::IniFormat, this);
         // Never rewrite the file in place: a crash or a full disk would truncate it.
         m_settings->setAtomicSyncRequired(true);
+        // The settings parse the file on first access, and only then report a format error.
+        (void)m_settings->allKeys();
         if (m_settings->status() != QSettings::NoError) {
             qWarning().noquote() << "ConfigFile: cannot parse" << m_fileName
                                  << "- it is left as it is; using what could be read and the"
@@ -127,9 +130,23 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
     if (added && !m_fileName.isEmpty() && !sync())
         qWarning().noquote() << "ConfigFile: cannot write" << m_fileName
                              << "- settings are kept in memory for this run";
+    // The settings' own deferred save goes through sync() too, so that every save keeps the mode.
+    m_settings->installEventFilter(this);
 }
 
-ConfigFile::~ConfigFile() = default;
+ConfigFile::~ConfigFile()
+{
+    sync();
+}
+
+bool ConfigFile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_settings && event->type() == QEvent::UpdateRequest) {
+        sync();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 ConfigFile *ConfigFile::instance()
 {
@@ -146,7 +163,16 @@ bool ConfigFile::sync()
 {
     if (m_fileName.isEmpty())
         return false;
+    // The save writes a new file and renames it over the old one, which would drop the user's
+    // mode (a read-only file would come back writable).
+    // The "User" flags describe this process's access, not the file's mode.
+    static constexpr QFileDevice::Permissions userFlags = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const auto modeOf = [this] { return QFile::permissions(m_fileName) & ~userFlags; };
+    const bool existed = QFileInfo::exists(m_fileName);
+    const QFileDevice::Permissions mode = existed ? modeOf() : QFileDevice::Permissions();
     m_settings->sync();
+    if (existed && modeOf() != mode)
+        QFile::setPermissions(m_fileName, mode);
     return m_settings->status() == QSettings::NoError;
 }
 

@@ -31,6 +31,9 @@ public:
     // at destruction); false when the file cannot be written.
     bool sync();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     int readLanguage();
     int readFilter();

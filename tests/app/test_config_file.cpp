@@ -1,7 +1,9 @@
 #include "AppTestSupport.h"
 #include "ConfigFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QMetaMethod>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -125,20 +127,58 @@ TEST(ConfigFile, KeyNamesAreCaseSensitive)
 
 TEST(ConfigFile, UnparsableFileGivesDefaultsAndIsLeftAsItIs)
 {
-    ScopedWorkingDir dir;
-    const QByteArray broken = "[Config\nLanguage=1\nTheme=1\n";
-    writeFile(dir.filePath("config.ini"), broken);
-    WarningCollector warnings;
-    {
-        ConfigFile config;
+    // 8 KB of noise is only found broken once it is read, not when the settings are opened.
+    QByteArray noise(8192, Qt::Uninitialized);
+    QRandomGenerator rng(25);
+    for (char &c : noise)
+        c = char(rng.bounded(256));
+    const QByteArray cases[] = {"[Config\nLanguage=1\nTheme=1\n", noise};
+    for (const QByteArray &broken : cases) {
+        ScopedWorkingDir dir;
+        const QString path = dir.filePath("config.ini");
+        writeFile(path, broken);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        WarningCollector warnings;
+        {
+            ConfigFile config;
+            EXPECT_TRUE(config.filePath().isEmpty());
+            EXPECT_EQ(config.readSearchIDRange(), 32);
+            config.updateTheme(1);
+            EXPECT_EQ(config.readTheme(), 1);
+            EXPECT_FALSE(config.sync());
+            QCoreApplication::processEvents(); // the settings' deferred save, had it one
+        }
+        EXPECT_EQ(readFile(path), broken) << broken.size();
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(before.st_ino, after.st_ino) << "replaced";
+        EXPECT_EQ(warnings.warnings().filter("ConfigFile").size(), 1) << warnings.warnings().join('\n').toStdString();
         EXPECT_TRUE(warnings.contains("cannot parse"));
-        EXPECT_TRUE(config.filePath().isEmpty());
-        EXPECT_EQ(config.readSearchIDRange(), 32);
-        config.updateTheme(1);
-        EXPECT_EQ(config.readTheme(), 1);
-        EXPECT_FALSE(config.sync());
     }
-    EXPECT_EQ(readFile(dir.filePath("config.ini")), broken);
+}
+
+TEST(ConfigFile, ReplacingTheFileKeepsItsMode)
+{
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath("config.ini");
+    writeFile(path, "[Config]\nLanguage=1\n");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    // The owner, group and other bits; the "User" flags describe the test's own access.
+    const auto mode = [&] {
+        return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    {
+        ConfigFile config; // adds the missing keys at once
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Setting/SearchIDRange").toInt(), 32);
+        EXPECT_EQ(mode(), readOnly);
+        config.updateTheme(1);
+        QCoreApplication::processEvents(); // the deferred save
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Config/Theme").toInt(), 1);
+    }
+    EXPECT_EQ(mode(), readOnly);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Config/Language").toInt(), 1);
 }
 
 TEST(ConfigFile, UnreadableFileGivesDefaultsWithoutTouchingIt)
