@@ -8,14 +8,9 @@
 
 #include "TestWait.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
-#include <poll.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using Kind = SimCanBus::Kind;
@@ -23,6 +18,7 @@ using Kind = SimCanBus::Kind;
 namespace {
 
 constexpr TPCANBaudrate kPcan1M = 0x0014;
+constexpr uint32_t kFarewellId = 0x7A1; // sent by the holder at exit
 
 enum class HolderEnd { Killed, ExitsWithoutClosing };
 
@@ -34,54 +30,6 @@ bool openControlCanChannel()
     config.Timing1 = 0x14; // 1 Mbit/s
     return VCI_OpenDevice(VCI_USBCAN2, 0, 0) == 1 && VCI_InitCAN(VCI_USBCAN2, 0, 0, &config) == 1
            && VCI_StartCAN(VCI_USBCAN2, 0, 0) == 1;
-}
-
-constexpr uint32_t kFarewellId = 0x7A1;
-
-// As the app's device map does: made before the first library call, so it is destroyed at exit
-// after the libraries' own statics and the main thread's thread-local state.
-struct ReleaseAtExit {
-    ~ReleaseAtExit()
-    {
-        VCI_CAN_OBJ frame{};
-        frame.ID = kFarewellId;
-        frame.DataLen = 1;
-        VCI_Transmit(VCI_USBCAN2, 0, 0, &frame, 1);
-        CAN_Uninitialize(PCAN_USBBUS1);
-        VCI_CloseDevice(VCI_USBCAN2, 0);
-    }
-};
-
-// Child process body, as the app holds a connected joint: the PCAN channel opened on the main
-// thread, the ControlCAN channel by a worker that keeps polling it. Reports on `readyFd` whether
-// everything opened, then waits to be killed, or until `goFd` has news and then ends without
-// closing anything (not before the parent has seen the adapters open).
-[[noreturn]] void holdAdapters(int readyFd, int goFd, HolderEnd end)
-{
-    if (end == HolderEnd::ExitsWithoutClosing)
-        static ReleaseAtExit releaseAtExit;
-    const bool pcanOk = CAN_Initialize(PCAN_USBBUS1, kPcan1M) == PCAN_ERROR_OK;
-    std::atomic<int> workerState{0}; // 0 opening, 1 open, 2 failed
-    std::thread worker([&workerState] {
-        workerState = openControlCanChannel() ? 1 : 2;
-        VCI_CAN_OBJ frames[16];
-        for (;;) {
-            VCI_Receive(VCI_USBCAN2, 0, 0, frames, 16, 0);
-            ::usleep(2000);
-        }
-    });
-    worker.detach();
-    while (workerState == 0)
-        ::usleep(1000);
-    const char ready = (pcanOk && workerState == 1) ? 1 : 0;
-    [[maybe_unused]] auto n = ::write(readyFd, &ready, 1);
-    if (end == HolderEnd::ExitsWithoutClosing) {
-        char go = 0;
-        [[maybe_unused]] auto r = ::read(goFd, &go, 1);
-        std::exit(0); // the worker still runs; nothing is closed or uninitialised
-    }
-    for (;;)
-        ::pause();
 }
 
 class SimCanBusClientExit : public ::testing::TestWithParam<HolderEnd>
@@ -110,42 +58,33 @@ protected:
 
 TEST_P(SimCanBusClientExit, AdaptersOfAGoneProcessOpenAgainAtOnce)
 {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    int goFds[2];
-    ASSERT_EQ(::pipe(goFds), 0);
-    // Forked before this process makes any call of its own, so the child starts without a
-    // connection to the bench.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        ::close(goFds[1]);
-        holdAdapters(pipeFds[1], goFds[0], GetParam());
-    }
-    ::close(pipeFds[1]);
-    ::close(goFds[0]);
-    pollfd pfd{pipeFds[0], POLLIN, 0};
-    char ready = 0;
-    const bool answered = ::poll(&pfd, 1, 5000) == 1 && ::read(pipeFds[0], &ready, 1) == 1;
-    ::close(pipeFds[0]);
-    EXPECT_TRUE(answered && ready == 1) << "the child could not open both adapters";
+    // The holder is a program of its own: a fork of this process, whose bus server thread runs,
+    // can hang in the child on a lock held by that thread.
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const bool exits = GetParam() == HolderEnd::ExitsWithoutClosing;
+    holder.start(QStringLiteral(ZEM_ADAPTER_HOLDER_EXE),
+                 {QString::fromStdString(m_endpoint), exits ? QStringLiteral("exit") : QStringLiteral("kill")});
+    ASSERT_TRUE(holder.waitForStarted(5000));
+    ASSERT_TRUE(zem::test::waitUntil([&] { return holder.canReadLine(); }, 5000)) << "the holder never answered";
+    EXPECT_EQ(holder.readLine().trimmed(), QByteArray("ready 1")) << "the holder could not open both adapters";
     EXPECT_TRUE(m_bus.isOpen(Kind::Pcan, 0));
     EXPECT_TRUE(m_bus.isOpen(Kind::ControlCan, 0));
 
-    if (GetParam() == HolderEnd::Killed) {
-        ::kill(child, SIGKILL);
+    if (exits) {
+        holder.write("go\n");
+        holder.closeWriteChannel();
     } else {
-        const char go = 1;
-        [[maybe_unused]] auto w = ::write(goFds[1], &go, 1);
+        holder.kill();
     }
-    ::close(goFds[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (GetParam() == HolderEnd::ExitsWithoutClosing) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not end cleanly: " << status;
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    if (exits) {
+        EXPECT_TRUE(holder.exitStatus() == QProcess::NormalExit && holder.exitCode() == 0)
+            << "the holder did not end cleanly: " << holder.exitCode();
         const auto sent = m_bus.hostFrames(Kind::ControlCan, 0, 0);
         EXPECT_TRUE(!sent.empty() && sent.back().id == kFarewellId) << "a call made at exit never reached the bench";
+    } else {
+        EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
     }
 
     // Polled without any request from this process, so nothing but the bench itself releases them.
