@@ -3,6 +3,9 @@
 #include "connections/UdpServerAgent.h"
 #include "transport/ErrCode.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -373,6 +376,53 @@ TEST_F(UdpAgentServerTest, OverlongDataRequestsAreRefusedAndTheLinkGoesOn)
     client.send(dataRequest(8, uint8_t(id), 62, 0x11), port);
     ASSERT_TRUE(waitUntil([&] { return devices.executed.size() == 1; }));
     EXPECT_EQ(server->linkCount(), 1);
+}
+
+TEST_F(UdpAgentServerTest, AHostilePeerNeitherStopsTheServerNorTouchesALink)
+{
+    LoopbackPeer client;
+    const int id = create(client, 8);
+    ASSERT_NE(id, 0);
+    const int ctrlId = *devices.alive.begin();
+    QProcess hostile;
+    hostile.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hostile.start(QStringLiteral(ZEM_HOSTILE_PEER_EXE),
+                  {QString::number(port), QString::number(id), QStringLiteral("8"), QStringLiteral("20")});
+    ASSERT_TRUE(hostile.waitForStarted(5000));
+    // The link's client keeps commanding and getting results while the other process sends.
+    int sent = 0;
+    int served = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (hostile.state() != QProcess::NotRunning || sent < 20) {
+        ASSERT_LT(clock.elapsed(), 30000) << "the hostile peer never ended";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2); // the server's datagrams
+        ++sent;
+        client.send(dataRequest(8, uint8_t(id), 62, 0x11), port);
+        uint8_t record[77] = {};
+        std::memcpy(record, &ctrlId, 4);
+        record[76] = uint8_t(sent);
+        ASSERT_EQ(UdpServerAgent::relayMotorRecord(record, sizeof record), 0);
+        CtrlMsg ind;
+        if (client.receive(ind, 1000) && ind.msgType == RCV_AGENT_MSG_IND && UdpAgentCoder::byteAt(ind, 8 + 76) == uint8_t(sent))
+            ++served;
+    }
+    ASSERT_EQ(hostile.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(hostile.exitCode(), 0);
+    const QByteArray report = hostile.readAllStandardOutput();
+    EXPECT_TRUE(report.startsWith("sent ")) << report.toStdString();
+    std::printf("hostile peer: %s; the client sent %d commands, %d results came back\n", report.trimmed().constData(),
+                sent, served);
+
+    EXPECT_EQ(served, sent);
+    ASSERT_TRUE(waitUntil([&] { return devices.executed.size() >= sent; }));
+    EXPECT_EQ(devices.executed.size(), sent) << "commands from elsewhere reached the controller";
+    for (const auto &e : devices.executed)
+        ASSERT_EQ(uint8_t(e.second[0]), 0x11);
+    EXPECT_EQ(server->linkCount(), 1);
+    EXPECT_EQ(devices.nextId, 11) << "a controller was created for the hostile peer";
+    EXPECT_EQ(devices.alive.size(), 1u);
+    EXPECT_TRUE(server->isListening());
 }
 
 } // namespace
