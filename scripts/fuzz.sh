@@ -15,7 +15,14 @@ build=${ZEM_FUZZ_BUILD_DIR:-$top/build-fuzz}
 bash "$here/setup.sh" || exit 1
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DZEM_LIBFUZZER=ON \
     -DZEM_ASAN=ON -DZEM_BUILD_BENCH=OFF >/dev/null || exit 1
-cmake --build "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" || exit 1
+# Only the targets and what they link: the app, tests and QML are not needed here.
+targets=()
+for src in "$top"/fuzz/*.cpp; do
+    name=$(basename "$src" .cpp)
+    case $name in replay_main | libfuzzer_init) continue ;; esac
+    targets+=("fuzz_$name")
+done
+cmake --build "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" --target "${targets[@]}" || exit 1
 
 names=()
 for exe in "$build"/fuzz/fuzz_*; do
