@@ -123,7 +123,8 @@ function openOnce(table, url, parentId, ctrlId, props, destroyedLine) {
     return win
 }
 
-// Reuses a stored window only while it is visible; a hidden one is replaced and left alone.
+// Reuses a stored window only while it is visible; a hidden one is replaced and destroyed, so
+// that it cannot live on untracked (a hidden PT window would keep commanding its joint).
 function openWhileVisible(table, url, parentId, ctrlId, props) {
     var windowComponent = Qt.createComponent(url)
     if (windowComponent.status !== Component.Ready) {
@@ -135,6 +136,10 @@ function openWhileVisible(table, url, parentId, ctrlId, props) {
         existing.raise()
         existing.requestActivate()
         return existing
+    }
+    if (existing !== undefined) {
+        delete table[ctrlId]
+        existing.destroy()
     }
     var win = windowComponent.createObject(parentId, props)
     if (win === null) {

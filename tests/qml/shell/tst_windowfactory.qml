@@ -82,7 +82,7 @@ TestCase {
         compare(win.kind, data.kind)
     }
 
-    function test_hiddenWindowIsReplacedNotReused() {
+    function test_hiddenWindowIsReplacedAndDestroyed() {
         var first = PromptDialog.openVersionCompare(testCase, 6, 0, "J6")
         compare(PromptDialog.openVersionCompare(testCase, 6, 0, "J6"), first)
         first.close()          // hides itself without closed()
@@ -90,8 +90,9 @@ TestCase {
         var second = PromptDialog.openVersionCompare(testCase, 6, 0, "J6")
         verify(second !== first)
         compare(PromptDialog.versionCompareWindows[6], second)
-        verify(first !== null && !first.visible, "the hidden one stays, untracked")
-        first.destroy()
+        var firstGone = false
+        first.Component.destruction.connect(function () { firstGone = true })
+        tryVerify(function () { return firstGone }, 1000, "the hidden one is destroyed, not left untracked")
     }
 
     function test_qualityTestMakesANewWindowEveryTime() {
