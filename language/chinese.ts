@@ -712,76 +712,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
-        <source>速度环比例Kp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="83"/>
-        <source>零速</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
-        <source>速度环积分Ki</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="86"/>
-        <source>低速</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="89"/>
-        <source>高速</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="58"/>
-        <source>设置失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
-        <source>速度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
-        <source>Kp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
-        <source>Ki</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="102"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="62"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="112"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="72"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2095,6 +2031,73 @@
     </message>
 </context>
 <context>
+    <name>PiecewisePidRows</name>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
+        <source>速度环比例Kp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="51"/>
+        <source>零速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
+        <source>速度环积分Ki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="54"/>
+        <source>低速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="57"/>
+        <source>高速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="48"/>
+        <source>设置失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="53"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="55"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="55"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
+        <source>Kp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="53"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
+        <source>Ki</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunBtn</name>
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
@@ -2574,6 +2577,82 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
         <source>最大反向位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinPiecewisePid</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="14"/>
+        <source>分段式PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="67"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinSetJointMotion</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
+        <source>关节运动参数 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="295"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="300"/>
+        <source>编码器数目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="305"/>
+        <source>角度调整步长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="316"/>
+        <source>当前角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="335"/>
+        <source>控制角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="349"/>
+        <source>最大正向角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="354"/>
+        <source>最小反向角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="359"/>
+        <source>角度偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="364"/>
+        <source>最大正向速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="369"/>
+        <source>最小反向速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="380"/>
+        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -712,76 +712,12 @@
         <translation>Piecewise PID</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
-        <source>速度环比例Kp</source>
-        <translation>Speed loop Kp (</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="25"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="83"/>
-        <source>零速</source>
-        <translation>Zero speed</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="27"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
-        <source>速度环积分Ki</source>
-        <translation>Speed loop Ki (</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="29"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="31"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="86"/>
-        <source>低速</source>
-        <translation>Low speed</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="33"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="35"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="89"/>
-        <source>高速</source>
-        <translation>High speed</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="58"/>
-        <source>设置失败</source>
-        <translation>): setting failed</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
-        <source>速度</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="84"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="87"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="90"/>
-        <source>Kp</source>
-        <translation>Kp</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="85"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="88"/>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="91"/>
-        <source>Ki</source>
-        <translation>Ki</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="102"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="62"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="112"/>
+        <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="72"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -2095,6 +2031,73 @@
     </message>
 </context>
 <context>
+    <name>PiecewisePidRows</name>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
+        <source>速度环比例Kp</source>
+        <translation>Speed loop Kp (</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="51"/>
+        <source>零速</source>
+        <translation>Zero speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
+        <source>速度环积分Ki</source>
+        <translation>Speed loop Ki (</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="54"/>
+        <source>低速</source>
+        <translation>Low speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="57"/>
+        <source>高速</source>
+        <translation>High speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="48"/>
+        <source>设置失败</source>
+        <translation>): setting failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="53"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="55"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="55"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
+        <source>Kp</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="53"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
+        <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
+        <source>Ki</source>
+        <translation>Ki</translation>
+    </message>
+</context>
+<context>
     <name>RunBtn</name>
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
@@ -2575,6 +2578,82 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
         <source>最大反向位置</source>
         <translation>Max. reverse position</translation>
+    </message>
+</context>
+<context>
+    <name>WinPiecewisePid</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="14"/>
+        <source>分段式PID</source>
+        <translation>Piecewise PID</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="67"/>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>WinSetJointMotion</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
+        <source>关节运动参数 </source>
+        <translation>Joint motion </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="295"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="300"/>
+        <source>编码器数目</source>
+        <translation>Encoder count</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="305"/>
+        <source>角度调整步长</source>
+        <translation>Angle step</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="316"/>
+        <source>当前角度</source>
+        <translation>Current angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="335"/>
+        <source>控制角度</source>
+        <translation>Control angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="349"/>
+        <source>最大正向角度</source>
+        <translation>Max. forward angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="354"/>
+        <source>最小反向角度</source>
+        <translation>Min. reverse angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="359"/>
+        <source>角度偏移</source>
+        <translation>Angle offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="364"/>
+        <source>最大正向速度</source>
+        <translation>Max. forward speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="369"/>
+        <source>最小反向速度</source>
+        <translation>Min. reverse speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="380"/>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
