@@ -3,7 +3,6 @@
 #include "RecordedCsvParser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -89,24 +88,9 @@ void ImportDataHelper::runImport(const QString &path)
         m_busy = false;
     };
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) {
-        emit importError(RecordedCsvParser::errorEmpty());
-        finish();
-        return;
-    }
-    uchar *mapped = file.map(0, file.size());
-    if (!mapped) {
-        emit importError(QStringLiteral("无法映射文件到内存"));
-        finish();
-        return;
-    }
     ImportedData result;
-    const QString error = RecordedCsvParser::parse(
-        QByteArrayView(reinterpret_cast<const char *>(mapped), file.size()), result,
-        [this](int current, int total) { emit importProgress(current, total); }, &m_abort);
-    file.unmap(mapped);
-    file.close();
+    const QString error = RecordedCsvParser::parseFile(
+        path, result, [this](int current, int total) { emit importProgress(current, total); }, &m_abort);
     if (m_abort.load()) {
         finish();
         return;

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +252,150 @@ TEST(RecordedCsvParserTest, NumberAndStampForms)
                                   "2024.05.17 09:30:60:000", "2024.05.17T09:30:12:045"}) {
         qint64 ms = 0;
         EXPECT_FALSE(RecordedCsvParser::parseTimeStamp(text, ms)) << text.constData();
+    }
+}
+
+namespace {
+
+// Bit-for-bit equality: the chunked parse must not even round differently.
+void expectSameImport(const ImportedData &got, const ImportedData &want, const std::string &where)
+{
+    auto same = [](const QList<double> &a, const QList<double> &b) {
+        return a.size() == b.size()
+               && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(double)) == 0;
+    };
+    EXPECT_EQ(got.headers, want.headers) << where;
+    EXPECT_EQ(got.baseTime, want.baseTime) << where;
+    EXPECT_EQ(std::bit_cast<qint64>(got.endTime), std::bit_cast<qint64>(want.endTime)) << where;
+    ASSERT_EQ(got.series.keys().size(), want.series.keys().size()) << where;
+    for (auto it = want.series.cbegin(); it != want.series.cend(); ++it) {
+        const Points p = got.series.value(it.key());
+        EXPECT_TRUE(same(p.x, it->x)) << where << " x of " << it.key().toStdString();
+        EXPECT_TRUE(same(p.y, it->y)) << where << " y of " << it.key().toStdString();
+    }
+    EXPECT_EQ(got.ranges, want.ranges) << where;
+}
+
+// Recorder-shaped rows with everything the importer mends: a short row, an unparsable and a
+// backward time stamp, gaps in one column, CRLF and LF line ends mixed, empty lines.
+QByteArray awkwardRows()
+{
+    return "2024.05.17 09:30:12:000,1,10,\r\n"
+           "2024.05.17 09:30:12:040,2,,\r\n"             // B missing
+           "2024.05.17 09:30:12:080,3\r\n"               // short row
+           "not a stamp,4,40,\n"                         // placed by step after its predecessor
+           "2024.05.17 09:30:12:200,5,50,\r\n"
+           "\r\n"
+           "2024.05.17 08:30:12:240,6,60,\r\n"           // the clock went back an hour
+           "2024.05.17 08:30:12:280,7,,\n"
+           "2024.05.17 08:30:12:320,8e1,80,\r\n"
+           "2024.05.17 09:30:12:360, 9 ,abc,\r\n"
+           "2024.05.17 09:30:17:400,10,100,\r\n";        // a pause of five seconds
+}
+
+} // namespace
+
+TEST(RecordedCsvParserTest, ChunkedParseMatchesTheSerialOneAtEveryBoundary)
+{
+    const QByteArray head = kTitle + "时间,A,B\r\n";
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int points; // of A in the serial result, so the fixture is known to hold what it says
+    };
+    const QList<Case> cases = {
+        {"terminated", head + awkwardRows(), 9},
+        {"half-written last row", head + awkwardRows() + "2024.05.17 09:30:17:440,11,1", 9},
+        {"whole last row without line end", head + awkwardRows() + "2024.05.17 09:30:17:440,11,110,", 10},
+        {"no trailing commas, last line cut", kTitle + "A,时间,A\n1,2024.05.17 09:30:12:000,2\n3,x\n"
+                                                       "5,2024.05.17 09:30:12:040,6\n7,2024.05.17 09:30:11:000,8\n9,x,1",
+         8},
+    };
+    for (const Case &c : cases) {
+        ImportedData serial;
+        QList<QPair<int, int>> serialProgress;
+        ASSERT_EQ(parseBytes(c.bytes, serial, &serialProgress), QString()) << c.name;
+        ASSERT_EQ(serial.series.value("A").y.size(), c.points) << c.name;
+        for (qint64 chunk = 1; chunk <= c.bytes.size() + 1; ++chunk) {
+            for (const int threads : {1, 3}) {
+                const std::string where = std::string(c.name) + ", chunks of " + std::to_string(chunk)
+                                          + " bytes, " + std::to_string(threads) + " threads";
+                RecordedCsvParseOptions options;
+                options.chunkBytes = chunk;
+                options.threads = threads;
+                ImportedData chunked;
+                QList<QPair<int, int>> progress;
+                ASSERT_EQ(RecordedCsvParser::parse(c.bytes, chunked,
+                                                   [&](int cur, int total) { progress.append({cur, total}); },
+                                                   nullptr, options),
+                          QString())
+                    << where;
+                expectSameImport(chunked, serial, where);
+                EXPECT_EQ(progress, serialProgress) << where;
+            }
+        }
+    }
+}
+
+TEST(RecordedCsvParserTest, ChunkedParseOfALongRecordingMatchesAndReportsInOrder)
+{
+    QByteArray file = kTitle + "时间,A,B\n";
+    const QByteArray rows = rowsWithStamps(60000, 40);
+    file += rows.left(rows.size() / 3) + "2024.05.17 08:00:00:000,1,2\nx,1\n" + rows.mid(rows.size() / 3);
+    ImportedData serial;
+    RecordedCsvParseOptions one;
+    one.threads = 1;
+    one.chunkBytes = file.size();
+    ASSERT_EQ(RecordedCsvParser::parse(file, serial, {}, nullptr, one), QString());
+    for (const qint64 chunk : {4096, 65536, 333333}) {
+        RecordedCsvParseOptions options;
+        options.chunkBytes = chunk;
+        options.threads = 4;
+        ImportedData chunked;
+        QList<int> seen;
+        int total = -1;
+        ASSERT_EQ(RecordedCsvParser::parse(file, chunked,
+                                           [&](int cur, int t) {
+                                               seen.append(cur);
+                                               total = t;
+                                           },
+                                           nullptr, options),
+                  QString());
+        expectSameImport(chunked, serial, "chunks of " + std::to_string(chunk));
+        EXPECT_EQ(total, 60002);
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), 60002);
+        EXPECT_TRUE(std::is_sorted(seen.cbegin(), seen.cend())) << chunk;
+    }
+}
+
+TEST(RecordedCsvParserTest, AbortStopsTheWorkers)
+{
+    const QByteArray file = kTitle + "时间,A,B\n" + rowsWithStamps(300000, 40);
+    for (const int threads : {1, 4}) {
+        RecordedCsvParseOptions options;
+        options.threads = threads;
+        options.chunkBytes = 65536;
+        std::atomic<bool> abort{false};
+        int atAbort = -1;
+        int last = 0;
+        ImportedData out;
+        out.baseTime = "untouched";
+        const QString result = RecordedCsvParser::parse(
+            file, out,
+            [&](int cur, int) {
+                if (atAbort < 0)
+                    atAbort = cur;
+                last = cur;
+                abort = true;
+            },
+            &abort, options);
+        EXPECT_EQ(result, "aborted") << threads;
+        EXPECT_EQ(out.baseTime, "untouched");
+        // A worker reads at most another 1000 lines once it sees the flag, and its count lags
+        // by less than 1000; no further chunk is started.
+        EXPECT_LE(last - atAbort, threads * 2000 + 1000) << threads;
+        EXPECT_LT(last, 300000) << threads;
     }
 }
 
