@@ -4,7 +4,16 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/.." && pwd)
 
-mapfile -t packages < <(grep -v -E '^\s*(#|$)' "$here/packages.txt")
+# A package marked "# bench" is only for the benchmarks: installed when ZEM_SETUP_BENCH=1
+# (scripts/bench.sh sets it).
+packages=()
+while read -r name rest; do
+    case "$name" in ''|\#*) continue ;; esac
+    if [[ "$rest" == *"# bench"* ]] && [ "${ZEM_SETUP_BENCH:-0}" != 1 ]; then
+        continue
+    fi
+    packages+=("$name")
+done < "$here/packages.txt"
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
