@@ -23,7 +23,7 @@ int HandSearch::searchController(int deviceIndex, int canType, int canIndex, int
         auto hand = std::make_unique<RobotHandOper>();
         if (hand->createController() < 0) {
             qWarning() << "HandSearch: no free hand controller id for id" << id;
-            return -1;
+            return kNoController;
         }
         oper = hand.release(); // owned by the search's object table from here on
         setSearchObject(id, oper);

@@ -11,6 +11,9 @@ class HandSearch : public ControllerSearch
 {
     Q_OBJECT
 public:
+    // A scan that could not create a hand controller (the adapter's own results are -4..0).
+    static constexpr int kNoController = -6;
+
     explicit HandSearch(QObject *parent = nullptr);
 
 protected:

@@ -83,8 +83,7 @@ int HandOperMng::connectHand(int ctrlId, const QString &portName, int baudRate, 
     RobotHandOper *oper = hands.value(ctrlId);
     if (!oper)
         return -1;
-    oper->connectHandRS485(portName, baudRate, dataBit, stopBit, checkBit);
-    return 0;
+    return oper->connectHandRS485(portName, baudRate, dataBit, stopBit, checkBit);
 }
 
 int HandOperMng::connectTargetHand(const QString &localaddress, const QString &targetadress, int targetPort,
@@ -94,24 +93,8 @@ int HandOperMng::connectTargetHand(const QString &localaddress, const QString &t
     RobotHandOper *oper = hands.value(ctrlId);
     if (!oper)
         return -1;
-    MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    const auto latin1 = &RobotHandOper::copyLatin1;
-    latin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress);
-    latin1(para.agent.localIp, sizeof para.agent.localIp, localaddress);
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
-    para.agent.targetConnType = 2;
-    SerialPortConnPara &serial = para.agent.targetPara.serial;
-    latin1(serial.portName, sizeof serial.portName, portName);
-    serial.baudrate = baudRate;
-    serial.dataBits = dataBit;
-    serial.stopBits = stopBit;
-    serial.parity = checkBit ? 1 : 0;
-    para.protType = 6;
-    return oper->connectHand(para);
+    return oper->connectTargetHand(localaddress, targetadress, targetPort, localPort, ctrlId, portName, baudRate,
+                                   dataBit, stopBit, checkBit);
 }
 
 int HandOperMng::executeCommand(const QString &line)

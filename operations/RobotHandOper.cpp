@@ -113,7 +113,7 @@ int RobotHandOper::connectHandCan(int deviceIndex, int canIndex, int baudRate, i
     return connectHand(para);
 }
 
-void RobotHandOper::connectHandRS485(QString portName, int baudRate, int dataBit, int stopBit, bool checkBit)
+int RobotHandOper::connectHandRS485(QString portName, int baudRate, int dataBit, int stopBit, bool checkBit)
 {
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
@@ -124,7 +124,32 @@ void RobotHandOper::connectHandRS485(QString portName, int baudRate, int dataBit
     para.para.serial.stopBits = stopBit;
     para.para.serial.parity = checkBit ? 1 : 0;
     para.protType = 6;
-    connectHand(para);
+    return connectHand(para);
+}
+
+int RobotHandOper::connectTargetHand(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                     int ctrlId, QString portName, int baudRate, int dataBit, int stopBit,
+                                     bool checkBit)
+{
+    if (m_ctrlId < 0 || ctrlId != m_ctrlId)
+        return -1;
+    MasterConnPara para;
+    std::memset(&para, 0, sizeof para);
+    para.connType = 6;
+    para.isAgent = 1;
+    copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress);
+    copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress);
+    para.agent.tarPort = static_cast<uint16_t>(targetPort);
+    para.agent.localPort = static_cast<uint16_t>(localPort);
+    para.agent.targetConnType = 2;
+    SerialPortConnPara &serial = para.agent.targetPara.serial;
+    copyLatin1(serial.portName, sizeof serial.portName, portName);
+    serial.baudrate = baudRate;
+    serial.dataBits = dataBit;
+    serial.stopBits = stopBit;
+    serial.parity = checkBit ? 1 : 0;
+    para.protType = 6;
+    return connectHand(para);
 }
 
 void RobotHandOper::closeHand()

@@ -53,7 +53,12 @@ public:
 
     Q_INVOKABLE int createController();
     Q_INVOKABLE int connectHandCan(int deviceIndex, int canIndex, int baudRate, int appId);
-    Q_INVOKABLE void connectHandRS485(QString portName, int baudRate, int dataBit, int stopBit, bool checkBit);
+    // The connect status (0 when the port opened), so that a caller can tell a failed open.
+    Q_INVOKABLE int connectHandRS485(QString portName, int baudRate, int dataBit, int stopBit, bool checkBit);
+    // A serial port of a remote agent, opened through the agent; ctrlId must be this object's own.
+    Q_INVOKABLE int connectTargetHand(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                      int ctrlId, QString portName, int baudRate, int dataBit, int stopBit,
+                                      bool checkBit);
     Q_INVOKABLE void closeHand();
     Q_INVOKABLE void execAction(int action);
     Q_INVOKABLE void movFinger(int fingerId, int acc, int pos, int time, int speed, int torque);

@@ -115,13 +115,14 @@ TEST_F(HandSearchTest, ATargetSearchIsRefusedAtOnce)
     EXPECT_EQ(finished.count(), 0);
 }
 
-TEST_F(HandSearchTest, NoFreeHandControllerGivesMinusOneAndKeepsNothing)
+TEST_F(HandSearchTest, NoFreeHandControllerGivesItsOwnCodeAndKeepsNothing)
 {
     hand(7);
     // Leave room for exactly one hand controller.
     while (controllertable::count() < controllertable::kMaxControllers - 1)
         ASSERT_GE(controllertable::registerController(std::make_unique<HandController>()), 0);
-    EXPECT_EQ(search->startSearch(0, 0, 0, 1000, 50, 7, 8), -1);
+    // Not -1: that is the adapter's "device missing", which the user must be able to tell apart.
+    EXPECT_EQ(search->startSearch(0, 0, 0, 1000, 50, 7, 8), HandSearch::kNoController);
     EXPECT_FALSE(search->isSearching());
     EXPECT_EQ(search->searchObjectCount(), 0);
     EXPECT_EQ(controllertable::count(), controllertable::kMaxControllers - 1);

@@ -348,6 +348,23 @@ protected:
     std::unique_ptr<SimHandSerial> sim;
 };
 
+TEST_F(HandOnPty, TheSerialConnectReportsWhetherThePortOpened)
+{
+    RobotHandOper hand;
+    const int id = hand.createController();
+    QSignalSpy link(&hand, &RobotHandOper::sigConnectStateChg);
+    EXPECT_NE(hand.connectHandRS485("/dev/zem-no-such-port", 115200, 8, 1, false), 0);
+    EXPECT_NE(hand.connectHandRS485(sim->portPath(), 115200, 8, 3, false), 0) << "3 stop bits do not exist";
+    EXPECT_EQ(hand.connectHandRS485(sim->portPath(), 115200, 8, 1, false), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return link.count() == 1; }, 2000));
+    EXPECT_EQ(link.at(0), (QVariantList{id, true}));
+    EXPECT_EQ(hand.connectTargetHand("127.0.0.1", "127.0.0.1", 2222, 2223, id + 1, "x", 9600, 8, 1, false), -1)
+        << "another object's controller";
+    hand.closeHand();
+    EXPECT_EQ(hand.connectTargetHand("127.0.0.1", "127.0.0.1", 2222, 2223, id, "x", 9600, 8, 1, false), -1)
+        << "no controller after close";
+}
+
 TEST_F(HandOnPty, TheLinkComesUpFallsAfterThreeMissesAndComesBack)
 {
     RobotHandOper hand(nullptr, 100, 25);
