@@ -238,6 +238,140 @@
     </message>
 </context>
 <context>
+    <name>DialogHandDebug</name>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="46"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="63"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="125"/>
+        <source>little</source>
+        <translation>Little</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="126"/>
+        <source> Ring </source>
+        <translation> Ring </translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="127"/>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="128"/>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="129"/>
+        <source>Thumbup</source>
+        <translation>Thumb up</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="130"/>
+        <source>Thumbdown</source>
+        <translation>Thumb down</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="148"/>
+        <source>Editable: </source>
+        <translation>Editable: </translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="161"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="162"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <source>Click to power off</source>
+        <translation>Click to power off</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <source>Click to power on</source>
+        <translation>Click to power on</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="239"/>
+        <source>MaxOutputTorque</source>
+        <translation>Max output torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="240"/>
+        <source>MinStartingForce</source>
+        <translation>Min starting force</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="241"/>
+        <source>MaxTemp</source>
+        <translation>Max temperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="242"/>
+        <source>MaxVoltage</source>
+        <translation>Max voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="243"/>
+        <source>MinVoltage</source>
+        <translation>Min voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="258"/>
+        <source>Minpos</source>
+        <translation>Min position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="259"/>
+        <source>Maxpos</source>
+        <translation>Max position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="260"/>
+        <source>Correctpos</source>
+        <translation>Corrected position</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="274"/>
+        <source>ProtectTorque</source>
+        <translation>Protection torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="275"/>
+        <source>ProtectTime</source>
+        <translation>Protection time</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="276"/>
+        <source>OverTorque</source>
+        <translation>Overload torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="294"/>
+        <source>ProtectCircuit</source>
+        <translation>Protection current</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="295"/>
+        <source>OverCurrentTime</source>
+        <translation>Overcurrent time</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="306"/>
+        <source>Uninstall Condition</source>
+        <translation>Unload condition</translation>
+    </message>
+</context>
+<context>
     <name>DialogHandSetting</name>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="29"/>
@@ -741,6 +875,153 @@
     </message>
 </context>
 <context>
+    <name>DialogSearchHand</name>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
+        <source>无法创建机械手控制器</source>
+        <translation>No hand controller could be created</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
+        <source>启动失败</source>
+        <translation>Start failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
+        <source>读取设备信息失败</source>
+        <translation>Failed to read the device information</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
+        <source>初始化失败</source>
+        <translation>Initialisation failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
+        <source>USB-CAN设备不存在或USB掉线</source>
+        <translation>USB-CAN adapter not found or USB disconnected</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
+        <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
+        <translation>The device is in use. Please check whether another master is connected or whether the USB-CAN adapter is connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
+        <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
+        <translation>1.5 stop bits cannot be set on this system; choose 1 or 2</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="104"/>
+        <source>The remote target of these ports is no longer chosen; search again</source>
+        <translation>The remote target of these ports is no longer chosen; search again</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="114"/>
+        <source>The port %1 is not present on this computer; search again</source>
+        <translation>The port %1 is not present on this computer; search again</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="146"/>
+        <source>Opening the hand failed (code %1)</source>
+        <translation>Opening the hand failed (code %1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="173"/>
+        <source>HandSearch</source>
+        <translation>Hand search</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="190"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="217"/>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="218"/>
+        <source> CAN </source>
+        <translation> CAN </translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="240"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="247"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="261"/>
+        <source>Databit</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
+        <source>Stopbit</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="285"/>
+        <source>Checkbit</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="294"/>
+        <source>RemoteConnection</source>
+        <translation>Remote connection</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
+        <source>设置</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
+        <source>Start ID</source>
+        <translation>Start ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
+        <source>End ID</source>
+        <translation>End ID</translation>
+    </message>
+</context>
+<context>
     <name>DialogSearchMotor</name>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="17"/>
@@ -940,6 +1221,198 @@
     </message>
 </context>
 <context>
+    <name>HandControlPage</name>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="56"/>
+        <source>The hand stopped answering; it is closed</source>
+        <translation>The hand stopped answering; it is closed</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="87"/>
+        <source>The hand does not answer; check the connection and its settings</source>
+        <translation>The hand does not answer; check the connection and its settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="201"/>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="214"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="225"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="251"/>
+        <source>StretchMove</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="252"/>
+        <source>GripMove</source>
+        <translation>Grip</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
+        <source>ForeMove</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
+        <source>MiddleMove</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
+        <source>RingMove</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
+        <source>LittleMove</source>
+        <translation>Little</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
+        <source>OKMove</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="326"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="327"/>
+        <source>Draw</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="376"/>
+        <source>Thumb up</source>
+        <translation>Thumb up</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="377"/>
+        <source>Thumb down</source>
+        <translation>Thumb down</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
+        <source>Index finger</source>
+        <translation>Index finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
+        <source>Middle finger</source>
+        <translation>Middle finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
+        <source>Ring finger</source>
+        <translation>Ring finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
+        <source>Little finger</source>
+        <translation>Little finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <source>Stop querying</source>
+        <translation>Stop querying</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <source>Start querying</source>
+        <translation>Start querying</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="446"/>
+        <source>ThumbUp</source>
+        <translation>Thumb up</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="447"/>
+        <source>ThumbDown</source>
+        <translation>Thumb down</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
+        <source>IndexFinger</source>
+        <translation>Index finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
+        <source>MiddleFinger</source>
+        <translation>Middle finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
+        <source>RingFinger</source>
+        <translation>Ring finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
+        <source>LittleFinger</source>
+        <translation>Little finger</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="477"/>
+        <source>Stop drawing</source>
+        <translation>Stop drawing</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="477"/>
+        <source>Start drawing</source>
+        <translation>Start drawing</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="498"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/HandControlPage.qml" line="510"/>
+        <source>grid</source>
+        <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>HandDebugFrame</name>
+    <message>
+        <location filename="../qml/components/hand/HandDebugFrame.qml" line="68"/>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>HandDebugImageRec</name>
+    <message>
+        <location filename="../qml/components/hand/HandDebugImageRec.qml" line="11"/>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandDebugImageRec.qml" line="12"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>HandDebugRec</name>
+    <message>
+        <location filename="../qml/components/hand/HandDebugRec.qml" line="38"/>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+</context>
+<context>
     <name>HandFingerCommandPanel</name>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="68"/>
@@ -990,6 +1463,34 @@
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="252"/>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>HandMainWindowData</name>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="7"/>
+        <source>大拇指上段</source>
+        <translation>Thumb up</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="36"/>
+        <source>temperature</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="37"/>
+        <source>position</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="38"/>
+        <source>voltage</source>
+        <translation>voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="39"/>
+        <source>load</source>
+        <translation>load</translation>
     </message>
 </context>
 <context>

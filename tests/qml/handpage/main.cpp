@@ -26,6 +26,7 @@
 #include <QVariantMap>
 #include <QtQuickTest>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,8 @@ class SimHands : public QObject
     Q_OBJECT
     Q_PROPERTY(QString portName READ portName CONSTANT)
     Q_PROPERTY(int canHandId READ canHandId CONSTANT)
+    // Read on demand, so that tryCompare can wait for the hand to have run an action.
+    Q_PROPERTY(int serialLastActionValue READ serialLastAction)
 public:
     explicit SimHands(QObject *parent = nullptr)
         : QObject(parent)
@@ -78,6 +81,12 @@ public:
     {
         m_serial->hand().setAnswering(answering);
         m_canNode->hand().setAnswering(answering);
+    }
+    // The library open result of ControlCAN adapter 0; 1 (or more) lets it open again.
+    Q_INVOKABLE void setCanOpenFailure(int result)
+    {
+        m_bus.setOpenFailure(SimCanBus::Kind::ControlCan, 0,
+                             result > 0 ? std::optional<int32_t>() : std::optional<int32_t>(result));
     }
     Q_INVOKABLE double serialPosition(int finger) { return m_serial->hand().position(finger); }
     Q_INVOKABLE double canPosition(int finger) { return m_canNode->hand().position(finger); }

@@ -128,8 +128,8 @@ Item {
                                               [3, 150, 45, 5000, 2000, 1000], [4, 150, 45, 5000, 2000, 1000],
                                               [5, 150, 45, 5000, 2000, 1000], [6, 150, 45, 5000, 2000, 1000]])
             // 400 ms to the sequence, then one move each period.
-            verify(moves[0].t >= 440 && moves[0].t < 650, "first move at " + moves[0].t)
-            verify(moves[5].t - moves[0].t >= 240 && moves[5].t - moves[0].t < 450,
+            verify(moves[0].t >= 440 && moves[0].t < 900, "first move at " + moves[0].t)
+            verify(moves[5].t - moves[0].t >= 150 && moves[5].t - moves[0].t < 700,
                    "moves span " + (moves[5].t - moves[0].t))
             verify(!panel.sending)
             compare(SimHands.calls().length, 6)

@@ -1,0 +1,100 @@
+import QtQuick
+import QtCharts
+
+// Six finger curves over a point counter: one point per addValue, at most pointMaxCount kept
+// per curve; the wheel zooms and a drag scrolls.
+ChartView {
+    id: root
+
+    property alias lineName_Stretch: seriesStretch.name
+    property alias lineName_Grip: seriesGrip.name
+    property alias lineName_Fore: seriesFore.name
+    property alias lineName_Middle: seriesMiddle.name
+    property alias lineName_Ring: seriesRing.name
+    property alias lineName_Little: seriesLittle.name
+    property alias lineColor_Stretch: seriesStretch.color
+    property alias lineColor_Grip: seriesGrip.color
+    property alias lineColor_Fore: seriesFore.color
+    property alias lineColor_Middle: seriesMiddle.color
+    property alias lineColor_Ring: seriesRing.color
+    property alias lineColor_Little: seriesLittle.color
+    property alias axisMin: axisY.min
+    property alias axisMax: axisY.max
+    property alias axisXVisible: axisX.gridVisible
+    property alias axisYVisible: axisY.gridVisible
+    readonly property alias horizontalAxis: axisX
+    property int currentPlotX: 0
+    property int pointCount: 0
+    readonly property int pointMaxCount: 2000
+    readonly property var allSeries: [seriesStretch, seriesGrip, seriesFore, seriesMiddle, seriesRing, seriesLittle]
+
+    // A finger cannot bend past 90: a larger report is drawn at the top of the travel.
+    function addValue(value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little) {
+        var values = [value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little]
+        for (var i = 0; i < 6; ++i)
+            allSeries[i].append(currentPlotX, values[i] > 90 ? 90 : values[i])
+        if (currentPlotX > axisX.max)
+            scrollRight(200)
+        currentPlotX += 1
+        pointCount += 1
+        if (pointCount > pointMaxCount) {
+            for (i = 0; i < 6; ++i)
+                allSeries[i].remove(0)
+        }
+    }
+
+    function clearData() {
+        pointCount = 0
+        currentPlotX = 0
+        for (var i = 0; i < 6; ++i)
+            allSeries[i].clear()
+        zoomReset()
+        scrollLeft(axisX.min * (plotArea.width / 1000))
+    }
+
+    antialiasing: true
+    backgroundColor: "white"
+    legend.visible: true
+    legend.labelColor: gConfig.handTextColor
+    legend.font.pixelSize: 12 * gConfig.sizeRate
+
+    ValueAxis {
+        id: axisX
+        min: 0
+        max: 1000
+        tickCount: 15
+        labelFormat: "%.0f"
+        lineVisible: true
+        labelsColor: gConfig.handTextColor
+        gridLineColor: gConfig.handTextColor
+    }
+    ValueAxis {
+        id: axisY
+        tickCount: 5
+        labelFormat: "%.0f"
+        lineVisible: true
+        labelsColor: gConfig.handTextColor
+        gridLineColor: gConfig.handTextColor
+    }
+
+    LineSeries { id: seriesStretch; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesGrip; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesFore; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesMiddle; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesRing; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesLittle; axisX: axisX; axisY: axisY; width: 1.5 }
+
+    MouseArea {
+        property point last: Qt.point(0, 0)
+        anchors.fill: parent
+        onWheel: function (wheel) { root.zoom(wheel.angleDelta.y > 0 ? 1.1 : 0.9) }
+        onPressed: function (mouse) { last = Qt.point(mouse.x, mouse.y) }
+        onPositionChanged: function (mouse) {
+            var dx = Math.max(-30, Math.min(30, mouse.x - last.x))
+            var dy = Math.max(-30, Math.min(30, mouse.y - last.y))
+            root.scrollLeft(dx)
+            root.scrollUp(dy)
+            last = Qt.point(mouse.x, mouse.y)
+        }
+    }
+}

@@ -1,0 +1,313 @@
+import QtQuick
+import QtQuick.Controls
+import "../../components/basic/hand"
+import "../../components/hand"
+
+// Reads and rewrites one finger's parameters, switches its EEPROM writing and the hand's power.
+// The opener asks for the five groups and notes each request with requested(); since answers
+// carry no finger number, an answer counts only for the finger its request was made for, and a
+// card's Send waits until the card has been read for the chosen finger.
+Dialog {
+    id: root
+
+    property int fingerID: 1
+    property color backgroundColor: gConfig.handDialogbackgroundColor
+    property bool editable: false
+    // The finger each group was last requested for, by group name.
+    property var requestedFinger: ({})
+    property bool workRead: false
+    property bool posRead: false
+    property bool torqueRead: false
+    property bool currentRead: false
+    property bool uninstallRead: false
+    readonly property int byteMax: 255
+
+    function requested(group) {
+        var next = Object.assign({}, root.requestedFinger)
+        next[group] = root.fingerID
+        root.requestedFinger = next
+    }
+    function answerFits(group) { return root.requestedFinger[group] === root.fingerID }
+
+    function forgetFinger() {
+        root.requestedFinger = ({})
+        root.workRead = false
+        root.posRead = false
+        root.torqueRead = false
+        root.currentRead = false
+        root.uninstallRead = false
+        frame_one.resetRows()
+        frame_two.resetRows()
+        frame_three.resetRows()
+        frame_four.resetRows()
+        frame_five.resetRows()
+    }
+
+    title: qsTr("Debug")
+    width: 770
+    height: 595
+    padding: 0
+    modal: true
+    parent: Overlay.overlay
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        x = Math.round((mainWindow.width - 770) * 0.5) + 30
+        y = Math.round((mainWindow.height - 595) * 0.5)
+    }
+
+    background: Rectangle { color: root.backgroundColor }
+
+    header: DialogHeaderHand {
+        title: qsTr("Debug")
+        onClose: root.close()
+        onMoveX: function (value) { root.x += value }
+        onMoveY: function (value) { root.y += value }
+    }
+
+    Connections {
+        target: typeof RobotHand !== "undefined" ? RobotHand : null
+        function onSigHandFingerWorkEnvDebug(maxTorque, minStartForce, maxTemp, maxVoltage, minVoltage) {
+            if (!root.answerFits("work"))
+                return
+            frame_one.textValue1 = String(maxTorque)
+            frame_one.textValue2 = String(minStartForce)
+            frame_one.textValue3 = String(maxTemp)
+            frame_one.textValue4 = String(maxVoltage)
+            frame_one.textValue5 = String(minVoltage)
+            root.workRead = true
+        }
+        function onSigHandFingerPosDebug(maxPos, minPos, correctedPos) {
+            if (!root.answerFits("pos"))
+                return
+            frame_two.textValue1 = String(minPos)
+            frame_two.textValue2 = String(maxPos)
+            frame_two.textValue3 = String(correctedPos)
+            root.posRead = true
+        }
+        function onSigHandFingerTorqueDebug(protTorque, protTime, overloadTorque) {
+            if (!root.answerFits("torque"))
+                return
+            frame_three.textValue1 = String(protTorque)
+            frame_three.textValue2 = String(protTime)
+            frame_three.textValue3 = String(overloadTorque)
+            root.torqueRead = true
+        }
+        function onSigHandFingerCurrentDebug(protCurrent, protTime) {
+            if (!root.answerFits("current"))
+                return
+            frame_four.textValue1 = String(protCurrent)
+            frame_four.textValue2 = String(protTime)
+            root.currentRead = true
+        }
+        function onSigHandFingerUnistallDebug(val) {
+            if (!root.answerFits("uninstall"))
+                return
+            frame_five.textValue1 = String(val)
+            root.uninstallRead = true
+        }
+    }
+
+    contentItem: Item {
+        HandSwitch {
+            id: fingerSwitch
+            objectName: "fingerSwitch"
+            num: 6
+            width: 610
+            height: 35
+            textSize: 12
+            edgeWidth: 2
+            y: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            index: root.fingerID - 1
+            Component.onCompleted: {
+                setText(0, qsTr("little"))
+                setText(1, qsTr(" Ring "))
+                setText(2, qsTr("Middle"))
+                setText(3, qsTr("Index"))
+                setText(4, qsTr("Thumbup"))
+                setText(5, qsTr("Thumbdown"))
+            }
+            onIndexChanged: {
+                if (root.fingerID === index + 1)
+                    return
+                root.fingerID = index + 1
+                root.forgetFinger()
+            }
+        }
+
+        Row {
+            id: editRow
+            height: 30
+            anchors.left: cards.left
+            anchors.bottom: cards.top
+            anchors.bottomMargin: 10
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Editable: ")
+                font.pixelSize: 12
+                color: gConfig.handTextColor
+            }
+            HandSwitch {
+                id: editSwitch
+                objectName: "editSwitch"
+                width: 100
+                height: 30
+                textSize: 12
+                edgeWidth: 2
+                index: 1
+                Component.onCompleted: {
+                    setText(0, qsTr("On"))
+                    setText(1, qsTr("Off"))
+                }
+                onIndexChanged: {
+                    if (index === 0) {
+                        RobotHand.debugSetEepromOn(root.fingerID)
+                        root.editable = true
+                    } else {
+                        RobotHand.debugSetEepromDown(root.fingerID)
+                        root.editable = false
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: powerButton
+            objectName: "powerButton"
+            property bool isOn: true
+            width: 140
+            height: 30
+            radius: 15
+            color: "transparent"
+            border.width: 1
+            border.color: isOn ? "green" : "red"
+            anchors.right: cards.right
+            anchors.bottom: cards.top
+            anchors.bottomMargin: 10
+            Image {
+                id: powerImage
+                x: 2
+                width: 26
+                height: 26
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.Stretch
+                source: powerButton.isOn
+                        ? (!gConfig.currentTheme ? "qrc:/imgs/Power_on.png" : "qrc:/imgs/Power_on_LightMode.png")
+                        : (!gConfig.currentTheme ? "qrc:/imgs/Power_off.png" : "qrc:/imgs/Power_off_LightMode.png")
+            }
+            Text {
+                objectName: "powerText"
+                anchors.left: powerImage.right
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: powerButton.isOn ? qsTr("Click to power off") : qsTr("Click to power on")
+                font.pixelSize: 10
+                color: gConfig.handTextColor
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    powerButton.isOn = !powerButton.isOn
+                    if (powerButton.isOn)
+                        RobotHand.powerOn()
+                    else
+                        RobotHand.powerOff()
+                }
+            }
+        }
+
+        Row {
+            id: cards
+            z: 1
+            spacing: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+
+            HandDebugFrame {
+                id: frame_one
+                objectName: "frame_one"
+                property alias maxOutputTorque: frame_one.spinValue1
+                property alias minStartingForce: frame_one.spinValue2
+                property alias maxTemp: frame_one.spinValue3
+                property alias maxVoltage: frame_one.spinValue4
+                property alias minVoltage: frame_one.spinValue5
+                recNum: 5
+                buttonAvailable: root.editable && root.workRead
+                textTittle1: qsTr("MaxOutputTorque")
+                textTittle2: qsTr("MinStartingForce")
+                textTittle3: qsTr("MaxTemp")
+                textTittle4: qsTr("MaxVoltage")
+                textTittle5: qsTr("MinVoltage")
+                spinTo3: root.byteMax
+                spinTo4: root.byteMax
+                spinTo5: root.byteMax
+                onSended: RobotHand.debugSetWork(root.fingerID, maxOutputTorque, minStartingForce, maxTemp, maxVoltage,
+                                                 minVoltage)
+            }
+            HandDebugFrame {
+                id: frame_two
+                objectName: "frame_two"
+                property alias minpos: frame_two.spinValue1
+                property alias maxpos: frame_two.spinValue2
+                property alias correctpos: frame_two.spinValue3
+                recNum: 3
+                buttonAvailable: root.editable && root.posRead
+                textTittle1: qsTr("Minpos")
+                textTittle2: qsTr("Maxpos")
+                textTittle3: qsTr("Correctpos")
+                spinTo1: 4095
+                spinTo2: 4095
+                spinFrom3: -2000
+                onSended: RobotHand.debugSetPos(root.fingerID, minpos, maxpos, correctpos)
+            }
+            HandDebugFrame {
+                id: frame_three
+                objectName: "frame_three"
+                property alias protectTorque: frame_three.spinValue1
+                property alias protectTime: frame_three.spinValue2
+                property alias overTorque: frame_three.spinValue3
+                recNum: 3
+                buttonAvailable: root.editable && root.torqueRead
+                textTittle1: qsTr("ProtectTorque")
+                textTittle2: qsTr("ProtectTime")
+                textTittle3: qsTr("OverTorque")
+                spinTo1: root.byteMax
+                spinTo2: root.byteMax
+                spinTo3: root.byteMax
+                onSended: RobotHand.debugSetTorque(root.fingerID, protectTorque, protectTime, overTorque)
+            }
+            Column {
+                width: 180
+                height: 450
+                spacing: 10
+                HandDebugFrame {
+                    id: frame_four
+                    objectName: "frame_four"
+                    property alias protectCircuit: frame_four.spinValue1
+                    property alias overCurrentTime: frame_four.spinValue2
+                    height: 240
+                    recNum: 2
+                    buttonAvailable: root.editable && root.currentRead
+                    textTittle1: qsTr("ProtectCircuit")
+                    textTittle2: qsTr("OverCurrentTime")
+                    spinTo2: root.byteMax
+                    onSended: RobotHand.debugSetCurr(root.fingerID, protectCircuit, overCurrentTime)
+                }
+                HandDebugFrame {
+                    id: frame_five
+                    objectName: "frame_five"
+                    property alias uninstallCondition: frame_five.spinValue1
+                    height: 200
+                    recNum: 1
+                    buttonAvailable: root.editable && root.uninstallRead
+                    textTittle1: qsTr("Uninstall Condition")
+                    spinTo1: root.byteMax
+                    onSended: RobotHand.debugSetUninstall(root.fingerID, uninstallCondition)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import "qrc:/qml/components/basic/hand"
+
+// The finger chart: values drawn as given up to the travel's end, the cap of 2000 points per
+// curve, the scroll past the first screen and the reset of clearData.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 600
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    Component { id: chartComponent; HandChartView { width: 1000; height: 400; axisMin: -10; axisMax: 120 } }
+
+    TestCase {
+        name: "HandChartView"
+        when: windowShown && config.status === Loader.Ready
+
+        function fill(chart, calls) {
+            for (var i = 0; i < calls; ++i)
+                chart.addValue(i % 90, 1, 2, 3, 4, 5)
+        }
+
+        function test_valuesAsDrawn_data() {
+            return [
+                { tag: "inside", values: [10, 0, 45, 90, 1, 89], drawn: [10, 0, 45, 90, 1, 89] },
+                { tag: "above the travel", values: [95, 91, 1000, 90.5, 0, 200], drawn: [90, 90, 90, 90, 0, 90] },
+                { tag: "negatives", values: [-5, -1, -200, 0, 0, 0], drawn: [-5, -1, -200, 0, 0, 0] }
+            ]
+        }
+        function test_valuesAsDrawn(data) {
+            var chart = createTemporaryObject(chartComponent, mainWindow)
+            chart.addValue(data.values[0], data.values[1], data.values[2], data.values[3], data.values[4],
+                           data.values[5])
+            for (var i = 0; i < 6; ++i) {
+                compare(chart.allSeries[i].count, 1)
+                compare(chart.allSeries[i].at(0).x, 0)
+                compare(chart.allSeries[i].at(0).y, data.drawn[i])
+            }
+            compare(chart.currentPlotX, 1)
+        }
+
+        function test_capKeepsTheNewestPoints_data() {
+            return [
+                { tag: "2000", calls: 2000, count: 2000, firstX: 0 },
+                { tag: "2001", calls: 2001, count: 2000, firstX: 1 },
+                { tag: "2500", calls: 2500, count: 2000, firstX: 500 }
+            ]
+        }
+        function test_capKeepsTheNewestPoints(data) {
+            var chart = createTemporaryObject(chartComponent, mainWindow)
+            fill(chart, data.calls)
+            for (var i = 0; i < 6; ++i) {
+                compare(chart.allSeries[i].count, data.count)
+                compare(chart.allSeries[i].at(0).x, data.firstX)
+                compare(chart.allSeries[i].at(data.count - 1).x, data.calls - 1)
+            }
+            compare(chart.pointCount, data.calls)
+        }
+
+        function test_scrollsOnlyPastTheFirstScreen() {
+            var chart = createTemporaryObject(chartComponent, mainWindow)
+            fill(chart, 1001)
+            compare(chart.horizontalAxis.min, 0, "x = 1000 still fits")
+            chart.addValue(1, 1, 1, 1, 1, 1)
+            verify(chart.horizontalAxis.min > 0, "x = 1001 scrolls right")
+            var range = chart.horizontalAxis.max - chart.horizontalAxis.min
+            compare(Math.round(range), 1000)
+        }
+
+        function test_clearDataReturnsToTheStart() {
+            var chart = createTemporaryObject(chartComponent, mainWindow)
+            fill(chart, 1200)
+            chart.zoom(1.1)
+            chart.clearData()
+            compare(chart.pointCount, 0)
+            compare(chart.currentPlotX, 0)
+            for (var i = 0; i < 6; ++i)
+                compare(chart.allSeries[i].count, 0)
+            compare(Math.round(chart.horizontalAxis.min), 0)
+            compare(Math.round(chart.horizontalAxis.max), 1000)
+            chart.addValue(7, 7, 7, 7, 7, 7)
+            compare(chart.allSeries[0].at(0).x, 0)
+        }
+    }
+}

@@ -1,0 +1,450 @@
+import QtQuick
+import QtTest
+import "HandTestSupport.js" as Support
+
+// The hand page: its pure parts (correctPos, gestures, views and switch across opens and page
+// switches, the debug burst, the state query and tiles, chart points), then end to end against
+// the simulated hand on the pseudo-terminal and the one on CAN.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 800
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    ListModel {
+        id: globalRemoteParamsListModel
+        Component.onCompleted: append({ key: "", value: "", ip: "", localip: "", targetPort: 0, localPort: 0 })
+    }
+
+    SignalSpy { id: scanFinished; target: HandSearch; signalName: "sigSearchFinished" }
+
+    TestCase {
+        id: testCase
+        name: "HandPage"
+        when: windowShown && config.status === Loader.Ready
+
+        property var page: null
+
+        function initTestCase() {
+            if (typeof SimHands === "undefined")
+                return
+            var component = Qt.createComponent("qrc:/qml/contents/HandControlPage.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            page = component.createObject(mainWindow, { width: 1280, height: 800, connectTimeoutMs: 1000 })
+        }
+        function init() {
+            Support.requireHandRunner(testCase, typeof SimHands === "undefined" ? undefined : SimHands)
+            SimHands.setAnswering(true)
+            SimHands.clearCalls()
+        }
+        function cleanup() {
+            if (!page)
+                return
+            page.visible = true
+            var dialogs = ["dialogSearchHand", "dialogHandDebug"]
+            for (var i = 0; i < dialogs.length; ++i)
+                child(dialogs[i]).close()
+            if (child("btn_close").visible)
+                child("btn_close").clicked()
+            page.fingerPanel.stopSending()
+            if (child("btnStartCheck").isHold)
+                toggle(child("btnStartCheck"))
+            if (child("btnStartdraw").isHold)
+                toggle(child("btnStartdraw"))
+            if (child("btnAppear").visible)
+                child("btnAppear").clicked()
+            HandSearch.stopSearch()
+            gConfig.currentTheme = 0
+            while (takeToast() !== null) {}
+            wait(50)
+        }
+
+        function child(name) { return findChild(page, name) }
+        // A press and click of a hold button, also while its view is not shown.
+        function toggle(button) {
+            button.isHold = !button.isHold
+            button.clicked()
+        }
+        function takeToast() {
+            var prompt = findChild(mainWindow, "dialogPrompt")
+            if (!prompt)
+                return null
+            var text = prompt.text
+            prompt.destroy()
+            wait(0)
+            return text
+        }
+        function fingerValues() {
+            var p = page.fingerPanel
+            return [p.thumbUpRow.value, p.thumbDownRow.value, p.indexRow.value, p.middleRow.value,
+                    p.ringRow.value, p.littleRow.value]
+        }
+        function shoot(item, name) {
+            var image = grabImage(item)
+            image.save(name + (gConfig.currentTheme ? "_light" : "_dark") + ".png")
+        }
+
+        // Opens the hand on the pseudo-terminal through the search dialog; waits for its answer.
+        function openSerialHand() {
+            mouseClick(child("btn_search"))
+            var dialog = child("dialogSearchHand")
+            tryVerify(function () { return dialog.opened })
+            findChild(dialog, "pageSwitch").index = 0
+            findChild(dialog, "buttonSearchRs485").clicked()
+            var ports = dialog.portList
+            var row = -1
+            for (var i = 0; i < ports.count; ++i)
+                if (ports.get(i).value === SimHands.portName)
+                    row = i
+            verify(row >= 0, "the bench's port is listed: " + SimHands.portName)
+            findChild(dialog, "framePort").currentIndex = row
+            findChild(dialog, "buttonOpenRs485").clicked()
+            tryCompare(child("btn_close"), "visible", true, 3000)
+        }
+        function openCanHand() {
+            mouseClick(child("btn_search"))
+            var dialog = child("dialogSearchHand")
+            tryVerify(function () { return dialog.opened })
+            findChild(dialog, "pageSwitch").index = 1
+            // 20 ms per id: a wide range leaves a loaded machine time to answer.
+            findChild(dialog, "spinEndId").value = 100
+            // A user searches again when a loaded machine answered after the scan.
+            for (var attempt = 0; attempt < 3 && dialog.idList.count === 0; ++attempt) {
+                findChild(dialog, "buttonSearchCan").clicked()
+                var finished = scanFinished.count
+                tryVerify(function () { return scanFinished.count > finished }, 5000)
+            }
+            compare(dialog.idList.count, 1)
+            findChild(dialog, "buttonOpenCan").clicked()
+            tryCompare(child("btn_close"), "visible", true, 3000)
+        }
+
+        function test_correctPos_data() {
+            return [
+                { tag: "-5", pos: -5, folded: 0 },
+                { tag: "45", pos: 45, folded: 45 },
+                { tag: "100", pos: 100, folded: 90 },
+                { tag: "180", pos: 180, folded: 90 },
+                { tag: "200", pos: 200, folded: 0 },
+                { tag: "400", pos: 400, folded: 40 },
+                { tag: "-400 folds into the travel", pos: -400, folded: 0 },
+                { tag: "-300", pos: -300, folded: 60 }
+            ]
+        }
+        function test_correctPos(data) {
+            compare(child("rec_left_up").correctPos(data.pos), data.folded)
+        }
+
+        function test_gestures_data() {
+            return [
+                { tag: "StretchMove", action: 1, rows: [0, 0, 0, 0, 0, 0] },
+                { tag: "GripMove", action: 2, rows: [90, 90, 90, 90, 90, 90] },
+                { tag: "ForeMove", action: 3, rows: [0, 0, 0, 90, 90, 90] },
+                { tag: "MiddleMove", action: 4, rows: [90, 90, 90, 0, 90, 90] },
+                { tag: "RingMove", action: 5, rows: [90, 90, 90, 90, 0, 90] },
+                { tag: "LittleMove", action: 6, rows: [90, 90, 90, 90, 90, 0] },
+                { tag: "OKMove", action: 7, rows: [40, 90, 42, 0, 0, 0] }
+            ]
+        }
+        function test_gestures(data) {
+            mouseClick(child("gesture" + data.action))
+            compare(Support.valuesOf(SimHands.calls("execAction")), [[data.action]])
+            compare(fingerValues(), data.rows)
+            compare(SimHands.calls().length, 1, "the rows send nothing themselves")
+        }
+
+        function test_debugAndViewsFollowTheLastOpenAndThePage_data() {
+            // steps: "can"/"rs485" set what the last Open was, "hide"/"show" the page,
+            // "draw" picks the chart view, "collapse" folds the lower area.
+            return [
+                { tag: "CAN open", steps: ["can"], debug: false, index: 1, sw: false },
+                { tag: "CAN then RS-485", steps: ["can", "rs485"], debug: true, index: 0, sw: true },
+                { tag: "Draw, away and back", steps: ["draw", "hide", "show"], debug: true, index: 0, sw: true },
+                { tag: "CAN, away and back", steps: ["can", "hide", "show"], debug: false, index: 1, sw: false },
+                { tag: "collapsed, then RS-485", steps: ["can", "collapse", "rs485"], debug: true, index: 0, sw: true },
+                { tag: "collapsed", steps: ["collapse"], debug: true, index: 0, sw: false }
+            ]
+        }
+        function test_debugAndViewsFollowTheLastOpenAndThePage(data) {
+            var dialog = child("dialogSearchHand")
+            dialog.debugable = true
+            for (var i = 0; i < data.steps.length; ++i) {
+                switch (data.steps[i]) {
+                case "can": dialog.debugable = false; break
+                case "rs485": dialog.debugable = true; break
+                case "hide": page.visible = false; break
+                case "show": page.visible = true; break
+                case "draw": child("recSwitch_leftdown").index = 1; break
+                case "collapse": child("btnHide").clicked(); break
+                }
+            }
+            compare(child("btn_debug").visible, data.debug)
+            compare(child("stackLayout").currentIndex, data.index)
+            compare(child("recSwitch_leftdown").visible, data.sw)
+            dialog.debugable = true
+        }
+
+        function test_collapseAndExpand() {
+            var area = child("rec_left_down")
+            child("btnHide").clicked()
+            verify(child("btnAppear").visible)
+            tryCompare(area, "height", 0, 1500)
+            child("btnAppear").clicked()
+            tryCompare(area, "height", page.recChartHeight, 1500)
+            verify(child("recSwitch_leftdown").visible)
+        }
+
+        function test_debugBurstsUntilTheDialogCloses() {
+            var debugDialog = child("dialogHandDebug")
+            child("btn_debug").clicked()
+            verify(debugDialog.visible)
+            verify(child("node_3d") === null || !child("node_3d").isDrag)
+            // Closed while the first burst is under way: that burst ends, nothing follows.
+            tryVerify(function () { return SimHands.calls("debugGet").length >= 1 }, 2000)
+            debugDialog.close()
+            wait(700)
+            var requests = SimHands.calls("debugGet")
+            compare(requests.map(function (c) { return c.sub }), [2, 3, 4, 5, 6], "one burst, then nothing")
+            verify(requests[0].t >= 530 && requests[0].t < 900, "first at " + requests[0].t)
+            verify(requests[4].t - requests[0].t >= 120 && requests[4].t - requests[0].t < 450)
+            for (var i = 0; i < requests.length; ++i)
+                compare(requests[i].values, [1])
+        }
+
+        function test_debugRequestsFollowTheChosenFinger() {
+            var debugDialog = child("dialogHandDebug")
+            child("btn_debug").clicked()
+            findChild(debugDialog, "fingerSwitch").index = 4
+            tryVerify(function () { return SimHands.calls("debugGet").length >= 5 }, 3000)
+            debugDialog.close()
+            var requests = SimHands.calls("debugGet")
+            compare(requests[0].values, [5])
+            compare(debugDialog.fingerID, 5)
+            findChild(debugDialog, "fingerSwitch").index = 0
+        }
+
+        function test_stateQueryAsksTheFingersInTurn() {
+            child("recSwitch_leftdown").index = 0
+            mouseClick(child("btnStartCheck"))
+            compare(child("btnStartCheck").text, "Stop querying")
+            wait(650)
+            mouseClick(child("btnStartCheck"))
+            var first = SimHands.calls("debugGet").map(function (c) { return c.values[0] })
+            verify(first.length >= 2 && first.length <= 4, "asked " + first)
+            SimHands.clearCalls()
+            mouseClick(child("btnStartCheck"))
+            wait(300)
+            mouseClick(child("btnStartCheck"))
+            var next = SimHands.calls("debugGet")
+            verify(next.length >= 1)
+            compare(next[0].values[0], first.length % 6 + 1, "the order goes on after a restart")
+            compare(next[0].sub, 0)
+        }
+
+        function test_stateAnswersFillTheirTile_data() {
+            return [
+                { tag: "ring", finger: 2, voltage: 123, tile: "finger_panel2", vol: "12.3" },
+                { tag: "whole volts", finger: 5, voltage: 120, tile: "finger_panel5", vol: "12" },
+                { tag: "half a volt", finger: 6, voltage: 5, tile: "finger_panel6", vol: "0.5" },
+                { tag: "above 12.7 V", finger: 1, voltage: -126, tile: "finger_panel1", vol: "13" }
+            ]
+        }
+        function test_stateAnswersFillTheirTile(data) {
+            RobotHand.sigHandFingerStateDebug(data.finger, data.voltage, 35, 410, 47)
+            var tile = child(data.tile)
+            compare([tile.temValue, tile.posValue, tile.volValue, tile.loadValue], ["35", "47", data.vol, "410"])
+        }
+
+        function test_stateAnswerForAnUnknownFingerChangesNoTile() {
+            var before = []
+            for (var f = 1; f <= 6; ++f)
+                before.push(child("finger_panel" + f).temValue)
+            RobotHand.sigHandFingerStateDebug(7, 100, 99, 1, 1)
+            for (f = 1; f <= 6; ++f)
+                compare(child("finger_panel" + f).temValue, before[f - 1])
+        }
+
+        function test_drawAddsTheLastReportEveryTick() {
+            var chart = child("chartView_fingers")
+            child("btnClear").clicked()
+            child("recSwitch_leftdown").index = 1
+            RobotHand.sigHandFingerPos(10, 20, 100, 40, 50, 60)
+            compare(page.handPos.foreFingerPos, 100, "stored as reported")
+            mouseClick(child("btnStartdraw"))
+            wait(350)
+            mouseClick(child("btnStartdraw"))
+            verify(chart.pointCount >= 2)
+            var expected = [10, 20, 90, 40, 50, 60]
+            for (var i = 0; i < 6; ++i)
+                compare(chart.allSeries[i].at(0).y, expected[i])
+            verify(SimHands.calls("getHandPos").length >= 2, "a position request every 100 ms")
+            child("btnClear").clicked()
+            compare(chart.pointCount, 0)
+        }
+
+        function test_gridCheckBoxShowsTheVerticalGridLines() {
+            var chart = child("chartView_fingers")
+            verify(!chart.axisXVisible)
+            mouseClick(child("checkbox_grid"))
+            verify(chart.axisXVisible)
+            verify(chart.axisYVisible)
+            mouseClick(child("checkbox_grid"))
+            verify(!chart.axisXVisible)
+        }
+
+        function test_e2e_serialHand() {
+            openSerialHand()
+            verify(!child("btn_search").visible)
+            verify(!page.fingerPanel.canHand)
+            verify(child("btn_debug").visible)
+
+            // A gesture plays on the hand.
+            mouseClick(child("gesture7"))
+            tryCompare(SimHands, "serialLastActionValue", 7, 2000)
+
+            // Finger mode at period 50: the moves go out 450 to 700 ms after Send.
+            var panel = page.fingerPanel
+            panel.allRow.value = 45
+            mouseClick(findChild(panel.allRow, "rowCheckBox"))
+            SimHands.clearCalls()
+            findChild(panel, "buttonSend").clicked()
+            wait(1300)
+            var moves = SimHands.calls("movFinger")
+            compare(moves.map(function (c) { return c.values[0] }), [1, 2, 3, 4, 5, 6])
+            verify(moves[0].t >= 430 && moves[5].t <= 1100, "moves at " + Support.timesOf(moves))
+            tryVerify(function () { return SimHands.serialPosition(4) > 40 }, 3000, "the index finger moved")
+
+            // Five seconds of drawing give moving curves.
+            child("recSwitch_leftdown").index = 1
+            child("btnClear").clicked()
+            mouseClick(child("btnStartdraw"))
+            panel.settings.settingMode = 1
+            findChild(panel, "checkbox_continous").checked = true
+            findChild(panel, "spinboxSend").value = 200
+            findChild(panel, "buttonSend").clicked()
+            for (var step = 0; step < 5; ++step) {
+                panel.allRow.value = step % 2 ? 10 : 80
+                wait(1000)
+            }
+            mouseClick(child("btnStartdraw"))
+            var chart = child("chartView_fingers")
+            verify(chart.pointCount >= 40, "points " + chart.pointCount)
+            var little = chart.allSeries[5]
+            var low = 1000, high = -1000
+            for (var i = 0; i < little.count; ++i) {
+                low = Math.min(low, little.at(i).y)
+                high = Math.max(high, little.at(i).y)
+            }
+            verify(high - low > 30, "the curve moves: " + low + ".." + high)
+            shoot(mainWindow.parent, "hand_page")
+            gConfig.currentTheme = 1
+            wait(100)
+            shoot(mainWindow.parent, "hand_page")
+            gConfig.currentTheme = 0
+
+            // Location mode sends continuously and Close stops it.
+            verify(panel.sending)
+            child("btn_close").clicked()
+            verify(!panel.sending)
+            SimHands.clearCalls()
+            wait(500)
+            compare(SimHands.calls("mulMoveFinger").length, 0)
+            findChild(panel, "checkbox_continous").checked = false
+            findChild(panel, "spinboxSend").value = 50
+            panel.settings.settingMode = 0
+            mouseClick(findChild(panel.allRow, "rowCheckBox"))
+        }
+
+        function test_e2e_debugReadsTheCardsAndAWriteReadsBack() {
+            openSerialHand()
+            var debugDialog = child("dialogHandDebug")
+            findChild(debugDialog, "fingerSwitch").index = 2
+            child("btn_debug").clicked()
+            var cards = ["frame_one", "frame_two", "frame_three", "frame_four", "frame_five"]
+            var settings = SimHands.serialSettings(3)
+            tryVerify(function () {
+                return debugDialog.workRead && debugDialog.posRead && debugDialog.torqueRead
+                        && debugDialog.currentRead && debugDialog.uninstallRead
+            }, 3000, "all five cards read")
+            compare(findChild(debugDialog, "frame_two").textValue2, String(settings.maxPos))
+            compare(findChild(debugDialog, "frame_one").textValue4, String(settings.maxVoltage))
+            compare(findChild(debugDialog, "frame_three").textValue1, String(settings.protTorque))
+            verify(!findChild(findChild(debugDialog, "frame_two"), "sendButton").available, "not editable yet")
+            findChild(debugDialog, "editSwitch").index = 0
+            var frame = findChild(debugDialog, "frame_two")
+            frame.minpos = 321
+            findChild(frame, "sendButton").clicked()
+            tryCompare(frame, "textValue1", "321", 3000)
+            compare(SimHands.serialSettings(3).minPos, 321)
+            shoot(mainWindow.parent, "hand_debug")
+            gConfig.currentTheme = 1
+            wait(100)
+            shoot(mainWindow.parent, "hand_debug")
+            gConfig.currentTheme = 0
+            findChild(debugDialog, "editSwitch").index = 1
+            debugDialog.close()
+            findChild(debugDialog, "fingerSwitch").index = 0
+        }
+
+        function test_e2e_aSilentHandIsShownAsLost() {
+            openSerialHand()
+            SimHands.setAnswering(false)
+            tryCompare(child("btn_search"), "visible", true, 4000)
+            verify(takeToast() !== null, "the loss is shown")
+            verify(child("dialogSearchHand").available)
+        }
+
+        function test_e2e_aHandThatNeverAnswersIsNotShownOpen() {
+            SimHands.setAnswering(false)
+            mouseClick(child("btn_search"))
+            var dialog = child("dialogSearchHand")
+            findChild(dialog, "pageSwitch").index = 0
+            findChild(dialog, "buttonSearchRs485").clicked()
+            for (var i = 0; i < dialog.portList.count; ++i)
+                if (dialog.portList.get(i).value === SimHands.portName)
+                    findChild(dialog, "framePort").currentIndex = i
+            findChild(dialog, "buttonOpenRs485").clicked()
+            verify(page.connecting)
+            verify(!child("btn_close").visible)
+            tryCompare(page, "connecting", false, 3000)
+            verify(child("btn_search").visible)
+            verify(takeToast() !== null)
+        }
+
+        function test_e2e_settingsPanelScreenshots() {
+            var button = findChild(page.fingerPanel, "buttonSetting")
+            mouseClick(button)
+            tryCompare(page.fingerPanel.settings, "height", 320, 1000)
+            shoot(mainWindow.parent, "hand_settings")
+            gConfig.currentTheme = 1
+            wait(100)
+            shoot(mainWindow.parent, "hand_settings")
+            gConfig.currentTheme = 0
+            mouseClick(button)
+        }
+
+        function test_e2e_canHand() {
+            openCanHand()
+            verify(!child("btn_debug").visible)
+            compare(child("stackLayout").currentIndex, 1)
+            verify(!child("recSwitch_leftdown").visible)
+            var panel = page.fingerPanel
+            verify(panel.canHand)
+            panel.littleRow.checked = true
+            panel.settings.settingMode = 2
+            verify(!findChild(panel, "buttonSend").available)
+            panel.settings.settingMode = 1
+            verify(findChild(panel, "buttonSend").available)
+            panel.littleRow.value = 60
+            findChild(panel, "buttonSend").clicked()
+            tryVerify(function () { return SimHands.canPosition(1) > 20 }, 3000, "the CAN hand moves")
+            child("btn_close").clicked()
+            verify(!child("btn_debug").visible, "Debug stays hidden until the next RS-485 open")
+            panel.littleRow.checked = false
+            panel.settings.settingMode = 0
+            child("dialogSearchHand").debugable = true
+        }
+    }
+}
