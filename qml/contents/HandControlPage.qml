@@ -5,6 +5,7 @@ import "../components/basic"
 import "../components/basic/hand"
 import "../components/hand"
 import "../dialogs/hand"
+import "../UserDef"
 import "../js/PromptDialog.js" as PromptDialog
 
 // The hand page: open and close a hand, gestures, the finger command panel, the per-finger
@@ -184,6 +185,22 @@ CPage {
                     if (pos > 180)
                         return 0
                     return 90
+                }
+
+                HandView {
+                    id: node_3d
+                    objectName: "node_3d"
+                    property bool isOn: btn_close.visible
+                    width: parent.width
+                    height: parent.height
+                    anchors.verticalCenter: parent.verticalCenter
+                    isDrag: !dialogSearchHand.visible && !dialogHandDebug.visible
+                    littlePos: rec_left_up.correctPos(isOn ? handPos.littleFingerPos : fingerPanel.littleRow.value)
+                    ringPos: rec_left_up.correctPos(isOn ? handPos.ringFingerPos : fingerPanel.ringRow.value)
+                    midPos: rec_left_up.correctPos(isOn ? handPos.middleFingerPos : fingerPanel.middleRow.value)
+                    indexPos: rec_left_up.correctPos(isOn ? handPos.foreFingerPos : fingerPanel.indexRow.value)
+                    thumbdownPos: rec_left_up.correctPos(isOn ? handPos.thumb1Pos : fingerPanel.thumbDownRow.value)
+                    thumbupPos: rec_left_up.correctPos(isOn ? handPos.thumb2Pos : fingerPanel.thumbUpRow.value) * 4 / 9
                 }
 
                 Row {

@@ -13,6 +13,12 @@ Item {
     Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
     property alias gConfig: config.item
 
+    Item {
+        id: view3dImageQuality
+        function getAntialiasingQuality() { return 1 }
+        function getAntialiasingMode() { return 0 }
+    }
+
     ListModel {
         id: globalRemoteParamsListModel
         Component.onCompleted: append({ key: "", value: "", ip: "", localip: "", targetPort: 0, localPort: 0 })
@@ -33,6 +39,8 @@ Item {
             var component = Qt.createComponent("qrc:/qml/contents/HandControlPage.qml")
             verify(component.status === Component.Ready, component.errorString())
             page = component.createObject(mainWindow, { width: 1280, height: 800, connectTimeoutMs: 1000 })
+            // The split views lay out on the first frames.
+            wait(300)
         }
         function init() {
             Support.requireHandRunner(testCase, typeof SimHands === "undefined" ? undefined : SimHands)
@@ -88,7 +96,7 @@ Item {
 
         // Opens the hand on the pseudo-terminal through the search dialog; waits for its answer.
         function openSerialHand() {
-            mouseClick(child("btn_search"))
+            child("btn_search").clicked()
             var dialog = child("dialogSearchHand")
             tryVerify(function () { return dialog.opened })
             findChild(dialog, "pageSwitch").index = 0
@@ -102,9 +110,10 @@ Item {
             findChild(dialog, "framePort").currentIndex = row
             findChild(dialog, "buttonOpenRs485").clicked()
             tryCompare(child("btn_close"), "visible", true, 3000)
+            tryCompare(dialog, "visible", false, 2000)
         }
         function openCanHand() {
-            mouseClick(child("btn_search"))
+            child("btn_search").clicked()
             var dialog = child("dialogSearchHand")
             tryVerify(function () { return dialog.opened })
             findChild(dialog, "pageSwitch").index = 1
@@ -119,6 +128,7 @@ Item {
             compare(dialog.idList.count, 1)
             findChild(dialog, "buttonOpenCan").clicked()
             tryCompare(child("btn_close"), "visible", true, 3000)
+            tryCompare(dialog, "visible", false, 2000)
         }
 
         function test_correctPos_data() {
@@ -153,6 +163,20 @@ Item {
             compare(Support.valuesOf(SimHands.calls("execAction")), [[data.action]])
             compare(fingerValues(), data.rows)
             compare(SimHands.calls().length, 1, "the rows send nothing themselves")
+        }
+
+        function test_modelFollowsTheRowsUntilAHandAnswers() {
+            var model = child("node_3d").handModel
+            page.fingerPanel.setPosition(90, 30, 20, 10, 5, 45)
+            // The model animates each change over 500 ms.
+            tryVerify(function () {
+                return [model.thumbupPos, model.thumbdownPos, model.indexPos, model.midPos, model.ringPos,
+                        model.littlePos].join() === [40, 30, 20, 10, 5, 45].join()
+            }, 2000, "the upper thumb joint gets 4/9")
+            RobotHand.sigHandFingerPos(1, 2, 3, 4, 5, 6)
+            wait(600)
+            compare(model.littlePos, 45, "no hand open: the rows, not the reports")
+            page.fingerPanel.setPosition(0, 0, 0, 0, 0, 0)
         }
 
         function test_debugAndViewsFollowTheLastOpenAndThePage_data() {
@@ -272,9 +296,9 @@ Item {
             child("recSwitch_leftdown").index = 1
             RobotHand.sigHandFingerPos(10, 20, 100, 40, 50, 60)
             compare(page.handPos.foreFingerPos, 100, "stored as reported")
-            mouseClick(child("btnStartdraw"))
+            toggle(child("btnStartdraw"))
             wait(350)
-            mouseClick(child("btnStartdraw"))
+            toggle(child("btnStartdraw"))
             verify(chart.pointCount >= 2)
             var expected = [10, 20, 90, 40, 50, 60]
             for (var i = 0; i < 6; ++i)
@@ -285,6 +309,7 @@ Item {
         }
 
         function test_gridCheckBoxShowsTheVerticalGridLines() {
+            child("recSwitch_leftdown").index = 1
             var chart = child("chartView_fingers")
             verify(!chart.axisXVisible)
             mouseClick(child("checkbox_grid"))
@@ -315,11 +340,15 @@ Item {
             compare(moves.map(function (c) { return c.values[0] }), [1, 2, 3, 4, 5, 6])
             verify(moves[0].t >= 430 && moves[5].t <= 1100, "moves at " + Support.timesOf(moves))
             tryVerify(function () { return SimHands.serialPosition(4) > 40 }, 3000, "the index finger moved")
+            // The 3D fingers follow the hand's reports (fingers 1..4 straight from the report).
+            var model = child("node_3d").handModel
+            tryVerify(function () { return model.indexPos > 30 && model.littlePos > 30 }, 4000,
+                      "bent 3D fingers: " + model.indexPos)
 
             // Five seconds of drawing give moving curves.
             child("recSwitch_leftdown").index = 1
             child("btnClear").clicked()
-            mouseClick(child("btnStartdraw"))
+            toggle(child("btnStartdraw"))
             panel.settings.settingMode = 1
             findChild(panel, "checkbox_continous").checked = true
             findChild(panel, "spinboxSend").value = 200
@@ -328,7 +357,7 @@ Item {
                 panel.allRow.value = step % 2 ? 10 : 80
                 wait(1000)
             }
-            mouseClick(child("btnStartdraw"))
+            toggle(child("btnStartdraw"))
             var chart = child("chartView_fingers")
             verify(chart.pointCount >= 40, "points " + chart.pointCount)
             var little = chart.allSeries[5]
@@ -398,7 +427,7 @@ Item {
 
         function test_e2e_aHandThatNeverAnswersIsNotShownOpen() {
             SimHands.setAnswering(false)
-            mouseClick(child("btn_search"))
+            child("btn_search").clicked()
             var dialog = child("dialogSearchHand")
             findChild(dialog, "pageSwitch").index = 0
             findChild(dialog, "buttonSearchRs485").clicked()
