@@ -1223,162 +1223,162 @@
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="56"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="57"/>
         <source>The hand stopped answering; it is closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="87"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="88"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="201"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="218"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="214"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="231"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="225"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="242"/>
         <source>Debug</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="251"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="268"/>
         <source>StretchMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="252"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="269"/>
         <source>GripMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="270"/>
         <source>ForeMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="271"/>
         <source>MiddleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="272"/>
         <source>RingMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="273"/>
         <source>LittleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="274"/>
         <source>OKMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="326"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="343"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="327"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="344"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="376"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="393"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="377"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="394"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="395"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="396"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="397"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
         <source>Stop querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
         <source>Start querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="446"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="463"/>
         <source>ThumbUp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="447"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="464"/>
         <source>ThumbDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="465"/>
         <source>IndexFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="466"/>
         <source>MiddleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="467"/>
         <source>RingFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="468"/>
         <source>LittleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="477"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
         <source>Stop drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="477"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
         <source>Start drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="498"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="515"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="510"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="527"/>
         <source>grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2528,6 +2528,14 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
         <source>目标位置(-3~3rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelHandControl</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PanelHandControl.qml" line="13"/>
+        <source>精细控制</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
