@@ -171,12 +171,11 @@ Item {
         }
 
         function test_chain_data() {
-            return [
-                { tag: "on 30-40 at 0", comp: c3040, angle: 0 }, { tag: "on 30-40 at 90", comp: c3040, angle: 90 },
-                { tag: "on 60-70 at 0", comp: c6070, angle: 0 }, { tag: "on 60-70 at 90", comp: c6070, angle: 90 },
-                { tag: "on 70-80 at 0", comp: c7080, angle: 0 }, { tag: "on 70-80 at 90", comp: c7080, angle: 90 },
-                { tag: "on 70-90 at 90", comp: c7090, angle: 90 }, { tag: "on 100-120 at 90", comp: c100120, angle: 90 }
-            ]
+            var data = []
+            models.forEach(function (m) {
+                [0, 90].forEach(function (a) { data.push({ tag: "on " + m.subtype + " at " + a, comp: m.comp, angle: a }) })
+            })
+            return data
         }
         function test_chain(d) {
             var base = make(d.comp)
