@@ -159,9 +159,11 @@ Item {
         }
         function test_durations(d) {
             var h = createTemporaryObject(d.comp, scene)
+            var start = Date.now()
             h.indexPos = 90
             wait(d.ms / 2)
-            verify(h.indexPos > 20 && h.indexPos < 75, "half way: " + h.indexPos)
+            var expected = 90 * Math.min(Date.now() - start, d.ms) / d.ms
+            verify(Math.abs(h.indexPos - expected) < 20, "at " + (Date.now() - start) + " ms: " + h.indexPos)
             tryCompare(h, "indexPos", 90, d.ms * 3)
             h.indexPosAnimatDuration = 0
             h.indexPos = 10

@@ -109,9 +109,12 @@ Item {
 
         function test_angle_animation() {
             var m = make(c4052)
+            var start = Date.now()
             m.motorAngle = 90 // default 2000 ms
             wait(1000)
-            verify(S.near(m.motorAngle, 45, 8), "about half way after 1 s: " + m.motorAngle)
+            // Linear in time: about 45 at 1 s, read against the time that really passed.
+            var expected = 90 * Math.min(Date.now() - start, 2000) / 2000
+            verify(S.near(m.motorAngle, expected, 8), "at " + (Date.now() - start) + " ms: " + m.motorAngle)
             var partial = m.motorAngle
             m.motorAngle = 0 // a new target starts from where the joint is
             wait(50)
