@@ -33,7 +33,8 @@ ChartView {
         var values = [value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little]
         for (var i = 0; i < 6; ++i)
             allSeries[i].append(currentPlotX, values[i] > 90 ? 90 : values[i])
-        if (currentPlotX > axisX.max)
+        // Before the first layout the plot area has no width, and a scroll would spoil the axis.
+        if (currentPlotX > axisX.max && plotArea.width > 0)
             scrollRight(200)
         currentPlotX += 1
         pointCount += 1
