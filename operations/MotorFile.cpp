@@ -89,11 +89,15 @@ bool MotorFile::exportSamples(const QString &path, const QString &motorName, con
     bool ok = true;
     qsizetype from = 0;
     int part = 0;
+    int number = 0;
     do {
         QString target = path;
-        if (part > 0) {
+        // The further parts never overwrite a file that is already there: the next free number.
+        while (part > 0) {
             target = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_')
-                     + QString::number(part) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+                     + QString::number(++number) + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+            if (!QFileInfo::exists(target))
+                break;
         }
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly)) {
