@@ -239,3 +239,18 @@ QVariantMap FileOper::parseCSVData(const QByteArray &bytes)
             {QStringLiteral("rowCount"), int(rows.size())},
             {QStringLiteral("columnCount"), int(headers.size())}};
 }
+
+QString FileOper::uniqueFilePath(QString folder, QString baseName, QString suffix, QStringList taken)
+{
+    QString name = baseName;
+    name.replace(QLatin1String(".."), QLatin1String("_"));
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    if (name.isEmpty())
+        name = QStringLiteral("_");
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString path = dir.filePath(name + suffix);
+    for (int n = 2; QFileInfo::exists(path) || taken.contains(path); ++n)
+        path = dir.filePath(name + QLatin1Char('_') + QString::number(n) + suffix);
+    return folder.isEmpty() ? QDir::cleanPath(path) : path;
+}

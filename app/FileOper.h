@@ -33,6 +33,11 @@ public:
     // "file://" elsewhere, where the path itself begins with "/"). Prefer toLocalFilePath.
     Q_INVOKABLE int getPrefixLen();
     Q_INVOKABLE QString toLocalFilePath(QString pathOrUrl);
+    // A path in `folder` for a file named after user text (a joint name): "/", "\\" and ".."
+    // become "_" so the name cannot leave the folder, and "_2", "_3" ... go before the suffix
+    // while a file of that name exists or is in `taken`, so no export overwrites another.
+    Q_INVOKABLE QString uniqueFilePath(QString folder, QString baseName, QString suffix,
+                                       QStringList taken = {});
     Q_INVOKABLE QVariantList getFileList();
     Q_INVOKABLE QVariantMap parseCSVFile(QString filePath);
 

@@ -210,3 +210,34 @@ TEST(FileOper, ModelFileList)
         QFile(dir.filePath(QStringLiteral("model/") + name)).open(QIODevice::WriteOnly);
     EXPECT_EQ(oper.getFileList(), (QVariantList{"a", "b", "C"}));
 }
+
+// Export names made from joint names stay in the chosen folder and never overwrite a file.
+TEST(FileOper, UniqueFilePathKeepsNamesInTheFolderAndOffExistingFiles)
+{
+    QTemporaryDir dir;
+    FileOper oper;
+    struct Case { const char *name; const char *file; };
+    const Case cases[] = {
+        {"J1_2025", "J1_2025.csv"},
+        {"../etc/x", "__etc_x.csv"},
+        {"a\\b", "a_b.csv"},
+        {"关节 1", "关节 1.csv"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(oper.uniqueFilePath(dir.path(), QString::fromUtf8(c.name), ".csv"),
+                  dir.filePath(QString::fromUtf8(c.file))) << c.name;
+    // A folder text ending in a separator gives no doubled separator.
+    EXPECT_EQ(oper.uniqueFilePath(dir.path() + "/", "J", ".csv"), dir.filePath("J.csv"));
+
+    QFile first(dir.filePath("J.csv"));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.close();
+    const QString second = oper.uniqueFilePath(dir.path(), "J", ".csv");
+    EXPECT_EQ(second, dir.filePath("J_2.csv"));
+    QFile taken(second);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    EXPECT_EQ(oper.uniqueFilePath(dir.path(), "J", ".csv"), dir.filePath("J_3.csv"));
+    EXPECT_EQ(oper.uniqueFilePath(dir.path(), "J", ".csv", {dir.filePath("J_3.csv")}), dir.filePath("J_4.csv"))
+        << "a name given out earlier in the same export";
+}
