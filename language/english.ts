@@ -2532,6 +2532,109 @@
     </message>
 </context>
 <context>
+    <name>PageChartView</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="82"/>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="97"/>
+        <source>目标位置 = </source>
+        <translation>Target position = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
+        <source>轮廓速度 = </source>
+        <translation>Profile speed = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
+        <source>目标速度 = </source>
+        <translation>Target speed = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="99"/>
+        <source>目标电流 =</source>
+        <translation>Target current = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="146"/>
+        <source>电流 =</source>
+        <translation>Current = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="147"/>
+        <source>速度 =</source>
+        <translation>Speed = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="148"/>
+        <source>位置 =</source>
+        <translation>Position = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <source> 电机温度(℃):</source>
+        <translation> Motor temp. (℃):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <source> 驱动温度(℃):</source>
+        <translation> Drive temp. (℃):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
+        <source> 母线电压(V):</source>
+        <translation> Bus voltage (V):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
+        <source>导出文件</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
+        <source>开始采集</source>
+        <translation>Start collecting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
+        <source>结束采集</source>
+        <translation>Stop collecting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
+        <source>电机:</source>
+        <translation>Motor:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
+        <source>滤波电流</source>
+        <translation>Filtered current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="209"/>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="217"/>
+        <source>清除数据</source>
+        <translation>Clear data</translation>
+    </message>
+</context>
+<context>
     <name>PanelHandControl</name>
     <message>
         <location filename="../qml/UserDef/Pannel/PanelHandControl.qml" line="13"/>
@@ -2708,11 +2811,167 @@
     </message>
 </context>
 <context>
+    <name>WinChartViews</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="21"/>
+        <source>波形展示</source>
+        <translation>Wave charts</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="43"/>
+        <source>目标位置 = </source>
+        <translation>Target position = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
+        <source>目标速度 = </source>
+        <translation>Target speed = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
+        <source>目标电流 =</source>
+        <translation>Target current = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="75"/>
+        <source>导出成功</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="77"/>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="90"/>
+        <source>电流 =</source>
+        <translation>Current = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
+        <source>速度 =</source>
+        <translation>Speed = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
+        <source>位置 =</source>
+        <translation>Position = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="94"/>
+        <source>扭矩 = </source>
+        <translation>Torque = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <source>电机温度: </source>
+        <translation>Motor temp.: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <source>°C  驱动温度: </source>
+        <translation>°C  Drive temp.: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <source>°C  电压: </source>
+        <translation>°C  Voltage: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="130"/>
+        <source>导出文件</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="153"/>
+        <source>开始采集</source>
+        <translation>Start collecting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="160"/>
+        <source>结束采集</source>
+        <translation>Stop collecting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="167"/>
+        <source>启动时间</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="183"/>
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
+        <source>滤波电流</source>
+        <translation>Filtered current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="196"/>
+        <source>扭矩</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="213"/>
+        <source>清除数据</source>
+        <translation>Clear data</translation>
+    </message>
+</context>
+<context>
     <name>WinHandle</name>
     <message>
         <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
+    </message>
+</context>
+<context>
+    <name>WinMulChartView</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="21"/>
+        <source>关节监控</source>
+        <translation>Joint monitor</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="115"/>
+        <source>选择导出目录</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="206"/>
+        <source>开始所有采集</source>
+        <translation>Start all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="213"/>
+        <source>停止所有采集</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="221"/>
+        <source>一键导出所有关节</source>
+        <translation>Export all joints</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="227"/>
+        <source>显示曲线</source>
+        <translation>Show curves</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="232"/>
+        <source>纯净模式</source>
+        <translation>Pure mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="239"/>
+        <source>启动时间</source>
+        <translation>Run time</translation>
     </message>
 </context>
 <context>

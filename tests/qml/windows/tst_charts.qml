@@ -1,0 +1,269 @@
+import QtQuick
+import QtTest
+import MotorTypeHelper 1.0
+import "WindowTestSupport.js" as Support
+import "qrc:/qml/js/PromptDialog.js" as PromptDialog
+
+// The wave chart window, the joint monitor's chart page and the joint monitor: collection
+// control, targets, buffering of hidden pages, exports, and end to end against a joint.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 720
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+    property var model: ({ connectType: 0, canType: 0, name: "J3", appId: 3 })
+
+    readonly property string chartUrl: "qrc:/qml/UserDef/Dialog/WinChartViews.qml"
+    readonly property string pageUrl: "qrc:/qml/UserDef/Dialog/PageChartView.qml"
+    readonly property string monitorUrl: "qrc:/qml/UserDef/Dialog/WinMulChartView.qml"
+    FakeFacade { id: fake }
+
+    function sample(code, value, value1) {
+        return { current: 100, currentKalman: 90, speed: 200, position: 3000, torque: 7, motorTemp: 30,
+                 driveTemp: 31, busVoltage: 48, runModePara: [code, value, value1 === undefined ? 0 : value1] }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Charts"
+        when: windowShown && config.status === Loader.Ready
+
+        property var win: null
+        function make(url, props) {
+            fake.clear()
+            fake.results = {}
+            win = Support.make(testCase, url, props, fake, null)
+            return win
+        }
+        function child(name) { return Support.findByName(testCase, win.contentItem ? win.contentItem : win, name) }
+        function cleanup() {
+            if (win)
+                win.destroy()
+            win = null
+            wait(0) // the deferred deletion, before the next window hears the facade
+        }
+
+        function test_waveChartCollectionStates() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            compare(win.title, "波形展示 J5")
+            verify(!child("btn_export").enabled)
+            child("btn_stop").clicked()
+            compare(fake.calls, [], "stop before any start does nothing")
+            child("btn_start").clicked()
+            child("btn_start").clicked()
+            compare(fake.calls, [["clearData", 5], ["setCollectTorque", 5, false], ["startCollectData", 5]],
+                    "started once")
+            verify(win.isRun)
+            verify(!child("btn_export").enabled)
+            fake.clear()
+            child("btn_stop").clicked()
+            compare(fake.calls, [["stopCollectData", 5]])
+            verify(child("btn_export").enabled && child("btn_clear").enabled)
+            fake.clear()
+            child("check_showTorque").checked = true
+            compare(fake.calls, [["setCollectTorque", 5, true]])
+        }
+
+        // (code, value) -> the target points added to current, speed, position (none for 0).
+        function test_waveChartTargets_data() {
+            return [
+                { tag: "current", code: 1, value: 50, tar: [50, 0, 0] },
+                { tag: "speed", code: 2, value: 60, tar: [0, 60, 0] },
+                { tag: "position", code: 3, value: 70, tar: [0, 0, 70] },
+                { tag: "cyclic position", code: 13, value: 80, tar: [0, 0, 80] },
+                { tag: "cyclic speed", code: 14, value: 90, tar: [0, 90, 0] },
+                { tag: "cyclic torque", code: 15, value: 11, tar: [11, 0, 0] },
+                { tag: "stopped", code: 0, value: 5, tar: null },
+                { tag: "8-byte profile: none here", code: 8, value: 5, tar: null }
+            ]
+        }
+        function test_waveChartTargets(data) {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            fake.sigMotorDataRspToDialog(6, mainWindow.sample(1, 1))
+            compare(win.chartView_current.valueSeries.count, 0, "another joint's sample is ignored")
+            fake.sigMotorDataRspToDialog(5, mainWindow.sample(data.code, data.value))
+            compare(win.chartView_current.valueSeries.count, 1)
+            compare(win.chartView_torque.valueSeries.count, 0, "torque unchecked: not plotted")
+            var charts = [win.chartView_current, win.chartView_speed, win.chartView_position]
+            for (var i = 0; i < 3; ++i) {
+                compare(charts[i].targetSeries.count, data.tar === null ? 0 : 1)
+                if (data.tar !== null)
+                    compare(charts[i].targetSeries.at(0).y, data.tar[i])
+            }
+            compare(win.chartView_current.lineName, "电流 =100mA")
+            compare(child("temp_text").text, "电机温度: 30°C  驱动温度: 31°C  电压: 48v")
+            if (data.tar !== null)
+                compare(win.chartView_position.lineNameTar, "目标位置 = " + data.tar[2] + " cnt")
+        }
+
+        function test_waveChartExportReportsTheResult() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            fake.results = { exportFile: -2 }
+            compare(win.exportTo("file:///tmp/x.csv"), -2)
+            compare(fake.named("exportFile"), [["exportFile", 5, "/tmp/x.csv", "J5"]])
+        }
+
+        function test_waveChartClosingStopsAndClears() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            child("btn_start").clicked()
+            fake.clear()
+            win.closed()
+            compare(fake.calls, [["stopCollectData", 5], ["clearData", 5]])
+        }
+
+        // Destroyed with its joint (no closing steps), a collecting window still stops it.
+        function test_waveChartDestroyedWhileCollectingStops() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            child("btn_start").clicked()
+            fake.clear()
+            win.destroy()
+            win = null
+            wait(0)
+            compare(fake.calls, [["stopCollectData", 5]])
+        }
+
+        // A hidden page flushes its buffer at 2000 and 4000 samples and the rest when shown.
+        function test_hiddenPageBuffersAndFlushesInBlocks() {
+            var page = make(mainWindow.pageUrl, { dialogCtrlId: 5, dialogCtrlName: "J5", width: 900, height: 600,
+                                                  isShow: false })
+            var chart = page.chartView_position
+            for (var i = 1; i <= 4500; ++i) {
+                fake.sigMotorDataRspToDialog(5, mainWindow.sample(8, i, 33))
+                if (i === 1999) {
+                    compare(page.storedMotorData.length, 1999)
+                    compare(chart.valueSeries.count, 0, "nothing plotted while buffering")
+                }
+                if (i === 2000 || i === 4000)
+                    compare(page.storedMotorData.length, 0, "flushed at " + i)
+            }
+            compare(page.storedMotorData.length, 500)
+            compare(chart.valueSeries.count, 2000, "bounded to 2000 points")
+            page.isShow = true
+            page.onChgShowToEnable()
+            compare(page.storedMotorData.length, 0)
+            compare(chart.valueSeries.at(chart.valueSeries.count - 1).y, 3000)
+            compare(chart.targetSeries.at(chart.targetSeries.count - 1).y, 4500, "code 8 targets the position")
+            compare(page.chartView_speed.targetSeries.at(page.chartView_speed.targetSeries.count - 1).y, 33,
+                    "and the profile speed")
+            page.onChgShowToEnable()
+            compare(chart.valueSeries.count, 2000, "an empty buffer adds nothing")
+        }
+
+        function test_pageTargetsMatchShownAndBuffered() {
+            var page = make(mainWindow.pageUrl, { dialogCtrlId: 5, dialogCtrlName: "J5", width: 900, height: 600 })
+            var codes = [[8, 10, 20], [13, 11, 0], [14, 12, 0], [15, 13, 0]]
+            for (var i = 0; i < codes.length; ++i)
+                fake.sigMotorDataRspToDialog(5, mainWindow.sample(codes[i][0], codes[i][1], codes[i][2]))
+            var shown = [page.chartView_current.targetSeries, page.chartView_speed.targetSeries,
+                         page.chartView_position.targetSeries].map(function (s) {
+                var out = []
+                for (var k = 0; k < s.count; ++k) out.push(s.at(k).y)
+                return out
+            })
+            compare(shown, [[0, 0, 0, 13], [20, 0, 12, 0], [10, 11, 0, 0]])
+            compare(page.chartView_speed.lineNameTar, "目标速度 = 0 0.01Hz")
+            for (i = 0; i < codes.length; ++i) {
+                var t = page.getTarValue(codes[i][0], codes[i][1], codes[i][2])
+                compare([t.current, t.speed, t.position], [shown[0][i], shown[1][i], shown[2][i]])
+            }
+            page.pureMode = true
+            fake.sigMotorDataRspToDialog(5, mainWindow.sample(3, 1))
+            compare(page.chartView_current.valueSeries.count, 4, "pure mode ignores samples")
+            compare(page.storedMotorData.length, 0)
+        }
+
+        function test_monitorPagesAndCollection() {
+            var m = make(mainWindow.monitorUrl, {})
+            m.addPage(5, "J5")
+            m.addPage(6, "J6")
+            m.addPage(5, "renamed")
+            compare(m.listModel.count, 2, "a joint gets one page")
+            compare(m.listModel.get(0).ctrlName, "J5")
+            m.opened()
+            tryVerify(function () { return m.pageAt(1) !== null })
+            m.pageAt(1).startCollect()
+            compare(m.isRunInt, 1)
+            verify(m.isRun)
+            fake.clear()
+            child("btnStartCollect").clicked()
+            compare(fake.calls, [["clearData", 5], ["startCollectData", 5]], "only the page not yet collecting starts")
+            compare(m.isRunInt, 2)
+            child("btnStartCollect").clicked()
+            compare(m.isRunInt, 2, "not available while all collect")
+            fake.clear()
+            child("btnStopCollect").clicked()
+            compare(fake.calls, [["stopCollectData", 5], ["stopCollectData", 6]])
+            compare(m.isRunInt, 0)
+            m.showPage(1)
+            verify(!m.pageAt(0).isShow && m.pageAt(1).isShow)
+            child("chkPureMode").checked = true
+            verify(m.pageAt(0).pureMode && m.pageAt(1).pureMode)
+            fake.clear()
+            m.closed()
+            compare(fake.calls, [["stopCollectData", 5], ["stopCollectData", 6]])
+            compare(m.listModel.count, 0)
+            compare(m.isRunInt, 0)
+        }
+
+        // Two joints of one name in one export of all joints: two files, both in the folder.
+        function test_monitorExportKeepsSameNameJointsApart() {
+            var m = make(mainWindow.monitorUrl, {})
+            m.addPage(5, "J/..")
+            m.addPage(6, "J/..")
+            m.addPage(7, "empty")
+            fake.results = { getCollectDataCount: 3, exportFile: 1 }
+            var folder = testDataDir + "/export_all"
+            var written = m.exportAllJointsToDir(folder + "/")
+            var exports = fake.named("exportFile")
+            compare(exports.length, 3)
+            verify(exports[0][2] !== exports[1][2], "distinct files: " + exports[0][2] + " " + exports[1][2])
+            for (var i = 0; i < 2; ++i) {
+                verify(exports[i][2].indexOf(folder + "/J__") === 0, exports[i][2])
+                verify(exports[i][2].indexOf("//") < 0, "no doubled separator")
+            }
+        }
+
+        // A joint of the simulated bus collected through the wave chart window and exported:
+        // the CSV has its header, rising times and about one row per 40 ms.
+        function test_endToEndWaveChartExport() {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 3, 0, "J3")
+            CompositeSys.setRunMode(id, MotorTypeHelper.MODE_SPEED, 2000)
+            PromptDialog.openChartView(testCase, id, "J3")
+            var w = PromptDialog.chartViewWindows[id]
+            verify(w)
+            win = w
+            child("btn_start").clicked()
+            var started = Date.now()
+            tryVerify(function () { return w.chartView_speed.valueSeries.count >= 5 }, 3000, "samples plotted")
+            wait(1200)
+            child("btn_stop").clicked()
+            var duration = Date.now() - started
+            var path = testDataDir + "/wave_J3.csv"
+            compare(w.exportTo("file://" + path), 1)
+            var lines = WindowHost.readFile(path).split("\n").filter(function (l) { return l.length > 0 })
+            verify(lines[0].indexOf("J3,") >= 0 || lines[0].indexOf(",J3") >= 0 || lines[0].indexOf("J3") >= 0, lines[0])
+            compare(lines[1].replace(/^\uFEFF/, ""), "时间,电流,目标电流,滤波电流,速度,目标速度,位置,目标位置,外圈位置,扭矩,总线电压,驱动温度,电机温度")
+            var rows = lines.slice(2)
+            var expected = duration / 40
+            verify(rows.length > expected * 0.6 && rows.length < expected * 1.3, rows.length + " rows for " + duration + " ms")
+            var last = ""
+            for (var i = 0; i < rows.length; ++i) {
+                var t = rows[i].split(",")[0]
+                verify(t >= last, "times rise: " + last + " then " + t)
+                last = t
+            }
+            CompositeSys.setRunMode(id, MotorTypeHelper.MODE_STOP, 0)
+            w.closeSafely()
+            win = null
+            CompositeSys.remove(id)
+        }
+    }
+}
