@@ -1,0 +1,94 @@
+import QtQuick
+import QtTest
+import "../windows/WindowTestSupport.js" as Support
+
+// Every tool window drawn in the dark and the light theme (win_<name>_<theme>.png in the working
+// folder), filled as a user would see it, for a look at them.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 720
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+    property var model: ({ connectType: 0, canType: 0, name: "J3", appId: 3 })
+
+    ListModel {
+        id: infoSettingModel_combobox
+        ListElement { key: "angle"; value: 0 }
+        ListElement { key: "speed"; value: 0 }
+    }
+    Loader { id: fakeLoader; source: "../windows/FakeFacade.qml" }
+    readonly property var fake: fakeLoader.item
+
+    TestCase {
+        id: testCase
+        name: "WindowShots"
+        when: windowShown && config.status === Loader.Ready && fakeLoader.status === Loader.Ready
+
+        function shoot(url, props, name, fill) {
+            var themes = ["dark", "light"]
+            for (var t = 0; t < 2; ++t) {
+                gConfig.currentTheme = t
+                var win = Support.make(testCase, url, props, mainWindow.fake, mainWindow.model)
+                win.opened()
+                win.visible = true
+                if (fill)
+                    fill(win)
+                waitForRendering(win.contentItem, 2000)
+                wait(150)
+                verify(WindowHost.grab(win, "win_" + name + "_" + themes[t] + ".png"), name)
+                win.destroy()
+                wait(0)
+            }
+            gConfig.currentTheme = 0
+        }
+
+        function test_shots() {
+            var f = mainWindow.fake
+            shoot("qrc:/qml/UserDef/Pannel/WinWorkMode.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "work_mode")
+            shoot("qrc:/qml/UserDef/Pannel/PTMode.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "pt_can", function (w) {
+                f.sigPtiDataChg(1, { GET_FORCE_KT: "50000", GET_FORCE_KP_MAX: "50000000", GET_FORCE_KD_MAX: "500000",
+                                     GET_REDUC_RATIO: "101", GET_PTTORQUE_MIN: "-3000000", GET_PTTORQUE_MAX: "3000000",
+                                     GET_PTINTENSITY_MIN: "-1000000", GET_PTINTENSITY_MAX: "1000000", MOTOR_ACTUATOR_TYPE: "9" })
+                f.sigPTModeChg(1, { pos: 0.25, speed: 1.5, current: 0.8, Coil_Temp: 31, Board_Temp: 33, motor_error: 0 })
+            })
+            shoot("qrc:/qml/UserDef/Pannel/PTModeCanOpen.qml", { dialogCtrlId: 1, dialogCanType: 2, dialogCtrlName: "D7" }, "pt_canopen")
+            shoot("qrc:/qml/UserDef/Pannel/WinParameter.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "parameter", function (w) {
+                f.sigGetParameterRspToDialog(1, { GET_POSITION_KP: "100", GET_POSITION_KD: "10", GET_SPEED_KP: "200",
+                    GET_SPEED_KI: "20", GET_MAX_APP_ACCEL: "50", GET_MIN_APP_ACCEL: "-50", GET_MAX_CURR_VALUE: "10000",
+                    GET_MIN_CURR_VALUE: "-10000", GET_MAX_CURR_ABSOLUTE: "15000", GET_MAX_APP_SPEED: "5000",
+                    GET_MIN_APP_SPEED: "-5000", GET_POSITION_OFFSET: "0", GET_MAX_APP_POSITION: "100000",
+                    GET_MIN_APP_POSITION: "-100000", GET_ENCODER_OFFSET: "12", GET_ENCODER_COMMAND_MODE: "1",
+                    GET_SOFTWARE_VERSION: "00020108", MOTOR_ACTUATOR_TYPE: "9", MOTOR_POLE_PAIR: "14",
+                    MOTOR_RESISTOR: "2", MOTOR_BRAKE_TYPE: "24V" })
+                var tree = findChild(w.contentItem, "treeView_setting")
+                var header = null
+                tryVerify(function () {
+                    var g = findChild(tree, "group_PID")
+                    header = g ? findChild(g, "header") : null
+                    return header !== null
+                }, 2000, "PID group")
+                mouseClick(header)
+            })
+            shoot("qrc:/qml/UserDef/Pannel/WinSetJointMotion.qml", {}, "joint_motion")
+            shoot("qrc:/qml/UserDef/Dialog/WinPiecewisePid.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "piecewise_pid")
+            var sample = function (i) {
+                return { current: 800 * Math.sin(i / 10), currentKalman: 700 * Math.sin(i / 10), speed: 2000 * Math.cos(i / 15),
+                         position: 1000 * i, torque: 5, motorTemp: 30, driveTemp: 31, busVoltage: 48, runModePara: [3, 100000, 0] }
+            }
+            shoot("qrc:/qml/UserDef/Dialog/WinChartViews.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "wave_chart", function (w) {
+                for (var i = 0; i < 150; ++i)
+                    f.sigMotorDataRspToDialog(1, sample(i))
+            })
+            shoot("qrc:/qml/UserDef/Dialog/WinMulChartView.qml", {}, "monitor", function (w) {
+                w.addPage(1, "J3")
+                w.addPage(2, "J4-left-elbow")
+                wait(50)
+                for (var i = 0; i < 150; ++i)
+                    f.sigMotorDataRspToDialog(1, sample(i))
+                findChild(w.contentItem, "rec_centralControlPanel").visible = true
+            })
+        }
+    }
+}
