@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import QtTest
 import "qrc:/qml/UserDef/model3D"
+import "qrc:/qml/UserDef/model3D/meshes/Motor60_70"
 import "ModelTestSupport.js" as S
 
 // The seven joint-module models: contract values, the proxy's selection look, the angle
@@ -25,6 +26,7 @@ Item {
     Component { id: c7080; Motor7080 {} }
     Component { id: c7090; Motor7090 {} }
     Component { id: c100120; Motor100120 {} }
+    Component { id: cBearing; Node61704_2Z_TELVUN {} }
 
     TestCase {
         name: "JointModels"
@@ -193,6 +195,16 @@ Item {
             // Its own interface turns along with the base: same up axis, stacked above.
             var up = child.interFace.scenePosition.minus(child.scenePosition)
             verify(up.y > 59, "child stands upright on the base: " + S.vecText(up))
+        }
+
+        function test_6070_parts_take_the_models_materials() {
+            // The model's material replaces each component's default one; only row 4 is black.
+            var names = S.meshParts(make(c6070)).map(function (p) { return p.materials[0].objectName })
+            compare(names, ["material_white", "material_white", "material_black", "material_white",
+                            "material_white", "material_white"])
+            var bearing = make(cBearing)
+            compare(bearing.materials, undefined, "the bearing offers no materials to assign")
+            compare(S.meshParts(bearing)[0].materials[0].objectName, "DefaultMaterial")
         }
 
         function test_replace_keeps_children() {
