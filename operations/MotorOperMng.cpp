@@ -342,10 +342,13 @@ QJsonObject MotorOperMng::formatParameters(const MotorOper &oper, const QList<ui
     return object;
 }
 
-void MotorOperMng::emitParameters(int ctrlId, const QJsonObject &object)
+// Each request collects its own answers: a reply is measured against the keys of its own
+// request, so a small request (a PT window's 11 keys) is never dropped for a larger tree request
+// of some other joint or window.
+void MotorOperMng::emitParameters(int ctrlId, const QJsonObject &object, int expectedSize)
 {
-    if (object.size() < m_expectedReplySize)
-        return; // a part of an earlier, larger tree request
+    if (object.size() < expectedSize)
+        return;
     if (isDialog(ctrlId))
         emit sigGetParameterRspToDialog(ctrlId, object);
     else
@@ -376,7 +379,8 @@ void MotorOperMng::onMultiParaFinished(int ctrlId, MotorGetParaMng *request)
     }
     if (request->kind() == MotorGetParaMng::Plain && request->values().isEmpty())
         return; // nothing answered: not reported
-    emitParameters(ctrlId, formatParameters(*oper, request->types(), request->values()));
+    emitParameters(ctrlId, formatParameters(*oper, request->types(), request->values()),
+                   static_cast<int>(formatParameters(*oper, request->types(), {}).size()));
 }
 
 int MotorOperMng::getParameter(int ctrlId, const QVariantList &types)
@@ -400,7 +404,6 @@ int MotorOperMng::getTreeViewParameter(int ctrlId, int canType)
     if (!oper)
         return -1;
     const QList<uint16_t> types = treeViewTypes(canType);
-    m_expectedReplySize = static_cast<int>(formatParameters(*oper, types, {}).size());
     oper->getParameters(types, MotorGetParaMng::Tree, canType, 20, queryRepeatFor(*oper));
     return 0;
 }
@@ -411,8 +414,7 @@ int MotorOperMng::getTreeViewLocalParameter(int ctrlId, int canType)
     if (!oper)
         return -1;
     const QJsonObject object = formatParameters(*oper, treeViewTypes(canType), {});
-    m_expectedReplySize = static_cast<int>(object.size());
-    emitParameters(ctrlId, object);
+    emitParameters(ctrlId, object, static_cast<int>(object.size()));
     return 0;
 }
 

@@ -137,7 +137,7 @@ private:
     bool isDialog(int ctrlId) const { return m_dialogCtrlIds.contains(ctrlId); }
     int connectWithRecord(int ctrlId, const tagMasterConnPara &para);
     void onMultiParaFinished(int ctrlId, MotorGetParaMng *request);
-    void emitParameters(int ctrlId, const QJsonObject &object);
+    void emitParameters(int ctrlId, const QJsonObject &object, int expectedSize);
     void onPollTick();
     void onSampleTick();
     void onTemperatureTick();
@@ -149,7 +149,6 @@ private:
     Timing m_timing;
     QMap<int, MotorOper *> m_opers; // children; ordered by ctrlId
     QList<int> m_dialogCtrlIds;
-    int m_expectedReplySize = 0;
     QTimer *m_pollTimer;
     QTimer *m_sampleTimer;
     QTimer *m_temperatureTimer;

@@ -187,6 +187,34 @@ TEST_F(MotorOperMngTest, CyclicTorqueNeedsTheMaximumCurrent)
     EXPECT_EQ(asks.count(), 1);
 }
 
+// A PT window's small request is answered even right after a parameter window's tree request:
+// each reply is measured against its own request.
+TEST_F(MotorOperMngTest, SmallRepliesFollowALargerTreeRequest)
+{
+    const int a = connectJoint(5, "J1");
+    mng->appendCtrlIdToCompositeSysList(a);
+    QSignalSpy replies(mng.get(), &MotorOperMng::sigGetParameterRspToDialog);
+    ASSERT_EQ(mng->getTreeViewLocalParameter(a, 0), 0);
+    ASSERT_EQ(replies.count(), 1);
+    const int treeSize = replies.last().at(1).toJsonObject().size();
+    const QVariantList pt = {P::GET_PTTORQUE_MIN, P::GET_PTTORQUE_MAX, P::GET_PTINTENSITY_MIN, P::GET_PTINTENSITY_MAX,
+                             P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_FORCE_KT, P::GET_FORCE_KI,
+                             P::GET_FORCE_KILIMIT, P::GET_REDUC_RATIO, P::GET_MOTOR_MODEL};
+    ASSERT_EQ(mng->getParameter(a, pt), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return replies.count() == 2; }, 3000));
+    const QJsonObject small = replies.last().at(1).toJsonObject();
+    EXPECT_LT(small.size(), treeSize);
+    EXPECT_TRUE(small.contains("GET_FORCE_KT"));
+    EXPECT_TRUE(small.contains("MOTOR_ACTUATOR_TYPE"));
+    // The piecewise and version replies come as well.
+    QSignalSpy piecewise(mng.get(), &MotorOperMng::sigGetPiecewisePIDRspToDialog);
+    QSignalSpy version(mng.get(), &MotorOperMng::sigGetVersionToDialog);
+    ASSERT_EQ(mng->getPiecewisePIDParameter(a), 0);
+    ASSERT_EQ(mng->getVersionParameter(a, 0), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return piecewise.count() == 1; }, 3000));
+    EXPECT_EQ(version.count(), 1);
+}
+
 TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
 {
     const int a = connectJoint(5, "J1");
