@@ -1,4 +1,5 @@
 #include "CanDevice.h"
+#include "TransportLog.h"
 
 #include "PCANWinInterface.h"
 #include "ZhcxCANInterface.h"
@@ -7,7 +8,6 @@
 #include <QThreadPool>
 #include <chrono>
 #include <cstring>
-#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -23,8 +23,8 @@ CanDevice::CanDevice(QObject *parent, int windowMs) : CanDeviceBase(parent), m_w
 
 CanDevice::~CanDevice()
 {
-    qDebug() << "析构CanDevice";
-    qInfo() << "[0716]析构CanDevice";
+    qCDebug(lcTransport) << "析构CanDevice";
+    qCInfo(lcTransport) << "[0716]析构CanDevice";
     if (m_windowTimer) {
         m_windowTimer->stop();
         delete m_windowTimer;
@@ -39,9 +39,9 @@ CanDevice::~CanDevice()
 int CanDevice::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t channel, uint32_t baudRate)
 {
     std::unique_lock lock(m_deviceMutex);
-    qInfo().noquote() << "in openCan" << deviceType << deviceIndex << channel << baudRate << "\n";
+    qCInfo(lcTransport).noquote() << "in openCan" << deviceType << deviceIndex << channel << baudRate << "\n";
     if (channel >= kCanChannelCount) {
-        qInfo() << "in openCan invalid" << deviceType << deviceIndex << channel << baudRate;
+        qCInfo(lcTransport) << "in openCan invalid" << deviceType << deviceIndex << channel << baudRate;
         return ERR_CAN_INIT;
     }
     if (deviceState() != DeviceOpen) {
@@ -52,13 +52,13 @@ int CanDevice::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t chann
         } else if (deviceType == kCanDeviceTypePcan) {
             m_adapter = std::make_unique<PCANWinInterface>();
         } else {
-            qInfo() << "in openCan unsupported deviceType:" << deviceType;
+            qCInfo(lcTransport) << "in openCan unsupported deviceType:" << deviceType;
             return ERR_CAN_OPEN_OTHER;
         }
-        std::cout << "in openCan canIdx = " << channel << " device state is NOT OK" << std::endl;
+        qCDebug(lcTransport).nospace().noquote() << "in openCan canIdx = " << channel << " device state is NOT OK";
         const int r = m_adapter->openDevice(type, deviceIndex, int32_t(baudRate));
         if (r != 1) {
-            qInfo() << "in openCan can open device failed." << r << deviceType << deviceIndex << channel << baudRate;
+            qCInfo(lcTransport) << "in openCan can open device failed." << r << deviceType << deviceIndex << channel << baudRate;
             return toErrCode(r);
         }
         setAllChannelStates(ChannelNotStarted);
@@ -70,20 +70,20 @@ int CanDevice::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t chann
         }
         m_windowTimer->start(m_windowMs);
     } else {
-        qInfo() << "in openCan canIdx =" << channel << "device state is OK";
+        qCInfo(lcTransport) << "in openCan canIdx =" << channel << "device state is OK";
     }
 
     if (checkChannelState(channel) == SUCCESS) {
-        qInfo() << "in openCan canIdx =" << channel << "channel state is OK";
+        qCInfo(lcTransport) << "in openCan canIdx =" << channel << "channel state is OK";
         return SUCCESS;
     }
-    qInfo() << "in openCan canIdx =" << channel << "channel state is NOT OK";
+    qCInfo(lcTransport) << "in openCan canIdx =" << channel << "channel state is NOT OK";
     if (m_adapter->initCAN(channel) != 1) {
-        qInfo() << "in openCan can INIT failed." << deviceType << deviceIndex << channel << baudRate;
+        qCInfo(lcTransport) << "in openCan can INIT failed." << deviceType << deviceIndex << channel << baudRate;
         return ERR_CAN_INIT;
     }
     if (m_adapter->startCAN(channel) != 1) {
-        qInfo() << "in openCan can START failed." << deviceType << deviceIndex << channel << baudRate;
+        qCInfo(lcTransport) << "in openCan can START failed." << deviceType << deviceIndex << channel << baudRate;
         return ERR_CAN_START;
     }
     setChannelState(channel, ChannelStarted);
@@ -107,7 +107,7 @@ int CanDevice::reset()
 {
     if (deviceState() != DeviceOpen)
         return SUCCESS;
-    qDebug() << "CanDevice::reset";
+    qCDebug(lcTransport) << "CanDevice::reset";
     closeCan();
     {
         std::lock_guard lock(m_deviceMutex);
@@ -123,16 +123,16 @@ int CanDevice::sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, in
 {
     std::lock_guard lock(m_deviceMutex);
     if (checkChannelState(channel) != SUCCESS) {
-        qInfo() << "can send message failed, channel state invalid." << channel;
+        qCInfo(lcTransport) << "can send message failed, channel state invalid." << channel;
         return ERR_CAN_NOT_OPEN;
     }
     if (len > kMaxFrameBytes || len < 0) {
         // A CAN frame carries at most 8 bytes; refused instead of sending a cut frame.
-        qWarning() << "can device, msg out of range. length:" << len;
+        qCWarning(lcTransport) << "can device, msg out of range. length:" << len;
         return ERR_INVALID_ARGUMENT;
     }
     if (m_sentCount >= kWindowFrames) {
-        qInfo() << "in sendMsg put it into queue no allow to sendData channlId =" << channel
+        qCDebug(lcTransportTrace) << "in sendMsg put it into queue no allow to sendData channlId =" << channel
                 << "canId =" << canId;
         HeldBackMsg msg;
         msg.channel = channel;
@@ -144,7 +144,7 @@ int CanDevice::sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, in
         return SUCCESS;
     }
     if (!m_adapter->sendData(channel, canId, 0, 0, data, uint8_t(len))) {
-        qInfo() << "Can Device Send data failed. canId:" << canId << len;
+        qCInfo(lcTransport) << "Can Device Send data failed. canId:" << canId << len;
         return ERR_CAN_ADAPTER_REFUSED;
     }
     ++m_sentCount;
@@ -164,14 +164,14 @@ void CanDevice::onWindowTick()
         m_sentCount = 0;
         if (m_heldBack.empty())
             return;
-        qInfo() << "sendMsgInQueue()" << m_heldBack.size();
+        qCDebug(lcTransportTrace) << "sendMsgInQueue()" << m_heldBack.size();
         const size_t n = std::min<size_t>(m_heldBack.size(), kWindowFrames);
         batch.assign(m_heldBack.begin(), m_heldBack.begin() + long(n));
         m_heldBack.erase(m_heldBack.begin(), m_heldBack.begin() + long(n));
     }
     for (const HeldBackMsg &m : batch) {
         if (sendMsg(m.channel, m.canId, m.data, int(m.len)) != SUCCESS)
-            qWarning() << "send msg in queue fail.";
+            qCWarning(lcTransport) << "send msg in queue fail.";
     }
 }
 

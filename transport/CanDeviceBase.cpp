@@ -1,4 +1,5 @@
 #include "CanDeviceBase.h"
+#include "TransportLog.h"
 
 #include <QDebug>
 
@@ -77,12 +78,12 @@ void CanDeviceBase::dispatchFrame(const CanDataStruct &frame, bool warnUnrouted)
     CanRecvRoute route;
     if (!findRoute(frame.id, route)) {
         if (warnUnrouted)
-            qWarning() << "Invalid appid:" << frame.id;
+            qCWarning(lcTransport) << "Invalid appid:" << frame.id;
         return;
     }
     if (!route.context || !route.callback) {
         if (warnUnrouted)
-            qWarning() << "Invalid callback function of appid:" << frame.id;
+            qCWarning(lcTransport) << "Invalid callback function of appid:" << frame.id;
         return;
     }
     const int len = int(std::min<uint32_t>(frame.len, sizeof(frame.data)));

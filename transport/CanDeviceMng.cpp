@@ -1,4 +1,5 @@
 #include "CanDeviceMng.h"
+#include "TransportLog.h"
 
 #include "ChannelThreadPool.h"
 
@@ -59,10 +60,10 @@ void CanDeviceMng::releaseCanDevice(uint32_t deviceIndex)
         device = std::move(it->second);
         m_devices.erase(it);
     }
-    qInfo() << "delete device.";
+    qCInfo(lcTransport) << "delete device.";
     device->closeCan();
     device.reset(); // deleted here unless a holder still keeps it
-    qInfo() << "Alloc CAN connect release, delete canDevice.";
+    qCInfo(lcTransport) << "Alloc CAN connect release, delete canDevice.";
 }
 
 void CanDeviceMng::releaseAllCanDevices()
@@ -77,7 +78,7 @@ void CanDeviceMng::releaseAllCanDevices()
             device->closeCan();
         device.reset();
     }
-    qInfo() << "[0716][CanDeviceMng]clear all devices";
+    qCInfo(lcTransport) << "[0716][CanDeviceMng]clear all devices";
 }
 
 size_t CanDeviceMng::deviceCount() const

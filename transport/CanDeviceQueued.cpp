@@ -1,4 +1,5 @@
 #include "CanDeviceQueued.h"
+#include "TransportLog.h"
 
 #include "CanDeviceEventLoop.h"
 #include "ChannelThreadPool.h"
@@ -68,7 +69,7 @@ CanDeviceQueued::CanDeviceQueued(QObject *parent) : CanDeviceBase(parent)
 
 CanDeviceQueued::~CanDeviceQueued()
 {
-    qDebug() << "析构CanDeviceQueued";
+    qCDebug(lcTransport) << "析构CanDeviceQueued";
     stopWorkers();
     closeCan();
     restoreTimerResolution();
@@ -89,7 +90,7 @@ void CanDeviceQueued::raiseTimerResolution()
         return;
     timerRaised = true;
     timerPeriod = period;
-    qDebug() << "Windows timer resolution set to" << period << "ms";
+    qCDebug(lcTransport) << "Windows timer resolution set to" << period << "ms";
 }
 
 void CanDeviceQueued::restoreTimerResolution()
@@ -102,7 +103,7 @@ void CanDeviceQueued::restoreTimerResolution()
         return;
     timeEndPeriod(timerPeriod);
     timerRaised = false;
-    qDebug() << "Windows timer resolution restored";
+    qCDebug(lcTransport) << "Windows timer resolution restored";
 }
 
 void CanDeviceQueued::stopWorkers()
@@ -115,7 +116,7 @@ void CanDeviceQueued::stopWorkers()
 int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t channel, uint32_t baudRate)
 {
     if (channel >= kCanChannelCount) {
-        qWarning() << "in openCan invalid canIndex:" << channel;
+        qCWarning(lcTransport) << "in openCan invalid canIndex:" << channel;
         return ERR_CAN_INIT;
     }
 
@@ -128,7 +129,7 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
         } else if (deviceType == kCanDeviceTypePcan) {
             fresh = std::make_unique<PCANWinInterface>();
         } else {
-            qInfo() << "in openCan unsupported deviceType:" << deviceType;
+            qCInfo(lcTransport) << "in openCan unsupported deviceType:" << deviceType;
             return ERR_CAN_OPEN_OTHER;
         }
         // The workers of the previous open must not touch an adapter that goes away.
@@ -140,7 +141,7 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
         m_baudRate = baudRate;
         const int r = m_adapter->openDevice(m_deviceType, m_deviceIndex, int32_t(m_baudRate));
         if (r != 1) {
-            qInfo() << "in openCan can open device failed. ret:" << r << "deviceType:" << m_deviceType
+            qCInfo(lcTransport) << "in openCan can open device failed. ret:" << r << "deviceType:" << m_deviceType
                     << "deviceIndex:" << m_deviceIndex;
             setDeviceState(DeviceNotOpen);
             m_adapter.reset();
@@ -156,12 +157,12 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
     {
         std::shared_lock lock(m_adapterLock);
         if (m_adapter->initCAN(channel) != 1) {
-            qInfo() << "in openCan can INIT failed. canIndex:" << channel;
+            qCInfo(lcTransport) << "in openCan can INIT failed. canIndex:" << channel;
             setChannelState(channel, ChannelNotStarted);
             return ERR_CAN_INIT;
         }
         if (m_adapter->startCAN(channel) != 1) {
-            qInfo() << "in openCan can START failed. canIndex:" << channel;
+            qCInfo(lcTransport) << "in openCan can START failed. canIndex:" << channel;
             setChannelState(channel, ChannelNotStarted);
             return ERR_CAN_START;
         }
@@ -170,7 +171,7 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
     ChannelThreadPool &pool = ChannelThreadPool::instance();
     const int workerIndex = pool.getThreadPoolIndex(m_deviceType, m_deviceIndex, channel);
     if (workerIndex < 0 || !pool.installEventLoop(workerIndex, std::make_unique<CanDeviceEventLoop>(this, channel))) {
-        qWarning() << "openCan: failed to start channel thread for uniqueId" << workerIndex;
+        qCWarning(lcTransport) << "openCan: failed to start channel thread for uniqueId" << workerIndex;
         if (workerIndex >= 0)
             pool.stopChannel(workerIndex);
         setChannelState(channel, ChannelNotStarted);
@@ -199,7 +200,7 @@ int CanDeviceQueued::reset()
 {
     if (deviceState() != DeviceOpen)
         return SUCCESS;
-    qDebug() << "CanDeviceQueued::reset";
+    qCDebug(lcTransport) << "CanDeviceQueued::reset";
     {
         std::shared_lock lock(m_adapterLock);
         if (m_adapter)
@@ -238,11 +239,11 @@ int CanDeviceQueued::resolveRouteFromCmdCode(uint32_t code)
 int CanDeviceQueued::resolveRouteFromQueueType(int queueType, int motorId, QueuedSendRoute &route)
 {
     if (queueType < 0 || queueType > kMaxQueueType) {
-        qWarning() << "resolveRouteFromQueueType: invalid queueType" << queueType;
+        qCWarning(lcTransport) << "resolveRouteFromQueueType: invalid queueType" << queueType;
         return ERR_INVALID_ARGUMENT;
     }
     if (queueType >= UnionQueue::kFirstFrequentRoute && (motorId < 0 || motorId > kMaxQueuedMotorId)) {
-        qWarning() << "resolveRouteFromQueueType: invalid motorId" << motorId;
+        qCWarning(lcTransport) << "resolveRouteFromQueueType: invalid motorId" << motorId;
         return ERR_INVALID_ARGUMENT;
     }
     route.route = queueType;
@@ -282,7 +283,7 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
                                     QueuedSendRoute route)
 {
     if (channel >= kCanChannelCount) {
-        qWarning() << "in pushQueuedSend invalid canIndex:" << channel;
+        qCWarning(lcTransport) << "in pushQueuedSend invalid canIndex:" << channel;
         return ERR_CAN_CHANNEL_QUEUE;
     }
     if (payload.size() > kMaxFrameBytes)
@@ -317,7 +318,7 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
         }
     }
     if (!pushed) {
-        qWarning() << "in pushQueuedSend: failed to push task to channel" << channel << "uniqueId"
+        qCWarning(lcTransport) << "in pushQueuedSend: failed to push task to channel" << channel << "uniqueId"
                    << workerIndex << "commandType" << route.route;
         return ERR_CAN_CHANNEL_QUEUE;
     }

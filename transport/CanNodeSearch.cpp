@@ -1,4 +1,5 @@
 #include "CanNodeSearch.h"
+#include "TransportLog.h"
 
 #include "CANInterface.h"
 
@@ -6,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <thread>
 
@@ -41,15 +41,15 @@ QList<CanNodeInfo> searchChannelNodes(CANInterface &adapter, uint32_t canIndex, 
         if (adapter.sendData(canIndex, uint32_t(id), 0, 0, &probe, 1)) {
             pauseMs(1);
         } else {
-            std::cerr << "send to channel:  " << canIndex << " CAN ID " << id << " faild" << std::endl;
+            qCWarning(lcTransport).nospace().noquote() << "send to channel:  " << canIndex << " CAN ID " << id << " faild";
             ++failures;
         }
         if (failures >= kFailedSendLimit && id < maxNodeId) {
-            std::cerr << "not available channel = " << canIndex << std::endl;
+            qCWarning(lcTransport).nospace().noquote() << "not available channel = " << canIndex;
             return nodes;
         }
     }
-    std::cout << " send over = " << canIndex << " time = " << msSince(start) << " success" << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << " send over = " << canIndex << " time = " << msSince(start) << " success";
 
     const Clock::time_point collectStart = Clock::now();
     const long long limitMs = (long long)timeoutUnits * kTimeoutUnitMs;
@@ -58,7 +58,7 @@ QList<CanNodeInfo> searchChannelNodes(CANInterface &adapter, uint32_t canIndex, 
     while (msSince(collectStart) < limitMs) {
         const int32_t n = adapter.receive(canIndex, frames, kReceiveBatch);
         if (n < 0) {
-            std::cerr << "recv: " << std::strerror(errno) << std::endl;
+            qCWarning(lcTransport).nospace().noquote() << "recv: " << std::strerror(errno);
             break;
         }
         if (n == 0) {
@@ -80,29 +80,27 @@ QList<CanNodeInfo> searchChannelNodes(CANInterface &adapter, uint32_t canIndex, 
         if (seen.size() >= maxNodeId)
             break;
     }
-    std::cout << " recv over = " << canIndex << " time = " << msSince(collectStart) << " success"
-              << std::endl;
-    std::cout << "channel:  " << canIndex << " over, find " << seen.size() << " nodes " << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << " recv over = " << canIndex << " time = " << msSince(collectStart) << " success";
+    qCDebug(lcTransport).nospace().noquote() << "channel:  " << canIndex << " over, find " << seen.size() << " nodes ";
     return nodes;
 }
 
 void printCanNodeSearchResult(const QList<CanNodeInfo> &nodes)
 {
     if (nodes.isEmpty()) {
-        std::cout << "find no nodes" << std::endl;
+        qCInfo(lcTransport).nospace().noquote() << "find no nodes";
         return;
     }
-    std::cout << "nodes search over, total find " << nodes.size() << " nodes " << std::endl;
+    qCInfo(lcTransport).nospace().noquote() << "nodes search over, total find " << nodes.size() << " nodes ";
     std::map<int32_t, QList<CanNodeInfo>> byChannel;
     for (const CanNodeInfo &n : nodes)
         byChannel[n.channel].append(n);
     for (const auto &[channel, group] : byChannel) {
-        std::cout << "channel " << channel << " find " << group.size() << " nodes:" << std::endl;
+        qCInfo(lcTransport).nospace().noquote() << "channel " << channel << " find " << group.size() << " nodes:";
         for (const CanNodeInfo &n : group) {
-            std::cout << "  CAN ID=0x" << std::hex << n.canId << std::dec << ", channel = " << n.channel
-                      << ", motorId = " << n.motorId << ", deviceIdx = " << n.deviceIdx << std::endl;
+            qCInfo(lcTransport).nospace().noquote() << "  CAN ID=0x" << Qt::hex << n.canId << Qt::dec << ", channel = " << n.channel
+                      << ", motorId = " << n.motorId << ", deviceIdx = " << n.deviceIdx;
         }
-        std::cout << std::endl;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ChannelThread.h"
+#include "TransportLog.h"
 
 #include "TimerResolution.h"
 
@@ -22,7 +23,7 @@ bool ChannelThread::start()
     if (m_running.load())
         return true;
     if (!m_eventLoop) {
-        qWarning() << "ChannelThread::start: eventLoop is null for uniqueId" << m_workerIndex;
+        qCWarning(lcTransport) << "ChannelThread::start: eventLoop is null for uniqueId" << m_workerIndex;
         return false;
     }
     if (m_thread.joinable())
@@ -67,7 +68,7 @@ void ChannelThread::workerThreadFunc()
     IEventLoop *loop = m_eventLoop.get();
     UnionQueue &queues = *m_queues;
     if (!loop) {
-        qWarning() << "ChannelThread::workerThreadFunc: eventLoop is null for uniqueId" << m_workerIndex;
+        qCWarning(lcTransport) << "ChannelThread::workerThreadFunc: eventLoop is null for uniqueId" << m_workerIndex;
         return;
     }
     applyTimerResolutionToThisThread();

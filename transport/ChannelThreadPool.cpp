@@ -1,4 +1,5 @@
 #include "ChannelThreadPool.h"
+#include "TransportLog.h"
 
 #include "CanDeviceBase.h"
 
@@ -64,7 +65,7 @@ int ChannelThreadPool::getThreadPoolIndex(uint32_t deviceType, uint32_t deviceIn
         chosen = int(natural);
     } else {
         if (natural > 11)
-            qWarning() << "ChannelThreadPool::getThreadPoolIndex: invalid uniqueId" << natural
+            qCWarning(lcTransport) << "ChannelThreadPool::getThreadPoolIndex: invalid uniqueId" << natural
                        << "deviceType=" << deviceType << "deviceIndex=" << deviceIndex
                        << "channelIndex=" << channel;
         for (int i = 0; i < m_workerCount; ++i) {
@@ -75,7 +76,7 @@ int ChannelThreadPool::getThreadPoolIndex(uint32_t deviceType, uint32_t deviceIn
         }
     }
     if (chosen < 0) {
-        qWarning() << "ChannelThreadPool::getThreadPoolIndex: no free worker for"
+        qCWarning(lcTransport) << "ChannelThreadPool::getThreadPoolIndex: no free worker for"
                    << "deviceType=" << deviceType << "deviceIndex=" << deviceIndex
                    << "channelIndex=" << channel;
         return -1;

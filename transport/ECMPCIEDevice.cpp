@@ -1,4 +1,5 @@
 #include "ECMPCIEDevice.h"
+#include "TransportLog.h"
 
 #include "EcatDeviceMap.h"
 #include "platform/EcmXfuLib.h"
@@ -46,9 +47,9 @@ ECMPCIEDevice::ECMPCIEDevice(const Timing &timing)
 
 ECMPCIEDevice::~ECMPCIEDevice()
 {
-    qDebug() << "in ~ECMPCIEDevice try close ECAT";
+    qCDebug(lcTransport) << "in ~ECMPCIEDevice try close ECAT";
     stopExchange();
-    qDebug() << "in ~ECMPCIEDevice close ECAT is closed";
+    qCDebug(lcTransport) << "in ~ECMPCIEDevice close ECAT is closed";
 }
 
 bool ECMPCIEDevice::validId(int id)
@@ -56,17 +57,17 @@ bool ECMPCIEDevice::validId(int id)
     // The ramp tables and the process image hold 128 drives.
     if (id >= 0 && id < EcatPositionRamp::kDrives)
         return true;
-    qDebug() << "ECMPCIEDevice: slave id out of range" << id;
+    qCDebug(lcTransport) << "ECMPCIEDevice: slave id out of range" << id;
     return false;
 }
 
 int ECMPCIEDevice::connectEcatSlave(int devType, uint16_t devIndex, int slvId, int cycleTime)
 {
     if (state == 2) {
-        qDebug() << "in connectEcatSlave try openEcat";
+        qCDebug(lcTransport) << "in connectEcatSlave try openEcat";
         return openEcat(devType, devIndex, slvId, cycleTime, 0x0300);
     }
-    qDebug() << "in connectEcatSlave no need to openEcat again!";
+    qCDebug(lcTransport) << "in connectEcatSlave no need to openEcat again!";
     return state == 1 ? 0 : 1;
 }
 
@@ -91,17 +92,17 @@ int ECMPCIEDevice::openEcat(int devType, uint16_t devIndex, int, int cycleTime, 
     m_bringUpDone.wait_for(lock, std::chrono::milliseconds(m_timing.bringUpTimeoutMs), [this] { return state != 0; });
     if (state == 1)
         return 0;
-    qDebug() << "in openEcat bring-up of the bus failed";
+    qCDebug(lcTransport) << "in openEcat bring-up of the bus failed";
     return 1;
 }
 
 bool ECMPCIEDevice::openDevice()
 {
     if (!ecm->openDevice(m_devType)) {
-        qDebug() << "openDevice failed, cycleTime =" << m_cycleTime;
+        qCDebug(lcTransport) << "openDevice failed, cycleTime =" << m_cycleTime;
         return false;
     }
-    qDebug() << "openDevice success, cycleTime =" << m_cycleTime;
+    qCDebug(lcTransport) << "openDevice success, cycleTime =" << m_cycleTime;
     return ecm->init(1, 0x0300, 1000000);
 }
 
@@ -119,7 +120,7 @@ void ECMPCIEDevice::runExchangeData()
     if (exchangeThread.isStarted() && exchangeThread.finished())
         exchangeThread.stop(); // a thread whose bring-up failed has ended: collect it
     if (!exchangeThread.isStarted() && !exchangeThread.start()) {
-        qDebug() << "Failed to start TimerThread.";
+        qCDebug(lcTransport) << "Failed to start TimerThread.";
         ecm->closeForcefully();
         state = 2;
     }
@@ -170,7 +171,7 @@ void ECMPCIEDevice::runExchangeDataTask()
     exchangeRunning = false;
     ecm->closeGracefully();
     state = 2;
-    qDebug() << "in runExchangeDataTask is over";
+    qCDebug(lcTransport) << "in runExchangeDataTask is over";
 }
 
 void ECMPCIEDevice::stopExchange()
@@ -243,7 +244,7 @@ void ECMPCIEDevice::setupRunningParams()
             ecm->setPDOMode(id, 8);
             ecm->setPDOTarPos(id, next);
             if (next == t) {
-                qDebug() << " in setupRunningParams in Pos try erase slvId = " << id << " lastNextPos = " << next;
+                qCDebug(lcTransport) << " in setupRunningParams in Pos try erase slvId = " << id << " lastNextPos = " << next;
                 p.erase = true;
             }
             break;
@@ -273,7 +274,7 @@ void ECMPCIEDevice::updateRunFlag(int id, int value)
 {
     auto it = runParams.find(id);
     if (it == runParams.end()) {
-        qDebug() << "in updateRunFlag Error: runFlag should be set after runMode, invalid slvId:" << id;
+        qCDebug(lcTransport) << "in updateRunFlag Error: runFlag should be set after runMode, invalid slvId:" << id;
         return;
     }
     it->second.runFlag = true;
@@ -411,10 +412,10 @@ bool ECMPCIEDevice::isHomingOver(int id)
     const uint16_t s = ecm->getPDOStaWord(id);
     if ((s & 0xFFFB) == 0x2233 || s == 0x2221) {
         ecm->setPDOCtrlWord(id, 0);
-        qDebug() << "isHomingOver slvId = " << id << " status = " << s;
+        qCDebug(lcTransport) << "isHomingOver slvId = " << id << " status = " << s;
         return true;
     }
-    qDebug() << "isHomingNotOver slvId = " << id << " status = " << s;
+    qCDebug(lcTransportTrace) << "isHomingNotOver slvId = " << id << " status = " << s;
     return false;
 }
 
@@ -426,7 +427,7 @@ void ECMPCIEDevice::addHomingTask(int id)
     task->setStep([this, id] {
         ecm->clearPDORxEntry(id);
         ecm->setPDOCtrlWord(id, 0x001F);
-        qDebug() << "in addHomingTask slvId = " << id;
+        qCDebug(lcTransport) << "in addHomingTask slvId = " << id;
     });
     task->setCheck([this, id] { return isHomingOver(id); });
     task->setCallback([this, id] { ecm->setPDOCtrlWord(id, 0); });
@@ -469,7 +470,7 @@ bool ECMPCIEDevice::writeSDO(int id, uint16_t index, uint8_t sub, const void *va
     const int r = ECM_EcatSdoWrite(uint8_t(p), index, sub, uint16_t(size), timeout, value);
     if (r > 0)
         return true;
-    qDebug() << "写失败" << "ret = " << r << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
+    qCDebug(lcTransport) << "写失败" << "ret = " << r << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
              << QDateTime::currentDateTime().toString("yyyy.MM.dd hh:mm:ss.zzz");
     return false;
 }
@@ -477,21 +478,21 @@ bool ECMPCIEDevice::writeSDO(int id, uint16_t index, uint8_t sub, const void *va
 bool ECMPCIEDevice::registConnInfo(const SlaveConnInfo &info)
 {
     if (info.slvId < 0 || ecm->getPhyIdFromLogId(info.slvId) < 0) {
-        qDebug() << "in registConnInfo FAILD find no match phyid for slvId = " << info.slvId;
+        qCDebug(lcTransport) << "in registConnInfo FAILD find no match phyid for slvId = " << info.slvId;
         return false;
     }
     if (connInfos.count(info.slvId)) {
-        qDebug() << "in registConnInfo FAILD find slvId already exist slvId = " << info.slvId;
+        qCDebug(lcTransport) << "in registConnInfo FAILD find slvId already exist slvId = " << info.slvId;
         return false;
     }
-    qDebug() << "in registConnInfo SUCCESS insert conn slvId = " << info.slvId;
+    qCDebug(lcTransport) << "in registConnInfo SUCCESS insert conn slvId = " << info.slvId;
     connInfos[info.slvId] = info;
     return true;
 }
 
 int ECMPCIEDevice::deregistConnInfo(int slvId)
 {
-    qDebug() << "in deregistConnInfo try erase slvId = " << slvId;
+    qCDebug(lcTransport) << "in deregistConnInfo try erase slvId = " << slvId;
     connInfos.erase(slvId);
     if (validId(slvId))
         addPreExchangeTask([this, slvId] { runParams[slvId] = {true, false, 0, 0}; });
@@ -501,7 +502,7 @@ int ECMPCIEDevice::deregistConnInfo(int slvId)
 
 int ECMPCIEDevice::connectionCount() const
 {
-    qDebug() << "ecat slave connect has " << int(connInfos.size());
+    qCDebug(lcTransport) << "ecat slave connect has " << int(connInfos.size());
     return int(connInfos.size());
 }
 

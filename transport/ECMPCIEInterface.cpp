@@ -1,4 +1,5 @@
 #include "ECMPCIEInterface.h"
+#include "TransportLog.h"
 
 #include "platform/EcatVendorIds.h"
 #include "platform/EcmXfuLib.h"
@@ -51,16 +52,16 @@ bool ECMPCIEInterface::openDevice(int devType)
 {
     UserSys_Close();
     ECM_CloseLibrary();
-    qDebug() << "in openDevice before init try close last";
-    qDebug() << "try to initialize devtype = " << devType;
+    qCDebug(lcTransport) << "in openDevice before init try close last";
+    qCDebug(lcTransport) << "try to initialize devtype = " << devType;
     const int r = XF_SetDevType(devType);
     if (r < 1) {
-        qDebug() << "XF_SetDevType failed with code = " << r;
+        qCDebug(lcTransport) << "XF_SetDevType failed with code = " << r;
         return false;
     }
     const int s = UserSys_Init(24000000);
     if (s < 0) {
-        qDebug() << "UserSys_Init failed with code = " << s;
+        qCDebug(lcTransport) << "UserSys_Init failed with code = " << s;
         return false;
     }
     return true;
@@ -69,18 +70,18 @@ bool ECMPCIEInterface::openDevice(int devType)
 bool ECMPCIEInterface::init(int, uint16_t dcActCode, int cycleTime)
 {
     m_libVersion = ECM_InitLibrary(&m_libParam, 0);
-    qDebug().noquote() << "Library Version: 0x" + QString::number(m_libVersion, 16);
+    qCDebug(lcTransport).noquote() << "Library Version: 0x" + QString::number(m_libVersion, 16);
     if (m_libVersion == 0)
         return false;
     int linkPin = 0;
     const int pinResult = ECM_GetNetLinkPin(&linkPin);
     if (linkPin == 0) {
-        qDebug() << "ECM_GetNetLinkPin linkpin = " << linkPin << " ret = " << pinResult;
+        qCDebug(lcTransport) << "ECM_GetNetLinkPin linkpin = " << linkPin << " ret = " << pinResult;
         return false;
     }
     const int r = ECM_EcatInit(dcActCode, cycleTime);
     if (r != 1) {
-        qDebug() << "EcatInit faild ret = " << r;
+        qCDebug(lcTransport) << "EcatInit faild ret = " << r;
         return false;
     }
     ecState = 1;
@@ -104,39 +105,39 @@ int ECMPCIEInterface::scanSlaves()
     for (int i = 0; i < n; ++i) {
         uint32_t vendor = 0;
         if (ECM_SlaveInfoGet(uint8_t(i), 0, &vendor) < 1) {
-            qDebug().noquote() << QString("Failed to get Vendor ID for slave %1").arg(i);
+            qCDebug(lcTransport).noquote() << QString("Failed to get Vendor ID for slave %1").arg(i);
             continue;
         }
         m_slaveVendors[i] = vendor;
-        qDebug() << " phyId = " << i << " vendorId = " << upperHex(vendor);
+        qCDebug(lcTransport) << " phyId = " << i << " vendorId = " << upperHex(vendor);
     }
     return int(m_slaveVendors.size());
 }
 
 void ECMPCIEInterface::buildLogicalMapping()
 {
-    qDebug() << "Starting logical mapping build";
+    qCDebug(lcTransport) << "Starting logical mapping build";
     m_logicalMap.clear();
     int k = 0;
     for (const auto &[phy, vendor] : m_slaveVendors) {
         if (vendor == kEcatJointVendorId) {
             m_logicalMap[k] = phy;
             ++k;
-            qDebug().noquote() << QString("Mapped logical ID %1 to physical ID %2").arg(k).arg(phy)
+            qCDebug(lcTransport).noquote() << QString("Mapped logical ID %1 to physical ID %2").arg(k).arg(phy)
                                       + QString(" Vendor ID: 0x%1").arg(upperHex(vendor));
         } else {
-            qDebug().noquote() << QString("Skipped physical ID %1").arg(phy)
+            qCDebug(lcTransport).noquote() << QString("Skipped physical ID %1").arg(phy)
                                       + QString(" Vendor ID: 0x%1").arg(upperHex(vendor));
         }
     }
-    qDebug().noquote() << QString("Logical mapping completed with %1 slaves").arg(k);
+    qCDebug(lcTransport).noquote() << QString("Logical mapping completed with %1 slaves").arg(k);
 }
 
 int ECMPCIEInterface::getPhyIdFromLogId(int logId) const
 {
     const auto it = m_logicalMap.find(logId);
     if (it == m_logicalMap.end()) {
-        qDebug() << "in getPhyIdFromLogId find no match phyId for " << logId;
+        qCDebug(lcTransport) << "in getPhyIdFromLogId find no match phyId for " << logId;
         return -1;
     }
     return it->second;
@@ -150,23 +151,23 @@ bool ECMPCIEInterface::configure(PdoAssignment rxTable, PdoAssignment txTable)
         txTable.slave = uint8_t(phy);
         const int rx = rxTable.writePdoAssignment();
         const int tx = txTable.writePdoAssignment();
-        qDebug() << "in configure logId = " << logId << "phyId = " << phy << "个从站RXPDO配置的结果：" << rx;
-        qDebug() << "in configure logId = " << logId << "phyId = " << phy << "个从站TXPDO配置的结果：" << tx;
+        qCDebug(lcTransport) << "in configure logId = " << logId << "phyId = " << phy << "个从站RXPDO配置的结果：" << rx;
+        qCDebug(lcTransport) << "in configure logId = " << logId << "phyId = " << phy << "个从站TXPDO配置的结果：" << tx;
     }
-    qDebug() << "in configure ECM_EcatReconfig start";
+    qCDebug(lcTransport) << "in configure ECM_EcatReconfig start";
     const int c = ECM_EcatReconfig();
     if (c < 0) {
-        qDebug() << "in configure ECM_EcatReconfig failed with code " << c;
+        qCDebug(lcTransport) << "in configure ECM_EcatReconfig failed with code " << c;
         return false;
     }
-    qDebug() << "in configure ECM_EcatReconfig success ";
+    qCDebug(lcTransport) << "in configure ECM_EcatReconfig success ";
     ECM_SetTxFIFOCnt(m_txFifoCount);
     ECM_SetRxFIFOCnt(m_rxFifoCount);
     ECM_InitFIFO();
     m_rxPdoSize = ECM_FifoRxPdoSizeGet();
     m_txPdoSize = ECM_FifoTxPdoSizeGet();
-    qDebug() << "in configure RxPDO Size: " << m_rxPdoSize << " Bytes";
-    qDebug() << "in configure TxPDO Size: " << m_txPdoSize << " Bytes";
+    qCDebug(lcTransport) << "in configure RxPDO Size: " << m_rxPdoSize << " Bytes";
+    qCDebug(lcTransport) << "in configure TxPDO Size: " << m_txPdoSize << " Bytes";
     return true;
 }
 
@@ -197,10 +198,10 @@ bool ECMPCIEInterface::disableAndAdvConfigSlvs()
     }
     const int r = ECM_EcatStateUpdate();
     if (r > 0) {
-        qDebug() << "in disableAndAdvConfigSlvs ECM_EcatStateUpdate done";
+        qCDebug(lcTransport) << "in disableAndAdvConfigSlvs ECM_EcatStateUpdate done";
         return true;
     }
-    qDebug() << "in disableAndAdvConfigSlvs ECM_EcatStateUpdate fail" << r;
+    qCDebug(lcTransport) << "in disableAndAdvConfigSlvs ECM_EcatStateUpdate fail" << r;
     return false;
 }
 
@@ -212,11 +213,11 @@ bool ECMPCIEInterface::switchStatus(uint8_t state)
             pauseMs(kStateReadPauseMs); // the slaves need time to change state
         if (ECM_EcatStateGet(0xFF, &m_readEcState) != 0 && m_readEcState == state) {
             ecState = state;
-            qDebug() << "in switchStatus EcState = " << m_readEcState;
+            qCDebug(lcTransport) << "in switchStatus EcState = " << m_readEcState;
             return true;
         }
     }
-    qDebug() << "in switchStatus Failed to switch to " << state << " state.";
+    qCDebug(lcTransport) << "in switchStatus Failed to switch to " << state << " state.";
     return false;
 }
 
@@ -267,7 +268,7 @@ void ECMPCIEInterface::readyToSwitchOn()
 {
     for (const auto &[logId, phy] : m_logicalMap) {
         if (ECM_Drv402SM_StateSet(uint8_t(phy), 0x21) == 0)
-            qDebug() << "in readyToSwitchOn 从站readyToSwitchOn失败" << "logId = " << logId << "phyId = " << phy;
+            qCDebug(lcTransport) << "in readyToSwitchOn 从站readyToSwitchOn失败" << "logId = " << logId << "phyId = " << phy;
     }
 }
 
@@ -275,39 +276,39 @@ void ECMPCIEInterface::readyToSwitchOnSlave(int id)
 {
     const auto it = m_logicalMap.find(id);
     if (it == m_logicalMap.end()) {
-        qDebug() << "in readyToSwitchOnSlave 失败" << "logId = " << id << "phyId = " << -1;
+        qCDebug(lcTransport) << "in readyToSwitchOnSlave 失败" << "logId = " << id << "phyId = " << -1;
         return;
     }
     ECM_Drv402SM_StateSet(uint8_t(it->second), 0x21);
-    qDebug() << "in readyToSwitchOnSlave 成功" << "logId = " << id << "phyId = " << it->second;
+    qCDebug(lcTransport) << "in readyToSwitchOnSlave 成功" << "logId = " << id << "phyId = " << it->second;
 }
 
 void ECMPCIEInterface::enableSlave(int id)
 {
     const auto it = m_logicalMap.find(id);
     if (it == m_logicalMap.end()) {
-        qDebug() << "in enableSlave 失败 slvId = " << id << " phyId = " << -1;
+        qCDebug(lcTransport) << "in enableSlave 失败 slvId = " << id << " phyId = " << -1;
         return;
     }
     const int p = it->second;
     if (getPDOStaWord(id) == 0x1237) {
-        qDebug() << "in enableSlave 已经enable slvId = " << id << " phyId = " << p;
+        qCDebug(lcTransport) << "in enableSlave 已经enable slvId = " << id << " phyId = " << p;
         return;
     }
     ECM_Drv402SM_StateSet(uint8_t(p), 0x23);
     ECM_Drv402SM_StateSet(uint8_t(p), 0x27);
-    qDebug() << "in enableSlave 成功 slvId = " << id << " phyId = " << p;
+    qCDebug(lcTransport) << "in enableSlave 成功 slvId = " << id << " phyId = " << p;
 }
 
 bool ECMPCIEInterface::disableSlave(int id)
 {
     const auto it = m_logicalMap.find(id);
     if (it == m_logicalMap.end()) {
-        qDebug() << "in disableSlave 失败 slvId = " << id << " phyId = " << -1;
+        qCDebug(lcTransport) << "in disableSlave 失败 slvId = " << id << " phyId = " << -1;
         return false;
     }
     ECM_Drv402SM_StateSet(uint8_t(it->second), 0x40);
-    qDebug() << "in disableSlave 成功 slvId = " << id << " phyId = " << it->second;
+    qCDebug(lcTransport) << "in disableSlave 成功 slvId = " << id << " phyId = " << it->second;
     return true;
 }
 
@@ -315,9 +316,9 @@ bool ECMPCIEInterface::restartStatusMechine(int id)
 {
     uint8_t s = 255;
     if (ECM_EcatStateGet(0xFF, &s) == 0)
-        qDebug() << "in getEcStatus try getEcStatus faild";
+        qCDebug(lcTransport) << "in getEcStatus try getEcStatus faild";
     if (s != 8) {
-        qDebug() << "in restartStatusMechine restart status mechine";
+        qCDebug(lcTransport) << "in restartStatusMechine restart status mechine";
         for (uint8_t st : {uint8_t(1), uint8_t(2), uint8_t(4), uint8_t(8)})
             switchStatus(st);
     }
@@ -325,17 +326,17 @@ bool ECMPCIEInterface::restartStatusMechine(int id)
     auto it = m_logicalMap.find(id);
     if (it != m_logicalMap.end()) {
         ECM_Drv402SM_Enable_EX(uint8_t(it->second), uint8_t(it->second), count);
-        qDebug() << "in enableFautlAutoReset success logid = " << id << " phyId = " << it->second;
+        qCDebug(lcTransport) << "in enableFautlAutoReset success logid = " << id << " phyId = " << it->second;
     } else {
-        qDebug() << "in enableFautlAutoReset faild there no match phyId to logid = " << id;
+        qCDebug(lcTransport) << "in enableFautlAutoReset faild there no match phyId to logid = " << id;
     }
     pauseMs(100);
     it = m_logicalMap.find(id);
     if (it != m_logicalMap.end()) {
         ECM_Drv402SM_Disable_EX(uint8_t(it->second), uint8_t(it->second), count);
-        qDebug() << "in disableFaultAutoReset success logid = " << id << " phyId = " << it->second;
+        qCDebug(lcTransport) << "in disableFaultAutoReset success logid = " << id << " phyId = " << it->second;
     } else {
-        qDebug() << "in disableFaultAutoReset faild there no match phyId to logid = " << id;
+        qCDebug(lcTransport) << "in disableFaultAutoReset faild there no match phyId to logid = " << id;
     }
     return true;
 }
@@ -347,7 +348,7 @@ uint16_t ECMPCIEInterface::getAlStatusCode(int id) const
         return 0xFFFF;
     uint16_t code = 0;
     if (ECM_SlaveInfoGet(uint8_t(it->second), 7, &code) < 0)
-        qDebug() << "in getAlStatusCode get AL status code faild";
+        qCDebug(lcTransport) << "in getAlStatusCode get AL status code faild";
     return code;
 }
 
@@ -367,7 +368,7 @@ bool ECMPCIEInterface::checkSlaveFault(int id) const
         return true;
     const uint16_t s = getPDOStaWord(id);
     if (s & 0x0008) {
-        qDebug().noquote() << "电机 " + QString::number(id) + " (物理编号 " + QString::number(it->second)
+        qCDebug(lcTransport).noquote() << "电机 " + QString::number(id) + " (物理编号 " + QString::number(it->second)
                                   + ") 处于故障状态，状态字: " + QString::number(s);
         return false;
     }
@@ -376,7 +377,7 @@ bool ECMPCIEInterface::checkSlaveFault(int id) const
 
 void ECMPCIEInterface::closeGracefully()
 {
-    qDebug() << "in closeGracefully";
+    qCDebug(lcTransport) << "in closeGracefully";
     if (ecState == 8) {
         readyToSwitchOn();
         pauseMs(100);
@@ -388,40 +389,40 @@ void ECMPCIEInterface::closeGracefully()
     ECM_CloseLibrary();
     pauseMs(10);
     UserSys_Close();
-    qDebug() << "out closeGracefully";
+    qCDebug(lcTransport) << "out closeGracefully";
 }
 
 void ECMPCIEInterface::closeForcefully()
 {
-    qDebug() << "in closeForcefully";
+    qCDebug(lcTransport) << "in closeForcefully";
     ECM_CloseLibrary();
     pauseMs(10);
     UserSys_Close();
-    qDebug() << "out closeForcefully";
+    qCDebug(lcTransport) << "out closeForcefully";
 }
 
 void ECMPCIEInterface::closeAll()
 {
     for (const auto &entry : m_logicalMap)
         ECM_Drv402SM_StateSet(uint8_t(entry.second), 0x40);
-    qDebug() << "Executed disableSlaves()";
+    qCDebug(lcTransport) << "Executed disableSlaves()";
     pauseMs(10);
     ECM_EcatStateSet(0xFF, 4);
-    qDebug() << "Set EtherCAT state to EC_STATE_SAFE_OP";
+    qCDebug(lcTransport) << "Set EtherCAT state to EC_STATE_SAFE_OP";
     pauseMs(10);
-    qDebug() << "Slept for 10ms after setting to EC_STATE_SAFE_OP";
+    qCDebug(lcTransport) << "Slept for 10ms after setting to EC_STATE_SAFE_OP";
     ECM_EcatStateSet(0xFF, 2);
-    qDebug() << "Set EtherCAT state to EC_STATE_PRE_OP";
+    qCDebug(lcTransport) << "Set EtherCAT state to EC_STATE_PRE_OP";
     pauseMs(10);
-    qDebug() << "Slept for 10ms after setting to EC_STATE_PRE_OP";
+    qCDebug(lcTransport) << "Slept for 10ms after setting to EC_STATE_PRE_OP";
     ECM_EcatStateSet(0xFF, 1);
-    qDebug() << "Set EtherCAT state to EC_STATE_INIT";
+    qCDebug(lcTransport) << "Set EtherCAT state to EC_STATE_INIT";
     pauseMs(10);
-    qDebug() << "Slept for 10ms after setting to EC_STATE_INIT";
+    qCDebug(lcTransport) << "Slept for 10ms after setting to EC_STATE_INIT";
     ECM_CloseLibrary();
-    qDebug() << "Closed ECM library";
+    qCDebug(lcTransport) << "Closed ECM library";
     pauseMs(10);
-    qDebug() << "Slept for 10ms after closing ECM library";
+    qCDebug(lcTransport) << "Slept for 10ms after closing ECM library";
     UserSys_Close();
-    qDebug() << "Closed UserSys";
+    qCDebug(lcTransport) << "Closed UserSys";
 }

@@ -1,4 +1,5 @@
 #include "ECMUSBDevice.h"
+#include "TransportLog.h"
 
 #include <QDebug>
 #include <chrono>
@@ -43,7 +44,7 @@ ECMUSBDevice::ECMUSBDevice(Timing timing)
 
 void ECMUSBDevice::stopThreads()
 {
-    qDebug() << " in ECMUSBDevice device is going to be destroy";
+    qCDebug(lcTransport) << " in ECMUSBDevice device is going to be destroy";
     m_watchdogThread.stop();
     if (!m_exchangeThread.stop()) {
         m_taskList.clear();
@@ -63,10 +64,10 @@ int ECMUSBDevice::openDevice(int cycleTime)
 {
     m_cycleTime = cycleTime;
     if (!m_usb->openUSB()) {
-        qDebug() << "open usb device error";
+        qCDebug(lcTransport) << "open usb device error";
         return 1;
     }
-    qDebug() << "open usb device success cycleTime = " << cycleTime;
+    qCDebug(lcTransport) << "open usb device success cycleTime = " << cycleTime;
     addInitTask();
     connect(this, &ECMUSBDevice::signalRcvPDOData, this, &ECMUSBDevice::onSignalRcvPDOData, Qt::QueuedConnection);
     connect(this, &ECMUSBDevice::signalRcvSDOData, this, &ECMUSBDevice::onSignalRcvSDOData, Qt::QueuedConnection);
@@ -81,7 +82,7 @@ int ECMUSBDevice::openDevice(int cycleTime)
     m_watchdogThread.preWaitHook = [this] { m_watchdogRunning = false; };
     m_watchdogRunning = true;
     if (m_watchdogThread.start())
-        qDebug() << "watchDog线程成功启动";
+        qCDebug(lcTransport) << "watchDog线程成功启动";
     m_exchangeRunning = true;
     m_exchangeThread.task = [weak] {
         if (auto self = weak.lock())
@@ -89,7 +90,7 @@ int ECMUSBDevice::openDevice(int cycleTime)
     };
     m_exchangeThread.preWaitHook = [this] { m_exchangeRunning = false; };
     if (m_exchangeThread.start())
-        qDebug() << "exchangeData线程成功启动";
+        qCDebug(lcTransport) << "exchangeData线程成功启动";
     return 0;
 }
 
@@ -170,7 +171,7 @@ bool ECMUSBDevice::exchangeFrames()
     }
     if (ok) {
         if (m_usbFailCount > 0) {
-            qDebug() << "USB操作恢复正常";
+            qCDebug(lcTransport) << "USB操作恢复正常";
             m_usbFailCount = 0;
         }
         return true;
@@ -179,7 +180,7 @@ bool ECMUSBDevice::exchangeFrames()
     if (count >= m_timing.failLimit)
         m_usbFailed = true;
     else
-        qDebug() << "USB操作失败，累计失败次数：" << count;
+        qCDebug(lcTransport) << "USB操作失败，累计失败次数：" << count;
     return false;
 }
 
@@ -209,7 +210,7 @@ void ECMUSBDevice::processDeviceData()
         return;
     int32_t fifo;
     std::memcpy(&fifo, m_usb->responseFrame() + 8, 4);
-    qDebug() << "in processDeviceData FIFO Left = " << fifo << " " << m_usb->slvRspText(3);
+    qCDebug(lcTransportTrace) << "in processDeviceData FIFO Left = " << fifo << " " << m_usb->slvRspText(3);
 }
 
 void ECMUSBDevice::onSignalRcvPDOData(std::vector<ECMUSBDataStruct> data)
@@ -227,7 +228,7 @@ void ECMUSBDevice::onSignalRcvSDOData(UsbTransData sdoData)
     const int logId = sdoData.slvId >= 0 && sdoData.slvId <= kSdoRecord ? m_usb->phyToLog(sdoData.slvId) : -1;
     auto it = m_connList.find(logId);
     if (it == m_connList.end() || !it->second.conn) {
-        qDebug() << "find no slvId to conn in ecmusbConnList slvId = " << sdoData.slvId;
+        qCDebug(lcTransport) << "find no slvId to conn in ecmusbConnList slvId = " << sdoData.slvId;
         return;
     }
     it->second.conn->onRcvSDOData(logId, sdoData.index, sdoData.subIdx, sdoData.val);
@@ -236,10 +237,10 @@ void ECMUSBDevice::onSignalRcvSDOData(UsbTransData sdoData)
 int ECMUSBDevice::registConnInfo(const UsbConnInfo &info)
 {
     if (m_connList.count(info.slvId)) {
-        qDebug() << "in registConnInfo slvId = " << info.slvId << " already exists!";
+        qCDebug(lcTransport) << "in registConnInfo slvId = " << info.slvId << " already exists!";
         return 1;
     }
-    qDebug() << "in registConnInfo slvId = " << info.slvId << " success !";
+    qCDebug(lcTransport) << "in registConnInfo slvId = " << info.slvId << " success !";
     m_connList[info.slvId] = info;
     return 0;
 }
@@ -249,7 +250,7 @@ void ECMUSBDevice::dergistConnInfo(int slvId)
     auto it = m_connList.find(slvId);
     if (it == m_connList.end())
         return;
-    qDebug() << "in dergistConnInfo id = " << slvId;
+    qCDebug(lcTransport) << "in dergistConnInfo id = " << slvId;
     // The run tables belong to the exchange thread: the stop goes there as a task.
     slvStopDriveInQue(slvId);
     m_connList.erase(it);
@@ -326,7 +327,7 @@ QString ECMUSBDevice::statusName(int code)
 
 void ECMUSBDevice::slvSetRunTarVal(int slvId, int driveFlag, int tarVal)
 {
-    qDebug() << "in slvSetRunTarVal slvId = " << slvId << " driveFlag = " << driveFlag << " tarVal = " << tarVal;
+    qCDebug(lcTransportTrace) << "in slvSetRunTarVal slvId = " << slvId << " driveFlag = " << driveFlag << " tarVal = " << tarVal;
     m_slvRunTargets[slvId] = {driveFlag, tarVal};
 }
 
@@ -337,7 +338,7 @@ void ECMUSBDevice::stopDrive(int slvId)
         return;
     if (it->second.driveFlag == TargetPos) {
         it->second.tarVal = m_usb->getSlvCurPos(slvId);
-        qDebug() << "in stopDrive CurPos = " << it->second.tarVal;
+        qCDebug(lcTransport) << "in stopDrive CurPos = " << it->second.tarVal;
     } else {
         it->second.tarVal = 0;
     }
@@ -352,11 +353,11 @@ void ECMUSBDevice::watchdogLoop()
         const int64_t elapsed = nowNs() - m_heartbeat;
         const int64_t ms = elapsed / 1000000;
         if (elapsed > 100999999)
-            qDebug() << "线程阻塞超过" << ms << "ms";
+            qCDebug(lcTransport) << "线程阻塞超过" << ms << "ms";
         if (ms > m_timing.blockLimitMs && !m_blockRestartPending) {
             m_blockRestartPending = true;
             addAfterBlockTask();
-            qDebug() << "线程阻塞超过" << m_timing.blockLimitMs << "ms 等待阻塞尝试重启";
+            qCDebug(lcTransport) << "线程阻塞超过" << m_timing.blockLimitMs << "ms 等待阻塞尝试重启";
         }
         // A reopen whose initialisation never got back to OP is given up and tried again.
         if (m_usbReconnecting && nowNs() - m_reconnectStart > int64_t(m_timing.reconnectLimitMs) * 1000000)
@@ -373,14 +374,14 @@ void ECMUSBDevice::handleUsbFailure()
         return;
     m_usbReconnecting = true;
     m_reconnectStart = nowNs();
-    qDebug() << "USB连续失败超过" << m_timing.failLimit << "次，尝试重新连接...";
+    qCDebug(lcTransport) << "USB连续失败超过" << m_timing.failLimit << "次，尝试重新连接...";
     m_usb->closeUSB();
     if (m_usb->openUSB()) {
-        qDebug() << "USB设备打开成功，添加初始化任务...";
+        qCDebug(lcTransport) << "USB设备打开成功，添加初始化任务...";
         addUSBReconnTask();
     } else {
         m_usbReconnecting = false;
-        qDebug() << "USB打开失败！";
+        qCDebug(lcTransport) << "USB打开失败！";
     }
 }
 

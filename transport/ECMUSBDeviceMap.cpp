@@ -1,4 +1,5 @@
 #include "ECMUSBDeviceMap.h"
+#include "TransportLog.h"
 
 #include "ECMUSBDevice.h"
 
@@ -20,10 +21,10 @@ std::pair<ECMUSBDevice *, bool> allocECATDevice(int devIndex)
     auto &map = deviceMap();
     auto it = map.find(devIndex);
     if (it != map.end()) {
-        qDebug() << "in allocECATDevice find existed device and deviceIndex = " << devIndex;
+        qCDebug(lcTransport) << "in allocECATDevice find existed device and deviceIndex = " << devIndex;
         return {it->second.get(), false};
     }
-    qDebug() << "in allocECATDevice create new device and deviceIndex = " << devIndex;
+    qCDebug(lcTransport) << "in allocECATDevice create new device and deviceIndex = " << devIndex;
     auto &slot = map[devIndex];
     slot = ECMUSBDevice::create();
     return {slot.get(), true};
@@ -34,13 +35,13 @@ void releaseECMUSBDevice(int devIndex)
     auto &map = deviceMap();
     auto it = map.find(devIndex);
     if (it == map.end()) {
-        qInfo() << "Alloc ecmusb find no connect";
+        qCInfo(lcTransport) << "Alloc ecmusb find no connect";
         return;
     }
     if (it->second->getConnCount() > 0)
         return;
     map.erase(it);
-    qInfo() << "Alloc ecmusb connect release, delete ecmusb device";
+    qCInfo(lcTransport) << "Alloc ecmusb connect release, delete ecmusb device";
 }
 
 void discardECMUSBDevice(int devIndex)

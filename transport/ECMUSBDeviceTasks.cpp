@@ -1,6 +1,7 @@
 // The task builders and run-mode operations of ECMUSBDevice: everything the exchange thread does
 // in order (master and drive state changes, run modes, SDO traffic, waits, homing, recovery).
 #include "ECMUSBDevice.h"
+#include "TransportLog.h"
 
 #include <QDebug>
 #include <cstring>
@@ -27,17 +28,17 @@ void ECMUSBDevice::addMasterSetStateTask(int state, std::function<void()> onSucc
     task->setStep([this, state] {
         m_masterState = -1;
         m_usb->requestMasterState(state);
-        qDebug() << "[MASTER SETSTATE: ] " << state << stamp();
+        qCDebug(lcTransport) << "[MASTER SETSTATE: ] " << state << stamp();
     });
     task->setCheck([this, state, onSuccess] {
         if (!m_usb->isMasterState(state)) {
-            qDebug() << "in checkSetState FAILD tarState = " << state << stamp();
+            qCDebug(lcTransport) << "in checkSetState FAILD tarState = " << state << stamp();
             return false;
         }
         // The confirmed command is taken out of the master record, so it does not go out again
         // with every later frame.
         std::memset(m_usb->requestFrame(), 0, kRecordSize);
-        qDebug() << "in checkSetState SUCCESS tarState = " << state << stamp();
+        qCDebug(lcTransport) << "in checkSetState SUCCESS tarState = " << state << stamp();
         if (onSuccess)
             onSuccess();
         m_masterState = state;
@@ -54,11 +55,11 @@ void ECMUSBDevice::addMasterSetAxisTask()
         if (m_masterState != 2) {
             if (auto t = self.lock())
                 t->clearCheck();
-            qDebug() << "in addMasterSetAxisTask not in right mode cancel";
+            qCDebug(lcTransport) << "in addMasterSetAxisTask not in right mode cancel";
             return;
         }
         m_usb->setMasterAxis();
-        qDebug() << "[MASTER SETAXIS: ] " << stamp();
+        qCDebug(lcTransport) << "[MASTER SETAXIS: ] " << stamp();
     });
     task->setCheck([this] {
         const int n = m_usb->checkSetAxisRsp();
@@ -66,7 +67,7 @@ void ECMUSBDevice::addMasterSetAxisTask()
             return false;
         m_slaveCount = n;
         std::memset(m_usb->requestFrame(), 0, kRecordSize);
-        qDebug() << "in checkSetAxis SUCCESS slvCount = " << n << stamp();
+        qCDebug(lcTransport) << "in checkSetAxis SUCCESS slvCount = " << n << stamp();
         return true;
     });
     m_taskList.push(task);
@@ -80,17 +81,17 @@ void ECMUSBDevice::addMasterSetDCTask(int cycleTime)
         if (m_masterState != 2) {
             if (auto t = self.lock())
                 t->clearCheck();
-            qDebug() << "in addMasterSetDCTask not in right mode cancel";
+            qCDebug(lcTransport) << "in addMasterSetDCTask not in right mode cancel";
             return;
         }
         m_usb->requestSetDC(cycleTime);
-        qDebug() << "[MASTER SETDC: ] " << stamp();
+        qCDebug(lcTransport) << "[MASTER SETDC: ] " << stamp();
     });
     task->setCheck([this] {
         if (!m_usb->checkSetDCRsp())
             return false;
         std::memset(m_usb->requestFrame(), 0, kRecordSize);
-        qDebug() << "in checkSetDC SUCCESS Start consume SDO task!" << stamp();
+        qCDebug(lcTransport) << "in checkSetDC SUCCESS Start consume SDO task!" << stamp();
         return true;
     });
     m_taskList.push(task);
@@ -104,20 +105,20 @@ void ECMUSBDevice::addSlvSetStateTask(int slvId, int state)
         if (m_masterState != 8) {
             if (auto t = self.lock())
                 t->clearCheck();
-            qDebug() << "in addSlvSetStateTask not in right mode cancel";
+            qCDebug(lcTransport) << "in addSlvSetStateTask not in right mode cancel";
             return;
         }
         m_usb->setSlvState(slvId, state);
-        qDebug() << "in setSlvState slvId = " << slvId << " state = " << state << stamp();
+        qCDebug(lcTransport) << "in setSlvState slvId = " << slvId << " state = " << state << stamp();
     });
     task->setCheck([this, slvId, state] {
         if (!m_usb->checkSlvState(slvId, state))
             return false;
         m_usb->clearSlvReq(slvId);
-        qDebug() << "in checkSlvState SUCCESS slvId = " << slvId << " tarState = " << state << stamp();
+        qCDebug(lcTransport) << "in checkSlvState SUCCESS slvId = " << slvId << " tarState = " << state << stamp();
         return true;
     });
-    task->setCallback([this, slvId, state] { qDebug() << " tarState = " << state << m_usb->slvRspText(slvId); });
+    task->setCallback([this, slvId, state] { qCDebug(lcTransport) << " tarState = " << state << m_usb->slvRspText(slvId); });
     m_taskList.push(task);
 }
 
@@ -133,19 +134,19 @@ void ECMUSBDevice::addSetDeviceStateTask(int state, std::function<void()> onSucc
         if (m_masterState != 8) {
             if (auto t = self.lock())
                 t->clearCheck();
-            qDebug() << "in addSetDeviceStateTask not in right mode cancel";
+            qCDebug(lcTransport) << "in addSetDeviceStateTask not in right mode cancel";
             return;
         }
         for (int id : m_stateSlvIds) {
             m_usb->setSlvState(id, state);
-            qDebug() << "in setSlvState slvId = " << id << " state = " << state << stamp();
+            qCDebug(lcTransport) << "in setSlvState slvId = " << id << " state = " << state << stamp();
         }
         m_usb->usbWrite();
         m_usb->clearSdoReq();
     });
     task->setCheck([this, state, onSuccess] {
         if (m_stateSlvIds.empty()) {
-            qDebug() << "in checkSetDeviceState there is no available device";
+            qCDebug(lcTransport) << "in checkSetDeviceState there is no available device";
             return true;
         }
         const int want = state == Enable ? 0x1237 : 0x1221;
@@ -154,14 +155,14 @@ void ECMUSBDevice::addSetDeviceStateTask(int state, std::function<void()> onSucc
                 return false;
         for (int id : m_stateSlvIds)
             m_usb->clearSlvReq(id);
-        qDebug() << "in checkSetDeviceState SUCCESS state = " << state;
+        qCDebug(lcTransport) << "in checkSetDeviceState SUCCESS state = " << state;
         if (onSuccess)
             onSuccess();
         return true;
     });
     task->setCallback([this, state] {
         for (int id : m_stateSlvIds)
-            qDebug() << "timeout in addSetDeviceStateTask slvId = " << id << " tarState = " << state
+            qCDebug(lcTransport) << "timeout in addSetDeviceStateTask slvId = " << id << " tarState = " << state
                      << " curStatusWord = " << QString::number(uint16_t(m_usb->getSlvStatusWord(id)), 16);
     });
     m_taskList.push(task);
@@ -172,12 +173,12 @@ void ECMUSBDevice::addNoBlockWaitTask(int ms)
     auto task = newTask(ms + 1000);
     task->setStep([this] {
         m_waitStart = SeqTask::steadyNowNs();
-        qDebug() << "in addNoBlockWaitTask time start " << stamp();
+        qCDebug(lcTransport) << "in addNoBlockWaitTask time start " << stamp();
     });
     task->setCheck([this, ms] {
         if (SeqTask::steadyNowNs() - m_waitStart < int64_t(ms) * 1000000)
             return false;
-        qDebug() << "in addNoBlockWaitTask time is up " << stamp();
+        qCDebug(lcTransport) << "in addNoBlockWaitTask time is up " << stamp();
         return true;
     });
     m_taskList.push(task);
@@ -204,7 +205,7 @@ void ECMUSBDevice::addSlvALMCLRTask(int slvId, int index, int subIdx, int16_t va
     task->setCheck([this, slvId, index, subIdx, value] {
         if (!m_usb->checkSdoWriteRsp(slvId, index, subIdx, value))
             return false;
-        qDebug() << "[ALMCLR PART SUCCESS: ] slvId = " << slvId << " index = " << index << " val = " << value;
+        qCDebug(lcTransport) << "[ALMCLR PART SUCCESS: ] slvId = " << slvId << " index = " << index << " val = " << value;
         return true;
     });
     m_taskList.push(task);
@@ -270,10 +271,10 @@ void ECMUSBDevice::addUSBReconnTask()
 {
     addStepTask([this] {
         if (!m_usbFailed) {
-            qDebug() << "addUSBReconnTask exe usb is already conn";
+            qCDebug(lcTransport) << "addUSBReconnTask exe usb is already conn";
             return;
         }
-        qDebug() << "addUSBReconnTask exe reconn usb";
+        qCDebug(lcTransport) << "addUSBReconnTask exe reconn usb";
         resetRunState();
         addInitTask();
     });
@@ -283,10 +284,10 @@ void ECMUSBDevice::addAfterBlockTask()
 {
     addStepTask([this] {
         if (!m_blockRestartPending) {
-            qDebug() << "addAfterBlockTask exe but not blocked!";
+            qCDebug(lcTransport) << "addAfterBlockTask exe but not blocked!";
             return;
         }
-        qDebug() << "addAfterBlockTask exe start task";
+        qCDebug(lcTransport) << "addAfterBlockTask exe start task";
         resetRunState();
         addMasterSetStateTask(1);
         addMasterSetStateTask(2, [this] {
@@ -336,7 +337,7 @@ void ECMUSBDevice::setRunMode(int slvId, int mode)
     if (m_runModeProc == 2) {
         // This box takes modes of operation only in PRE_OP (slave command 6), so a new mode
         // means disabling the drives and taking the bus back through INIT.
-        qDebug() << "Setting run mode: slvId = " << slvId << ", driveMode = " << mode;
+        qCDebug(lcTransport) << "Setting run mode: slvId = " << slvId << ", driveMode = " << mode;
         m_runModeProc = 0;
         addSetDeviceStateTask(Disable);
         addMasterSetStateTask(1);
@@ -353,7 +354,7 @@ void ECMUSBDevice::trySetAllRunMode()
         m_usb->setSlvRunMode(id, mode);
     if (m_runModeProc != 0)
         return;
-    qDebug() << "trySetAllRunMode IN_SET_MODE_PROC";
+    qCDebug(lcTransport) << "trySetAllRunMode IN_SET_MODE_PROC";
     m_runModeProc = 1;
     addNoBlockWaitTask(100);
     addMasterSetStateTask(4);

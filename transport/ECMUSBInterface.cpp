@@ -1,4 +1,5 @@
 #include "ECMUSBInterface.h"
+#include "TransportLog.h"
 
 #include "NextwUsbLib.h"
 
@@ -68,22 +69,22 @@ bool ECMUSBInterface::openUSB()
 {
     const bool ok = NextwUsbOpen();
     if (ok)
-        qDebug() << "openUSB 成功";
+        qCDebug(lcTransport) << "openUSB 成功";
     return ok;
 }
 
 void ECMUSBInterface::closeUSB()
 {
-    qDebug() << "尝试 closeUSB";
+    qCDebug(lcTransport) << "尝试 closeUSB";
     NextwUsbClose();
-    qDebug() << "closeUSB 成功";
+    qCDebug(lcTransport) << "closeUSB 成功";
 }
 
 bool ECMUSBInterface::usbWrite()
 {
     const bool ok = NextwUsbWrite(m_request.data(), kSize);
     if (!ok)
-        qDebug() << "usbWrite error";
+        qCDebug(lcTransport) << "usbWrite error";
     return ok;
 }
 
@@ -91,7 +92,7 @@ bool ECMUSBInterface::usbRead()
 {
     const bool ok = NextwUsbRead(m_response.data(), kSize);
     if (!ok)
-        qDebug() << "usbRead error";
+        qCDebug(lcTransport) << "usbRead error";
     return ok;
 }
 
@@ -106,7 +107,7 @@ bool ECMUSBInterface::writeAndVerify(int record, int field, int expected, int re
         if (value == expected)
             return true;
         if (i >= retries) {
-            qDebug() << "FAIL, realValue =" << value << " expectValue =" << expected << " retry =" << i
+            qCDebug(lcTransport) << "FAIL, realValue =" << value << " expectValue =" << expected << " retry =" << i
                      << " CurrDataTime = " << nowText();
             return false;
         }
@@ -312,7 +313,7 @@ int ECMUSBInterface::buildLogicalMapping()
         if (p < 1 || p > kMaxSlaves)
             continue;
         m_axisCode[size_t(p - 1)] = 0;
-        qDebug() << "in buildLogicalMapping logId = " << k << " match phyId = " << p;
+        qCDebug(lcTransport) << "in buildLogicalMapping logId = " << k << " match phyId = " << p;
     }
     m_request.fill(0);
     m_response.fill(0);
@@ -358,42 +359,42 @@ int ECMUSBInterface::selfTest()
     std::array<uint8_t, kSize> frame{};
     auto *rec = ecmUsbRecord<EcmUsbMasterReq>(frame.data(), kMasterRecord);
     if (!NextwUsbOpen()) {
-        qDebug() << "Open USB FAILED";
+        qCDebug(lcTransport) << "Open USB FAILED";
         return -1;
     }
-    qDebug() << "Open USB SUCCESS";
+    qCDebug(lcTransport) << "Open USB SUCCESS";
     sleepMs(100);
-    qDebug() << "before set PRE_OP";
+    qCDebug(lcTransport) << "before set PRE_OP";
     *rec = {SetState, 0, 2, 0};
     if (!NextwUsbWrite(frame.data(), kSize)) {
-        qDebug() << "usbWrite set PRE_OP failed";
+        qCDebug(lcTransport) << "usbWrite set PRE_OP failed";
         NextwUsbClose();
         return -1;
     }
     sleepMs(100);
-    qDebug() << "after set PRE_OP";
-    qDebug() << "before set axis";
+    qCDebug(lcTransport) << "after set PRE_OP";
+    qCDebug(lcTransport) << "before set axis";
     for (uint16_t i = 0; i < 5; ++i) {
         *rec = {SetAxis, i, 0, 0};
         if (!NextwUsbWrite(frame.data(), kSize)) {
-            qDebug() << "usbWrite set AXIS failed";
+            qCDebug(lcTransport) << "usbWrite set AXIS failed";
             NextwUsbClose();
             return -1;
         }
         sleepMs(2);
     }
-    qDebug() << "after set axis";
+    qCDebug(lcTransport) << "after set axis";
     sleepMs(100);
-    qDebug() << "before read data";
+    qCDebug(lcTransport) << "before read data";
     if (!NextwUsbRead(frame.data(), kSize)) {
-        qDebug() << "usbRead get slvCnt failed";
+        qCDebug(lcTransport) << "usbRead get slvCnt failed";
         NextwUsbClose();
         return -1;
     }
-    qDebug() << "after read data";
-    qDebug() << "before close usb";
+    qCDebug(lcTransport) << "after read data";
+    qCDebug(lcTransport) << "before close usb";
     NextwUsbClose();
-    qDebug() << "after close usb";
+    qCDebug(lcTransport) << "after close usb";
     return ecmUsbRecord<EcmUsbMasterRsp>(frame.data(), kMasterRecord)->Data1;
 }
 

@@ -1,4 +1,5 @@
 #include "EcatDeviceMap.h"
+#include "TransportLog.h"
 
 #include "ECMPCIEDevice.h"
 
@@ -30,18 +31,18 @@ int EcatDeviceMap::releaseECATDevice(unsigned devIndex)
 {
     const auto it = m_devices.find(devIndex);
     if (it == m_devices.end() || !it->second) {
-        qDebug() << "in releaseECATDevice device is nullptr";
+        qCDebug(lcTransport) << "in releaseECATDevice device is nullptr";
         return 0;
     }
     const int n = it->second->connectionCount();
-    qDebug() << "in releaseECATDevice deviceIndex = " << devIndex << "has " << n << " slv connections";
+    qCDebug(lcTransport) << "in releaseECATDevice deviceIndex = " << devIndex << "has " << n << " slv connections";
     if (n > 0)
         return n;
-    qDebug() << "in releaseECATDevice device num <= 0";
+    qCDebug(lcTransport) << "in releaseECATDevice device num <= 0";
     ECMPCIEDevice::Handle device = std::move(it->second);
     m_devices.erase(it);
     device.reset();
-    qDebug() << "in releaseECATDevice device ECAT Master connect release, delete EcatDevice.";
+    qCDebug(lcTransport) << "in releaseECATDevice device ECAT Master connect release, delete EcatDevice.";
     return 0;
 }
 

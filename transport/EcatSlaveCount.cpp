@@ -1,4 +1,5 @@
 #include "EcatSlaveCount.h"
+#include "TransportLog.h"
 
 #include "ECMPCIEInterface.h"
 #include "EcatDeviceMap.h"
@@ -14,7 +15,7 @@ int countCardSlaves(int devType, unsigned guardMs)
     if (running >= 0)
         return running;
     if (EcatDeviceMap::instance().anyRunning()) {
-        qDebug() << "countCardSlaves: the card library serves a running master; not counting device type" << devType;
+        qCDebug(lcTransport) << "countCardSlaves: the card library serves a running master; not counting device type" << devType;
         return 0;
     }
     auto card = std::make_shared<ECMPCIEInterface>();
@@ -27,7 +28,7 @@ int countCardSlaves(int devType, unsigned guardMs)
     TimerThread worker(guardMs);
     worker.task = [card, count, devType] { *count = card->openAndCountSlaves(devType); };
     if (!worker.start()) {
-        qDebug() << "in Motor_GetEcmXfuUsbSlvNum Failed to start TimerThread.";
+        qCDebug(lcTransport) << "in Motor_GetEcmXfuUsbSlvNum Failed to start TimerThread.";
         return 0;
     }
     worker.stop();

@@ -1,4 +1,5 @@
 #include "EcmUsbSlaveCount.h"
+#include "TransportLog.h"
 
 #include "ECMUSBDeviceMap.h"
 #include "ECMUSBInterface.h"
@@ -23,7 +24,7 @@ int countUsbBoxSlaves(unsigned guardMs)
         *count = usb.getSlaveCount();
     };
     if (!worker.start()) {
-        qDebug() << "Failed to start TimerThread.";
+        qCDebug(lcTransport) << "Failed to start TimerThread.";
         return 0;
     }
     worker.stop();

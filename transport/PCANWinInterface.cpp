@@ -1,11 +1,11 @@
 #include "PCANWinInterface.h"
+#include "TransportLog.h"
 
 #include "CanNodeSearch.h"
 #include "PcanBasicLib.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 
 namespace {
 
@@ -61,12 +61,12 @@ int32_t PCANWinInterface::openDevice(uint32_t deviceType, uint32_t, int32_t baud
 int32_t PCANWinInterface::initCAN(uint32_t canIndex)
 {
     const uint16_t handle = getChannelHandle(canIndex);
-    std::cout << "PCAN initCAN: canIndex=" << canIndex << ", handle=0x" << std::hex << handle << std::dec
-              << ", bitrate=" << m_baudRate << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << "PCAN initCAN: canIndex=" << canIndex << ", handle=0x" << Qt::hex << handle << Qt::dec
+              << ", bitrate=" << m_baudRate;
     uint16_t code = 0;
     if (!bitRateCode(m_baudRate, code)) {
-        std::cout << "PCAN Initialize failed for channel " << canIndex << ", handle=0x" << std::hex
-                  << handle << std::dec << ", unsupported bitrate=" << m_baudRate << std::endl;
+        qCWarning(lcTransport).nospace().noquote() << "PCAN Initialize failed for channel " << canIndex << ", handle=0x" << Qt::hex
+                  << handle << Qt::dec << ", unsupported bitrate=" << m_baudRate;
         return 0;
     }
     const TPCANStatus status = CAN_Initialize(handle, code, 0, 0, 0);
@@ -75,11 +75,11 @@ int32_t PCANWinInterface::initCAN(uint32_t canIndex)
             std::lock_guard lock(m_channelsMutex);
             m_channels.insert(canIndex);
         }
-        std::cout << "PCAN Initialize success for channel " << canIndex << std::endl;
+        qCDebug(lcTransport).nospace().noquote() << "PCAN Initialize success for channel " << canIndex;
         return 1;
     }
-    std::cout << "PCAN Initialize failed for channel " << canIndex << ", handle=0x" << std::hex << handle
-              << ", error: 0x" << status << std::dec << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "PCAN Initialize failed for channel " << canIndex << ", handle=0x" << Qt::hex << handle
+              << ", error: 0x" << status << Qt::dec;
     return 0;
 }
 
@@ -88,11 +88,11 @@ int32_t PCANWinInterface::startCAN(uint32_t canIndex)
     const uint16_t handle = getChannelHandle(canIndex);
     const TPCANStatus status = CAN_GetStatus(handle);
     if (status == PCAN_ERROR_OK) {
-        std::cout << "PCAN startCAN success for channel " << canIndex << std::endl;
+        qCDebug(lcTransport).nospace().noquote() << "PCAN startCAN success for channel " << canIndex;
         return 1;
     }
-    std::cout << "PCAN startCAN failed for channel " << canIndex << ", handle=0x" << std::hex << handle
-              << ", error: 0x" << status << std::dec << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "PCAN startCAN failed for channel " << canIndex << ", handle=0x" << Qt::hex << handle
+              << ", error: 0x" << status << Qt::dec;
     return 0;
 }
 
@@ -100,7 +100,7 @@ bool PCANWinInterface::sendData(uint32_t canIndex, uint32_t canId, uint8_t remot
                                 const uint8_t *data, uint8_t len)
 {
     if (!isInitialised(canIndex)) {
-        std::cerr << "PCAN sendData failed: channel " << canIndex << " not initialized!" << std::endl;
+        qCWarning(lcTransport).nospace().noquote() << "PCAN sendData failed: channel " << canIndex << " not initialized!";
         return false;
     }
     const uint16_t handle = getChannelHandle(canIndex);
@@ -114,8 +114,8 @@ bool PCANWinInterface::sendData(uint32_t canIndex, uint32_t canId, uint8_t remot
     CanNodeSearch::pauseMs(1);
     if (status == PCAN_ERROR_OK)
         return true;
-    std::cerr << "PCAN sendData failed: channel=" << canIndex << ", handle=0x" << std::hex << handle
-              << ", ID=0x" << canId << ", error=0x" << status << std::dec << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "PCAN sendData failed: channel=" << canIndex << ", handle=0x" << Qt::hex << handle
+              << ", ID=0x" << canId << ", error=0x" << status << Qt::dec;
     return false;
 }
 
@@ -159,8 +159,8 @@ int32_t PCANWinInterface::resetDevice()
         if (status == PCAN_ERROR_OK)
             any = true;
         else
-            std::cout << "PCAN Reset failed for channel " << c << ", error: 0x" << std::hex << status
-                      << std::dec << std::endl;
+            qCWarning(lcTransport).nospace().noquote() << "PCAN Reset failed for channel " << c << ", error: 0x" << Qt::hex << status
+                      << Qt::dec;
     }
     return any ? 1 : 0;
 }
@@ -170,12 +170,12 @@ int32_t PCANWinInterface::resetCAN(uint32_t canIndex, uint32_t deviceIndex)
     const uint16_t handle = getChannelHandle(canIndex);
     const TPCANStatus status = CAN_Reset(handle);
     if (status == PCAN_ERROR_OK) {
-        std::cout << "PCAN Reset success for channel " << canIndex << ", deviceidx " << deviceIndex
-                  << ", handle=0x" << std::hex << handle << std::dec << std::endl;
+        qCDebug(lcTransport).nospace().noquote() << "PCAN Reset success for channel " << canIndex << ", deviceidx " << deviceIndex
+                  << ", handle=0x" << Qt::hex << handle << Qt::dec;
         return 1;
     }
-    std::cout << "PCAN Reset failed for channel " << canIndex << ", deviceidx " << deviceIndex
-              << ", handle=0x" << std::hex << handle << ", error: 0x" << status << std::dec << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "PCAN Reset failed for channel " << canIndex << ", deviceidx " << deviceIndex
+              << ", handle=0x" << Qt::hex << handle << ", error: 0x" << status << Qt::dec;
     return 0;
 }
 
@@ -190,11 +190,11 @@ void PCANWinInterface::closeDevice()
         const uint16_t handle = getChannelHandle(c);
         const TPCANStatus status = CAN_Uninitialize(handle);
         if (status == PCAN_ERROR_OK)
-            std::cout << "PCAN Uninitialize success for channel " << c << " handle=0x" << std::hex
-                      << handle << std::dec << std::endl;
+            qCDebug(lcTransport).nospace().noquote() << "PCAN Uninitialize success for channel " << c << " handle=0x" << Qt::hex
+                      << handle << Qt::dec;
         else
-            std::cout << "PCAN Uninitialize failed for channel " << c << ", error: 0x" << std::hex
-                      << status << std::dec << std::endl;
+            qCWarning(lcTransport).nospace().noquote() << "PCAN Uninitialize failed for channel " << c << ", error: 0x" << Qt::hex
+                      << status << Qt::dec;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "PdoAssignment.h"
+#include "TransportLog.h"
 
 #include "platform/EcmXfuLib.h"
 
@@ -25,7 +26,7 @@ bool clearPdoCount(uint8_t slave, uint16_t index)
     const uint8_t zero = 0;
     if (download(slave, index, 0, 1, &zero))
         return true;
-    qDebug().noquote() << "Failed to clear PDO count for index: 0x" + hex(index);
+    qCDebug(lcTransport).noquote() << "Failed to clear PDO count for index: 0x" + hex(index);
     return false;
 }
 
@@ -33,7 +34,7 @@ bool setPdoCount(uint8_t slave, uint16_t index, uint8_t count)
 {
     if (download(slave, index, 0, 1, &count))
         return true;
-    qDebug().noquote() << "Failed to set PDO count for index: 0x" + hex(index);
+    qCDebug(lcTransport).noquote() << "Failed to set PDO count for index: 0x" + hex(index);
     return false;
 }
 
@@ -43,7 +44,7 @@ bool writePdoEntry(uint8_t slave, uint16_t pdoIndex, uint8_t subIndex, uint32_t 
                            uint8_t(mappingWord >> 24)};
     if (download(slave, pdoIndex, subIndex, 4, le))
         return true;
-    qDebug().noquote() << "Failed to write PDO entry at index: 0x" + hex(pdoIndex) + ", subIndex: "
+    qCDebug(lcTransport).noquote() << "Failed to write PDO entry at index: 0x" + hex(pdoIndex) + ", subIndex: "
                               + QString::number(subIndex);
     return false;
 }
@@ -53,18 +54,18 @@ bool writeSmAssignment(uint8_t slave, uint16_t smIndex, uint8_t subIndex, uint16
     const uint8_t le[2] = {uint8_t(pdoIndex), uint8_t(pdoIndex >> 8)};
     if (download(slave, smIndex, subIndex, 2, le))
         return true;
-    qDebug().noquote() << "Failed to write Sync Manager mapping for SM index: 0x" + hex(smIndex);
+    qCDebug(lcTransport).noquote() << "Failed to write Sync Manager mapping for SM index: 0x" + hex(smIndex);
     return false;
 }
 
 int32_t PdoAssignment::writePdoAssignment() const
 {
     if (smIndex != 0x1C12 && smIndex != 0x1C13) {
-        qDebug() << "Invalid Sync Manager Index!";
+        qCDebug(lcTransport) << "Invalid Sync Manager Index!";
         return -1;
     }
     if (pdoIndices.size() < pdoCount || pdoEntries.size() < pdoCount) {
-        qDebug() << "Invalid PDO assignment: fewer PDOs than the count";
+        qCDebug(lcTransport) << "Invalid PDO assignment: fewer PDOs than the count";
         return -1;
     }
     if (!clearPdoCount(slave, smIndex))

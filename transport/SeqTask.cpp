@@ -1,4 +1,5 @@
 #include "SeqTask.h"
+#include "TransportLog.h"
 
 #include <QDebug>
 #include <chrono>
@@ -33,7 +34,7 @@ bool SeqTask::isDone()
         return false;
     if (clock() - startTime <= int64_t(timeoutMs) * 1000000)
         return false;
-    qDebug() << "Task timeout after" << timeoutMs << "ms";
+    qCDebug(lcTransport) << "Task timeout after" << timeoutMs << "ms";
     if (m_callback)
         m_callback();
     return true;

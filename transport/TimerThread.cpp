@@ -1,4 +1,5 @@
 #include "TimerThread.h"
+#include "TransportLog.h"
 
 #include <QDebug>
 #include <chrono>
@@ -9,7 +10,7 @@ TimerThread::TimerThread(unsigned timeoutMs)
 {
     // Overrunning threads are not terminated (that could leave locks and heap state broken);
     // the default handler only reports the overrun.
-    timeoutHandler = [] { qDebug() << "线程超时，未按时结束，已分离等待其自行退出。"; };
+    timeoutHandler = [] { qCDebug(lcTransport) << "线程超时，未按时结束，已分离等待其自行退出。"; };
 }
 
 TimerThread::~TimerThread()
@@ -32,7 +33,7 @@ bool TimerThread::start()
             shared->ended.notify_all();
         });
     } catch (const std::system_error &e) {
-        qWarning() << "TimerThread start failed:" << e.what();
+        qCWarning(lcTransport) << "TimerThread start failed:" << e.what();
         return false;
     }
     m_shared = std::move(shared);

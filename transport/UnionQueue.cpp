@@ -1,4 +1,5 @@
 #include "UnionQueue.h"
+#include "TransportLog.h"
 
 #include "SingleSlotQueueAdapter.h"
 
@@ -22,7 +23,7 @@ bool UnionQueue::push(int route, TaskPtr task)
         m_general.push(std::move(task));
         return true;
     default:
-        qInfo() << "Invalid command type for UnionQueue::push";
+        qCInfo(lcTransport) << "Invalid command type for UnionQueue::push";
         return false;
     }
 }
@@ -44,7 +45,7 @@ bool UnionQueue::pushFrequentQuery(uint32_t key, int route, TaskPtr task)
         queue = findFrequentLocked(key, route);
     }
     if (!queue) {
-        qInfo() << "Frequent query command type does not exist";
+        qCInfo(lcTransport) << "Frequent query command type does not exist";
         return false;
     }
     queue->push(std::move(task)); // queues are never removed, so the pointer stays valid
@@ -57,7 +58,7 @@ bool UnionQueue::addFrequentQueue(uint32_t key, int route, int queueKind, size_t
     if (findFrequentLocked(key, route))
         return false;
     if (m_frequent.find(key) == m_frequent.end() && m_frequent.size() >= kMaxFrequentKeys) {
-        qWarning() << "Invalid motorId for frequent query queue:" << key;
+        qCWarning(lcTransport) << "Invalid motorId for frequent query queue:" << key;
         return false;
     }
     std::unique_ptr<IQueue> queue;
@@ -66,7 +67,7 @@ bool UnionQueue::addFrequentQueue(uint32_t key, int route, int queueKind, size_t
     else if (queueKind == QueueKindSingleSlot)
         queue = std::make_unique<SingleSlotQueueAdapter>();
     else {
-        qInfo() << "Unknown queue type";
+        qCInfo(lcTransport) << "Unknown queue type";
         return false;
     }
     m_frequentList.push_back(queue.get());

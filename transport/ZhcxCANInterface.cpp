@@ -1,4 +1,5 @@
 #include "ZhcxCANInterface.h"
+#include "TransportLog.h"
 
 #include "CanNodeSearch.h"
 #include "ControlCanLib.h"
@@ -6,7 +7,6 @@
 #include <QDebug>
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <vector>
 
 namespace {
@@ -64,14 +64,14 @@ int32_t ZhcxCANInterface::openDevice(uint32_t deviceType, uint32_t deviceIndex, 
     const DWORD r = VCI_OpenDevice(m_deviceType, m_deviceIndex, 0);
     if (r == 1)
         return 1;
-    std::cout << "open failed" << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "open failed";
     return int32_t(r);
 }
 
 int32_t ZhcxCANInterface::initCAN(uint32_t canIndex)
 {
     if (canIndex > 1) {
-        std::cout << "init failed" << std::endl;
+        qCWarning(lcTransport).nospace().noquote() << "init failed";
         return -1;
     }
     // Only this channel's buffer: the other channel may be running.
@@ -79,7 +79,7 @@ int32_t ZhcxCANInterface::initCAN(uint32_t canIndex)
     const BitTiming *timing = findBitTiming(m_baudRate);
     if (!timing) {
         // Refused rather than run at a rate the bus does not use.
-        std::cout << "init failed, unsupported bit rate " << m_baudRate << std::endl;
+        qCWarning(lcTransport).nospace().noquote() << "init failed, unsupported bit rate " << m_baudRate;
         return 0;
     }
     VCI_INIT_CONFIG config{};
@@ -92,7 +92,7 @@ int32_t ZhcxCANInterface::initCAN(uint32_t canIndex)
     const DWORD r = VCI_InitCAN(m_deviceType, m_deviceIndex, canIndex, &config);
     if (r == 1)
         return 1;
-    std::cout << "init failed" << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << "init failed";
     return int32_t(r);
 }
 
@@ -102,7 +102,7 @@ int32_t ZhcxCANInterface::startCAN(uint32_t canIndex)
     const DWORD r = VCI_StartCAN(m_deviceType, m_deviceIndex, channel);
     if (r == 1)
         return 1;
-    std::cout << (channel == 0 ? "start 0 fail." : "start 1 fail.") << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << (channel == 0 ? "start 0 fail." : "start 1 fail.");
     return int32_t(r);
 }
 
@@ -151,7 +151,7 @@ int32_t ZhcxCANInterface::receive(uint32_t canIndex, CanDataStruct *frames, uint
 void ZhcxCANInterface::clearBuffer(uint32_t canIndex)
 {
     const DWORD r = VCI_ClearBuffer(m_deviceType, m_deviceIndex, canIndex);
-    std::cout << "clearBuffer " << canIndex << " " << r << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << "clearBuffer " << canIndex << " " << r;
 }
 
 int32_t ZhcxCANInterface::resetDevice()
@@ -169,9 +169,9 @@ int32_t ZhcxCANInterface::resetCAN(uint32_t, uint32_t)
 void ZhcxCANInterface::closeDevice()
 {
     std::lock_guard lock(m_closeMutex);
-    qInfo() << "0704ZhcxCANInterface::closeDevice - calling VCI_CloseDevice";
+    qCInfo(lcTransport) << "0704ZhcxCANInterface::closeDevice - calling VCI_CloseDevice";
     VCI_CloseDevice(m_deviceType, m_deviceIndex);
-    qInfo() << "0704ZhcxCANInterface::closeDevice - VCI_CloseDevice completed";
+    qCInfo(lcTransport) << "0704ZhcxCANInterface::closeDevice - VCI_CloseDevice completed";
 }
 
 int ZhcxCANInterface::readDeviceList(int capacity, QList<DeviceInfo> &out)
@@ -190,14 +190,14 @@ void ZhcxCANInterface::getDeviceList()
 {
     QList<DeviceInfo> list;
     const int n = readDeviceList(kMaxListedAdapters, list);
-    std::cout << "getDeviceList " << n << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << "getDeviceList " << n;
     for (int i = 0; i < list.size(); ++i) {
         const DeviceInfo &d = list[i];
-        std::cout << "Can device Info " << i;
+        QString line = QStringLiteral("Can device Info %1").arg(i);
         for (const QString &v : d.versions)
-            std::cout << " " << v.toStdString();
-        std::cout << " " << d.channelCount << " " << d.serial.toStdString() << " "
-                  << d.adapterType.toStdString() << std::endl;
+            line += u' ' + v;
+        qCDebug(lcTransport).nospace().noquote()
+            << line << " " << d.channelCount << " " << d.serial << " " << d.adapterType;
     }
 }
 
@@ -208,7 +208,7 @@ int32_t ZhcxCANInterface::resetChannel(uint32_t canIndex)
     const DWORD r = VCI_ResetCAN(m_deviceType, m_deviceIndex, canIndex);
     if (r == 1)
         return 1;
-    std::cout << (canIndex == 0 ? "reset 0 fail." : "reset 1 fail.USB-CAN设备不存在或USB掉线") << std::endl;
+    qCWarning(lcTransport).nospace().noquote() << (canIndex == 0 ? "reset 0 fail." : "reset 1 fail.USB-CAN设备不存在或USB掉线");
     return int32_t(r);
 }
 
@@ -249,7 +249,7 @@ QList<CanNodeInfo> ZhcxCANInterface::searchAllNodes(ZhcxCANInterface *adapter, i
         return all;
     QList<DeviceInfo> list;
     const int n = readDeviceList(kMaxListedAdapters, list);
-    std::cout << "totalCanDevNum: " << n << " totalChannelNum: " << 2 * n << std::endl;
+    qCDebug(lcTransport).nospace().noquote() << "totalCanDevNum: " << n << " totalChannelNum: " << 2 * n;
     for (int i = 0; i < n; ++i) {
         if (adapter->openDevice(VCI_USBCAN2, uint32_t(i), baudRate) == 1) {
             for (int c = 0; c < channelCount; ++c) {

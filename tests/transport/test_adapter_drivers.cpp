@@ -4,11 +4,15 @@
 #include "SimCanNode.h"
 #include "ZhcxCANInterface.h"
 
+#include "TransportLogCapture.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
+using zem::test::CaptureStderr;
+using zem::test::CaptureStdout;
+using zem::test::GetCapturedStderr;
+using zem::test::GetCapturedStdout;
 
 namespace {
 const std::vector<int> kControlCanRates = {10, 20, 33, 40, 50, 66, 80, 83, 100, 125, 200, 250, 400, 500, 666, 800, 1000};
@@ -148,9 +152,9 @@ TEST_F(PcanDriver, SendFramesFlagsAndTexts)
     PCANWinInterface adapter;
     adapter.openDevice(5, 0, 1000);
     const uint8_t data[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    testing::internal::CaptureStderr();
+    CaptureStderr();
     EXPECT_FALSE(adapter.sendData(2, 1, 0, 0, data, 1));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "PCAN sendData failed: channel 2 not initialized!\n");
+    EXPECT_EQ(GetCapturedStderr(), "PCAN sendData failed: channel 2 not initialized!\n");
 
     CaptureStdout();
     ASSERT_EQ(adapter.initCAN(2), 1);
@@ -168,9 +172,9 @@ TEST_F(PcanDriver, SendFramesFlagsAndTexts)
     EXPECT_EQ(frames[2].flags, simcan::kFrameExtended | simcan::kFrameRemote);
 
     bus->setSendFailure(Kind::Pcan, 0, 2, true);
-    testing::internal::CaptureStderr();
+    CaptureStderr();
     EXPECT_FALSE(adapter.sendData(2, 0x1A, 0, 0, data, 1));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(GetCapturedStderr(),
               "PCAN sendData failed: channel=2, handle=0x53, ID=0x1a, error=0x1\n");
 
     CanDataStruct out[2];

@@ -3,12 +3,14 @@
 #include "SimSearchNode.h"
 #include "ZhcxCANInterface.h"
 
+#include "TransportLogCapture.h"
+
 #include <gtest/gtest.h>
 
-using testing::internal::CaptureStderr;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStderr;
-using testing::internal::GetCapturedStdout;
+using zem::test::CaptureStderr;
+using zem::test::CaptureStdout;
+using zem::test::GetCapturedStderr;
+using zem::test::GetCapturedStdout;
 
 namespace {
 
@@ -66,11 +68,9 @@ TEST_F(NodeSearch, FindsNodesOnEveryAdapterAndChannel)
     EXPECT_EQ(GetCapturedStdout(), "nodes search over, total find 3 nodes \n"
                                    "channel 0 find 1 nodes:\n"
                                    "  CAN ID=0x3, channel = 0, motorId = 7, deviceIdx = 0\n"
-                                   "\n"
                                    "channel 1 find 2 nodes:\n"
                                    "  CAN ID=0x1, channel = 1, motorId = 9, deviceIdx = 0\n"
-                                   "  CAN ID=0x2, channel = 1, motorId = 4, deviceIdx = 1\n"
-                                   "\n");
+                                   "  CAN ID=0x2, channel = 1, motorId = 4, deviceIdx = 1\n");
     CaptureStdout();
     ZhcxCANInterface::printCanNodeSearchResult({});
     EXPECT_EQ(GetCapturedStdout(), "find no nodes\n");
@@ -116,7 +116,7 @@ TEST_F(NodeSearch, FourFailedSendsGiveUpTheChannel)
                    "send to channel:  0 CAN ID 3 faild\n"
                    "send to channel:  0 CAN ID 4 faild\n"
                    "not available channel = 0\n");
-    EXPECT_EQ(out, "clearBuffer 0 1\n") << "no collection after giving up";
+    EXPECT_EQ(out, "clearBuffer 0 1\n" + err) << "no collection after giving up";
 
     // With 4 ids the fourth failure is on the last id: the collection still runs.
     CaptureStdout();
