@@ -1,4 +1,5 @@
 #include "EcatCardHandlers.h"
+#include "ConnectionsLog.h"
 
 #include "coders/EcatObjectTable.h"
 #include "platform/EcmXfuLib.h"
@@ -29,7 +30,7 @@ template <typename T> T valueAt(const QByteArray &msg, int offset = 4)
 ECMPCIEDevice *checked(void *device, const QByteArray &msg)
 {
     if (!device || msg.size() < 4) {
-        qDebug() << "无效的设备指针或消息长度不足";
+        qCDebug(lcConnections) << "无效的设备指针或消息长度不足";
         return nullptr;
     }
     return static_cast<ECMPCIEDevice *>(device);
@@ -83,7 +84,7 @@ std::function<void()> createSDOReadTask(ECMPCIEDevice *dev, int slvId, uint16_t 
             }
         }
         if (ret <= 0) { // 0 or a negative code: not read
-            qDebug() << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub
+            qCDebug(lcConnections) << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub
                      << Qt::dec << " val = " << value;
             emit dev->signalRcvSDOData(abortReply(conn, rspCode));
             return;
@@ -109,7 +110,7 @@ std::function<void()> createSDOWriteTask(ECMPCIEDevice *dev, int slvId, uint16_t
             }
         }
         if (ret <= 0)
-            qDebug() << "写失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
+            qCDebug(lcConnections) << "写失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
                      << " val = " << nowText() << "ret = " << ret;
     };
 }
@@ -155,7 +156,7 @@ enum class PdoValue { Torque, Speed, Position };
 ErrCode processPDORecv(void *device, const ExtraInfo &info, PdoValue what)
 {
     if (!device) {
-        qDebug() << "无效的设备指针";
+        qCDebug(lcConnections) << "无效的设备指针";
         return ERR_UNSUPPORTED_CMD;
     }
     auto *dev = static_cast<ECMPCIEDevice *>(device);
@@ -224,7 +225,7 @@ ErrCode sendUInt16PDOCtrlWord(void *device, const QByteArray &msg, ExtraInfo inf
     if (!dev)
         return ERR_UNSUPPORTED_CMD;
     const uint16_t v = valueAt<uint16_t>(msg);
-    qDebug() << "in sendUInt16PDOCtrlWord val = " << Qt::hex << v;
+    qCDebug(lcConnectionsTrace) << "in sendUInt16PDOCtrlWord val = " << Qt::hex << v;
     dev->addCtrlWordSetTask(info.conn->slvId(), v);
     return SUCCESS;
 }
@@ -269,7 +270,7 @@ ErrCode recvInt16PDOAcuCurr(void *device, const QByteArray &msg, ExtraInfo info)
 {
     // The process image carries no current: read the drive's current actual value itself.
     if (!device) {
-        qDebug() << "无效的设备指针";
+        qCDebug(lcConnections) << "无效的设备指针";
         return ERR_UNSUPPORTED_CMD;
     }
     return sdoRead(device, msg, info, 2);
@@ -309,7 +310,7 @@ ErrCode recvVersionSDOMsg(void *device, const QByteArray &msg, ExtraInfo info)
     if (!info.conn || !info.conn->hasController())
         return ERR_ROUTE_WITHOUT_CONN;
     if (!device) {
-        qDebug() << "无效的设备指针";
+        qCDebug(lcConnections) << "无效的设备指针";
         return ERR_UNSUPPORTED_CMD;
     }
     auto *dev = static_cast<ECMPCIEDevice *>(device);
@@ -322,7 +323,7 @@ ErrCode recvVersionSDOMsg(void *device, const QByteArray &msg, ExtraInfo info)
         const int p = dev->card().getPhyIdFromLogId(slvId);
         const int ret = p >= 0 ? ECM_EcatSdoRead(uint8_t(p), index, sub, 33, kSdoTimeout, text) : 0;
         if (ret <= 0) { // 0 or a negative code: not read
-            qDebug() << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
+            qCDebug(lcConnections) << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub << Qt::dec
                      << " val = " << QByteArray(text, 33);
             emit dev->signalRcvSDOData(abortReply(conn, rsp));
             return;
@@ -355,7 +356,7 @@ ErrCode sendSDOMsgInt(void *device, const QByteArray &msg, ExtraInfo info)
 
 ErrCode sendSDOProfileSpeed(void *device, const QByteArray &msg, ExtraInfo info)
 {
-    qDebug() << "in sendSDOProfileSpeed";
+    qCDebug(lcConnectionsTrace) << "in sendSDOProfileSpeed";
     auto *dev = checked(device, msg);
     if (!dev)
         return ERR_UNSUPPORTED_CMD;

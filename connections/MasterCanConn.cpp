@@ -1,4 +1,5 @@
 #include "MasterCanConn.h"
+#include "ConnectionsLog.h"
 
 #include "MasterConnPara.h"
 #include "transport/CanDeviceMng.h"
@@ -132,7 +133,7 @@ ErrCode MasterCanConn::connectToPeer()
                    && adapterKind(queued->deviceType()) != adapterKind(m_deviceType)) {
             // Another adapter kind already serves this index: sharing it would send our frames
             // through the wrong adapter.
-            qWarning().nospace() << "in connectToPeer deviceIndex " << m_deviceIndex
+            qCWarning(lcConnections).nospace() << "in connectToPeer deviceIndex " << m_deviceIndex
                                  << " is held by deviceType " << queued->deviceType()
                                  << ", refused deviceType " << m_deviceType;
             return ERR_CAN_OPEN_OTHER;
@@ -142,7 +143,7 @@ ErrCode MasterCanConn::connectToPeer()
         if (stateCheck() == SUCCESS)
             return SUCCESS;
     }
-    qDebug() << "in connectToPeer openCan params:"
+    qCDebug(lcConnections) << "in connectToPeer openCan params:"
              << "deviceType:" << m_deviceType << "deviceIndex:" << m_deviceIndex
              << "canIndex:" << m_canIndex << "baudRate:" << m_baudRate;
     return static_cast<ErrCode>(m_device->openCan(m_deviceType, m_deviceIndex, m_canIndex, m_baudRate));
@@ -150,7 +151,7 @@ ErrCode MasterCanConn::connectToPeer()
 
 void MasterCanConn::disconnectFromPeer()
 {
-    qDebug() << "MasterCanConn disconnectFromPeer";
+    qCDebug(lcConnections) << "MasterCanConn disconnectFromPeer";
     detachRoute(); // the device stays held and its channel open for the other connections
 }
 
@@ -169,11 +170,11 @@ ErrCode MasterCanConn::countRefusals(int result, int &counter, const char *count
     }
     const int old = counter++;
     if (old < kRefusalsBeforeReset) {
-        qInfo().noquote().nospace() << countText << counter;
+        qCInfo(lcConnections).noquote().nospace() << countText << counter;
         return SUCCESS;
     }
     // The counter stays up: every further refusal in a row resets and resends again.
-    qInfo().noquote() << resetText;
+    qCInfo(lcConnections).noquote() << resetText;
     resetCanConn();
     return static_cast<ErrCode>(resend());
 }
@@ -195,7 +196,7 @@ ErrCode MasterCanConn::sendRawCanWrite(const QByteArray &data, int queueType, in
         return ERR_CAN_NOT_OPEN;
     const int64_t id64 = int64_t(m_sendBaseId) + int64_t(m_appId) + int64_t(motorId);
     if (uint64_t(id64) > kMaxCanId) {
-        qWarning() << "sendRawCanWrite: computed CAN id out of range, id64=" << id64;
+        qCWarning(lcConnections) << "sendRawCanWrite: computed CAN id out of range, id64=" << id64;
         return ERR_INVALID_ARGUMENT;
     }
     const auto canId = uint32_t(id64);

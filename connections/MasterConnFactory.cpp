@@ -1,4 +1,5 @@
 #include "MasterConnFactory.h"
+#include "ConnectionsLog.h"
 
 #include "MasterCanConn.h"
 #include "MasterECanConn.h"
@@ -30,6 +31,6 @@ std::unique_ptr<MasterConn> getMasterConn(uint8_t connType)
     default:
         break;
     }
-    qWarning() << "in getMasterConn Invalid connType:" << int(connType);
+    qCWarning(lcConnections) << "in getMasterConn Invalid connType:" << int(connType);
     return nullptr;
 }

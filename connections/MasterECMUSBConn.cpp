@@ -1,4 +1,5 @@
 #include "MasterECMUSBConn.h"
+#include "ConnectionsLog.h"
 
 #include "MasterECanConn.h"
 #include "transport/ECMUSBDevice.h"
@@ -110,7 +111,7 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
         m.insert(0x40607800, [](void *d, const QByteArray &, const ExtraInfo &i) { return pdoReader(d, i, 2); });
         auto sdoRead = [](void *d, const QByteArray &msg, const ExtraInfo &i) {
             if (indexOf(msg) == 0x6065)
-                qDebug() << "in recvInt32SdoMsg find 6065";
+                qCDebug(lcConnectionsTrace) << "in recvInt32SdoMsg find 6065";
             if (!i.conn->hasReceiver())
                 return kNoReceiver;
             dev(d)->addSDORecvTask(i.conn->slvID(), indexOf(msg), subOf(msg));
@@ -129,7 +130,7 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
         });
         m.insert(0x23607A00, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
             const int32_t v = le32(msg, 4);
-            qDebug() << "in sendInt32PDOTarPos tarPos = " << v;
+            qCDebug(lcConnectionsTrace) << "in sendInt32PDOTarPos tarPos = " << v;
             dev(d)->slvSetRunTarValInQue(i.conn->slvID(), 21, v);
             return kOk;
         });
@@ -198,7 +199,7 @@ MasterECMUSBConn::MasterECMUSBConn() = default;
 
 MasterECMUSBConn::~MasterECMUSBConn()
 {
-    qDebug() << "in ~MasterECMUSBConn() try des connection";
+    qCDebug(lcConnections) << "in ~MasterECMUSBConn() try des connection";
     // A connection deleted without disconnectFromPeer must not stay registered as a dangling receiver.
     if (m_device && m_para && m_registered)
         m_device->dergistConnInfo(m_para->slvID);
@@ -218,7 +219,7 @@ ErrCode MasterECMUSBConn::connectToPeer()
     if (!m_para)
         return kRefused;
     if (m_para->slvID < 1 || m_para->slvID > 40) {
-        qWarning() << "in connectToPeer slvID out of range:" << m_para->slvID;
+        qCWarning(lcConnections) << "in connectToPeer slvID out of range:" << m_para->slvID;
         return kRefused;
     }
     if (!m_device) {
@@ -230,14 +231,14 @@ ErrCode MasterECMUSBConn::connectToPeer()
         }
         m_device = device;
     }
-    qDebug() << "in connectToPeer the slvID = " << m_para->slvID;
+    qCDebug(lcConnections) << "in connectToPeer the slvID = " << m_para->slvID;
     m_registered = m_device->registConnInfo({m_para->slvID, this}) == 0;
     return m_registered ? kOk : kRefused;
 }
 
 void MasterECMUSBConn::disconnectFromPeer()
 {
-    qDebug() << "in disconnectFromPeer deregistConn";
+    qCDebug(lcConnections) << "in disconnectFromPeer deregistConn";
     if (m_device && m_para && m_registered)
         m_device->dergistConnInfo(m_para->slvID);
     m_registered = false;
@@ -245,21 +246,21 @@ void MasterECMUSBConn::disconnectFromPeer()
 
 ErrCode MasterECMUSBConn::sendMsgToPeer(const QByteArray &msg)
 {
-    qDebug() << "MasterECMUSBConn::sendMsgToPeer" << msg.toHex();
+    qCDebug(lcConnectionsTrace) << "MasterECMUSBConn::sendMsgToPeer" << msg.toHex();
     if (!m_device)
         return kRefused;
     const uint32_t tag = MasterECanConn::requestCode(msg);
     if (tag == 0x40606500)
-        qDebug() << "in sendMsgToPeer find MOTOR_ECAT_MSG_TAG_GET_POS_PARA_FOLLOW_ERROR_REQ";
+        qCDebug(lcConnectionsTrace) << "in sendMsgToPeer find MOTOR_ECAT_MSG_TAG_GET_POS_PARA_FOLLOW_ERROR_REQ";
     auto handler = msgHandlerMap().constFind(tag);
     if (handler == msgHandlerMap().constEnd()) {
-        qDebug().noquote() << "in sendMsgToPeer csIndexSubindex find no match callback" << QString::number(tag, 16);
+        qCDebug(lcConnections).noquote() << "in sendMsgToPeer csIndexSubindex find no match callback" << QString::number(tag, 16);
         return kRefused;
     }
     ExtraInfo info{this, m_user, 0};
     auto rsp = reqRspCodeMap().constFind(tag);
     if (rsp == reqRspCodeMap().constEnd())
-        qDebug().noquote() << " in sendMsgToPeer find no match RSP for REQ rsp = " << QString::number(tag, 16);
+        qCDebug(lcConnections).noquote() << " in sendMsgToPeer find no match RSP for REQ rsp = " << QString::number(tag, 16);
     else
         info.rspCode = rsp.value();
     handler.value()(m_device, msg, info);
@@ -273,7 +274,7 @@ void MasterECMUSBConn::onRcvSDOData(int slvId, int index, int subIdx, int val)
     index &= 0xFFFF;
     subIdx &= 0xFF;
     if (index == 0x603F && val != 0)
-        qDebug() << "电机错误代码 0x603f =" << QString::number(uint32_t(val), 16) << " slvID = " << id;
+        qCDebug(lcConnections) << "电机错误代码 0x603f =" << QString::number(uint32_t(val), 16) << " slvID = " << id;
     if (index == 0x606C || index == 0x607F || index == 0x6083 || index == 0x6084)
         val = int32_t(double(val) / 655.36);
     if (index == 0x60B0 && id >= 1 && id <= 40)

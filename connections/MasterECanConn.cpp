@@ -1,4 +1,5 @@
 #include "MasterECanConn.h"
+#include "ConnectionsLog.h"
 
 #include "EcatCardHandlers.h"
 #include "coders/EcatObjectTable.h"
@@ -111,9 +112,9 @@ ErrCode MasterECanConn::connectToPeer()
     ECMPCIEDevice *dev = device();
     if (!dev || !m_para)
         return ERR_UNSUPPORTED_CMD;
-    qDebug() << "ecatDevice create connect slvId = " << m_para->slvID;
+    qCDebug(lcConnections) << "ecatDevice create connect slvId = " << m_para->slvID;
     if (dev->connectEcatSlave(m_para->devType, m_para->devIndex, m_para->slvID, m_para->cycTime) == 1) {
-        qDebug() << "in connectToPeer connectEcatSlave faild";
+        qCDebug(lcConnections) << "in connectToPeer connectEcatSlave faild";
         return ERR_UNSUPPORTED_CMD;
     }
     m_registered = dev->registConnInfo({m_para->slvID, this, m_devIndex});
@@ -143,7 +144,7 @@ ErrCode MasterECanConn::checkConnState()
 
 ErrCode MasterECanConn::sendMsgToPeer(const QByteArray &msg)
 {
-    qDebug() << "MasterECanConn sendMsgToPeer msg = " << msg.toHex();
+    qCDebug(lcConnectionsTrace) << "MasterECanConn sendMsgToPeer msg = " << msg.toHex();
     ECMPCIEDevice *dev = device();
     if (!dev)
         return ERR_UNSUPPORTED_CMD;
@@ -154,16 +155,16 @@ ErrCode MasterECanConn::sendMsgToPeer(const QByteArray &msg)
     const uint32_t c = requestCode(msg);
     if (!dev->isIdle() && !runningKeySet().contains(c)) {
         // Refused, not silently dropped: the caller learns that no answer will come.
-        qDebug() << "in sendMsgToPeer drives are running, request refused, the key = " << c;
+        qCDebug(lcConnections) << "in sendMsgToPeer drives are running, request refused, the key = " << c;
         return ERR_UNSUPPORTED_CMD;
     }
     const auto it = msgHandlerMap().constFind(c);
     if (it == msgHandlerMap().constEnd()) {
-        qDebug() << "in sendMsgToPeer csIndexSubindex find no match callback the key = " << c;
+        qCDebug(lcConnections) << "in sendMsgToPeer csIndexSubindex find no match callback the key = " << c;
         return ERR_UNSUPPORTED_CMD;
     }
     const uint32_t rsp = reqRspCodeMap().value(c, 0);
-    qDebug() << "out sendMsgToPeer msg = " << msg.toHex();
+    qCDebug(lcConnectionsTrace) << "out sendMsgToPeer msg = " << msg.toHex();
     (*it)(dev, msg, ExtraInfo{this, m_controller, rsp});
     return SUCCESS;
 }
@@ -171,7 +172,7 @@ ErrCode MasterECanConn::sendMsgToPeer(const QByteArray &msg)
 SdoTarget MasterECanConn::parseSDOMsg(void *device, const QByteArray &msg, const ExtraInfo &info)
 {
     if (!device || msg.size() < 4 || !info.conn) {
-        qDebug() << "无效的设备指针或消息长度不足";
+        qCDebug(lcConnections) << "无效的设备指针或消息长度不足";
         return {};
     }
     SdoTarget t;

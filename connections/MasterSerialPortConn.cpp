@@ -1,4 +1,5 @@
 #include "MasterSerialPortConn.h"
+#include "ConnectionsLog.h"
 
 #include "SerialPortSettings.h"
 
@@ -25,7 +26,7 @@ ErrCode MasterSerialPortConn::connectToPeer()
     if (checkConnState() == SUCCESS)
         return SUCCESS;
     if (!m_port.open(QIODevice::ReadWrite)) {
-        qWarning() << "Serial Port open failed." << m_port.portName() << m_port.errorString();
+        qCWarning(lcConnections) << "Serial Port open failed." << m_port.portName() << m_port.errorString();
         return ERR_SERIAL_OPEN_FAIL;
     }
     if (!m_rcvBound) {
@@ -42,14 +43,14 @@ void MasterSerialPortConn::disconnectFromPeer()
 
 ErrCode MasterSerialPortConn::sendMsgToPeer(const QByteArray &msg)
 {
-    qDebug() << "MasterSerialPortConn::sendMsgToPeer" << msg;
+    qCDebug(lcConnectionsTrace) << "MasterSerialPortConn::sendMsgToPeer" << msg;
     if (checkConnState() != SUCCESS) {
-        qWarning() << "Serial Port send msg fail, port is not opened.";
+        qCWarning(lcConnections) << "Serial Port send msg fail, port is not opened.";
         return ERR_CAN_NOT_OPEN;
     }
     if (m_port.write(msg) > 0)
         return SUCCESS;
-    qWarning() << "Serial Port write data fail.";
+    qCWarning(lcConnections) << "Serial Port write data fail.";
     return ERR_SERIAL_WRITE_FAIL;
 }
 
@@ -61,7 +62,7 @@ ErrCode MasterSerialPortConn::checkConnState()
 void MasterSerialPortConn::onDataRcv()
 {
     const QByteArray bytes = m_port.readAll();
-    qDebug() << "onDaraRcv size:" << bytes.size();
-    qDebug().noquote() << "buffers:\n" + serialHex(bytes, ' ');
+    qCDebug(lcConnectionsTrace) << "onDaraRcv size:" << bytes.size();
+    qCDebug(lcConnectionsTrace).noquote() << "buffers:\n" + serialHex(bytes, ' ');
     deliverToController(0, bytes);
 }

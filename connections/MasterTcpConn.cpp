@@ -1,4 +1,5 @@
 #include "MasterTcpConn.h"
+#include "ConnectionsLog.h"
 
 #include "MasterConnPara.h"
 
@@ -41,7 +42,7 @@ void MasterTcpConn::init(const void *para, MasterController *controller, ConnRcv
 
 ErrCode MasterTcpConn::connectToPeer()
 {
-    qInfo() << "TCP connectToPeer:" << m_host << m_port;
+    qCInfo(lcConnections) << "TCP connectToPeer:" << m_host << m_port;
     m_socket->abort();
     m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     return SUCCESS;
@@ -56,7 +57,7 @@ ErrCode MasterTcpConn::sendMsgToPeer(const QByteArray &msg)
 {
     QMutexLocker lock(&m_queueLock);
     if (m_pending + msg.size() > m_limit) {
-        qWarning() << "Send buffer overflow, discarding packet";
+        qCWarning(lcConnections) << "Send buffer overflow, discarding packet";
         return ERR_TCP_SEND_QUEUE_FULL;
     }
     m_sendQueue.append(msg);
@@ -86,7 +87,7 @@ void MasterTcpConn::postFlush()
 
 void MasterTcpConn::onConnected()
 {
-    qInfo() << "new connection created";
+    qCInfo(lcConnections) << "new connection created";
     emit sigConnStateChg(0, QString());
     // Messages left behind by a failed write, or by a partial write whose bytesWritten died
     // with the old socket, go out now that the peer is there again.
@@ -107,18 +108,18 @@ void MasterTcpConn::onStateChanged(QAbstractSocket::SocketState state)
 
 void MasterTcpConn::onSocketError(QAbstractSocket::SocketError error)
 {
-    qWarning() << "tcp socket err:" << static_cast<int>(error);
+    qCWarning(lcConnections) << "tcp socket err:" << static_cast<int>(error);
     emit sigConnStateChg(2, m_socket->errorString());
 }
 
 void MasterTcpConn::onReadyRead()
 {
     if (m_socket->bytesAvailable() <= 0) {
-        qDebug() << "bytesAvailable <= 0";
+        qCDebug(lcConnectionsTrace) << "bytesAvailable <= 0";
         return;
     }
     const QByteArray bytes = m_socket->readAll();
-    qDebug() << "curTime" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"))
+    qCDebug(lcConnectionsTrace) << "curTime" << QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"))
              << "Read data size:" << bytes.size();
     deliverToController(0, bytes);
 }
@@ -131,7 +132,7 @@ void MasterTcpConn::flushSendBuffer()
         const QByteArray msg = m_sendQueue.takeFirst();
         const qint64 written = m_socket->write(msg);
         if (written < 0) {
-            qWarning() << "Write error:" << m_socket->errorString();
+            qCWarning(lcConnections) << "Write error:" << m_socket->errorString();
             m_pending -= msg.size();
             // No bytesWritten will follow a failed write: let the next send or the next
             // connect start a flush instead of leaving the rest stuck.

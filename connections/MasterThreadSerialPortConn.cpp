@@ -1,4 +1,5 @@
 #include "MasterThreadSerialPortConn.h"
+#include "ConnectionsLog.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -79,7 +80,7 @@ void MasterThreadSerialPortConn::bindWorker()
 ErrCode MasterThreadSerialPortConn::connectToPeer()
 {
     if (!m_worker || !m_thread) {
-        qWarning() << "MasterThreadSerialPortConn need to init!";
+        qCWarning(lcConnections) << "MasterThreadSerialPortConn need to init!";
         return static_cast<ErrCode>(1);
     }
     SerialPortThreadWrapper *worker = m_worker;
@@ -102,7 +103,7 @@ void MasterThreadSerialPortConn::disconnectFromPeer()
 ErrCode MasterThreadSerialPortConn::sendMsgToPeer(const QByteArray &msg)
 {
     if (!m_portState) {
-        qWarning() << "[串口发送报错]" << "串口未打开!";
+        qCWarning(lcConnections) << "[串口发送报错]" << "串口未打开!";
         return ERR_CAN_NOT_OPEN;
     }
     emit sigSend(msg);

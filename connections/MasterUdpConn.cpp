@@ -1,4 +1,5 @@
 #include "MasterUdpConn.h"
+#include "ConnectionsLog.h"
 
 #include "coders/UdpAgentCoder.h"
 
@@ -44,7 +45,7 @@ int localIdLocked(int controllerId, bool warn = true)
 {
     const int id = controllerToLocalId().value(controllerId, 0);
     if (id == 0 && warn)
-        qWarning() << "未找到 controllerId 对应的 localagentId：" << controllerId;
+        qCWarning(lcConnections) << "未找到 controllerId 对应的 localagentId：" << controllerId;
     return id;
 }
 
@@ -52,11 +53,11 @@ int generateLocalAgentIdLocked()
 {
     for (int id = 1; id <= kMaxLocalId; ++id) {
         if (!sharedConnections().contains(id)) {
-            qDebug() << "generateLocalAgentId:" << id;
+            qCDebug(lcConnections) << "generateLocalAgentId:" << id;
             return id;
         }
     }
-    qWarning() << "No available localagentId found (all IDs 1-" << kMaxLocalId << " are in use)";
+    qCWarning(lcConnections) << "No available localagentId found (all IDs 1-" << kMaxLocalId << " are in use)";
     return kNoLocalId;
 }
 
@@ -76,20 +77,20 @@ bool removeConnectionLocked(int localId, int controllerId)
             }
         }
         if (other != 0) {
-            qDebug() << "Other connection" << other << "still using UDP agent, keeping it alive";
+            qCDebug(lcConnections) << "Other connection" << other << "still using UDP agent, keeping it alive";
             if (it->udpAgent)
-                qDebug() << "Keeping UDP agent alive for other connections, localId:" << localId;
+                qCDebug(lcConnections) << "Keeping UDP agent alive for other connections, localId:" << localId;
         } else if (it->udpAgent) {
-            qDebug() << "No other connections using UDP agent, disconnecting for localId:" << localId;
+            qCDebug(lcConnections) << "No other connections using UDP agent, disconnecting for localId:" << localId;
             it->udpAgent->close();
             it->udpAgent.reset();
         }
         conns.erase(it);
-        qDebug() << "Removed device connection for localId:" << localId;
+        qCDebug(lcConnections) << "Removed device connection for localId:" << localId;
         removed = true;
     }
     if (controllerToLocalId().remove(controllerId) > 0) {
-        qDebug() << "Removed controller mapping for controllerId:" << controllerId;
+        qCDebug(lcConnections) << "Removed controller mapping for controllerId:" << controllerId;
         removed = true;
     }
     return removed;
@@ -141,7 +142,7 @@ qint64 fieldValue(const uint8_t *block, const FieldDef &f)
 bool MasterUdpConn::compareConnPara(const uint8_t *cached, const uint8_t *fresh)
 {
     if (cached[0] != fresh[0]) {
-        qDebug() << "Connection type differs: cached=" << cached[0] << "new=" << fresh[0];
+        qCDebug(lcConnections) << "Connection type differs: cached=" << cached[0] << "new=" << fresh[0];
         return false;
     }
     static const FieldDef can[] = {{"deviceType", 1, FieldDef::U32}, {"deviceIndex", 5, FieldDef::U32},
@@ -167,7 +168,7 @@ bool MasterUdpConn::compareConnPara(const uint8_t *cached, const uint8_t *fresh)
         const QString b = QString::fromUtf8(reinterpret_cast<const char *>(fresh + 1),
                                             int(qstrnlen(reinterpret_cast<const char *>(fresh + 1), 100)));
         if (a != b) {
-            qDebug() << "Serial port portName differs: cached=" << a << "new=" << b;
+            qCDebug(lcConnections) << "Serial port portName differs: cached=" << a << "new=" << b;
             return false;
         }
         fields = serial, count = 4, category = "Serial";
@@ -177,14 +178,14 @@ bool MasterUdpConn::compareConnPara(const uint8_t *cached, const uint8_t *fresh)
         fields = ecat, count = 6, category = "EtherCAT";
         break;
     default:
-        qWarning() << "Unknown connection type:" << cached[0];
+        qCWarning(lcConnections) << "Unknown connection type:" << cached[0];
         return false;
     }
     for (int i = 0; i < count; ++i) {
         const qint64 a = fieldValue(cached, fields[i]);
         const qint64 b = fieldValue(fresh, fields[i]);
         if (a != b) {
-            qDebug().noquote() << QStringLiteral("%1 %2 differs: cached=%3 new=%4")
+            qCDebug(lcConnections).noquote() << QStringLiteral("%1 %2 differs: cached=%3 new=%4")
                                       .arg(QLatin1String(category), QLatin1String(fields[i].name))
                                       .arg(a)
                                       .arg(b);
@@ -268,15 +269,15 @@ ErrCode MasterUdpConn::connectToPeer()
 {
     const QString target = textField(m_connPara.agent.targetIp);
     if (QHostAddress(target).isNull()) {
-        qWarning() << "Invalid or missing target IP address:" << target;
+        qCWarning(lcConnections) << "Invalid or missing target IP address:" << target;
         return ERR_AGENT_LINK_SETUP;
     }
     if (!createConnection(m_connPara)) {
-        qWarning() << "Failed to create UDP connection";
+        qCWarning(lcConnections) << "Failed to create UDP connection";
         return ERR_AGENT_LINK_NOT_CONFIRMED;
     }
     if (!sendAgentCreationRequest(m_connPara)) {
-        qWarning() << "Failed to sendAgentCreationRequest";
+        qCWarning(lcConnections) << "Failed to sendAgentCreationRequest";
         // The controller deletes us without a disconnect: give the id back now.
         QWriteLocker lock(&connectionLock());
         const int ctrl = controllerId();
@@ -301,7 +302,7 @@ bool MasterUdpConn::createConnection(const MasterConnPara &para)
     const int ctrl = controllerId();
     m_ownsEntry = false;
     if (!m_controller || ctrl < 0) {
-        qWarning() << "Controller is null during connection creation";
+        qCWarning(lcConnections) << "Controller is null during connection creation";
         return false;
     }
 
@@ -315,10 +316,10 @@ bool MasterUdpConn::createConnection(const MasterConnPara &para)
                 continue;
             uint32_t canIndex;
             std::memcpy(&canIndex, targetBlock(it->connPara) + 9, 4);
-            qDebug() << "Found existing connection with IP:" << localIp << "and port:" << localPort;
-            qDebug() << "  Existing canIndex:" << canIndex;
+            qCDebug(lcConnections) << "Found existing connection with IP:" << localIp << "and port:" << localPort;
+            qCDebug(lcConnections) << "  Existing canIndex:" << canIndex;
             if (!it->udpAgent) {
-                qWarning() << "Found connection but UDP agent is null for IP:" << localIp << "and port:" << localPort;
+                qCWarning(lcConnections) << "Found connection but UDP agent is null for IP:" << localIp << "and port:" << localPort;
                 continue;
             }
             shared = it->udpAgent;
@@ -333,31 +334,31 @@ bool MasterUdpConn::createConnection(const MasterConnPara &para)
         m_agentBound = true;
         QWriteLocker lock(&connectionLock());
         if (identical && sharedConnections().contains(reuseId)) {
-            qDebug() << "Found identical connection parameters, reusing localagentId:" << reuseId;
+            qCDebug(lcConnections) << "Found identical connection parameters, reusing localagentId:" << reuseId;
             controllerToLocalId()[ctrl] = reuseId;
-            qDebug() << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << reuseId;
+            qCDebug(lcConnections) << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << reuseId;
             return true;
         }
-        qDebug() << "Connection parameters differ, generating new localagentId while reusing UDP agent";
+        qCDebug(lcConnections) << "Connection parameters differ, generating new localagentId while reusing UDP agent";
         const int id = generateLocalAgentIdLocked();
         if (id == kNoLocalId) {
-            qWarning() << "Failed to generate new localagentId";
+            qCWarning(lcConnections) << "Failed to generate new localagentId";
             return false;
         }
         sharedConnections().insert(id, DeviceConnection{id, 0, para, shared, false});
         controllerToLocalId()[ctrl] = id;
         m_ownsEntry = true;
-        qDebug() << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << id;
+        qCDebug(lcConnections) << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << id;
         return true;
     }
 
-    qDebug() << "No reusable connection found, creating new UDP agent for IP:" << localIp << "and port:"
+    qCDebug(lcConnections) << "No reusable connection found, creating new UDP agent for IP:" << localIp << "and port:"
              << localPort << ctrl;
     m_udpAgent = makeUdpClientAgent();
     if (!m_udpAgent->connectToServer(targetIp, tarPort, localPort, localIp)) {
-        qWarning() << "Failed to bind to" << localIp << ":" << localPort;
-        qWarning() << targetIp << "tarPort" << tarPort << "is occupied and no reusable connection found.";
-        qWarning() << "Please check if another instance is running or try a different port.";
+        qCWarning(lcConnections) << "Failed to bind to" << localIp << ":" << localPort;
+        qCWarning(lcConnections) << targetIp << "tarPort" << tarPort << "is occupied and no reusable connection found.";
+        qCWarning(lcConnections) << "Please check if another instance is running or try a different port.";
         m_udpAgent.reset();
         m_agentBound = false;
         return false;
@@ -366,29 +367,29 @@ bool MasterUdpConn::createConnection(const MasterConnPara &para)
     QWriteLocker lock(&connectionLock());
     const int id = generateLocalAgentIdLocked();
     if (id == kNoLocalId) {
-        qWarning() << "Failed to generate new localagentId";
+        qCWarning(lcConnections) << "Failed to generate new localagentId";
         m_udpAgent.reset();
         m_agentBound = false;
         return false;
     }
-    qDebug() << "Adding new connection to shared storage:";
-    qDebug() << "  LocalId:" << id;
-    qDebug() << "  TargetIp:" << targetIp;
-    qDebug() << "  TargetPort:" << tarPort;
-    qDebug() << "  LocalPort:" << localPort;
-    qDebug() << "  UDP agent:" << (m_udpAgent ? "valid" : "null");
+    qCDebug(lcConnections) << "Adding new connection to shared storage:";
+    qCDebug(lcConnections) << "  LocalId:" << id;
+    qCDebug(lcConnections) << "  TargetIp:" << targetIp;
+    qCDebug(lcConnections) << "  TargetPort:" << tarPort;
+    qCDebug(lcConnections) << "  LocalPort:" << localPort;
+    qCDebug(lcConnections) << "  UDP agent:" << (m_udpAgent ? "valid" : "null");
     sharedConnections().insert(id, DeviceConnection{id, 0, para, m_udpAgent, false});
     controllerToLocalId()[ctrl] = id;
     m_ownsEntry = true;
-    qDebug() << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << id;
-    qDebug() << "=== Connection Creation Completed ===\n";
+    qCDebug(lcConnections) << "Updated controller ID to local ID mapping: controllerId=" << ctrl << "localId=" << id;
+    qCDebug(lcConnections) << "=== Connection Creation Completed ===\n";
     return true;
 }
 
 bool MasterUdpConn::sendAgentCreationRequest(const MasterConnPara &para)
 {
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return false;
     }
     CtrlMsg msg;
@@ -398,7 +399,7 @@ bool MasterUdpConn::sendAgentCreationRequest(const MasterConnPara &para)
     std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kTargetBlock), targetBlock(para), kAgentTargetBlockSize);
     const QByteArray bytes = m_coder->encodeMsg(msg);
     if (!m_udpAgent || m_udpAgent->send(bytes, textField(para.agent.targetIp), para.agent.tarPort) == -1) {
-        qWarning() << "Failed to send connect message";
+        qCWarning(lcConnections) << "Failed to send connect message";
         return false;
     }
     return true;
@@ -407,7 +408,7 @@ bool MasterUdpConn::sendAgentCreationRequest(const MasterConnPara &para)
 void MasterUdpConn::handleCreateAgentRsp(const CtrlMsg &msg)
 {
     if (!m_controller) {
-        qWarning() << "Controller is null during handling create agent response";
+        qCWarning(lcConnections) << "Controller is null during handling create agent response";
         return;
     }
     QWriteLocker lock(&connectionLock());
@@ -417,35 +418,35 @@ void MasterUdpConn::handleCreateAgentRsp(const CtrlMsg &msg)
         return;
     auto it = sharedConnections().find(localId);
     if (it == sharedConnections().end()) {
-        qWarning() << "Connection not found in shared storage for localagentId:" << localId;
+        qCWarning(lcConnections) << "Connection not found in shared storage for localagentId:" << localId;
         return;
     }
     it->targetId = UdpAgentCoder::byteAt(msg, agentmsg::kSenderId);
     it->isConnected = true;
-    qDebug() << "=== Handling Create Agent Response ===Updated connection info:"
+    qCDebug(lcConnections) << "=== Handling Create Agent Response ===Updated connection info:"
              << "LocalId:" << localId << "TargetId:" << it->targetId << "IsConnected:" << "true" << ctrl;
 }
 
 ErrCode MasterUdpConn::sendMsgToPeer(const QByteArray &msg)
 {
     if (!m_udpAgent || !m_agentBound) {
-        qWarning() << "UDP agent is not initialized or not bound";
+        qCWarning(lcConnections) << "UDP agent is not initialized or not bound";
         return ERR_CAN_NOT_OPEN;
     }
     QReadLocker lock(&connectionLock());
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return ERR_AGENT_LINK_SETUP;
     }
     const int ctrl = controllerId();
     const int localId = localIdLocked(ctrl);
     const auto it = sharedConnections().constFind(localId);
     if (localId == 0 || it == sharedConnections().cend()) {
-        qWarning() << "Invalid local ID for controller ID:" << ctrl << "localId:" << localId;
+        qCWarning(lcConnections) << "Invalid local ID for controller ID:" << ctrl << "localId:" << localId;
         return ERR_AGENT_LINK_SETUP;
     }
     if (!it->isConnected || !it->udpAgent) {
-        qWarning() << "Connection is not established for localId:" << localId;
+        qCWarning(lcConnections) << "Connection is not established for localId:" << localId;
         return ERR_AGENT_LINK_NOT_CONFIRMED;
     }
     if (msg.isEmpty())
@@ -453,7 +454,7 @@ ErrCode MasterUdpConn::sendMsgToPeer(const QByteArray &msg)
     const QString ip = textField(it->connPara.agent.targetIp);
     const uint16_t port = it->connPara.agent.tarPort;
     if (m_udpAgent->send(msg, ip, port) == -1) {
-        qWarning() << "Failed to send message to" << ip << ":" << port;
+        qCWarning(lcConnections) << "Failed to send message to" << ip << ":" << port;
         return ERR_ENCODE_NO_BYTES;
     }
     return SUCCESS;
@@ -465,7 +466,7 @@ ErrCode MasterUdpConn::checkConnState()
         return ERR_CAN_NOT_OPEN;
     QReadLocker lock(&connectionLock());
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return ERR_AGENT_LINK_SETUP;
     }
     const int localId = localIdLocked(controllerId());
@@ -473,7 +474,7 @@ ErrCode MasterUdpConn::checkConnState()
     if (it == sharedConnections().cend())
         return ERR_AGENT_LINK_NOT_CONFIRMED;
     if (!it->isConnected) {
-        qWarning() << "DeviceConnection notConnected" << localId;
+        qCWarning(lcConnections) << "DeviceConnection notConnected" << localId;
         return ERR_AGENT_LINK_NOT_CONFIRMED;
     }
     return SUCCESS;
@@ -481,7 +482,7 @@ ErrCode MasterUdpConn::checkConnState()
 
 ErrCode MasterUdpConn::sendRawCanWrite(const QByteArray &, int, int)
 {
-    qWarning() << "Raw CAN frames cannot travel over the UDP agent link";
+    qCWarning(lcConnections) << "Raw CAN frames cannot travel over the UDP agent link";
     return ERR_UNSUPPORTED_CMD;
 }
 
@@ -491,7 +492,7 @@ void MasterUdpConn::disconnectFromPeer()
         return;
     const int ctrl = controllerId();
     const int localId = getLocalIdByControllerId(ctrl);
-    qDebug() << "disconnectFromPeer getLocalIdByControllerId" << localId << ctrl;
+    qCDebug(lcConnections) << "disconnectFromPeer getLocalIdByControllerId" << localId << ctrl;
     if (localId == 0)
         return;
     sendDisconnectRequest(localId);
@@ -507,15 +508,15 @@ bool MasterUdpConn::sendDisconnectRequest(int localId)
     QWriteLocker lock(&connectionLock());
     const auto it = sharedConnections().constFind(localId);
     if (it == sharedConnections().cend()) {
-        qWarning() << "No connection found for localagentId:" << localId;
+        qCWarning(lcConnections) << "No connection found for localagentId:" << localId;
         return false;
     }
     if (!it->udpAgent) {
-        qWarning() << "No UDP agent found for localagentId:" << localId;
+        qCWarning(lcConnections) << "No UDP agent found for localagentId:" << localId;
         return false;
     }
     if (!it->isConnected) {
-        qWarning() << "Connection is not established for localagentId:" << localId;
+        qCWarning(lcConnections) << "Connection is not established for localagentId:" << localId;
         return false;
     }
     CtrlMsg msg;
@@ -525,11 +526,11 @@ bool MasterUdpConn::sendDisconnectRequest(int localId)
     UdpAgentCoder::setByteAt(msg, agentmsg::kReceiverId, uint8_t(it->targetId));
     const QByteArray bytes = m_coder->encodeMsg(msg);
     if (bytes.isEmpty()) {
-        qWarning() << "Failed to encode disconnect message for localagentId:" << localId;
+        qCWarning(lcConnections) << "Failed to encode disconnect message for localagentId:" << localId;
         return false;
     }
     if (it->udpAgent->send(bytes, textField(it->connPara.agent.targetIp), it->connPara.agent.tarPort) == -1) {
-        qWarning() << "Failed to send disconnect request for localagentId:" << localId;
+        qCWarning(lcConnections) << "Failed to send disconnect request for localagentId:" << localId;
         return false;
     }
     return true;
@@ -545,17 +546,17 @@ bool MasterUdpConn::disconnectClient(int controllerId)
         return localIdLocked(controllerId, false);
     }();
     if (localId == 0) {
-        qWarning() << "No local ID found for local controller ID:" << controllerId;
+        qCWarning(lcConnections) << "No local ID found for local controller ID:" << controllerId;
         return false;
     }
     if (!sendDisconnectRequest(localId))
-        qWarning() << "Failed to send disconnect request for local ID:" << localId;
+        qCWarning(lcConnections) << "Failed to send disconnect request for local ID:" << localId;
     QWriteLocker lock(&connectionLock());
     const bool removed = removeConnectionLocked(localId, controllerId);
     if (removed)
-        qDebug() << "Successfully disconnected client for controller ID:" << controllerId;
+        qCDebug(lcConnections) << "Successfully disconnected client for controller ID:" << controllerId;
     else
-        qWarning() << "Failed to remove connection for controller ID:" << controllerId;
+        qCWarning(lcConnections) << "Failed to remove connection for controller ID:" << controllerId;
     return removed;
 }
 
@@ -563,33 +564,33 @@ void MasterUdpConn::closeClient()
 {
     if (!m_udpAgent)
         return;
-    qDebug() << "closeClient - disconnecting UDP agent";
+    qCDebug(lcConnections) << "closeClient - disconnecting UDP agent";
     m_udpAgent->close();
     m_udpAgent.reset();
-    qDebug() << "closeClient - UDP agent reset";
+    qCDebug(lcConnections) << "closeClient - UDP agent reset";
 }
 
 void MasterUdpConn::forceDisconnectAll()
 {
     QWriteLocker lock(&connectionLock());
-    qDebug() << "Force disconnecting all UDP agents";
+    qCDebug(lcConnections) << "Force disconnecting all UDP agents";
     QSet<UdpClientAgent *> done;
     for (auto &entry : sharedConnections()) {
         if (!entry.udpAgent || done.contains(entry.udpAgent.get()))
             continue;
         done.insert(entry.udpAgent.get());
-        qDebug() << "Force disconnecting UDP agent";
+        qCDebug(lcConnections) << "Force disconnecting UDP agent";
         entry.udpAgent->close();
     }
     sharedConnections().clear();
     controllerToLocalId().clear();
-    qDebug() << "All UDP agents disconnected and mappings cleared";
+    qCDebug(lcConnections) << "All UDP agents disconnected and mappings cleared";
 }
 
 bool MasterUdpConn::isOwnLocalId(int localId) const
 {
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return false;
     }
     QReadLocker lock(&connectionLock());
@@ -599,27 +600,27 @@ bool MasterUdpConn::isOwnLocalId(int localId) const
 bool MasterUdpConn::validateConnection(int &localId, DeviceConnection &entry)
 {
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return false;
     }
     QReadLocker lock(&connectionLock());
     const int ctrl = controllerId();
     localId = localIdLocked(ctrl);
     if (localId == 0) {
-        qWarning() << "Invalid local ID for controller ID:" << ctrl;
+        qCWarning(lcConnections) << "Invalid local ID for controller ID:" << ctrl;
         return false;
     }
     const auto it = sharedConnections().constFind(localId);
     if (it == sharedConnections().cend()) {
-        qWarning() << "Connection invalid: localagentId not found in shared connections" << localId;
+        qCWarning(lcConnections) << "Connection invalid: localagentId not found in shared connections" << localId;
         return false;
     }
     if (!it->udpAgent) {
-        qWarning() << "Connection invalid: UDP agent is null for localagentId:" << localId;
+        qCWarning(lcConnections) << "Connection invalid: UDP agent is null for localagentId:" << localId;
         return false;
     }
     if (it->udpAgent != m_udpAgent) {
-        qWarning() << "Connection invalid: udpAgent mismatch for localagentId:" << localId;
+        qCWarning(lcConnections) << "Connection invalid: udpAgent mismatch for localagentId:" << localId;
         return false;
     }
     entry = *it;
@@ -629,7 +630,7 @@ bool MasterUdpConn::validateConnection(int &localId, DeviceConnection &entry)
 void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort)
 {
     if (!m_udpAgent || !m_agentBound) {
-        qWarning() << "Received data but UDP agent is not initialized or not bound";
+        qCWarning(lcConnections) << "Received data but UDP agent is not initialized or not bound";
         return;
     }
     int localId = 0;
@@ -643,7 +644,7 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
         if (data.size() > agentmsg::kWireReceiverId && uint8_t(data[agentmsg::kWireReceiverId]) != localId)
             return;
         if (!sameSender(sender, senderPort, textField(entry.connPara.agent.targetIp), entry.connPara.agent.tarPort)) {
-            qWarning() << "Dropped agent message from" << sender.toString() << ":" << senderPort
+            qCWarning(lcConnections) << "Dropped agent message from" << sender.toString() << ":" << senderPort
                        << "for localagentId:" << localId << "(not its server)";
             return;
         }
@@ -651,14 +652,14 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
         resetCtrlMsg(msg);
         const int r = m_coder->decodeMsg(data, msg);
         if (r != SUCCESS) {
-            qWarning() << "Failed to decode message:" << r;
+            qCWarning(lcConnections) << "Failed to decode message:" << r;
             return;
         }
         const uint32_t type = msg.msgType;
         const bool linkMessage = type == AGENT_CREATE_RSP || type == RCV_AGENT_MSG_IND ||
                                  type == AGENT_DISCONNECT_RSP || type == AGENT_DISCONNECT_IND;
         if (!linkMessage) {
-            qWarning() << "Unknown message type:" << type;
+            qCWarning(lcConnections) << "Unknown message type:" << type;
             return;
         }
         if (UdpAgentCoder::byteAt(msg, agentmsg::kReceiverId) != localId)
@@ -681,7 +682,7 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
             break;
         }
     } catch (const std::exception &e) {
-        qWarning() << "Error handling received data:" << e.what();
+        qCWarning(lcConnections) << "Error handling received data:" << e.what();
     }
 }
 
@@ -694,7 +695,7 @@ void MasterUdpConn::handleReceivedAgentMessage(const CtrlMsg &msg)
         QReadLocker lock(&connectionLock());
         const auto it = sharedConnections().constFind(localId);
         if (it == sharedConnections().cend()) {
-            qWarning() << "handleReceivedAgentMessage No connection found for localId:" << localId;
+            qCWarning(lcConnections) << "handleReceivedAgentMessage No connection found for localId:" << localId;
             return;
         }
         keepAgent = it->udpAgent;
@@ -702,29 +703,29 @@ void MasterUdpConn::handleReceivedAgentMessage(const CtrlMsg &msg)
     }
     const int len = UdpAgentCoder::byteAt(msg, agentmsg::kDataLen);
     if (len > agentmsg::kMaxIndicationData) {
-        qWarning() << "Message length exceeds buffer size:" << len;
+        qCWarning(lcConnections) << "Message length exceeds buffer size:" << len;
         return;
     }
     const QByteArray data(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(msg, agentmsg::kData)), len);
     if (data.isEmpty()) {
-        qWarning() << "Failed to create query response data";
+        qCWarning(lcConnections) << "Failed to create query response data";
         return;
     }
     if (!m_controller) {
-        qWarning() << "Controller is null";
+        qCWarning(lcConnections) << "Controller is null";
         return;
     }
-    qDebug() << "\n=== Handling RCV_AGENT_MSG_IND localagentId:" << localId << "peerLocalId:" << peerId;
+    qCDebug(lcConnections) << "\n=== Handling RCV_AGENT_MSG_IND localagentId:" << localId << "peerLocalId:" << peerId;
     if (!hasReceiver()) {
-        qWarning() << "Callback function is null";
+        qCWarning(lcConnections) << "Callback function is null";
         return;
     }
     try {
         deliverToController(0, data);
     } catch (const std::exception &e) {
-        qWarning() << "Exception in callback function:" << e.what();
+        qCWarning(lcConnections) << "Exception in callback function:" << e.what();
     } catch (...) {
-        qWarning() << "Unknown exception in callback function";
+        qCWarning(lcConnections) << "Unknown exception in callback function";
     }
 }
 
@@ -734,7 +735,7 @@ void MasterUdpConn::handleDisconnectRsp(const CtrlMsg &msg)
     if (UdpAgentCoder::byteAt(msg, agentmsg::kDataLen) != 0 || !m_controller || !isOwnLocalId(localId))
         return;
     const int ctrl = controllerId();
-    qDebug() << "\n=== Handling Disconnect successful for localagentId:" << localId << "controllerId" << ctrl;
+    qCDebug(lcConnections) << "\n=== Handling Disconnect successful for localagentId:" << localId << "controllerId" << ctrl;
     QWriteLocker lock(&connectionLock());
     removeConnectionLocked(localId, ctrl);
 }
@@ -763,7 +764,7 @@ bool MasterUdpConn::sendSearch(const MasterConnPara &para, uint32_t type, const 
                                      textField(para.agent.localIp)))
         return false;
     if (m_udpAgent->send(bytes, targetIp, para.agent.tarPort) == -1) {
-        qWarning() << sendFailText;
+        qCWarning(lcConnections) << sendFailText;
         return false;
     }
     if (type == AGENT_SEARCH_REQ)
@@ -787,7 +788,7 @@ bool MasterUdpConn::fromSearchTarget(const QHostAddress &sender, quint16 senderP
 {
     if (senderPort == m_searchPort && sender.isEqual(m_searchAddress, QHostAddress::ConvertV4MappedToIPv4))
         return true;
-    qWarning() << "Dropped search answer from" << sender.toString() << ":" << senderPort << "(not the searched server)";
+    qCWarning(lcConnections) << "Dropped search answer from" << sender.toString() << ":" << senderPort << "(not the searched server)";
     return false;
 }
 
@@ -801,11 +802,11 @@ void MasterUdpConn::handleSearchRsp(const QByteArray &data, const QHostAddress &
     if (r == SUCCESS && msg.msgType != AGENT_SEARCH_RSP)
         r = ERR_DECODE_NO_ENTRY;
     if (r != SUCCESS) {
-        qWarning() << "Failed to decode message:" << r;
+        qCWarning(lcConnections) << "Failed to decode message:" << r;
         return;
     }
     const uint8_t *counts = UdpAgentCoder::bytesAt(msg, 6);
-    qInfo() << "handleSearchRsp m_deviceCountInfo" << counts[0];
+    qCInfo(lcConnections) << "handleSearchRsp m_deviceCountInfo" << counts[0];
     SearchNum n{counts[0], counts[1], counts[2], counts[3]};
     emit searchCountChanged(n);
 }
@@ -823,7 +824,7 @@ void MasterUdpConn::handleSearchHandRsp(const QByteArray &data, const QHostAddre
     if (r == SUCCESS && count > agentmsg::kMaxPortNames)
         r = ERR_AGENT_BODY_LENGTH;
     if (r != SUCCESS) {
-        qWarning() << "Failed to decode search hand rsp message:" << r;
+        qCWarning(lcConnections) << "Failed to decode search hand rsp message:" << r;
         return;
     }
     m_serialPorts.clear();
@@ -833,13 +834,13 @@ void MasterUdpConn::handleSearchHandRsp(const QByteArray &data, const QHostAddre
         m_serialPorts.append(QByteArray(field, int(qstrnlen(field, agentmsg::kPortNameField))));
     }
     if (!m_serialPorts.isEmpty())
-        qDebug() << "第一个端口:" << m_serialPorts.first();
+        qCDebug(lcConnections) << "第一个端口:" << m_serialPorts.first();
     emit searchHandChanged();
 }
 
 QList<QByteArray> MasterUdpConn::getSerialPortList() const
 {
     if (!m_serialPorts.isEmpty())
-        qDebug() << "返回第一个端口:" << m_serialPorts.first();
+        qCDebug(lcConnections) << "返回第一个端口:" << m_serialPorts.first();
     return m_serialPorts;
 }

@@ -1,4 +1,5 @@
 #include "MicroTimer.h"
+#include "ConnectionsLog.h"
 
 #include <QDebug>
 #include <QThread>
@@ -62,7 +63,7 @@ void MicroTimer::setSingleShot(bool singleShot)
 
 void MicroTimer::setInterval(microseconds usec)
 {
-    qDebug() << "setInterval";
+    qCDebug(lcConnectionsTrace) << "setInterval";
     m_interval.store(usec);
     restartIfRunning();
 }
@@ -79,7 +80,7 @@ void MicroTimer::start(microseconds usec)
 
 void MicroTimer::start()
 {
-    qDebug() << "MicroTimer 线程ID: " << QThread::currentThreadId();
+    qCDebug(lcConnectionsTrace) << "MicroTimer 线程ID: " << QThread::currentThreadId();
     if (m_running.load())
         return;
     launch();
@@ -104,7 +105,7 @@ void MicroTimer::launch()
         m_worker.join(); // a single-shot worker that ended on its own
     // Without a pause the worker would emit on every pass and bury its receivers in events.
     if (m_interval.load().count() <= 0) {
-        qWarning() << "MicroTimer: interval must be above 0 us, timer not started";
+        qCWarning(lcConnections) << "MicroTimer: interval must be above 0 us, timer not started";
         return;
     }
     m_running.store(true);

@@ -1,4 +1,5 @@
 #include "SerialPortThreadWrapper.h"
+#include "ConnectionsLog.h"
 
 #include "MicroTimer.h"
 #include "PolledFrameScan.h"
@@ -63,7 +64,7 @@ void SerialPortThreadWrapper::handleConnect(SerialPortConnPara initPara)
     applyPortSettings(initPara);
     const bool opened = m_port->open(QIODevice::ReadWrite);
     if (!opened)
-        qWarning() << "Serial Port open failed!" << m_port->portName() << m_port->errorString();
+        qCWarning(lcConnections) << "Serial Port open failed!" << m_port->portName() << m_port->errorString();
     emit sigPortState(opened);
 }
 
@@ -84,11 +85,11 @@ void SerialPortThreadWrapper::handleQueryPortState()
 void SerialPortThreadWrapper::handleSendData(QByteArray data)
 {
     if (!m_port->isOpen()) {
-        qWarning() << "[串口发送报错]" << "串口未打开!";
+        qCWarning(lcConnections) << "[串口发送报错]" << "串口未打开!";
         return;
     }
     if (m_port->write(data) < 1) {
-        qWarning() << "[串口发送报错]" << m_port->errorString();
+        qCWarning(lcConnections) << "[串口发送报错]" << m_port->errorString();
         return;
     }
     m_lastSendTime = clockText();
@@ -134,7 +135,7 @@ void SerialPortThreadWrapper::clearRcvData()
 
 void SerialPortThreadWrapper::handleReadyRead()
 {
-    qInfo() << "[0717] handleReadyRead";
+    qCInfo(lcConnections) << "[0717] handleReadyRead";
 }
 
 void SerialPortThreadWrapper::setWaitTimeAlign(bool alignEnable, int frameLen)
@@ -151,7 +152,7 @@ void SerialPortThreadWrapper::handleStartPeriodicSend(QByteArray data, uint32_t 
                                                       int frameLen, bool alignToSending)
 {
     if (period_us == 0) {
-        qWarning() << "handleStartPeriodicSend: period_us must be at least 1, polling not started";
+        qCWarning(lcConnections) << "handleStartPeriodicSend: period_us must be at least 1, polling not started";
         return;
     }
     handleStopPeriodicSend();
@@ -217,14 +218,14 @@ void SerialPortThreadWrapper::onQueryTimeout()
     if (!m_alignToSending)
         return;
     if (m_port->error() != QSerialPort::NoError) {
-        qWarning() << "Serial port error:" << m_port->errorString();
+        qCWarning(lcConnections) << "Serial port error:" << m_port->errorString();
         handleStopPeriodicSend();
         return;
     }
     if (m_rcvBuf.size() < m_frameLen) {
         if (monotonicUs() - m_lastSendMonoUs < m_timing.replyTimeoutUs)
             return;
-        qWarning().noquote() << "[查询数据超时(10ms)]" << serialHex(m_request, ' ');
+        qCWarning(lcConnections).noquote() << "[查询数据超时(10ms)]" << serialHex(m_request, ' ');
         m_rcvBuf.resize(0);
         sendRequest();
         return;
@@ -239,7 +240,7 @@ void SerialPortThreadWrapper::onQueryTimeout()
             m_timeStamps.append(stamp);
         },
         [](const QByteArray &frame) {
-            qWarning().noquote() << "[原始接收数据] 校验未通过" << serialHex(frame);
+            qCWarning(lcConnections).noquote() << "[原始接收数据] 校验未通过" << serialHex(frame);
         });
     m_rcvBuf.resize(0); // a trailing partial frame is dropped
     sendRequest();
@@ -248,7 +249,7 @@ void SerialPortThreadWrapper::onQueryTimeout()
 void SerialPortThreadWrapper::logLastFrames()
 {
     if (!m_lastRcvHex.isEmpty())
-        qInfo().noquote() << "[原始接收数据]" << m_lastRcvTime << m_lastRcvHex;
+        qCInfo(lcConnections).noquote() << "[原始接收数据]" << m_lastRcvTime << m_lastRcvHex;
     if (!m_lastSendHex.isEmpty())
-        qInfo().noquote() << "[原始发送数据]" << m_lastSendTime << m_lastSendHex;
+        qCInfo(lcConnections).noquote() << "[原始发送数据]" << m_lastSendTime << m_lastSendHex;
 }

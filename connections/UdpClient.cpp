@@ -1,4 +1,5 @@
 #include "UdpClient.h"
+#include "ConnectionsLog.h"
 
 #include <QDebug>
 #include <QNetworkDatagram>
@@ -14,11 +15,11 @@ bool UdpClient::bind(const QString &localAddress)
     const QHostAddress address = localAddress.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4)
                                                         : QHostAddress(localAddress);
     if (!m_socket.bind(address, m_localPort, QAbstractSocket::ReuseAddressHint)) {
-        qDebug() << "Failed to bind the socket! Error:" << m_socket.errorString();
+        qCDebug(lcConnections) << "Failed to bind the socket! Error:" << m_socket.errorString();
         return false;
     }
     if (!connect(&m_socket, &QUdpSocket::readyRead, this, &UdpClient::readPendingDatagrams)) {
-        qDebug() << "Failed to connect readyRead signal!";
+        qCDebug(lcConnections) << "Failed to connect readyRead signal!";
         return false;
     }
     return true;
@@ -28,7 +29,7 @@ int UdpClient::sendTo(const QByteArray &data, const QString &ip, uint16_t port)
 {
     const qint64 n = m_socket.writeDatagram(data, QHostAddress(ip), port);
     if (n < 0) {
-        qDebug() << "Failed to send the datagram!" << ip << port;
+        qCDebug(lcConnections) << "Failed to send the datagram!" << ip << port;
         return -1;
     }
     return int(n);
@@ -38,7 +39,7 @@ bool UdpClient::close()
 {
     disconnect(&m_socket, nullptr, nullptr, nullptr);
     m_socket.close();
-    qDebug() << "UdpClient disconnected and resources released";
+    qCDebug(lcConnections) << "UdpClient disconnected and resources released";
     return true;
 }
 
@@ -54,7 +55,7 @@ void UdpClient::readPendingDatagrams()
         const qint64 n = size > 0 ? m_socket.readDatagram(data.data(), size, &sender, &senderPort)
                                   : m_socket.readDatagram(&scratch, 1, &sender, &senderPort);
         if (n <= 0) {
-            qWarning() << "Failed to read UDP datagram!";
+            qCWarning(lcConnections) << "Failed to read UDP datagram!";
             continue;
         }
         data.resize(n);

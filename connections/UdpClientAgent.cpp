@@ -1,4 +1,5 @@
 #include "UdpClientAgent.h"
+#include "ConnectionsLog.h"
 
 #include "UdpClient.h"
 
@@ -22,7 +23,7 @@ bool UdpClientAgent::connectToServer(const QString &ip, uint16_t tarPort, uint16
     m_client = new UdpClient(this);
     m_client->setLocalPort(localPort);
     if (!m_client->bind(localIp)) {
-        qDebug() << "Connection failed to server:" << ip << ":" << tarPort;
+        qCDebug(lcConnections) << "Connection failed to server:" << ip << ":" << tarPort;
         return false;
     }
     connect(m_client, &UdpClient::messageReceived, this, &UdpClientAgent::onMessageReceived);
@@ -32,7 +33,7 @@ bool UdpClientAgent::connectToServer(const QString &ip, uint16_t tarPort, uint16
 int UdpClientAgent::send(const QByteArray &data, const QString &ip, int port)
 {
     if (!m_client || m_client->state() != QAbstractSocket::BoundState) {
-        qWarning() << "Invalid send state:"
+        qCWarning(lcConnections) << "Invalid send state:"
                    << (m_client ? m_client->state() : QAbstractSocket::UnconnectedState);
         return -1;
     }

@@ -1,4 +1,5 @@
 #include "UdpServer.h"
+#include "ConnectionsLog.h"
 
 #include <QDebug>
 #include <QNetworkProxy>
@@ -13,11 +14,11 @@ bool UdpServer::start(const QString &ip, quint16 port)
     const QHostAddress address(ip);
     // A text that names no address would bind every interface.
     if (address.isNull() || !m_socket.bind(address, port)) {
-        qCritical() << "Failed to bind server on" << ip << ":" << port;
+        qCCritical(lcConnections) << "Failed to bind server on" << ip << ":" << port;
         return false;
     }
     if (!connect(&m_socket, &QUdpSocket::readyRead, this, &UdpServer::readPendingDatagrams)) {
-        qDebug() << "Failed to connect readyRead signal!";
+        qCDebug(lcConnections) << "Failed to connect readyRead signal!";
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "UdpServerAgent.h"
+#include "ConnectionsLog.h"
 
 #include "MasterUdpConn.h"
 #include "UdpServer.h"
@@ -54,12 +55,12 @@ bool UdpServerAgent::start(const QString &ip, quint16 port)
     m_serverAddress = QHostAddress(ip);
     m_serverPort = port;
     if (!m_server->start(ip, port)) {
-        qWarning() << "Failed to start UDP server on" << ip << ":" << port;
+        qCWarning(lcConnections) << "Failed to start UDP server on" << ip << ":" << port;
         closeServerLocked();
         return false;
     }
     if (!connect(m_server, &UdpServer::messageReceived, this, &UdpServerAgent::handleIncomingMessage)) {
-        qWarning() << "Failed to connect message signal";
+        qCWarning(lcConnections) << "Failed to connect message signal";
         closeServerLocked();
         return false;
     }
@@ -96,14 +97,14 @@ void UdpServerAgent::shutdown()
     m_deviceConnections.clear();
     m_controllerIdToLocalAgentId.clear();
     m_usedLocalIds.clear();
-    qWarning() << "deviceConnections cleared.";
+    qCWarning(lcConnections) << "deviceConnections cleared.";
     m_serverAddress = QHostAddress();
     m_serverPort = 0;
     m_pendingSearches.clear();
     if (!m_server)
         return;
     closeServerLocked();
-    qDebug() << "UdpServerAgent shutdown completed";
+    qCDebug(lcConnections) << "UdpServerAgent shutdown completed";
 }
 
 int UdpServerAgent::linkCount() const
@@ -115,12 +116,12 @@ int UdpServerAgent::linkCount() const
 int UdpServerAgent::getLocalAgentId(int controllerId) const
 {
     if (controllerId < 0) {
-        qWarning() << "Invalid controllerId:" << controllerId;
+        qCWarning(lcConnections) << "Invalid controllerId:" << controllerId;
         return -1;
     }
     QMutexLocker lock(&m_mutex);
     if (m_controllerIdToLocalAgentId.isEmpty()) {
-        qWarning() << "controllerIdToLocalAgentId map is empty";
+        qCWarning(lcConnections) << "controllerIdToLocalAgentId map is empty";
         return -1;
     }
     return m_controllerIdToLocalAgentId.value(controllerId, -1);
@@ -147,7 +148,7 @@ bool UdpServerAgent::acceptBeforeDecoding(const QByteArray &data, const QHostAdd
     if (!request) {
         const bool agentTag = tag >= kAgentTagBase && tag < kAgentTagBase + kAgentMsgTypeCount;
         if (agentTag)
-            qWarning() << "Unknown message type:" << uint32_t(tag - kAgentTagBase);
+            qCWarning(lcConnections) << "Unknown message type:" << uint32_t(tag - kAgentTagBase);
         return !agentTag; // foreign tags go on to the decoder, which names them
     }
     if (tag != kAgentTagBase + AGENT_DATA_REQ && tag != kAgentTagBase + AGENT_DISCONNECT_REQ)
@@ -161,11 +162,11 @@ bool UdpServerAgent::acceptBeforeDecoding(const QByteArray &data, const QHostAdd
     const auto it = m_deviceConnections.constFind(id);
     if (it == m_deviceConnections.cend()) {
         if (tag == kAgentTagBase + AGENT_DATA_REQ)
-            qWarning() << "No connection found for peer localagentId:" << id;
+            qCWarning(lcConnections) << "No connection found for peer localagentId:" << id;
         return false;
     }
     if (!isFrom(*it, ip, port)) {
-        qWarning() << (tag == kAgentTagBase + AGENT_DATA_REQ ? "Refused data request from" : "Refused disconnect request from")
+        qCWarning(lcConnections) << (tag == kAgentTagBase + AGENT_DATA_REQ ? "Refused data request from" : "Refused disconnect request from")
                    << ip.toString() << ":" << port << "for localagentId:" << id << "(not the client of the link)";
         return false;
     }
@@ -181,7 +182,7 @@ void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAd
     resetCtrlMsg(msg);
     const int r = coder.decodeMsg(data, msg);
     if (r != SUCCESS) {
-        qWarning() << "Failed to decode message, error code:" << r;
+        qCWarning(lcConnections) << "Failed to decode message, error code:" << r;
         return;
     }
     switch (msg.msgType) {
@@ -201,7 +202,7 @@ void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAd
         handleSearchHandRequest(ip, port);
         break;
     default:
-        qWarning() << "Unknown message type:" << msg.msgType;
+        qCWarning(lcConnections) << "Unknown message type:" << msg.msgType;
         break;
     }
 }
@@ -274,14 +275,14 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
         for (const DeviceConnInfo &info : std::as_const(m_deviceConnections)) {
             if (MasterUdpConn::compareConnPara(reinterpret_cast<const uint8_t *>(&info.connPara),
                                                reinterpret_cast<const uint8_t *>(&para))) {
-                qWarning() << "Refused creation request from" << ip.toString() << ":" << port
+                qCWarning(lcConnections) << "Refused creation request from" << ip.toString() << ":" << port
                            << "device already linked by" << info.clientAddress.toString() << ":" << info.clientPort;
                 return false;
             }
         }
         if (m_usedLocalIds.size() >= m_maxLinks) {
-            qWarning() << "Too many agents, cannot generate new id.";
-            qWarning() << "Failed to allocate server local ID";
+            qCWarning(lcConnections) << "Too many agents, cannot generate new id.";
+            qCWarning(lcConnections) << "Failed to allocate server local ID";
             return false;
         }
     }
@@ -302,12 +303,12 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
         para.protType = 3;
         break;
     default:
-        qWarning() << "Unsupported connection type:" << type;
+        qCWarning(lcConnections) << "Unsupported connection type:" << type;
         return false;
     }
     QString why;
     if (!checkTarget(para, why)) {
-        qWarning() << "Refused creation request from" << ip.toString() << ":" << port << why;
+        qCWarning(lcConnections) << "Refused creation request from" << ip.toString() << ":" << port << why;
         return false;
     }
 
@@ -318,31 +319,31 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
     const int ctrlId = hand ? (m_api.handCreate ? m_api.handCreate() : -1)
                             : (m_api.motorCreate ? m_api.motorCreate() : -1);
     if (ctrlId < 0) {
-        qWarning() << (hand ? "Failed to create robot hand controller" : "Failed to create controller");
+        qCWarning(lcConnections) << (hand ? "Failed to create robot hand controller" : "Failed to create controller");
         return false;
     }
     if (!m_api.controllerExists || !m_api.controllerExists(ctrlId)) {
-        qWarning() << (hand ? "Failed to get robot hand controller instance" : "Failed to get controller instance");
+        qCWarning(lcConnections) << (hand ? "Failed to get robot hand controller instance" : "Failed to get controller instance");
         destroy(ctrlId);
         return false;
     }
     if (type == 1)
-        qDebug() << "Connecting CAN device with controller ID:" << ctrlId;
+        qCDebug(lcConnections) << "Connecting CAN device with controller ID:" << ctrlId;
     const int connected = hand ? (m_api.handConnect ? m_api.handConnect(ctrlId, para) : ERR_CREATE_CONN_FAIL)
                                : (m_api.motorConnect ? m_api.motorConnect(ctrlId, para) : ERR_CREATE_CONN_FAIL);
     if (connected != SUCCESS) {
-        qWarning() << (hand ? "Failed to connect serial port device, error:" : "Failed to connect CAN device, error:")
+        qCWarning(lcConnections) << (hand ? "Failed to connect serial port device, error:" : "Failed to connect CAN device, error:")
                    << connected;
         destroy(ctrlId);
         return false;
     }
     if (!hand && type != 1 && !m_api.controllerExists(ctrlId)) {
-        qWarning() << "Failed to get connected controller instance";
+        qCWarning(lcConnections) << "Failed to get connected controller instance";
         destroy(ctrlId);
         return false;
     }
     if (m_api.setQueryRelay && m_api.setQueryRelay(ctrlId, hand) != SUCCESS) {
-        qWarning() << "Failed to set query result relay for controller" << ctrlId;
+        qCWarning(lcConnections) << "Failed to set query result relay for controller" << ctrlId;
         destroy(ctrlId);
         return false;
     }
@@ -366,7 +367,7 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
         }
     }
     if (id < 0) {
-        qWarning() << "Failed to allocate server local ID";
+        qCWarning(lcConnections) << "Failed to allocate server local ID";
         destroy(ctrlId);
         return false;
     }
@@ -377,7 +378,7 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
 int UdpServerAgent::generateLocalAgentIdLocked()
 {
     if (m_usedLocalIds.size() >= m_maxLinks) {
-        qWarning() << "Too many agents, cannot generate new id.";
+        qCWarning(lcConnections) << "Too many agents, cannot generate new id.";
         return -1;
     }
     // Drawn at random among the free ids 1 to 254 so that a link's id says nothing about the
@@ -387,7 +388,7 @@ int UdpServerAgent::generateLocalAgentIdLocked()
         if (!m_usedLocalIds.contains(id))
             free.append(id);
     if (free.isEmpty()) {
-        qWarning() << "Could not find available ID.";
+        qCWarning(lcConnections) << "Could not find available ID.";
         return -1;
     }
     const int id = free.at(int(QRandomGenerator::global()->bounded(qsizetype(free.size()))));
@@ -399,11 +400,11 @@ void UdpServerAgent::sendCreateResponse(int localagentId, int clientLocalagentId
 {
     DeviceConnInfo info;
     if (!findLink(localagentId, info)) {
-        qWarning() << "No connection found for localagentId:" << localagentId;
+        qCWarning(lcConnections) << "No connection found for localagentId:" << localagentId;
         return;
     }
     if (info.controllerId < 0) {
-        qWarning() << "No controller found for localagentId:" << localagentId;
+        qCWarning(lcConnections) << "No controller found for localagentId:" << localagentId;
         return;
     }
     CtrlMsg msg;
@@ -414,7 +415,7 @@ void UdpServerAgent::sendCreateResponse(int localagentId, int clientLocalagentId
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
     if (frame.isEmpty()) {
-        qWarning() << "Failed to encode creation response message";
+        qCWarning(lcConnections) << "Failed to encode creation response message";
         return;
     }
     sendMsgToClient(frame, localagentId);
@@ -424,12 +425,12 @@ bool UdpServerAgent::sendMsgToClient(const QByteArray &frame, int localagentId)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_server) {
-        qWarning() << "UDP server not initialized";
+        qCWarning(lcConnections) << "UDP server not initialized";
         return false;
     }
     const auto it = m_deviceConnections.constFind(localagentId);
     if (it == m_deviceConnections.cend()) {
-        qWarning() << "sendMsgToClient No connection found for peer localagentId:" << localagentId;
+        qCWarning(lcConnections) << "sendMsgToClient No connection found for peer localagentId:" << localagentId;
         return false;
     }
     return m_server->sendTo(frame, it->clientAddress, it->clientPort) > 0;
@@ -444,16 +445,16 @@ bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &i
         QMutexLocker lock(&m_mutex);
         const auto it = m_deviceConnections.constFind(id);
         if (it == m_deviceConnections.cend()) {
-            qWarning() << "No connection found for peer localagentId:" << id;
+            qCWarning(lcConnections) << "No connection found for peer localagentId:" << id;
             return false;
         }
         if (!isFrom(*it, ip, port) || UdpAgentCoder::byteAt(msg, agentmsg::kSenderId) != it->clientLocalagentId) {
-            qWarning() << "Refused data request from" << ip.toString() << ":" << port << "for localagentId:" << id
+            qCWarning(lcConnections) << "Refused data request from" << ip.toString() << ":" << port << "for localagentId:" << id
                        << "(not the client of the link)";
             return false;
         }
         if (it->controllerId < 0) {
-            qWarning() << "Invalid devInfo.controller";
+            qCWarning(lcConnections) << "Invalid devInfo.controller";
             return false;
         }
         ctrlId = it->controllerId;
@@ -465,14 +466,14 @@ bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &i
     // its full size from the bytes it is given.
     const bool ok = hand ? (len == kHandCmdLen && first >= 1 && first <= 102) : len == kJointCmdLen;
     if (!ok) {
-        qWarning() << "Invalid command length. Expected:" << kJointCmdLen << " or " << kHandCmdLen
+        qCWarning(lcConnections) << "Invalid command length. Expected:" << kJointCmdLen << " or " << kHandCmdLen
                    << " but got:" << len;
         return false;
     }
     const QByteArray record(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(msg, agentmsg::kData)), len);
     const int r = m_api.executeCmd ? m_api.executeCmd(ctrlId, hand, record) : ERR_NO_CONTROLLER;
     if (r != SUCCESS) {
-        qWarning() << "executeCmd failed with error:" << r;
+        qCWarning(lcConnections) << "executeCmd failed with error:" << r;
         return false;
     }
     return true;
@@ -489,7 +490,7 @@ int UdpServerAgent::relayMotorRecord(const void *record, int size)
     {
         QMutexLocker lock(&agent->m_mutex);
         if (agent->m_controllerIdToLocalAgentId.value(ctrlId, -1) < 0) {
-            qWarning() << "未找到 controllerId 对应的 localagentId：" << ctrlId;
+            qCWarning(lcConnections) << "未找到 controllerId 对应的 localagentId：" << ctrlId;
             return -1;
         }
     }
@@ -516,13 +517,13 @@ void UdpServerAgent::relayRecord(int ctrlId, const QByteArray &record)
         id = m_controllerIdToLocalAgentId.value(ctrlId, -1);
         const auto it = m_deviceConnections.constFind(id);
         if (it == m_deviceConnections.cend()) {
-            qWarning() << "No connection found for localId:" << id;
+            qCWarning(lcConnections) << "No connection found for localId:" << id;
             return;
         }
         clientId = it->clientLocalagentId;
     }
     if (record.size() > agentmsg::kMaxIndicationData) {
-        qWarning() << "Message size exceeds buffer size. Truncating message.";
+        qCWarning(lcConnections) << "Message size exceeds buffer size. Truncating message.";
         return;
     }
     CtrlMsg msg;
@@ -535,7 +536,7 @@ void UdpServerAgent::relayRecord(int ctrlId, const QByteArray &record)
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
     if (frame.isEmpty()) {
-        qWarning() << (record.size() == 20 ? "encodeMsg failed. sendCreateRobotHandRecvMsg isEmpty"
+        qCWarning(lcConnections) << (record.size() == 20 ? "encodeMsg failed. sendCreateRobotHandRecvMsg isEmpty"
                                            : "encodeMsg failed. sendCreateRecvMsg isEmpty");
         return;
     }
@@ -551,7 +552,7 @@ bool UdpServerAgent::handleDisconnectRequest(const CtrlMsg &msg, const QHostAddr
         if (it == m_deviceConnections.cend())
             return false;
         if (!isFrom(*it, ip, port)) {
-            qWarning() << "Refused disconnect request from" << ip.toString() << ":" << port
+            qCWarning(lcConnections) << "Refused disconnect request from" << ip.toString() << ":" << port
                        << "for localagentId:" << id << "(not the client of the link)";
             return false;
         }
@@ -565,7 +566,7 @@ bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
 {
     DeviceConnInfo info;
     if (!findLink(localagentId, info)) {
-        qWarning() << "No connection found for localagentId:" << localagentId;
+        qCWarning(lcConnections) << "No connection found for localagentId:" << localagentId;
         return false;
     }
     CtrlMsg msg;
@@ -577,7 +578,7 @@ bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
     if (frame.isEmpty())
-        qWarning() << "Failed to encode disconnect indication message";
+        qCWarning(lcConnections) << "Failed to encode disconnect indication message";
     else
         sendMsgToClient(frame, localagentId);
     const bool cleaned = cleanupDeviceConnection(localagentId);
@@ -587,25 +588,25 @@ bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
 
 bool UdpServerAgent::cleanupDeviceConnection(int localagentId)
 {
-    qDebug() << "\n=== Starting Device Connection Cleanup ===";
+    qCDebug(lcConnections) << "\n=== Starting Device Connection Cleanup ===";
     DeviceConnInfo info;
     if (!findLink(localagentId, info)) {
-        qWarning() << "No connection found for localagentId:" << localagentId;
+        qCWarning(lcConnections) << "No connection found for localagentId:" << localagentId;
         return false;
     }
     if (info.controllerId < 0) {
-        qWarning() << "No controller instance to cleanup";
+        qCWarning(lcConnections) << "No controller instance to cleanup";
         return true;
     }
     // Destroyed outside the mutex: a controller going away may still deliver a last result.
     const auto &destroy = info.isHand ? m_api.handDestroy : m_api.motorDestroy;
     const int r = destroy ? destroy(info.controllerId) : ERR_NO_CONTROLLER;
-    qDebug() << "Controller removal result:" << r << "controllerId:" << info.controllerId;
+    qCDebug(lcConnections) << "Controller removal result:" << r << "controllerId:" << info.controllerId;
     if (r != SUCCESS) {
-        qWarning() << "Failed to remove controller from manager";
+        qCWarning(lcConnections) << "Failed to remove controller from manager";
         return false;
     }
-    qWarning() << "Controller instance deleted successfully";
+    qCWarning(lcConnections) << "Controller instance deleted successfully";
     return true;
 }
 
@@ -614,7 +615,7 @@ bool UdpServerAgent::removeDeviceConnection(int localagentId)
     QMutexLocker lock(&m_mutex);
     const auto it = m_deviceConnections.find(localagentId);
     if (it == m_deviceConnections.end()) {
-        qWarning() << "No connection found for localId:" << localagentId;
+        qCWarning(lcConnections) << "No connection found for localId:" << localagentId;
         return false;
     }
     m_controllerIdToLocalAgentId.remove(it->controllerId);
@@ -669,7 +670,7 @@ bool UdpServerAgent::handleSearchHandRequest(const QHostAddress &ip, quint16 por
 {
     const QStringList names = m_api.serialPortNames ? m_api.serialPortNames() : QStringList();
     if (names.isEmpty()) {
-        qWarning() << "[handleSearchHandRequest] 未发现可用串口，响应不发送。";
+        qCWarning(lcConnections) << "[handleSearchHandRequest] 未发现可用串口，响应不发送。";
         return false;
     }
     CtrlMsg msg;
@@ -685,7 +686,7 @@ bool UdpServerAgent::handleSearchHandRequest(const QHostAddress &ip, quint16 por
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
     if (frame.isEmpty()) {
-        qWarning() << "Failed to encode search hand response message";
+        qCWarning(lcConnections) << "Failed to encode search hand response message";
         return false;
     }
     QMutexLocker lock(&m_mutex);

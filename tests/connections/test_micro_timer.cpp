@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <vector>
@@ -115,8 +116,26 @@ TEST(MicroTimer, ZeroIntervalDoesNotStart)
     EXPECT_TRUE(logs.contains(QStringLiteral("MicroTimer: interval must be above 0 us")));
 }
 
+// The timer's start and interval lines are trace lines: off unless the rule turns them on.
+struct TraceOn {
+    TraceOn() { QLoggingCategory::setFilterRules(QStringLiteral("zem.connections.trace.debug=true")); }
+    ~TraceOn() { QLoggingCategory::setFilterRules(QString()); }
+};
+
+TEST(MicroTimer, StartLinesAreTraceLinesOffByDefault)
+{
+    LogCapture logs;
+    MicroTimer timer(200ms);
+    timer.start();
+    timer.setInterval(100ms);
+    timer.stop();
+    EXPECT_EQ(logs.count(QStringLiteral("MicroTimer 线程ID: ")), 0);
+    EXPECT_EQ(logs.count(QStringLiteral("setInterval")), 0);
+}
+
 TEST(MicroTimer, StartOnRunningTimerKeepsPeriodButLogs)
 {
+    TraceOn trace;
     LogCapture logs;
     MicroTimer timer(600ms);
     EmissionLog log;
@@ -134,6 +153,7 @@ TEST(MicroTimer, StartOnRunningTimerKeepsPeriodButLogs)
 
 TEST(MicroTimer, SetIntervalRestartsThePeriod)
 {
+    TraceOn trace;
     LogCapture logs;
     MicroTimer timer(200ms);
     EmissionLog log;
