@@ -1,4 +1,5 @@
 #include "MsgCoder.h"
+#include "CodersLog.h"
 
 #include "HandCanProtCoder.h"
 #include "HandRs485ProtCoder.h"
@@ -33,7 +34,7 @@ std::unique_ptr<MsgCoder> getMsgCoder(int protType, bool isAgent)
         break;
     }
     // The encoder coder is not part of this build yet.
-    qWarning() << "in getMsgCoder Invalid protType:" << protType;
+    qCWarning(lcCoders) << "in getMsgCoder Invalid protType:" << protType;
     return nullptr;
 }
 

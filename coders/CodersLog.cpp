@@ -1,0 +1,3 @@
+#include "CodersLog.h"
+
+Q_LOGGING_CATEGORY(lcCoders, "zem.coders")
