@@ -1,4 +1,5 @@
 #include "AgentController.h"
+#include "ControllersLog.h"
 
 #include "MotorQueryResult.h"
 #include "coders/UdpAgentCoder.h"
@@ -42,7 +43,7 @@ int AgentController::executeCmd(const void *cmd)
 int AgentController::procPeerMsg(const ConnRcvMsg &msg)
 {
     if (msg.data.size() != int(sizeof(MotorQueryResult))) {
-        qWarning() << "Dropped agent result of" << msg.data.size() << "bytes for controller" << ctrlId();
+        qCWarning(lcControllers) << "Dropped agent result of" << msg.data.size() << "bytes for controller" << ctrlId();
         return ERR_AGENT_BODY_LENGTH;
     }
     MotorQueryResult result;

@@ -1,4 +1,5 @@
 #include "AgentHandController.h"
+#include "ControllersLog.h"
 
 #include "AgentController.h"
 #include "transport/ErrCode.h"
@@ -21,7 +22,7 @@ int AgentHandController::executeCmd(const void *cmd)
 int AgentHandController::procPeerMsg(const ConnRcvMsg &msg)
 {
     if (msg.data.size() != int(sizeof(RobotHandQueryResult))) {
-        qWarning() << "Dropped agent result of" << msg.data.size() << "bytes for hand controller" << ctrlId();
+        qCWarning(lcControllers) << "Dropped agent result of" << msg.data.size() << "bytes for hand controller" << ctrlId();
         return ERR_AGENT_BODY_LENGTH;
     }
     RobotHandQueryResult result;

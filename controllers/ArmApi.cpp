@@ -1,4 +1,5 @@
 #include "ArmApi.h"
+#include "ControllersLog.h"
 
 #include "ControllerTable.h"
 #include "transport/ErrCode.h"
@@ -17,7 +18,7 @@ ArmController *findArm(int ctrlId)
 int Arm_Create(const MasterConnPara *para)
 {
     if (!para) {
-        qWarning() << "Arm_Create: no connection record";
+        qCWarning(lcControllers) << "Arm_Create: no connection record";
         return -1;
     }
     auto c = std::make_unique<ArmController>();

@@ -1,4 +1,5 @@
 #include "ArmController.h"
+#include "ControllersLog.h"
 
 #include "StreamFrames.h"
 #include "coders/WireMsgTable.h"
@@ -53,7 +54,7 @@ int ArmController::connectArm(const MasterConnPara *para)
         const MasterConnPara &old = connPara();
         const bool moved = std::memcmp(&old.para.tcp, &para->para.tcp, sizeof(TcpConnPara)) != 0;
         if (conn() && para->connType != old.connType) {
-            qWarning() << "Arm connect: connection type cannot change from" << old.connType << "to"
+            qCWarning(lcControllers) << "Arm connect: connection type cannot change from" << old.connType << "to"
                        << para->connType;
             return ERR_INVALID_ARGUMENT;
         }
@@ -107,7 +108,7 @@ int ArmController::executeCmd(const void *record)
         const int xyz = scaledStep(readFloat(p + 4), 100.0f);
         const int ypr = scaledStep(readFloat(p + 8), 1000.0f);
         if (!fitsByte(axis) || xyz < 0 || ypr < 0) {
-            qWarning() << "executeCmd: jog step out of range: axis" << axis << "steps" << readFloat(p + 4)
+            qCWarning(lcControllers) << "executeCmd: jog step out of range: axis" << axis << "steps" << readFloat(p + 4)
                        << readFloat(p + 8);
             return ERR_INVALID_ARGUMENT;
         }
@@ -120,7 +121,7 @@ int ArmController::executeCmd(const void *record)
         const int32_t joint = readI32(p);
         const int step = scaledStep(readFloat(p + 4), 100.0f);
         if (!fitsByte(joint) || step < 0) {
-            qWarning() << "executeCmd: jog step out of range: joint" << joint << "step" << readFloat(p + 4);
+            qCWarning(lcControllers) << "executeCmd: jog step out of range: joint" << joint << "step" << readFloat(p + 4);
             return ERR_INVALID_ARGUMENT;
         }
         uint8_t f[3] = {uint8_t(joint)};
@@ -130,7 +131,7 @@ int ArmController::executeCmd(const void *record)
     case 7: { // speed (32-bit)
         const int32_t speed = readI32(p);
         if (speed < 0 || speed > 0xFFFF) {
-            qWarning() << "executeCmd: speed out of range:" << speed;
+            qCWarning(lcControllers) << "executeCmd: speed out of range:" << speed;
             return ERR_INVALID_ARGUMENT;
         }
         uint8_t f[2];
@@ -141,7 +142,7 @@ int ArmController::executeCmd(const void *record)
         const int32_t channel = readI32(p);
         const int32_t kg = readI32(p + 4);
         if (!fitsByte(channel) || !fitsByte(kg)) {
-            qWarning() << "executeCmd: load setting out of range: channel" << channel << "kg" << kg;
+            qCWarning(lcControllers) << "executeCmd: load setting out of range: channel" << channel << "kg" << kg;
             return ERR_INVALID_ARGUMENT;
         }
         const uint8_t f[2] = {uint8_t(channel), uint8_t(kg)};
@@ -154,7 +155,7 @@ int ArmController::executeCmd(const void *record)
         return sendArm(type, p, def ? wiretable::fieldBytes(*def) : 0);
     }
     default:
-        qWarning() << "executeCmd: not support cmd type:" << cmd.type;
+        qCWarning(lcControllers) << "executeCmd: not support cmd type:" << cmd.type;
         return ERR_UNSUPPORTED_CMD;
     }
 }

@@ -1,4 +1,5 @@
 #include "HandController.h"
+#include "ControllersLog.h"
 
 #include "StreamFrames.h"
 #include "coders/WireMsgTable.h"
@@ -84,7 +85,7 @@ int HandController::setHandConnPara(const MasterConnPara &para)
         const int stopBits = s.stopBits == 1 ? 0 : s.stopBits == 2 ? 2 : -1;
         const int parity = s.parity == 0 ? 0 : s.parity == 1 ? 2 : -1; // 2: even, as QSerialPort counts
         if (dataBits < 0 || stopBits < 0 || parity < 0) {
-            qWarning() << "Hand serial settings not supported: data bits" << s.dataBits << "stop bits" << s.stopBits
+            qCWarning(lcControllers) << "Hand serial settings not supported: data bits" << s.dataBits << "stop bits" << s.stopBits
                        << "check bit" << s.parity;
             return ERR_INVALID_ARGUMENT;
         }
@@ -104,7 +105,7 @@ int HandController::connectHand()
     // A CAN link closed by disconnectHand still reports a good state (the channel stays open for
     // other connections) but hears nothing: it is opened again explicitly.
     if (m_closed && conn() && conn()->connectToPeer() != SUCCESS)
-        qDebug() << "Hand reconnect: reopening the old link failed, connecting anew";
+        qCDebug(lcControllers) << "Hand reconnect: reopening the old link failed, connecting anew";
     const int r = establishConnection();
     m_closed = r != SUCCESS;
     return r;
@@ -128,7 +129,7 @@ int HandController::sendHand(HandMsg type, const uint8_t *fields, int len)
     const bool down = m_closed || (conn() && conn()->checkConnState() != SUCCESS);
     const int r = down ? int(ERR_CONN_STATE) : codeAndSendMsg(msg);
     if (r == ERR_CONN_STATE)
-        qWarning() << "codeAndSendMsg failed. connection is abnormal.";
+        qCWarning(lcControllers) << "codeAndSendMsg failed. connection is abnormal.";
     return r;
 }
 
@@ -168,7 +169,7 @@ int HandController::executeCmd(const void *record)
     case kCmdPositions:
         return sendHand(HandMsg::PositionQuery, nullptr, 0);
     default:
-        qWarning() << "Hand executeCmd: not support cmd type:" << cmd.type;
+        qCWarning(lcControllers) << "Hand executeCmd: not support cmd type:" << cmd.type;
         return ERR_UNSUPPORTED_CMD;
     }
 }
@@ -180,7 +181,7 @@ int HandController::sendFingerMove(const RobotHandCtrlCmd &cmd)
     const uint8_t *p = cmd.payload; // acceleration, position, time, speed, torque (16-bit each)
     const int16_t acc = readI16(p);
     if (acc < 0 || acc > 255) {
-        qWarning() << "Hand executeCmd: acceleration out of range (0..255):" << acc;
+        qCWarning(lcControllers) << "Hand executeCmd: acceleration out of range (0..255):" << acc;
         return ERR_INVALID_ARGUMENT;
     }
     if (isRs485()) {
@@ -266,7 +267,7 @@ void HandController::handlePeerMsg(const ConnRcvMsg &, const CtrlMsg &msg)
             m_haveLowPart = false;
             report(kCmdPositions, 0, positions, sizeof positions);
         } else {
-            qDebug() << "Hand position report part" << msg.payload[0] << "without its first part";
+            qCDebug(lcControllers) << "Hand position report part" << msg.payload[0] << "without its first part";
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "LocalAgentApi.h"
+#include "ControllersLog.h"
 
 #include "AgentController.h"
 #include "ControllerTable.h"
@@ -79,12 +80,12 @@ std::unique_ptr<MasterConn> freshUdpConn(MasterUdpConn *&udp)
     udp = nullptr;
     std::unique_ptr<MasterConn> conn = getMasterConn(6);
     if (!conn) {
-        qWarning() << "Failed to get MasterConn!";
+        qCWarning(lcControllers) << "Failed to get MasterConn!";
         return nullptr;
     }
     udp = qobject_cast<MasterUdpConn *>(conn.get());
     if (!udp) {
-        qWarning() << "Failed to cast to MasterUdpConn!";
+        qCWarning(lcControllers) << "Failed to cast to MasterUdpConn!";
         return nullptr;
     }
     return conn;
@@ -123,7 +124,7 @@ AgentDeviceApi localAgentDefaultDeviceApi()
     api.deviceCounts = [] {
         SearchNum counts{uint8_t(Motor_GetCanDeviceNum()), 0, 0, 0};
         if (!fillEcatCountsOnGuiThread(counts))
-            qWarning() << "agent search: the EtherCAT counts did not come in time; answered 0";
+            qCWarning(lcControllers) << "agent search: the EtherCAT counts did not come in time; answered 0";
         return counts;
     };
     api.serialPortNames = [] { return availableSerialPortNames(); };
@@ -143,7 +144,7 @@ UdpServerAgent *LocalAgent_Server()
 int LocalAgent_OpenServer(const LocalAgentServerAddr *addr)
 {
     if (!addr || qstrnlen(addr->ip, sizeof addr->ip) >= sizeof addr->ip) {
-        qWarning() << "Failed to create UDP server";
+        qCWarning(lcControllers) << "Failed to create UDP server";
         return 0;
     }
     const QString ip = QString::fromUtf8(addr->ip, int(qstrnlen(addr->ip, sizeof addr->ip)));
@@ -158,7 +159,7 @@ int LocalAgent_ServerDis()
 {
     UdpServerAgent *server = serverSlot().get();
     if (!server) {
-        qWarning() << "g_udpServer shutdown failed.";
+        qCWarning(lcControllers) << "g_udpServer shutdown failed.";
         return 0;
     }
     server->shutdown();
@@ -167,7 +168,7 @@ int LocalAgent_ServerDis()
     QTimer::singleShot(200, server, [server] {
         if (serverSlot().get() == server) {
             serverSlot().release()->deleteLater();
-            qInfo() << "g_udpServer safely released.";
+            qCInfo(lcControllers) << "g_udpServer safely released.";
         }
     });
     return 1;
@@ -184,7 +185,7 @@ int LocalAgent_SendClientDis(int ctrlId)
 
 void LocalAgent_Close()
 {
-    qDebug() << "LocalAgent_Close called - closing all UDP connections";
+    qCDebug(lcControllers) << "LocalAgent_Close called - closing all UDP connections";
     LocalAgent_CloseSearchConn();
     countConn().reset();
     MasterUdpConn *udp = nullptr;
@@ -192,7 +193,7 @@ void LocalAgent_Close()
     if (!udp)
         return;
     MasterUdpConn::forceDisconnectAll();
-    qDebug() << "LocalAgent_Close completed - all UDP connections closed";
+    qCDebug(lcControllers) << "LocalAgent_Close completed - all UDP connections closed";
 }
 
 bool LocalAgent_GetTargetCanDeviceNum(const MasterConnPara *para, void (*callback)(const uint8_t *counts))
@@ -216,7 +217,7 @@ bool LocalAgent_GetTargetCanDeviceNum(const MasterConnPara *para, void (*callbac
     });
     countConn() = std::move(conn); // the previous request's object goes now
     if (!udp->sendSearchRequest(*para)) {
-        qWarning() << "Failed to send search request";
+        qCWarning(lcControllers) << "Failed to send search request";
         countConn().reset();
         return false;
     }
@@ -254,7 +255,7 @@ LocalAgentSearchHandResult LocalAgent_GetSearchHandResult()
         return result;
     const QList<QByteArray> ports = static_cast<MasterUdpConn *>(handSearchConn().get())->getSerialPortList();
     if (ports.isEmpty()) {
-        qDebug() << "portVector 为空，result.success = false";
+        qCDebug(lcControllers) << "portVector 为空，result.success = false";
         return result;
     }
     const int count = int(qMin<qsizetype>(ports.size(), 16));

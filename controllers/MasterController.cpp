@@ -1,4 +1,5 @@
 #include "MasterController.h"
+#include "ControllersLog.h"
 
 #include "connections/MasterConnFactory.h"
 #include "transport/ErrCode.h"
@@ -15,7 +16,7 @@ MasterController::MasterController(int ctrlId)
 
 MasterController::~MasterController()
 {
-    qDebug() << "MasterController disconnect";
+    qCDebug(lcControllers) << "MasterController disconnect";
     if (m_conn)
         m_conn->disconnectFromPeer();
     m_conn.reset();
@@ -54,7 +55,7 @@ int MasterController::establishConnection()
     if (!m_conn) {
         m_conn = getMasterConn(m_connPara.connType);
         if (!m_conn) {
-            qWarning() << "Create conn fail. conn type:" << m_connPara.connType;
+            qCWarning(lcControllers) << "Create conn fail. conn type:" << m_connPara.connType;
             return ERR_CREATE_CONN_FAIL;
         }
         m_conn->init(initBlock(), this, &MasterController::onConnRcv);
@@ -75,14 +76,14 @@ int MasterController::establishConnection()
         }
     }
     m_connState = 0;
-    qDebug() << "in establishConnection connectState is OK";
+    qCDebug(lcControllers) << "in establishConnection connectState is OK";
     return SUCCESS;
 }
 
 ErrCode MasterController::onConnRcv(MasterController *controller, const ConnRcvMsg *msg)
 {
     if (!controller) {
-        qWarning() << "controller == nullptr";
+        qCWarning(lcControllers) << "controller == nullptr";
         return ERR_UNSUPPORTED_CMD;
     }
     if (!msg)
@@ -112,7 +113,7 @@ int MasterController::procPeerMsg(const ConnRcvMsg &msg)
     resetCtrlMsg(decoded, receiveHead(msg.id));
     const int r = m_coder->decodeMsg(msg.data, decoded);
     if (r != SUCCESS) {
-        qDebug() << "procPeerMsg: no decode entry, id" << Qt::hex << msg.id << "bytes" << msg.data.toHex(' ');
+        qCDebug(lcControllers) << "procPeerMsg: no decode entry, id" << Qt::hex << msg.id << "bytes" << msg.data.toHex(' ');
         return r;
     }
     handlePeerMsg(msg, decoded);
@@ -125,7 +126,7 @@ int MasterController::codeAndSendMsg(const CtrlMsg &msg)
         return ERR_CONN_STATE;
     const QByteArray bytes = m_coder ? m_coder->encodeMsg(msg) : QByteArray();
     if (bytes.isEmpty()) {
-        qDebug() << "codeAndSendMsg: no encode entry for message type" << Qt::hex << msg.msgType;
+        qCDebug(lcControllers) << "codeAndSendMsg: no encode entry for message type" << Qt::hex << msg.msgType;
         return ERR_ENCODE_NO_BYTES;
     }
     if (msg.head == kCanHeadPt && isCanConnection())

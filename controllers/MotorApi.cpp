@@ -1,4 +1,5 @@
 #include "MotorApi.h"
+#include "ControllersLog.h"
 
 #include "AgentController.h"
 #include "ControllerTable.h"
@@ -166,7 +167,7 @@ int Motor_CntSpeedToOutputSpeed(int cntSpeed, int gearRatio, uint8_t speedUnit, 
     if (!out)
         return ERR_DATA_MISSING;
     if (speedUnit > 2) {
-        qWarning() << "Invalid speed unit: " << speedUnit;
+        qCWarning(lcControllers) << "Invalid speed unit: " << speedUnit;
         return ERR_INVALID_ARGUMENT;
     }
     if (gearRatio == 0)
@@ -181,7 +182,7 @@ int Motor_OutputSpeedToCntSpeed(double outputSpeed, int gearRatio, uint8_t speed
     if (!out)
         return ERR_DATA_MISSING;
     if (speedUnit > 2) {
-        qWarning() << "Invalid speed unit: " << speedUnit;
+        qCWarning(lcControllers) << "Invalid speed unit: " << speedUnit;
         return ERR_INVALID_ARGUMENT;
     }
     double rpm = outputSpeed;

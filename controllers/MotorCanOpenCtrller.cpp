@@ -1,4 +1,5 @@
 #include "MotorCanOpenCtrller.h"
+#include "ControllersLog.h"
 
 #include "coders/CanOpenObjectTable.h"
 #include "coders/JointFrameTable.h"
@@ -213,7 +214,7 @@ void MotorCanOpenCtrller::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &ms
     if (!obj)
         return;
     if (cs == kAbort) {
-        qWarning() << "SDO abort: object" << Qt::hex << obj->index << obj->subIndex << "code"
+        qCWarning(lcControllers) << "SDO abort: object" << Qt::hex << obj->index << obj->subIndex << "code"
                    << static_cast<uint32_t>(jointframe::readI32(msg.payload));
         return;
     }

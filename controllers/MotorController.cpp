@@ -1,4 +1,5 @@
 #include "MotorController.h"
+#include "ControllersLog.h"
 
 #include "coders/JointFrameTable.h"
 #include "coders/JointParamTable.h"
@@ -54,7 +55,7 @@ int MotorController::executeCmd(const void *record)
     case MOTOR_CMD_PT_DATA:
         return sendPtData(cmd);
     default:
-        qWarning() << "Motor executeCmd: not support cmd type:" << type;
+        qCWarning(lcControllers) << "Motor executeCmd: not support cmd type:" << type;
         return ERR_UNSUPPORTED_CMD;
     }
 }

@@ -1,0 +1,3 @@
+#include "ControllersLog.h"
+
+Q_LOGGING_CATEGORY(lcControllers, "zem.controllers")
