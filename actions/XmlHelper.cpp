@@ -1,4 +1,5 @@
 #include "XmlHelper.h"
+#include "ActionsLog.h"
 
 #include "MmlCmdParser.h"
 
@@ -109,7 +110,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qWarning() << "action reference cycle or chain too deep at" << name;
+        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
         return {};
     }
     ex.active.insert(name);
@@ -153,7 +154,7 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qWarning() << "action reference cycle or chain too deep at" << name;
+        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
         return;
     }
     ex.active.insert(name);
@@ -371,7 +372,7 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
             ex.overflow = true;
     }
     if (ex.overflow) {
-        qWarning() << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
         return QString();
     }
     repeat = count;
@@ -640,7 +641,7 @@ QStringList XmlHelper::collectAllActionCommands(QString actionName, QString file
         return out;
     collectActionCommands(action, ex, out);
     if (ex.overflow) {
-        qWarning() << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
         return {};
     }
     return out;
@@ -663,7 +664,7 @@ QString XmlHelper::mmlElementToCommand(const QDomElement &mml)
     if (!MmlCmdParser::isPlainValue(head) || !MmlCmdParser::isPlainValue(obj)
         || !MmlCmdParser::isPlainValue(posUnit) || !MmlCmdParser::isPlainValue(pos)
         || !MmlCmdParser::isPlainValue(speed)) {
-        qWarning() << "mml element with command syntax in its attributes ignored:" << tag << obj;
+        qCWarning(lcActions) << "mml element with command syntax in its attributes ignored:" << tag << obj;
         return QString();
     }
     return QStringLiteral("%1: OBJECT=\"%2\", PARATYPE=\"%3\", Angle=%4, Speed=%5;").arg(tag, obj, posUnit, pos, speed);
