@@ -1,4 +1,5 @@
 #include "DataView.h"
+#include "QualityTestLog.h"
 
 #include "CurveSelector.h"
 #include "ImportDataHelper.h"
@@ -160,7 +161,7 @@ void DataView::onImportError(const QString &error)
 {
     m_importing = false;
     m_progressBar->hide();
-    qWarning() << "recorded-data import failed:" << error;
+    qCWarning(lcQualityTest) << "recorded-data import failed:" << error;
     statusBar()->showMessage(QStringLiteral("导入失败: %1").arg(error));
 }
 

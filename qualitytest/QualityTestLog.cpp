@@ -1,0 +1,3 @@
+#include "QualityTestLog.h"
+
+Q_LOGGING_CATEGORY(lcQualityTest, "zem.qualitytest")
