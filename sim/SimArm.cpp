@@ -1,4 +1,5 @@
 #include "SimArm.h"
+#include "SimLog.h"
 
 #include "coders/WireMsgTable.h"
 
@@ -75,7 +76,7 @@ SimArm::~SimArm()
 bool SimArm::listen()
 {
     if (!m_config.address.isLoopback()) {
-        qWarning() << "SimArm: refusing a non-loopback address" << m_config.address.toString();
+        qCWarning(lcSim) << "SimArm: refusing a non-loopback address" << m_config.address.toString();
         return false;
     }
     if (!m_server) {
@@ -85,7 +86,7 @@ bool SimArm::listen()
     if (m_server->isListening())
         return true;
     if (!m_server->listen(m_config.address, m_config.port)) {
-        qWarning() << "SimArm: cannot listen on" << m_config.address.toString() << m_config.port
+        qCWarning(lcSim) << "SimArm: cannot listen on" << m_config.address.toString() << m_config.port
                    << m_server->errorString();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "SimHandSerial.h"
+#include "SimLog.h"
 
 #include <QDebug>
 #include <QSocketNotifier>
@@ -12,7 +13,7 @@ SimHandSerial::SimHandSerial(std::shared_ptr<SimHand> hand, QObject *parent)
 {
     char name[128] = {};
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0) {
-        qWarning() << "SimHandSerial: no pseudo-terminal";
+        qCWarning(lcSim) << "SimHandSerial: no pseudo-terminal";
         m_master = m_slave = -1;
         return;
     }

@@ -11,6 +11,7 @@
 #include "SimHandArmBench.h"
 #include "SimJointBench.h"
 #include "SimJointModule.h"
+#include "SimLog.h"
 
 #include "platform/SimEcatWire.h"
 #include "platform/SimEcmUsbWire.h"
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     canBus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(slowJoint));
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))
-        std::fprintf(stderr, "CAN bus: cannot serve %s\n", simcan::defaultEndpoint().c_str());
+        qCWarning(lcSim).noquote() << QString::asprintf("CAN bus: cannot serve %s", simcan::defaultEndpoint().c_str());
 
     // The EtherCAT master card with two joint modules.
     SimEcatCard ecatCard;
@@ -68,19 +69,19 @@ int main(int argc, char *argv[])
     ecatCard.addSlave(std::make_shared<SimEcatDrive>());
     SimEcatCardServer ecatServer(ecatCard);
     if (!ecatServer.start(simecat::defaultEndpoint()))
-        std::fprintf(stderr, "EtherCAT card: cannot serve %s\n", simecat::defaultEndpoint().c_str());
+        qCWarning(lcSim).noquote() << QString::asprintf("EtherCAT card: cannot serve %s", simecat::defaultEndpoint().c_str());
 
     // The USB EtherCAT master box with two joint modules.
     auto usbBox = SimEcmUsbBox::withDrives(2);
     SimEcmUsbBoxServer usbServer(*usbBox);
     if (!usbServer.start(simecmusb::defaultEndpoint()))
-        std::fprintf(stderr, "USB EtherCAT box: cannot serve %s\n", simecmusb::defaultEndpoint().c_str());
+        qCWarning(lcSim).noquote() << QString::asprintf("USB EtherCAT box: cannot serve %s", simecmusb::defaultEndpoint().c_str());
 
     SimHandArmBench handArm(canBus);
     if (handArm.handPort().isEmpty())
-        std::fprintf(stderr, "hand: cannot publish its serial port\n");
+        qCWarning(lcSim).noquote() << "hand: cannot publish its serial port";
     if (!handArm.armListening())
-        std::fprintf(stderr, "arm: cannot listen on 127.0.0.1:9999\n");
+        qCWarning(lcSim).noquote() << "arm: cannot listen on 127.0.0.1:9999";
 
     std::printf("bench ready\n");
     std::fflush(stdout);
