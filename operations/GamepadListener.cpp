@@ -1,4 +1,5 @@
 #include "GamepadListener.h"
+#include "OperationsLog.h"
 
 #include "platform/SendInput.h"
 #include "platform/XInput.h"
@@ -61,7 +62,7 @@ bool GamepadListener::isPolling() const
 
 void GamepadListener::timeRead()
 {
-    qInfo() << "timeRead";
+    qCDebug(lcOperationsTrace) << "timeRead";
     if (!pollTimer) {
         pollTimer = new QTimer(this);
         connect(pollTimer, &QTimer::timeout, this, &GamepadListener::pollGamepad);

@@ -1,4 +1,5 @@
 #include "JointFileDownload.h"
+#include "OperationsLog.h"
 
 #include "FileDownloadFrames.h"
 #include "FileTool.h"
@@ -108,7 +109,7 @@ void JointFileDownload::onStateTimeOutReachMax(int state)
         endAttempt(0);
         break;
     case 3:
-        qWarning() << "JointFileDownload: no acknowledgement for block" << blockNumber() << "of"
+        qCWarning(lcOperations) << "JointFileDownload: no acknowledgement for block" << blockNumber() << "of"
                    << totalBlocks() << "after" << kStateTimeoutLimit << "resends";
         endAttempt(0);
         break;
@@ -187,7 +188,7 @@ int JointFileDownload::startDownload(const QString &fileName, const QString &pas
     if (decrypted != DECRYPT_OK) {
         // A garbled image would pass the module's MD5 check, since the MD5 is computed over the
         // same bytes; so nothing is sent at all.
-        qWarning() << "JointFileDownload: firmware image refused, nothing sent; reason"
+        qCWarning(lcOperations) << "JointFileDownload: firmware image refused, nothing sent; reason"
                    << decrypted << "file" << fileName;
         m_fileData.clear();
         m_fileMd5.clear();
@@ -283,13 +284,13 @@ void JointFileDownload::onDownloadRsp(const MotorQueryResult &rsp)
     if (!Frames::parseReply(rsp, reply))
         return;
     if (reply.step == Frames::StepBlockAck && !m_awaitingBlockAck) {
-        qDebug() << "JointFileDownload: stale block acknowledgement ignored";
+        qCDebug(lcOperations) << "JointFileDownload: stale block acknowledgement ignored";
         return;
     }
     if (reply.step == Frames::StepMd5Request && (!m_transferActive || m_fileCheckSent)) {
         // Outside a transfer there is nothing to check; a repeated request would interleave a
         // second MD5 with the first one the module is reading.
-        qDebug() << "JointFileDownload: MD5 request ignored (no transfer, or MD5 already sent)";
+        qCDebug(lcOperations) << "JointFileDownload: MD5 request ignored (no transfer, or MD5 already sent)";
         return;
     }
     // A prepare or handshake acknowledgement that nothing waits for is reported but leaves the
@@ -353,7 +354,7 @@ bool JointFileDownload::encryptFile(const QString &srcFile, const QString &passw
                                     const QString &destFile)
 {
     if (!isUsablePassword(password)) {
-        qWarning() << "encryptFile: the first 16 characters of the password must be ASCII;"
+        qCWarning(lcOperations) << "encryptFile: the first 16 characters of the password must be ASCII;"
                    << destFile << "not written";
         return true;
     }
@@ -408,12 +409,12 @@ int JointFileDownload::encryptDirFiles(const QString &srcPath, const QString &ke
         return ENCRYPT_DIR_SAME_FOLDER;
     }
     if (!isUsablePassword(key)) {
-        qWarning() << "encryptDirFiles: the first 16 characters of the password must be ASCII;"
+        qCWarning(lcOperations) << "encryptDirFiles: the first 16 characters of the password must be ASCII;"
                    << "nothing encrypted";
         return ENCRYPT_DIR_BAD_PASSWORD;
     }
     if (!srcInfo.isDir()) {
-        qWarning() << "encryptDirFiles: source folder" << srcPath << "does not exist;"
+        qCWarning(lcOperations) << "encryptDirFiles: source folder" << srcPath << "does not exist;"
                    << "nothing encrypted";
         return ENCRYPT_DIR_NO_SOURCE;
     }
@@ -440,11 +441,11 @@ int JointFileDownload::encryptDirFiles(const QString &srcPath, const QString &ke
         const QString target = dest.filePath(f.fileName());
         // A destination entry that leads back to a source file is never written through.
         if (sourceFiles.contains(QFileInfo(target).canonicalFilePath())) {
-            qWarning() << "encryptDirFiles:" << target << "is a source file; skipped";
+            qCWarning(lcOperations) << "encryptDirFiles:" << target << "is a source file; skipped";
             continue;
         }
         if (encryptFile(f.absoluteFilePath(), key, target))
-            qWarning() << "encryptDirFiles: could not write" << target;
+            qCWarning(lcOperations) << "encryptDirFiles: could not write" << target;
         else
             ++written;
     }

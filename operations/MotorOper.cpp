@@ -1,4 +1,5 @@
 #include "MotorOper.h"
+#include "OperationsLog.h"
 
 #include "CmdSequence.h"
 #include "CtrlIdOperMap.h"
@@ -249,7 +250,7 @@ int MotorOper::getParameter(uint16_t type, uint32_t interval, uint32_t repeat)
 {
     ParaTypeInfo slot;
     if (!paratables::info(type, slot)) {
-        qDebug() << "doesnot contain" << type;
+        qCDebug(lcOperations) << "doesnot contain" << type;
         return -1;
     }
     if (type == P::GET_ERROR_STATUS && !m_heartbeatRead)
@@ -281,7 +282,7 @@ int MotorOper::getLocalParaById(uint16_t type, int &out) const
 {
     ParaTypeInfo slot;
     if (!paratables::info(type, slot)) {
-        qDebug() << "doesnot contain" << type;
+        qCDebug(lcOperations) << "doesnot contain" << type;
         return -1;
     }
     const auto it = m_cache.constFind(queryKey(slot.group, slot.index));
@@ -406,8 +407,7 @@ int MotorOper::sendControlCommand(uint16_t command)
 
 int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
 {
-    std::printf("in setRunMode mode = %d value = %d value1 = %d immediate = %d\n", mode, value, value1, immediate);
-    std::fflush(stdout);
+    qCDebug(lcOperationsTrace).noquote() << QString::asprintf("in setRunMode mode = %d value = %d value1 = %d immediate = %d", mode, value, value1, immediate);
     const bool handled = (mode >= P::MODE_CURRENT && mode <= P::MODE_POSITION_SPEED && mode != P::MODE_INTERPOLATION)
                          || mode == P::MODE_PROFILE_POSITION_8BIT || mode == P::MODE_PT;
     if (!handled)
@@ -431,7 +431,7 @@ int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
             // CANopen and EtherCAT take the torque in per mille of the maximum current.
             const int maxCurrent = localPara(P::GET_MAX_CURR_VALUE);
             if (maxCurrent == 0) {
-                qWarning() << "in setRunMode: maximum current not read yet, cyclic torque refused";
+                qCWarning(lcOperations) << "in setRunMode: maximum current not read yet, cyclic torque refused";
                 return -1;
             }
             value = static_cast<int>(static_cast<qint64>(value) * 1000 / maxCurrent);
@@ -617,7 +617,7 @@ int MotorOper::modMotionPara(const QVariantMap &object)
             if (std::abs(present - v) <= kAngleThreshold)
                 continue;
             if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
-                qWarning() << "modMotionPara: reduction ratio unknown, angle limit not written";
+                qCWarning(lcOperations) << "modMotionPara: reduction ratio unknown, angle limit not written";
                 continue;
             }
             setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
@@ -642,7 +642,7 @@ int MotorOper::modMotionAngle(double targetAngle, int duration)
 {
     if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
         // Without the ratio every angle would become count 0: refuse rather than move to zero.
-        qWarning() << "modMotionAngle: reduction ratio of" << m_name << "unknown, move refused";
+        qCWarning(lcOperations) << "modMotionAngle: reduction ratio of" << m_name << "unknown, move refused";
         return -1;
     }
     const bool unchanged = std::abs(targetAngle) > 0.01 && m_motion.hasLastAngle
@@ -760,7 +760,7 @@ int MotorOper::executeMml(const MmlCmd &cmd)
     if ((code >= P::SET_POSITION_KP && code <= P::SET_MAX_MIN_CURR_VALUE)
         || (code >= P::SET_FORCE_KP && code <= P::SET_FILTER_TIME))
         return setParameter(static_cast<uint16_t>(code), value(0));
-    qWarning() << "MotorOper executeMml: command code not handled:" << code;
+    qCWarning(lcOperations) << "MotorOper executeMml: command code not handled:" << code;
     return -1;
 }
 
@@ -772,7 +772,7 @@ bool MotorOper::startCollect(const QString &filePath, const QString &title)
     m_collecting = true;
     const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime());
     if (!ok)
-        qWarning() << "cannot create the recording file" << filePath;
+        qCWarning(lcOperations) << "cannot create the recording file" << filePath;
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "MotorOperMng.h"
+#include "OperationsLog.h"
 
 #include "MmlCmdParser.h"
 #include "MotorCmdParser.h"
@@ -485,7 +486,7 @@ int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant 
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())) {
-        qWarning() << "setParameter: refused a value that is not a number for" << requestType;
+        qCWarning(lcOperations) << "setParameter: refused a value that is not a number for" << requestType;
         return -1;
     }
     int result;
@@ -653,7 +654,7 @@ void MotorOperMng::setStop()
 
 int MotorOperMng::rawCanWrite(int ctrlId, int motorId, const QVariantList &dataBytes, int queueType)
 {
-    std::fprintf(stderr, "[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite ctrlId=%d motorId=%d len=%d queueType=%d\n",
+    qCDebug(lcOperations).noquote() << QString::asprintf("[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite ctrlId=%d motorId=%d len=%d queueType=%d",
                  ctrlId, motorId, static_cast<int>(dataBytes.size()), queueType);
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
@@ -664,7 +665,7 @@ int MotorOperMng::rawCanWrite(int ctrlId, int motorId, const QVariantList &dataB
     for (const QVariant &v : dataBytes)
         bytes.append(static_cast<char>(v.toInt() & 0xFF));
     const int result = oper->rawCanWrite(motorId, bytes, queueType);
-    std::fprintf(stderr, "[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite result=%d\n", result);
+    qCDebug(lcOperations).noquote() << QString::asprintf("[rawCanWrite-TRACE] E MotorOperMng::rawCanWrite result=%d", result);
     return result;
 }
 
@@ -850,7 +851,7 @@ int MotorOperMng::exportFile(int ctrlId, const QString &filePath, const QString 
     const QString path = filePath.startsWith(QLatin1String("file:")) ? QUrl(filePath).toLocalFile() : filePath;
     if (!MotorFile::exportSamples(path, motorName, oper->samples())) {
         // Not reported as finished: the page would tell the user the data were exported.
-        qWarning() << "exportFile: writing" << path << "failed";
+        qCWarning(lcOperations) << "exportFile: writing" << path << "failed";
         return -2;
     }
     emit sigExportFinished(ctrlId);

@@ -1,4 +1,5 @@
 #include "RobotArmOper.h"
+#include "OperationsLog.h"
 
 #include "ArmApi.h"
 #include "ArmQueryObject.h"
@@ -236,7 +237,7 @@ bool RobotArmOper::jointAngleCount(float degrees, int16_t &out)
 bool RobotArmOper::sixCounts(const QVariantList &arr, bool coordinate, const char *what, uint8_t *out) const
 {
     if (arr.size() < 6) {
-        qWarning() << what << "needs six values, got" << arr.size();
+        qCWarning(lcOperations) << what << "needs six values, got" << arr.size();
         return false;
     }
     for (int i = 0; i < 6; ++i) {
@@ -245,7 +246,7 @@ bool RobotArmOper::sixCounts(const QVariantList &arr, bool coordinate, const cha
         const bool ok = !coordinate ? jointAngleCount(v, count)
                                     : (i < 3 ? positionCount(v, count) : coordinateAngleCount(v, count));
         if (!ok) {
-            qWarning() << what << "value" << i + 1 << "does not fit its field:" << v;
+            qCWarning(lcOperations) << what << "value" << i + 1 << "does not fit its field:" << v;
             return false;
         }
         wiretable::writeU16(out + 2 * i, static_cast<uint16_t>(count));
@@ -277,7 +278,7 @@ void RobotArmOper::tcpControl(int state)
 void RobotArmOper::keyboradControl(int type)
 {
     if (!fitsByte(type)) {
-        qWarning() << "keyboradControl: type does not fit one byte:" << type;
+        qCWarning(lcOperations) << "keyboradControl: type does not fit one byte:" << type;
         return;
     }
     RobotArmCtrlCmd cmd = armCmd(18);
@@ -310,7 +311,7 @@ void RobotArmOper::sendPlanMove(int type, int loop, const QVariantList &arr, int
     // Cutting these to their fields would play another point than the one planned.
     if (!fitsByte(loop) || !fitsByte(jawstate) || !fitsByte(delaytime)
         || speed < std::numeric_limits<int16_t>::min() || speed > std::numeric_limits<int16_t>::max()) {
-        qWarning() << what << "refused: a value does not fit its field (loop" << loop << "speed" << speed << "jaw"
+        qCWarning(lcOperations) << what << "refused: a value does not fit its field (loop" << loop << "speed" << speed << "jaw"
                    << jawstate << "pause" << delaytime << ")";
         return;
     }

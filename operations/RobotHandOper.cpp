@@ -1,4 +1,5 @@
 #include "RobotHandOper.h"
+#include "OperationsLog.h"
 
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
@@ -256,7 +257,7 @@ void RobotHandOper::getHandPos()
 void RobotHandOper::execAction(int action)
 {
     if (!fitsByte(action)) {
-        qWarning() << "execAction: action does not fit one byte:" << action;
+        qCWarning(lcOperations) << "execAction: action does not fit one byte:" << action;
         return;
     }
     sendCommand(handCmd(1, static_cast<uint8_t>(action)));
@@ -265,7 +266,7 @@ void RobotHandOper::execAction(int action)
 void RobotHandOper::movFinger(int fingerId, int acc, int pos, int time, int speed, int torque)
 {
     if (!fitsByte(fingerId) || !fits16(acc) || !fits16(pos) || !fits16(time) || !fits16(speed) || !fits16(torque)) {
-        qWarning() << "movFinger refused: a value does not fit its field" << fingerId << acc << pos << time << speed
+        qCWarning(lcOperations) << "movFinger refused: a value does not fit its field" << fingerId << acc << pos << time << speed
                    << torque;
         return;
     }
@@ -279,7 +280,7 @@ void RobotHandOper::movFinger(int fingerId, int acc, int pos, int time, int spee
 void RobotHandOper::sendSix(uint8_t sub, const int (&values)[6], const char *what)
 {
     if (!std::all_of(std::begin(values), std::end(values), fits16)) {
-        qWarning() << what << "refused: a value does not fit 16 bits" << values[0] << values[1] << values[2]
+        qCWarning(lcOperations) << what << "refused: a value does not fit 16 bits" << values[0] << values[1] << values[2]
                    << values[3] << values[4] << values[5];
         return;
     }
@@ -350,7 +351,7 @@ void RobotHandOper::closeSearchHand()
 void RobotHandOper::sendDebugGet(uint8_t sub, int id)
 {
     if (!fitsByte(id)) {
-        qWarning() << "debug request refused: finger does not fit one byte:" << id;
+        qCWarning(lcOperations) << "debug request refused: finger does not fit one byte:" << id;
         return;
     }
     RobotHandCtrlCmd cmd = handCmd(101, sub);
@@ -361,7 +362,7 @@ void RobotHandOper::sendDebugGet(uint8_t sub, int id)
 void RobotHandOper::sendDebugSet(uint8_t sub, int id, const uint8_t *fields, int len)
 {
     if (!fitsByte(id)) {
-        qWarning() << "debug write refused: finger does not fit one byte:" << id;
+        qCWarning(lcOperations) << "debug write refused: finger does not fit one byte:" << id;
         return;
     }
     RobotHandCtrlCmd cmd = handCmd(4, sub);
@@ -385,7 +386,7 @@ void RobotHandOper::debugSetEepromDown(int id)
 void RobotHandOper::debugSetPos(int id, int minPos, int maxPos, int correctedPos)
 {
     if (!fits16(minPos) || !fits16(maxPos) || !fits16(correctedPos)) {
-        qWarning() << "debugSetPos refused: a value does not fit 16 bits" << minPos << maxPos << correctedPos;
+        qCWarning(lcOperations) << "debugSetPos refused: a value does not fit 16 bits" << minPos << maxPos << correctedPos;
         return;
     }
     uint8_t f[6];
