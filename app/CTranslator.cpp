@@ -1,4 +1,5 @@
 #include "CTranslator.h"
+#include "AppLog.h"
 
 #include "ConfigFile.h"
 
@@ -55,7 +56,7 @@ bool CTranslator::loadLanguage(int language)
     // A failed load leaves the translator empty; the open windows keep the texts they show.
     m_loaded = m_translator->load(path);
     if (!m_loaded) {
-        qWarning().noquote() << "CTranslator: cannot load" << path;
+        qCWarning(lcApp).noquote() << "CTranslator: cannot load" << path;
         return false;
     }
     if (m_engine)

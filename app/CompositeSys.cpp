@@ -1,4 +1,5 @@
 #include "CompositeSys.h"
+#include "AppLog.h"
 
 #include "AllObjectExpansion.h"
 #include "CommandStateMachine.h"
@@ -34,12 +35,6 @@ namespace {
 CompositeSys *compositeSysInstance = nullptr;
 
 const QString kUnknownModel = QStringLiteral("未知电机型号");
-
-void trace(const char *text)
-{
-    std::fputs(text, stderr);
-    std::fflush(stderr);
-}
 
 } // namespace
 
@@ -554,36 +549,34 @@ void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QSt
 
 int CompositeSys::rawCanWrite(int ctrlId, int motorId, QVariantList dataBytes, int queueType)
 {
-    std::fprintf(stderr, "[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite enter ctrlId=%d motorId=%d queueType=%d listSize=%d\n",
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite enter ctrlId=%d motorId=%d queueType=%d listSize=%d",
                  ctrlId, motorId, queueType, static_cast<int>(dataBytes.size()));
     const int result = motorMng.rawCanWrite(ctrlId, motorId, dataBytes, queueType);
-    std::fprintf(stderr, "[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite return %d\n", result);
-    std::fflush(stderr);
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] Z CompositeSys::rawCanWrite return %d", result);
     return result;
 }
 
 int CompositeSys::rawCanWriteJs(int ctrlId, int motorId, QJSValue dataBytes, int queueType)
 {
-    std::fprintf(stderr, "[rawCanWrite-TRACE] A CompositeSys::rawCanWriteJs enter ctrlId=%d motorId=%d queueType=%d isArray=%d\n",
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] A CompositeSys::rawCanWriteJs enter ctrlId=%d motorId=%d queueType=%d isArray=%d",
                  ctrlId, motorId, queueType, dataBytes.isArray() ? 1 : 0);
     if (!dataBytes.isArray()) {
-        trace("[rawCanWrite-TRACE] A fail not array -> -4\n");
+        qCDebug(lcApp).noquote() << "[rawCanWrite-TRACE] A fail not array -> -4";
         return -4;
     }
     const int length = dataBytes.property(QStringLiteral("length")).toInt();
-    std::fprintf(stderr, "[rawCanWrite-TRACE] B js array length=%d\n", length);
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] B js array length=%d", length);
     if (length < 0 || length > 32) {
-        trace("[rawCanWrite-TRACE] B fail bad length -> -5\n");
+        qCDebug(lcApp).noquote() << "[rawCanWrite-TRACE] B fail bad length -> -5";
         return -5;
     }
     QVariantList list;
     for (int i = 0; i < qMin(length, 8); ++i)
         list << (dataBytes.property(static_cast<quint32>(i)).toInt() & 0xFF);
-    std::fprintf(stderr, "[rawCanWrite-TRACE] C built QVariantList size=%d, calling motorMng.rawCanWrite\n",
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] C built QVariantList size=%d, calling motorMng.rawCanWrite",
                  static_cast<int>(list.size()));
     const int result = motorMng.rawCanWrite(ctrlId, motorId, list, queueType);
-    std::fprintf(stderr, "[rawCanWrite-TRACE] D CompositeSys::rawCanWriteJs return %d\n", result);
-    std::fflush(stderr);
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] D CompositeSys::rawCanWriteJs return %d", result);
     return result;
 }
 
@@ -676,14 +669,14 @@ void CompositeSys::onMotorModuleSnSlotForReadAll(int ctrlId, int index, int char
     if (!snReadActive || snReadCtrlId != ctrlId)
         return;
     if (index == 0xFFFF || charPairU16 == 0xFFFF) {
-        std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD end ctrlId=%d at expect=%d (FF/empty slot)\n", ctrlId, snReadNextSlot);
+        qCDebug(lcAppTrace).noquote() << QString::asprintf("[rawCanWrite-TRACE] SN-RD end ctrlId=%d at expect=%d (FF/empty slot)", ctrlId, snReadNextSlot);
         finishModuleSnRead(ctrlId);
         return;
     }
     if (index < snReadNextSlot)
         return;
     if (index > snReadNextSlot) {
-        std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD skip ctrlId=%d gotIdx=%d expect=%d payload=0x%04X\n", ctrlId,
+        qCDebug(lcAppTrace).noquote() << QString::asprintf("[rawCanWrite-TRACE] SN-RD skip ctrlId=%d gotIdx=%d expect=%d payload=0x%04X", ctrlId,
                      index, snReadNextSlot, charPairU16);
         return;
     }
@@ -711,8 +704,7 @@ void CompositeSys::finishModuleSnRead(int ctrlId)
     const QString sn = snReadBuffer.left(22);
     snReadBuffer.clear();
     moduleSnByCtrlId.insert(ctrlId, sn);
-    std::fprintf(stderr, "[rawCanWrite-TRACE] SN-RD done ctrlId=%d sn=\"%s\"\n", ctrlId, sn.toUtf8().constData());
-    std::fflush(stderr);
+    qCDebug(lcApp).noquote() << QString::asprintf("[rawCanWrite-TRACE] SN-RD done ctrlId=%d sn=\"%s\"", ctrlId, sn.toUtf8().constData());
     emit sigMotorModuleSnReadFinished(ctrlId, sn);
 }
 
@@ -738,7 +730,7 @@ int CompositeSys::sendRaw6Setting(int ctrlId, int motorId, int b0, int b1, int b
 
 void CompositeSys::onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QByteArray &data)
 {
-    std::fprintf(stderr, "[rawCanWrite-TRACE] UI-FRAME ctrlId=%d canId=0x%X dlc=%d size=%d\n", ctrlId, canId, dlc,
+    qCDebug(lcAppTrace).noquote() << QString::asprintf("[rawCanWrite-TRACE] UI-FRAME ctrlId=%d canId=0x%X dlc=%d size=%d", ctrlId, canId, dlc,
                  static_cast<int>(data.size()));
     QVariantList bytes;
     for (char c : data)
@@ -751,7 +743,7 @@ void CompositeSys::onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QBy
     const int value16 = b(4) + 256 * b(5);
     // Only an answer (0x60) carries a serial-number slot; a query echoed on the bus does not.
     if (data.size() >= 6 && b(0) == 0xB2 && b(1) == 0x60) {
-        std::fprintf(stderr, "[rawCanWrite-TRACE] B2-RSP ctrlId=%d idx=%u payload=0x%04X bytes=%02X %02X %02X %02X %02X %02X\n",
+        qCDebug(lcAppTrace).noquote() << QString::asprintf("[rawCanWrite-TRACE] B2-RSP ctrlId=%d idx=%u payload=0x%04X bytes=%02X %02X %02X %02X %02X %02X",
                      ctrlId, static_cast<unsigned>(b(2) + 256 * b(3)), value16, b(0), b(1), b(2), b(3), b(4), b(5));
         emit sigMotorModuleSnSlot(ctrlId, b(2) + 256 * b(3), value16);
         return;
@@ -911,7 +903,7 @@ QString CompositeSys::getMotorModelDescription(QString actuatorType) const
     const auto it = table.constFind(actuatorType);
     if (it != table.constEnd())
         return it.value();
-    qInfo() << "未知电机型号:" << actuatorType;
+    qCInfo(lcApp) << "未知电机型号:" << actuatorType;
     return kUnknownModel;
 }
 

@@ -1,4 +1,5 @@
 #include "ConfigFile.h"
+#include "AppLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -84,7 +85,7 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
     if (info.exists()) {
         QFile probe(m_fileName);
         if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << "ConfigFile: cannot read" << m_fileName
+            qCWarning(lcApp).noquote() << "ConfigFile: cannot read" << m_fileName
                                  << "- using the defaults; settings are not saved in this run";
             keepFileUntouched = true;
         }
@@ -97,7 +98,7 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         // The settings parse the file on first access, and only then report a format error.
         (void)m_settings->allKeys();
         if (m_settings->status() != QSettings::NoError) {
-            qWarning().noquote() << "ConfigFile: cannot parse" << m_fileName
+            qCWarning(lcApp).noquote() << "ConfigFile: cannot parse" << m_fileName
                                  << "- it is left as it is; using what could be read and the"
                                     " defaults, settings are not saved in this run";
             keepFileUntouched = true;
@@ -128,7 +129,7 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
     }
     // The complete file should exist before any QML reads it, not only after the first event.
     if (added && !m_fileName.isEmpty() && !sync())
-        qWarning().noquote() << "ConfigFile: cannot write" << m_fileName
+        qCWarning(lcApp).noquote() << "ConfigFile: cannot write" << m_fileName
                              << "- settings are kept in memory for this run";
     // The settings' own deferred save goes through sync() too, so that every save keeps the mode.
     m_settings->installEventFilter(this);
@@ -204,12 +205,12 @@ QStringList ConfigFile::readPdoEntry(const QString &key, int index) const
 {
     const QStringList entries = m_settings->value(key).toString().split(';', Qt::KeepEmptyParts);
     if (index < 0 || index >= entries.size()) {
-        qWarning() << "ConfigFile: no entry" << index << "in" << key;
+        qCWarning(lcApp) << "ConfigFile: no entry" << index << "in" << key;
         return {};
     }
     const QStringList fields = entries.at(index).split(',', Qt::KeepEmptyParts);
     if (fields.size() < 2) {
-        qWarning() << "ConfigFile: entry" << index << "of" << key << "has no two fields";
+        qCWarning(lcApp) << "ConfigFile: entry" << index << "of" << key << "has no two fields";
         return {};
     }
     return fields.mid(0, 2);
@@ -252,7 +253,7 @@ void ConfigFile::updateGridVisible(int gridVisibleNum) { setValue("ImageQualityS
 void ConfigFile::updateModeParam(QVariantList list)
 {
     if (list.size() < modeKeyCount) {
-        qWarning() << "ConfigFile: updateModeParam needs" << modeKeyCount << "values, got"
+        qCWarning(lcApp) << "ConfigFile: updateModeParam needs" << modeKeyCount << "values, got"
                    << list.size() << "- nothing stored";
         return;
     }

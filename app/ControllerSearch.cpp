@@ -1,4 +1,5 @@
 #include "ControllerSearch.h"
+#include "AppLog.h"
 
 #include "CanDeviceBase.h"
 #include "CanDeviceMng.h"
@@ -105,7 +106,7 @@ void ControllerSearch::stopSearch()
 
 int ControllerSearch::startBaudRateDetection(int canType, int canIndex, int timeOut)
 {
-    qInfo() << "startDetection" << canType << canIndex << timeOut;
+    qCInfo(lcApp) << "startDetection" << canType << canIndex << timeOut;
     m_detectCanType = canType;
     m_detectCanIndex = canIndex;
     m_detectTimeOut = timeOut;
@@ -139,7 +140,7 @@ bool ControllerSearch::adapterHeldElsewhere() const
 
 int ControllerSearch::runDetectionPass(int kbps)
 {
-    qInfo() << "Detection BaudRate:" << kbps;
+    qCInfo(lcApp) << "Detection BaudRate:" << kbps;
     if (m_timer)
         m_timer->stop();
     m_idDone.clear();
@@ -147,7 +148,7 @@ int ControllerSearch::runDetectionPass(int kbps)
     releaseSearchObjects();
     if (adapterHeldElsewhere()) {
         // The channel would stay at the other connections' rate and answer at every rate.
-        qWarning() << "Detection: the adapter channel" << m_detectCanIndex << "is held open by another connection";
+        qCWarning(lcApp) << "Detection: the adapter channel" << m_detectCanIndex << "is held open by another connection";
         return 0;
     }
     for (int id = kDetectFirstId; id <= kDetectLastId; ++id) {

@@ -1,4 +1,5 @@
 #include "ExternalProcessMnger.h"
+#include "AppLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -29,11 +30,11 @@ bool ExternalProcessMnger::start(const QString &program, const QString &argument
 {
     const QString resolved = QDir::cleanPath(QDir(m_appDir).absoluteFilePath(program));
     if (!QFileInfo::exists(resolved)) {
-        qCritical() << "程序不存在:" << resolved;
+        qCCritical(lcApp) << "程序不存在:" << resolved;
         return false;
     }
     if (!resolved.startsWith(programsFolder() + QLatin1Char('/'))) {
-        qCritical() << "程序不在外部程序目录中:" << resolved << "folder" << programsFolder();
+        qCCritical(lcApp) << "程序不在外部程序目录中:" << resolved << "folder" << programsFolder();
         return false;
     }
     // A start while a program runs is refused without touching what restart would run.

@@ -1,4 +1,5 @@
 #include "FileOper.h"
+#include "AppLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -56,12 +57,12 @@ bool writeAtomically(const QString &fileName, const QByteArray &bytes, const cha
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << caller << "cannot open" << fileName << ":" << file.errorString();
+        qCWarning(lcApp).noquote() << caller << "cannot open" << fileName << ":" << file.errorString();
         return false;
     }
     file.write(bytes);
     if (!file.commit()) {
-        qWarning().noquote() << caller << "cannot write" << fileName << ":" << file.errorString();
+        qCWarning(lcApp).noquote() << caller << "cannot write" << fileName << ":" << file.errorString();
         return false;
     }
     return true;
@@ -125,7 +126,7 @@ void FileOper::addDataToCSV(int value1, int value2, int value3, int value4)
 bool FileOper::exportCSV(QString fileName)
 {
     if (m_csvRows.isEmpty()) {
-        qWarning() << "FileOper::exportCSV: no rows to export";
+        qCWarning(lcApp) << "FileOper::exportCSV: no rows to export";
         return false;
     }
     QStringList lines{QStringList{QStringLiteral("起始值"), QStringLiteral("目标值"),

@@ -1,4 +1,5 @@
 #include "HandSearch.h"
+#include "AppLog.h"
 
 #include "CtrlIdOperMap.h"
 #include "RobotHandOper.h"
@@ -22,7 +23,7 @@ int HandSearch::searchController(int deviceIndex, int canType, int canIndex, int
     if (!oper) {
         auto hand = std::make_unique<RobotHandOper>();
         if (hand->createController() < 0) {
-            qWarning() << "HandSearch: no free hand controller id for id" << id;
+            qCWarning(lcApp) << "HandSearch: no free hand controller id for id" << id;
             return kNoController;
         }
         oper = hand.release(); // owned by the search's object table from here on
@@ -33,7 +34,7 @@ int HandSearch::searchController(int deviceIndex, int canType, int canIndex, int
             if (code == 1) {
                 // Not an adapter failure: nothing was sent, so the id would only wait for the
                 // overall time-out.
-                qWarning() << "HandSearch: connecting id" << id << "failed with" << result;
+                qCWarning(lcApp) << "HandSearch: connecting id" << id << "failed with" << result;
                 markUnreachable(id);
             }
             return code;
@@ -60,7 +61,7 @@ int HandSearch::searchTargetController(const QString &localaddress, const QStrin
     Q_UNUSED(kbps);
     Q_UNUSED(timeOut);
     Q_UNUSED(id);
-    qInfo() << "HandSearch::searchTargetController";
+    qCInfo(lcApp) << "HandSearch::searchTargetController";
     return -1;
 }
 

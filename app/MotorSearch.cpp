@@ -1,4 +1,5 @@
 #include "MotorSearch.h"
+#include "AppLog.h"
 
 #include "MotorOper.h"
 #include "connections/MasterConnPara.h"
@@ -75,7 +76,7 @@ int MotorSearch::probe(const void *record, int canType, int timeOut, int maxCoun
         oper = new MotorOper(); // owned by the search's object table
         setSearchObject(id, oper);
         if (oper->initController() < 0) {
-            qWarning() << "MotorSearch: no free controller id for id" << id;
+            qCWarning(lcApp) << "MotorSearch: no free controller id for id" << id;
             markUnreachable(id);
             return 1;
         }
@@ -83,7 +84,7 @@ int MotorSearch::probe(const void *record, int canType, int timeOut, int maxCoun
         if (result != 0) {
             const int code = openResultCode(result);
             if (code == 1) {
-                qWarning() << "MotorSearch: connecting id" << id << "failed with" << result;
+                qCWarning(lcApp) << "MotorSearch: connecting id" << id << "failed with" << result;
                 markUnreachable(id);
             }
             return code;
@@ -118,7 +119,7 @@ int MotorSearch::searchTargetController(const QString &localaddress, const QStri
     std::memset(&para, 0, sizeof para);
     if (!getSearchObject(id)
         && (!copyAddress(para.agent.targetIp, targetadress) || !copyAddress(para.agent.localIp, localaddress))) {
-        qWarning() << "MotorSearch: not an IPv4 address:" << targetadress << localaddress;
+        qCWarning(lcApp) << "MotorSearch: not an IPv4 address:" << targetadress << localaddress;
         return -1;
     }
     para.connType = 6;

@@ -1,4 +1,5 @@
 #include "StLinkProgramme.h"
+#include "AppLog.h"
 
 #include <QDebug>
 
@@ -38,7 +39,7 @@ QStringList StLinkProgramme::burnArguments(const QString &appFile)
 bool StLinkProgramme::burnBin(const QString &stLinkFile, const QString &appFile)
 {
     if (isRunning()) {
-        qWarning() << "burnBin: a programming run is still going; not started again";
+        qCWarning(lcApp) << "burnBin: a programming run is still going; not started again";
         return false;
     }
     burnOutput.clear();
@@ -79,7 +80,7 @@ void StLinkProgramme::onProcessError(QProcess::ProcessError error)
 {
     if (error != QProcess::FailedToStart)
         return;
-    qWarning() << "burnBin: the programmer could not be started:" << stLinkProcess.program()
+    qCWarning(lcApp) << "burnBin: the programmer could not be started:" << stLinkProcess.program()
                << stLinkProcess.errorString();
     burnErrors += stLinkProcess.errorString();
     report(-2);
