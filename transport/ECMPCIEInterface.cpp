@@ -283,6 +283,27 @@ void ECMPCIEInterface::readyToSwitchOnSlave(int id)
     qCDebug(lcTransport) << "in readyToSwitchOnSlave 成功" << "logId = " << id << "phyId = " << it->second;
 }
 
+void ECMPCIEInterface::switchOn(int id)
+{
+    const auto it = m_logicalMap.find(id);
+    if (it == m_logicalMap.end()) {
+        qCDebug(lcTransport) << "in switchOn 失败" << "logId = " << id << "phyId = " << -1;
+        return;
+    }
+    ECM_Drv402SM_StateSet(uint8_t(it->second), 0x23);
+    qCDebug(lcTransport) << "in switchOn 成功" << "logId = " << id << "phyId = " << it->second;
+}
+
+bool ECMPCIEInterface::enableSlaves()
+{
+    ECM_ClearFIFO(0);
+    for (const auto &[logId, phy] : m_logicalMap) {
+        if (ECM_Drv402SM_StateSet(uint8_t(phy), 0x27) == 0)
+            qCDebug(lcTransport) << "in enableSlaves 从站使能失败" << "logid = " << logId << "phyId = " << phy;
+    }
+    return true;
+}
+
 void ECMPCIEInterface::enableSlave(int id)
 {
     const auto it = m_logicalMap.find(id);

@@ -67,7 +67,9 @@ public:
 
     void readyToSwitchOn();
     void readyToSwitchOnSlave(int id);
+    void switchOn(int id);
     void enableSlave(int id);
+    bool enableSlaves();
     bool disableSlave(int id);
     bool restartStatusMechine(int id);
     bool resetFault(int id) { return restartStatusMechine(id); }

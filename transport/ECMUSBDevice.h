@@ -83,6 +83,7 @@ public:
     void addSDOSendTask(int slvId, int index, int subIdx, int32_t value, int size);
     void slvSetRunTarValInQue(int slvId, int driveFlag, int tarVal);
     void checkPowerAndSetRunModeInQue(int slvId, int mode);
+    void slvSetRunModeInQue(int slvId, int mode);
     void slvStopDriveInQue(int slvId);
     void addUSBReconnTask();
     void addAfterBlockTask();

@@ -257,7 +257,13 @@ void ECMUSBDevice::slvSetRunTarValInQue(int slvId, int driveFlag, int tarVal)
     addStepTask([this, slvId, driveFlag, tarVal] { slvSetRunTarVal(slvId, driveFlag, tarVal); });
 }
 
+// No power check is made: the same queued step as slvSetRunModeInQue.
 void ECMUSBDevice::checkPowerAndSetRunModeInQue(int slvId, int mode)
+{
+    slvSetRunModeInQue(slvId, mode);
+}
+
+void ECMUSBDevice::slvSetRunModeInQue(int slvId, int mode)
 {
     addStepTask([this, slvId, mode] { setRunMode(slvId, mode); });
 }

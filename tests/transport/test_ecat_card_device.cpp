@@ -260,3 +260,26 @@ TEST_F(EcatCardDevice, AnExchangeHeldPastTheStopLimitKeepsTheDeviceUntilItReturn
     }, 5000));
     EXPECT_FALSE(held.load());
 }
+
+TEST_F(EcatCardDevice, SwitchOnAndEnableAllMoveTheJointModulesByLogicalId)
+{
+    open();
+    startMode(0, 9, 0); // takes the bus to OP, where the drives follow their controlwords
+    ASSERT_TRUE(waitUntil([&] { return card->alState() == 8; }));
+    EcatLog log;
+    ECMPCIEInterface &ecm = device->card();
+    ecm.switchOn(1);
+    ASSERT_TRUE(waitUntil([&] { return onCard([&] { return joint(1)->drive402State(); }) == int(SimEcatDrive::SwitchedOn); }));
+    EXPECT_EQ(log.count("in switchOn 成功 logId =  1 phyId =  2"), 1);
+    ecm.switchOn(5);
+    EXPECT_EQ(log.count("in switchOn 失败 logId =  5 phyId =  -1"), 1);
+
+    EXPECT_TRUE(ecm.enableSlaves());
+    ASSERT_TRUE(waitUntil([&] {
+        return onCard([&] {
+            return joint(0)->drive402State() == SimEcatDrive::OperationEnabled
+                   && joint(1)->drive402State() == SimEcatDrive::OperationEnabled;
+        });
+    }));
+    EXPECT_EQ(log.count("in enableSlaves 从站使能失败"), 0);
+}

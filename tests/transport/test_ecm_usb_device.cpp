@@ -142,7 +142,7 @@ TEST_F(EcmUsbDeviceTest, RunModeChangeTakesTheBusThroughPreOpAndReEnables)
 {
     openAndReachOp();
     m_device->checkPowerAndSetRunModeInQue(1, 9);
-    m_device->checkPowerAndSetRunModeInQue(2, 9);
+    m_device->slvSetRunModeInQue(2, 9); // the same queued step without the power-check name
     const auto mode = [&](int position) { return onDrive(position, [](auto &d) { return d.modeDisplay(); }); };
     ASSERT_TRUE(waitUntil([&] { return mode(1) == 9 && mode(2) == 9; }));
     ASSERT_TRUE(waitUntil([&] {
