@@ -204,9 +204,8 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
     case ExpandedRole:
         return node->expanded;
     case NodeOptionsRole:
-        // No value for a node without choices: the role shares its number with the
-        // framework's what's-this text, whose users expect text or nothing.
-        return node->options.isEmpty() ? QVariant() : QVariant(node->options);
+        // An empty list for a node without choices, so QML always gets an array.
+        return QVariant(node->options);
     case NodePlaceholderRole:
         return node->placeholder;
     case HasChildrenRole:

@@ -2,6 +2,7 @@
 
 #include "HumanHelp.h"
 
+#include <QJsonArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,4 +50,5 @@ private:
     HumanHelp m_texts;
     uint16_t m_lastButtons = 0; // buttons act on being pressed, not while held
     bool m_moving = false;      // the last velocity sent was not zero
+    QJsonArray m_jsonArray;     // owned by the listener, empty; released with it
 };

@@ -39,6 +39,8 @@ public slots:
 
 signals:
     void sigValueUpdated(int mode, int value, int value1);
+    // The form without value1; no run of this task emits it.
+    void sigValueUpdated(int mode, int value);
     void sigTaskFinished();
 
 private:

@@ -51,7 +51,7 @@ MotorOper::MotorOper(QObject *parent)
     , m_fileDownload(new JointFileDownload(this))
     , m_testTask(new JointTestTask(nullptr, this))
 {
-    connect(m_testTask, &JointTestTask::sigValueUpdated, this,
+    connect(m_testTask, qOverload<int, int, int>(&JointTestTask::sigValueUpdated), this,
             [this](int mode, int value, int value1) { setRunMode(mode, value, value1, 0); });
     connect(m_testTask, &JointTestTask::sigTaskFinished, this, [this] { m_testTaskRunning = false; });
     m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });

@@ -128,3 +128,13 @@ bool CurveSelector::isVisible() const
 {
     return m_window && m_window->isVisible();
 }
+
+void CurveSelector::onCheckBoxToggled(bool)
+{
+    emit selectionChanged(selectedCurves());
+}
+
+void CurveSelector::onCheckBoxClicked()
+{
+    // Clicks are handled through each box's own toggled connection.
+}

@@ -37,6 +37,11 @@ public:
 signals:
     void selectionChanged(const QStringList &selectedCurves);
 
+private slots:
+    // Not connected to any box: a generic re-announcement of the present selection.
+    void onCheckBoxToggled(bool checked);
+    void onCheckBoxClicked();
+
 private:
     void onBoxToggled(const QString &name, bool checked);
 

@@ -14,6 +14,8 @@ Item {
     property alias to: spinBox.to
     property alias value: spinBox.value
     property alias stepSize: spinBox.stepSize
+    property alias titleColor: titleText.color
+    property int distance: 0 // added to the spin box's width
 
     signal enterPressed(int val)
 
@@ -27,7 +29,7 @@ Item {
         CSpinBox {
             id: spinBox
             objectName: "spinBox"
-            width: root.width - titleText.width
+            width: root.width - titleText.width + root.distance
             height: root.height
             onEnterPressed: function (val) { root.enterPressed(val) }
         }

@@ -100,3 +100,16 @@ TEST(CurveSelectorTest, WindowShowsAndHides)
     selector->hide();
     EXPECT_FALSE(selector->isVisible());
 }
+
+TEST(CurveSelectorTest, TheGenericSlotsReannounceOrIgnore)
+{
+    CurveSelector selector;
+    selector.setCurves(curves({"A", "B", "C"}));
+    selector.checkBox("C")->setChecked(true);
+    selector.checkBox("A")->setChecked(true);
+    QSignalSpy spy(&selector, &CurveSelector::selectionChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&selector, "onCheckBoxClicked"));
+    EXPECT_EQ(spy.count(), 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&selector, "onCheckBoxToggled", Q_ARG(bool, false)));
+    EXPECT_EQ(emitted(spy), (QList<QStringList>{{"A", "C"}})) << "the ticked names, whatever the argument";
+}

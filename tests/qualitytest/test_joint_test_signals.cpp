@@ -29,7 +29,7 @@ struct RecordingSink {
     explicit RecordingSink(JointTestTask &task)
     {
         clock.start();
-        QObject::connect(&task, &JointTestTask::sigValueUpdated,
+        QObject::connect(&task, qOverload<int, int, int>(&JointTestTask::sigValueUpdated),
                          [this](int mode, int value, int value1) {
                              samples.append({mode, value, value1});
                              arrivalNs.append(clock.nsecsElapsed());
@@ -258,7 +258,7 @@ TEST(JointTestTimerTest, TasksComeAndGoWhileTicking)
     std::atomic<int> values{0};
     for (int id = 0; id < 8; ++id) {
         tasks.emplace_back(&timer);
-        QObject::connect(&tasks.back(), &JointTestTask::sigValueUpdated, [&] { ++values; });
+        QObject::connect(&tasks.back(), qOverload<int, int, int>(&JointTestTask::sigValueUpdated), [&] { ++values; });
     }
     // Another thread adds and removes periods of its own at the same time.
     std::atomic<bool> stop{false};

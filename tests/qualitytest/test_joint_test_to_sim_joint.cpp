@@ -56,7 +56,7 @@ TEST_F(JointTestToSimJoint, SpeedRampReachesTheModuleAtTheRequestedInterval)
     JointTestTimer timer;
     JointTestTask task(&timer);
     // The wiring the operation object gets: every value becomes a run-mode command.
-    QObject::connect(&task, &JointTestTask::sigValueUpdated, oper,
+    QObject::connect(&task, qOverload<int, int, int>(&JointTestTask::sigValueUpdated), oper,
                      [oper](int mode, int value, int value1) { oper->setRunMode(mode, value, value1, 0); });
     bool finished = false;
     QObject::connect(&task, &JointTestTask::sigTaskFinished, [&] { finished = true; });

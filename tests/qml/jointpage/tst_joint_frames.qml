@@ -97,6 +97,13 @@ TestCase {
         compare(spinIn(two, "spinBox1").width, 170)
         compare(spinIn(two, "spinBox1").mapToItem(two, 0, 0).y, 105)
         compare(spinIn(two, "spinBox").mapToItem(two, 0, 0).y, 66)
+        var widened = Support.make(testCase, "qrc:/qml/components/SpinBoxFrame.qml",
+                                   { titleWidth: 100, distance: 20 })
+        widened.width = 240
+        compare(spinIn(widened).width, 160)
+        compare(widened.titleColor, gConfig.contentDefaultTextColor)
+        widened.titleColor = "#123456"
+        compare(widened.children[0].children[0].color, Qt.color("#123456"))
     }
 
     function test_twoRowFramesSendBothNumbersAndTheOption() {
