@@ -10,5 +10,5 @@ class ICommandExecutor
 public:
     virtual ~ICommandExecutor() = default;
     virtual int executeCommand(const QString &line) = 0;
-    virtual void stopTestTask(const QString &line) = 0;
+    virtual int stopTestTask(const QString &line) = 0;
 };

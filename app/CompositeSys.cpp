@@ -44,14 +44,14 @@ CompositeSys::CompositeSys(QObject *parent)
     compositeSysInstance = this;
     motorMng.setParent(this);
     handMng.setParent(this);
-    connect(&handMng, &HandOperMng::sigHandAngleChg, this, &CompositeSys::sigHandAngleChg);
-    connect(&handMng, &HandOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
     connect(&motorMng, &MotorOperMng::sigGetParameterRsp, this, &CompositeSys::sigGetParameterRsp);
     connect(&motorMng, &MotorOperMng::sigPtiDataChg, this, &CompositeSys::sigPtiDataChg);
+    // The relay comes first: QML sees a reply before the cache takes it.
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::sigGetParameterRspToDialog);
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::onSigGetParameterRspToDialog);
     connect(&motorMng, &MotorOperMng::sigGetVersionToDialog, this, &CompositeSys::sigGetVersionToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialog, this, &CompositeSys::sigMotorDataRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialogMul, this, &CompositeSys::sigMotorDataRspToDialogMul);
     connect(&motorMng, &MotorOperMng::sigGetPiecewisePIDRspToDialog, this, &CompositeSys::sigGetPiecewisePIDRspToDialog);
     connect(&motorMng, &MotorOperMng::sigAngleChg, this, &CompositeSys::sigAngleChg);
     connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
@@ -65,10 +65,13 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&motorMng, &MotorOperMng::sigFileDlEvent, this, &CompositeSys::sigFileDlEvent);
     connect(&motorMng, &MotorOperMng::sigCanCommuParaChg, this, &CompositeSys::sigCanCommuParaChg);
     connect(&motorMng, &MotorOperMng::needUserAction, this, &CompositeSys::needUserAction);
+    connect(&motorMng, &MotorOperMng::sigUdpState, this, &CompositeSys::sigUdpState);
     connect(&motorMng, &MotorOperMng::sigTime, this, &CompositeSys::sigTime);
     connect(&motorMng, &MotorOperMng::sigRawCanCaptureFinished, this, &CompositeSys::sigRawCanCaptureFinished);
     connect(&motorMng, &MotorOperMng::sigRawCanFrame, this,
             [this](int ctrlId, uint canId, int dlc, QByteArray data) { onRawCanFrameForUI(ctrlId, canId, dlc, data); });
+    connect(&handMng, &HandOperMng::sigHandAngleChg, this, &CompositeSys::sigHandAngleChg);
+    connect(&handMng, &HandOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
     connect(&stLinkProgramme, &StLinkProgramme::sigBurnProcessMsg, this, &CompositeSys::sigBurnProcessMsg);
     connect(&stLinkProgramme, &StLinkProgramme::sigBurnStatus, this, &CompositeSys::sigBurnStatus);
     connect(&jointFileDownload, &JointFileDownload::sigFileEncryptEvent, this, &CompositeSys::sigFileEncryptEvent);
@@ -224,9 +227,9 @@ int CompositeSys::executeCommand(const QString &line)
     return -1;
 }
 
-void CompositeSys::stopTestTask(const QString &line)
+int CompositeSys::stopTestTask(const QString &line)
 {
-    motorMng.stopTestTask(line);
+    return motorMng.stopTestTask(line);
 }
 
 // --- joints -------------------------------------------------------------------------------
@@ -246,6 +249,13 @@ int CompositeSys::connectTargetMotor(QString localaddress, QString targetadress,
 {
     return motorMng.connectTargetMotor(localaddress, targetadress, targetPort, localPort, ctrlId, deviceIndex,
                                        canType, canIndex, kbps, appId);
+}
+
+int CompositeSys::connectTargetMotor(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                     int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId)
+{
+    return motorMng.connectTargetMotor(localaddress, targetadress, targetPort, localPort, ctrlId, devIndex, deviceType,
+                                       cycleTime, slvId);
 }
 
 QString CompositeSys::getName(int ctrlId) const

@@ -34,10 +34,14 @@ public:
     MotorOperMng &motorManager() { return motorMng; }
     HandOperMng &handManager() { return handMng; }
     RepeatBatchMnger &repeatBatchManager() { return repeatBatchMnger; }
+    MotorSearch &jointSearch() { return motorSearch; }
+    StLinkProgramme &stLinkProgrammer() { return stLinkProgramme; }
+    JointFileDownload &fileEncrypter() { return jointFileDownload; }
 
     // ICommandExecutor: one MML line on the joint its OBJECT names.
     int executeCommand(const QString &line) override;
-    void stopTestTask(const QString &line) override;
+    // Also invokable from QML: 0 when the named joint's test task was stopped, else -1.
+    Q_INVOKABLE int stopTestTask(const QString &line) override;
     static QString getCmdObjectName(const QString &line);
 
     // Joints.
@@ -46,6 +50,8 @@ public:
     Q_INVOKABLE int connectMotor(int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId);
     Q_INVOKABLE int connectTargetMotor(QString localaddress, QString targetadress, int targetPort, int localPort,
                                        int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    Q_INVOKABLE int connectTargetMotor(QString localaddress, QString targetadress, int targetPort, int localPort,
+                                       int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId);
     Q_INVOKABLE void appendCtrlId(int ctrlId) { motorMng.appendCtrlIdToCompositeSysList(ctrlId); }
     Q_INVOKABLE QString getName(int ctrlId) const;
     Q_INVOKABLE void setName(int ctrlId, QString name);
@@ -259,18 +265,20 @@ signals:
     void sigGetParameterRspToDialog(int ctrlId, QJsonObject object);
     void sigGetVersionToDialog(int ctrlId, QJsonObject object);
     void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
+    void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
     void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
-    void sigAngleChg(int ctrlId, double angle, int duration);
+    void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);
     void sigHandAngleChg(int ctrlId, int fingerId, double angle, double duration);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
-    void sigReduRatioChg(int ctrlId, int ratio);
+    void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigPTModeChg(int ctrlId, QJsonObject obj);
     void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
     void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
     void sigCanCommuParaChg(int ctrlId, int event, int newParaVal);
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
     void needUserAction(QString msg);
+    void sigUdpState(int ctrlId, bool state);
     void sigTime(QString time);
     void sigRawCanCaptureFinished(int ctrlId);
     void sigBurnProcessMsg(QString msg);

@@ -4,6 +4,7 @@
 #include "CmdSequence.h"
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
+#include "CtrlSync.h"
 #include "JointFileDownload.h"
 #include "JointTestTask.h"
 #include "MmlCmd.h"
@@ -48,6 +49,8 @@ MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
     , m_keepAlive(new CtrlKeepAlive(this))
     , m_cmdSequence(new CmdSequence(this))
+    , m_ctrlSync(new CtrlSync(this))
+    , m_ctrlSync1(new CtrlSync(this))
     , m_fileDownload(new JointFileDownload(this))
     , m_testTask(new JointTestTask(nullptr, this))
 {
@@ -208,7 +211,7 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     case P::GET_REDUC_RATIO:
         if (value > 0 && m_motion.reduceRatio != value) {
             m_motion.reduceRatio = value;
-            emit sigReduRatioChg(m_ctrlId, value);
+            emit sigReduRatioChg(m_ctrlId, QJsonObject{{"REDUCE_RATIO", value}});
         }
         break;
     default:
@@ -651,7 +654,7 @@ int MotorOper::modMotionAngle(double targetAngle, int duration)
         const int counts = MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, targetAngle);
         setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION, counts, 0, 0);
     }
-    emit sigAngleChg(m_ctrlId, targetAngle, duration);
+    emit sigAngleChg(m_ctrlId, targetAngle, double(duration));
     m_motion.lastAngle = targetAngle;
     m_motion.hasLastAngle = true;
     return 0;

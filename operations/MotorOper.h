@@ -19,6 +19,7 @@ class JointFileDownload;
 class JointTestTask;
 struct JointTestPara;
 class CtrlKeepAlive;
+class CtrlSync;
 class MotorGetParaMng;
 class MotorQueryObject;
 class QTimer;
@@ -146,8 +147,8 @@ signals:
     void sigRawCanFrame(int ctrlId, uint canId, int dlc, QByteArray data);
     void sigRawCanCaptureFinished(int ctrlId);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
-    void sigAngleChg(int ctrlId, double angle, int duration);
-    void sigReduRatioChg(int ctrlId, int ratio);
+    void sigAngleChg(int ctrlId, double angle, double duration);
+    void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
 
 private:
@@ -167,6 +168,8 @@ private:
     bool m_linkSupervision = true;
     CtrlKeepAlive *m_keepAlive;     // child
     CmdSequence *m_cmdSequence;     // child
+    CtrlSync *m_ctrlSync;           // child, stopped: no joint path starts a synchronisation
+    CtrlSync *m_ctrlSync1;          // child, stopped
     JointFileDownload *m_fileDownload; // child
     JointTestTask *m_testTask;         // child
     bool m_testTaskRunning = false;

@@ -60,6 +60,19 @@ int fillCan(CanConnPara &can, int deviceIndex, int canType, int canIndex, int kb
     return protType;
 }
 
+// Gives the connection type: 5 for the USB EtherCAT master box (device type 0: cycle time in us,
+// slave address slvId + 1), else 4 for the card library's PCIe card (1) and its USB variant (2),
+// library device types 1 and 0, cycle time in ns and slave address unchanged.
+int fillEcat(EcatConnPara &ecat, ushort devIndex, int deviceType, int cycleTime, uint slvId)
+{
+    const bool usbBox = deviceType == 0;
+    ecat.devType = usbBox ? deviceType : (deviceType == 2 ? 0 : 1);
+    ecat.devIndex = devIndex;
+    ecat.cycTime = usbBox ? cycleTime / 1000 : cycleTime;
+    ecat.slvID = static_cast<int32_t>(usbBox ? slvId + 1 : slvId);
+    return usbBox ? 5 : 4;
+}
+
 const QList<uint16_t> kPtSetTypes = {P::GET_FORCE_KT, P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO,
                                      P::GET_PTTORQUE_MIN, P::GET_PTTORQUE_MAX, P::GET_PTINTENSITY_MIN,
                                      P::GET_PTINTENSITY_MAX};
@@ -205,24 +218,15 @@ int MotorOperMng::connectMotor(int ctrlId, ushort devIndex, int deviceType, int 
         return -1;
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
-    // Device type 0 is the USB EtherCAT master box (cycle time in us, slave address slvId + 1);
-    // 1 the card library's PCIe card and 2 its USB variant (library device types 1 and 0; cycle
-    // time in ns, slave address unchanged).
-    const bool usbBox = deviceType == 0;
-    para.connType = usbBox ? 5 : 4;
-    para.protType = usbBox ? 3 : 2;
-    para.para.ecat.devType = usbBox ? deviceType : (deviceType == 2 ? 0 : 1);
-    para.para.ecat.devIndex = devIndex;
-    para.para.ecat.cycTime = usbBox ? cycleTime / 1000 : cycleTime;
-    para.para.ecat.slvID = static_cast<int32_t>(usbBox ? slvId + 1 : slvId);
+    para.connType = fillEcat(para.para.ecat, devIndex, deviceType, cycleTime, slvId);
+    para.protType = para.connType == 5 ? 3 : 2;
     return connectWithRecord(ctrlId, para);
 }
 
-int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
-                                     int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+namespace {
+
+MasterConnPara agentRecord(const QString &localIp, const QString &targetIp, int targetPort, int localPort)
 {
-    if (!m_opers.contains(ctrlId))
-        return -1;
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 6;
@@ -231,8 +235,31 @@ int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targ
     copyIp(para.agent.localIp, localIp);
     para.agent.tarPort = static_cast<uint16_t>(targetPort);
     para.agent.localPort = static_cast<uint16_t>(localPort);
+    return para;
+}
+
+} // namespace
+
+int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
+                                     int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId)
+{
+    if (!m_opers.contains(ctrlId))
+        return -1;
+    MasterConnPara para = agentRecord(localIp, targetIp, targetPort, localPort);
     para.agent.targetConnType = 1;
     para.protType = fillCan(para.agent.targetPara.can, deviceIndex, canType, canIndex, kbps, appId);
+    return connectWithRecord(ctrlId, para);
+}
+
+int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
+                                     int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId)
+{
+    if (!m_opers.contains(ctrlId))
+        return -1;
+    MasterConnPara para = agentRecord(localIp, targetIp, targetPort, localPort);
+    para.agent.targetConnType = static_cast<uint8_t>(fillEcat(para.agent.targetPara.ecat, devIndex, deviceType,
+                                                              cycleTime, slvId));
+    para.protType = para.agent.targetConnType == 5 ? 3 : 2;
     return connectWithRecord(ctrlId, para);
 }
 

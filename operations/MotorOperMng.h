@@ -52,11 +52,15 @@ public:
     // Through the UDP agent: the addresses and ports, then the CAN argument list.
     Q_INVOKABLE int connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
                                        int ctrlId, int deviceIndex, int canType, int canIndex, int kbps, int appId);
+    // Through the UDP agent: the addresses and ports, then the EtherCAT argument list.
+    Q_INVOKABLE int connectTargetMotor(const QString &localIp, const QString &targetIp, int targetPort, int localPort,
+                                       int ctrlId, ushort devIndex, int deviceType, int cycleTime, uint slvId);
     Q_INVOKABLE void setMotorName(int ctrlId, const QString &name);
     Q_INVOKABLE QString getMotorName(int ctrlId) const;
     Q_INVOKABLE void rmvMotor(int ctrlId);
     Q_INVOKABLE void rmvAll();
     Q_INVOKABLE void appendCtrlIdToCompositeSysList(int ctrlId);
+    Q_INVOKABLE void appendCtrlId(int ctrlId) { appendCtrlIdToCompositeSysList(ctrlId); }
     Q_INVOKABLE bool isConnected(int ctrlId) const;
 
     Q_INVOKABLE int getParameter(int ctrlId, const QVariantList &types);
@@ -118,16 +122,20 @@ signals:
     void sigPtiDataChg(int ctrlId, QJsonObject object);
     void sigMotorDataRsp(int ctrlId, MotorData motorData);
     void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
-    void sigAngleChg(int ctrlId, double angle, int duration);
+    // Relayed by the facade; this manager sends samples one at a time and never emits it.
+    void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
+    void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
-    void sigReduRatioChg(int ctrlId, int ratio);
+    void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigPTModeChg(int ctrlId, QJsonObject obj);
     void sigSetParaAuditRslt(int ctrlId, uint16_t setParaReqType, int auditRslt, int rsltParaValue);
     void sigErrorInfos(int ctrlId, QString startTime, QString errorTime, QVariantList errors);
     void sigCanCommuParaChg(int ctrlId, int type, int value);
     void sigExportFinished(int ctrlId);
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
+    // Relayed by the facade; nothing in this manager emits it.
+    void sigUdpState(int ctrlId, bool state);
     void sigTime(QString time);
     void sigRawCanFrame(int ctrlId, uint canId, int dlc, QByteArray data);
     void sigRawCanCaptureFinished(int ctrlId);

@@ -28,7 +28,11 @@ public:
         executed.append({line, clock.elapsed()});
         return 0;
     }
-    void stopTestTask(const QString &line) override { stopped << line; }
+    int stopTestTask(const QString &line) override
+    {
+        stopped << line;
+        return 0;
+    }
     QStringList lines() const
     {
         QStringList out;

@@ -312,3 +312,20 @@ TEST_F(CompositeSysTest, NamesIdsAndLinesAreRoutedBetweenJointsAndHands)
 }
 
 } // namespace
+
+TEST_F(CompositeSysTest, QmlStopsATestTaskAndLearnsWhetherItRan)
+{
+    const int j = joint(5, "J");
+    ASSERT_EQ(sys->executeCommand("STR RUNMODETASK: OBJECT=J, RUNMODE=SPEED, BEGIN_SPEED=100, END_SPEED=100000, "
+                                  "STEP=100, Interval=20, StayTime=5000, RANDOM_SPEED=0;"),
+              0);
+    ASSERT_TRUE(sys->motorManager().oper(j)->isTestTaskRunning());
+    const auto stopFromQml = [&](const QString &line) {
+        int result = 99;
+        EXPECT_TRUE(QMetaObject::invokeMethod(sys.get(), "stopTestTask", Q_RETURN_ARG(int, result), Q_ARG(QString, line)));
+        return result;
+    };
+    EXPECT_EQ(stopFromQml("STR RUNMODETASK: OBJECT=J, RUNMODE=SPEED;"), 0);
+    EXPECT_FALSE(sys->motorManager().oper(j)->isTestTaskRunning());
+    EXPECT_EQ(stopFromQml("STR RUNMODETASK: OBJECT=nobody, RUNMODE=SPEED;"), -1);
+}

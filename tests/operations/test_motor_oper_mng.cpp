@@ -357,3 +357,36 @@ TEST_F(MotorOperMngTest, FirmwareGoesThroughTheJointsOperationObject)
 }
 
 } // namespace
+
+TEST_F(MotorOperMngTest, TheAgentsEtherCatRecordCarriesWhatTheLocalConnectionWouldOpen)
+{
+    struct Case {
+        ushort devIndex;
+        int deviceType;
+        int cycleTime;
+        uint slvId;
+    };
+    // The USB master box (cycle in us, address + 1) and the card library's PCIe card and USB variant.
+    for (const Case &c : {Case{0, 0, 1000000, 3}, Case{1, 1, 2000000, 0}, Case{0, 2, 1000000, 7}}) {
+        SCOPED_TRACE(c.deviceType);
+        const int local = mng->createMotor();
+        const int remote = mng->createMotor();
+        mng->connectMotor(local, c.devIndex, c.deviceType, c.cycleTime, c.slvId); // no master here: kept anyway
+        ASSERT_NE(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, 0, remote, c.devIndex, c.deviceType,
+                                          c.cycleTime, c.slvId),
+                  -1);
+        const MasterConnPara &l = mng->oper(local)->connPara();
+        const MasterConnPara &r = mng->oper(remote)->connPara();
+        EXPECT_EQ(r.connType, 6);
+        EXPECT_EQ(r.isAgent, 1);
+        EXPECT_STREQ(r.agent.targetIp, "127.0.0.3");
+        EXPECT_EQ(r.agent.tarPort, 2222);
+        EXPECT_EQ(r.agent.targetConnType, l.connType);
+        EXPECT_EQ(r.protType, l.protType);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&r.agent.targetPara), sizeof r.agent.targetPara).toHex(),
+                  QByteArray(reinterpret_cast<const char *>(&l.para), sizeof l.para).toHex());
+        mng->rmvMotor(local);
+        mng->rmvMotor(remote);
+    }
+    EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, 0, 99, ushort(0), 1, 1000000, 0u), -1);
+}

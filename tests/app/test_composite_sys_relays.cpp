@@ -1,0 +1,163 @@
+#include "CompositeSys.h"
+
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value per parameter position, so a relay that swaps or drops an argument is seen.
+QVariant sampleFor(int typeId, int position)
+{
+    if (typeId == QMetaType::Int)
+        return QVariant(position * 10 + 7);
+    if (typeId == QMetaType::UInt)
+        return QVariant(uint(position * 10 + 1000));
+    if (typeId == QMetaType::UShort)
+        return QVariant::fromValue(ushort(position * 10 + 900));
+    if (typeId == QMetaType::Double)
+        return QVariant(position + 0.25);
+    if (typeId == QMetaType::Bool)
+        return QVariant(true);
+    if (typeId == QMetaType::QString)
+        return QVariant(QStringLiteral("text %1").arg(position));
+    if (typeId == QMetaType::QJsonObject)
+        return QVariant(QJsonObject{{"REDUCE_RATIO", position + 50}});
+    if (typeId == QMetaType::QVariantList)
+        return QVariant(QVariantList{position, QStringLiteral("kind")});
+    if (typeId == qMetaTypeId<MotorData>()) {
+        MotorData d;
+        d.id = position + 40;
+        d.position = 1234.5;
+        return QVariant::fromValue(d);
+    }
+    if (typeId == qMetaTypeId<QList<MotorData>>()) {
+        MotorData a, b;
+        a.id = 41;
+        b.id = 42;
+        return QVariant::fromValue(QList<MotorData>{a, b});
+    }
+    return {};
+}
+
+bool sameValue(const QVariant &sent, const QVariant &got)
+{
+    if (sent.metaType() != got.metaType())
+        return false;
+    if (sent.metaType() == QMetaType::fromType<MotorData>())
+        return sent.value<MotorData>().id == got.value<MotorData>().id
+               && sent.value<MotorData>().position == got.value<MotorData>().position;
+    if (sent.metaType() == QMetaType::fromType<QList<MotorData>>()) {
+        const auto a = sent.value<QList<MotorData>>(), b = got.value<QList<MotorData>>();
+        return a.size() == b.size() && a.size() == 2 && a[0].id == b[0].id && a[1].id == b[1].id;
+    }
+    return sent == got;
+}
+
+struct Relay
+{
+    const char *source; // which member emits
+    const char *signature;
+};
+
+// Every relay of the facade, with the argument lists the pages rely on.
+const Relay kRelays[] = {
+    {"joints", "sigGetParameterRsp(int,QJsonObject)"},
+    {"joints", "sigPtiDataChg(int,QJsonObject)"},
+    {"joints", "sigGetParameterRspToDialog(int,QJsonObject)"},
+    {"joints", "sigGetVersionToDialog(int,QJsonObject)"},
+    {"joints", "sigMotorDataRspToDialog(int,MotorData)"},
+    {"joints", "sigMotorDataRspToDialogMul(int,QList<MotorData>)"},
+    {"joints", "sigGetPiecewisePIDRspToDialog(int,QJsonObject)"},
+    {"joints", "sigAngleChg(int,double,double)"},
+    {"joints", "sigConnectStateChg(int,bool)"},
+    {"joints", "sigMotionParaChg(int,QJsonObject)"},
+    {"joints", "sigReduRatioChg(int,QJsonObject)"},
+    {"joints", "sigPTModeChg(int,QJsonObject)"},
+    {"joints", "sigSetParaAuditRslt(int,uint16_t,int,int)"},
+    {"joints", "sigErrorInfos(int,QString,QString,QVariantList)"},
+    {"joints", "sigFileDlEvent(int,int,int,int)"},
+    {"joints", "sigCanCommuParaChg(int,int,int)"},
+    {"joints", "needUserAction(QString)"},
+    {"joints", "sigUdpState(int,bool)"},
+    {"joints", "sigTime(QString)"},
+    {"joints", "sigRawCanCaptureFinished(int)"},
+    {"hands", "sigHandAngleChg(int,int,double,double)"},
+    {"hands", "sigConnectStateChg(int,bool)"},
+    {"stlink", "sigBurnProcessMsg(QString)"},
+    {"stlink", "sigBurnStatus(int)"},
+    {"encrypt", "sigFileEncryptEvent(int)"},
+    {"search", "sigSearchFinished()"},
+    {"search", "sigAddDevice(QJsonObject)"},
+};
+
+QObject *sourceOf(CompositeSys &sys, const QByteArray &name)
+{
+    if (name == "joints")
+        return &sys.motorManager();
+    if (name == "hands")
+        return &sys.handManager();
+    if (name == "stlink")
+        return &sys.stLinkProgrammer();
+    if (name == "encrypt")
+        return &sys.fileEncrypter();
+    return &sys.jointSearch();
+}
+
+TEST(CompositeSysRelays, EverySourceSignalReachesTheFacadeOnceWithItsArguments)
+{
+    CompositeSys sys;
+    for (const Relay &relay : kRelays) {
+        SCOPED_TRACE(std::string(relay.source) + " " + relay.signature);
+        const QByteArray signature = QMetaObject::normalizedSignature(relay.signature);
+        QObject *source = sourceOf(sys, relay.source);
+        const int sourceIndex = source->metaObject()->indexOfSignal(signature);
+        const int facadeIndex = sys.metaObject()->indexOfSignal(signature);
+        ASSERT_GE(sourceIndex, 0) << "the member has no such signal";
+        ASSERT_GE(facadeIndex, 0) << "the facade has no such signal";
+        const QMetaMethod emitter = source->metaObject()->method(sourceIndex);
+
+        QList<QVariant> args;
+        QList<QGenericArgument> generic;
+        for (int i = 0; i < emitter.parameterCount(); ++i) {
+            args << sampleFor(emitter.parameterType(i), i);
+            ASSERT_TRUE(args.last().isValid()) << "no sample for parameter " << i;
+        }
+        for (const QVariant &a : args)
+            generic << QGenericArgument(a.typeName(), a.constData());
+        while (generic.size() < 10)
+            generic << QGenericArgument();
+
+        QSignalSpy spy(&sys, sys.metaObject()->method(facadeIndex));
+        ASSERT_TRUE(emitter.invoke(source, Qt::DirectConnection, generic[0], generic[1], generic[2], generic[3],
+                                   generic[4], generic[5], generic[6], generic[7], generic[8], generic[9]));
+        ASSERT_EQ(spy.count(), 1);
+        ASSERT_EQ(spy.first().size(), args.size());
+        for (int i = 0; i < args.size(); ++i)
+            EXPECT_TRUE(sameValue(args[i], spy.first()[i])) << "argument " << i;
+    }
+}
+
+TEST(CompositeSysRelays, ParameterRepliesReachQmlBeforeTheCacheAndRawFramesArriveAsByteLists)
+{
+    CompositeSys sys;
+    QStringList seenAtRelay;
+    QObject::connect(&sys, &CompositeSys::sigGetParameterRspToDialog, &sys,
+                     [&](int ctrlId, QJsonObject) { seenAtRelay << sys.getMotorActuatorTypeDescription(ctrlId); });
+    const QJsonObject reply{{"MOTOR_ACTUATOR_TYPE", "13"}};
+    emit sys.motorManager().sigGetParameterRspToDialog(3, reply);
+    emit sys.motorManager().sigGetParameterRspToDialog(3, reply);
+    ASSERT_EQ(seenAtRelay.size(), 2);
+    EXPECT_EQ(seenAtRelay[0], sys.getMotorModelDescription("99999")); // not cached yet
+    EXPECT_EQ(seenAtRelay[1], QStringLiteral("KPL-WJ30-40"));
+
+    QSignalSpy frames(&sys, &CompositeSys::sigRawCanFrameForUI);
+    emit sys.motorManager().sigRawCanFrame(2, 0x123, 2, QByteArray("\x01\xF0", 2));
+    ASSERT_EQ(frames.count(), 1);
+    EXPECT_EQ(frames.first()[0].toInt(), 2);
+    EXPECT_EQ(frames.first()[1].toUInt(), 0x123u);
+    EXPECT_EQ(frames.first()[3].toList(), (QVariantList{1, 0xF0}));
+}
+
+} // namespace
