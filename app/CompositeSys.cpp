@@ -947,11 +947,6 @@ bool CompositeSys::outPutAllparameter(QString filePath)
         "GET_MAX_VOLTAGE", "GET_MIN_VOLTAGE", "GET_MAX_APP_ACCEL", "GET_MIN_APP_ACCEL", "GET_CONTOUR_ACCEL",
         "GET_CONTOUR_ACCEL_ACCEL", "GET_MAX_APP_SPEED", "GET_MIN_APP_SPEED", "GET_MAX_APP_POSITION",
         "GET_MIN_APP_POSITION", "GET_MAX_CURR_VALUE", "GET_MIN_CURR_VALUE", "GET_MAX_CURR_ABSOLUTE"};
-    const auto csvCell = [](QString cell) {
-        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
-            cell = QLatin1Char('"') + cell.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-        return cell;
-    };
     const auto text = [](const QJsonObject &o, const QString &key) {
         return o.contains(key) ? o.value(key).toVariant().toString() : QString();
     };
@@ -998,14 +993,11 @@ bool CompositeSys::outPutAllparameter(QString filePath)
             const int counts = positionText.toInt(&ok);
             cells << (ok ? QString::number(MotionControl::calcJointRadian(ratio, encoder, counts), 'f', 2) : QString());
         }
-        QStringList quoted;
-        for (const QString &cell : std::as_const(cells))
-            quoted << csvCell(cell);
-        rows.append({appId.toInt(), quoted.join(QLatin1Char(','))});
+        rows.append({appId.toInt(), CsvText::row(cells)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QByteArray bytes("\xEF\xBB\xBF");
-    bytes += titles.join(QLatin1Char(',')).toUtf8() + '\n';
+    bytes += CsvText::row(titles).toUtf8() + '\n';
     for (const auto &row : rows)
         bytes += row.second.toUtf8() + '\n';
     file.write(bytes);

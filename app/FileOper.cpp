@@ -1,5 +1,7 @@
 #include "FileOper.h"
 #include "AppLog.h"
+#include "CsvText.h"
+#include "QmlPath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -45,12 +47,11 @@ QString decodeCsv(const QByteArray &bytes)
     return codec ? codec->toUnicode(bytes) : utf8Text;
 }
 
-QStringList splitTrimmed(const QString &line)
+QStringList trimmed(QStringList cells)
 {
-    QStringList parts = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
-    for (QString &part : parts)
-        part = part.trimmed();
-    return parts;
+    for (QString &cell : cells)
+        cell = cell.trimmed();
+    return cells;
 }
 
 bool writeAtomically(const QString &fileName, const QByteArray &bytes, const char *caller)
@@ -129,11 +130,10 @@ bool FileOper::exportCSV(QString fileName)
         qCWarning(lcApp) << "FileOper::exportCSV: no rows to export";
         return false;
     }
-    QStringList lines{QStringList{QStringLiteral("起始值"), QStringLiteral("目标值"),
-                                  QStringLiteral("实际值"), QStringLiteral("响应时间")}
-                          .join(QLatin1Char(','))};
+    QStringList lines{CsvText::row({QStringLiteral("起始值"), QStringLiteral("目标值"), QStringLiteral("实际值"),
+                                    QStringLiteral("响应时间")})};
     for (const QStringList &row : std::as_const(m_csvRows))
-        lines.append(row.join(QLatin1Char(',')));
+        lines.append(CsvText::row(row));
     // Text mode turns each "\n" into the platform's line end.
     return writeAtomically(fileName, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
                            "FileOper::exportCSV:");
@@ -155,11 +155,7 @@ int FileOper::getPrefixLen()
 
 QString FileOper::toLocalFilePath(QString pathOrUrl)
 {
-    if (pathOrUrl.isEmpty())
-        return pathOrUrl;
-    if (pathOrUrl.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
-        return QUrl(pathOrUrl, QUrl::TolerantMode).toLocalFile();
-    return pathOrUrl;
+    return localFilePath(pathOrUrl);
 }
 
 QVariantList FileOper::getFileList()
@@ -197,19 +193,19 @@ QVariantMap FileOper::parseCSVData(const QByteArray &bytes)
     if (bytes.isEmpty())
         return csvFailure(QStringLiteral("文件为空"));
 
-    QString text = decodeCsv(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-
-    const QStringList titles = splitTrimmed(lines.first().trimmed());
+    // Quoted cells keep their commas and line breaks: a joint named "arm,left" is one cell.
+    QList<QStringList> records;
+    QString error;
+    if (!CsvText::parse(decodeCsv(bytes), records, &error))
+        return csvFailure(QStringLiteral("CSV格式错误: ") + error);
+    const QStringList titles = records.isEmpty() ? QStringList() : trimmed(records.first());
 
     QList<QStringList> dataLines;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
-        QStringList values = splitTrimmed(line);
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        QStringList values = trimmed(records.at(i));
+        if (values.size() == 1 && values.first().isEmpty())
+            continue; // a line of blanks
+
         while (values.size() < titles.size())
             values.append(QString());
         values = values.mid(0, titles.size());

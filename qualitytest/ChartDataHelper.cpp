@@ -1,5 +1,7 @@
 #include "ChartDataHelper.h"
 
+#include "CsvText.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -188,7 +190,7 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
     QTextStream out(&file);
     out << 'X';
     for (QLineSeries *line : lines)
-        out << ',' << line->name();
+        out << ',' << CsvText::field(line->name());
     out << '\n';
     for (const auto &[x, cells] : byX) {
         qsizetype rows = 0;
@@ -215,14 +217,15 @@ bool ChartDataHelper::importFromCSV(const QString &filePath)
         return false;
     m_store.setName(QFileInfo(filePath).baseName());
     QTextStream in(&file);
-    const QString header = in.readLine();
-    if (header.isEmpty())
+    QList<QStringList> records;
+    // A quote left open loses only the rows after it; the rows read up to there count.
+    CsvText::parse(in.readAll(), records);
+    if (records.isEmpty() || records.first().join(QString()).isEmpty())
         return false;
     const QLocale c = QLocale::c();
     QList<QPointF> taken;
-    QString line;
-    while (in.readLineInto(&line)) {
-        const QList<QStringView> fields = QStringView(line).split(u',');
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        const QStringList &fields = records.at(i);
         if (fields.size() < 2)
             continue;
         bool okX = false;

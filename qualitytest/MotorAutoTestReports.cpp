@@ -1,6 +1,8 @@
 // Inspection reports: CSV and PDF.
 #include "MotorAutoTest.h"
 
+#include "CsvText.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,25 +13,6 @@
 #include <QPdfWriter>
 #include <QStringConverter>
 #include <QTextStream>
-
-namespace {
-
-// One CSV cell: quoted when it holds a separator, a quote or a line break, so a log with a comma
-// stays one field; a text that a spreadsheet would run as a formula starts with an apostrophe.
-QString csvField(const QString &text)
-{
-    QString cell = text;
-    if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.front()))
-        cell.prepend(QLatin1Char('\''));
-    if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))
-        || cell.contains(QLatin1Char('\r'))) {
-        cell.replace(QLatin1String("\""), QLatin1String("\"\""));
-        cell = QLatin1Char('"') + cell + QLatin1Char('"');
-    }
-    return cell;
-}
-
-} // namespace
 
 bool MotorAutoTest::writeReportCSV(const QString &path, const QString &modelCode, const QString &serialNumber,
                                    const SubTestList &records, QString &error)
@@ -45,15 +28,15 @@ bool MotorAutoTest::writeReportCSV(const QString &path, const QString &modelCode
     out << QStringLiteral("出货检验报告") << '\n'
         << '\n'
         << QStringLiteral("产品名称,一体化关节模组,,客户名称,/") << '\n'
-        << QStringLiteral("规格型号,") << csvField(modelCode) << QStringLiteral(",,系列号,") << csvField(serialNumber)
+        << QStringLiteral("规格型号,") << CsvText::field(modelCode) << QStringLiteral(",,系列号,") << CsvText::field(serialNumber)
         << '\n'
         << '\n'
         << QStringLiteral("测试项序号,测试项名称,测试子项序号,检测方法,检测结果,检测状态,开始检测时间,结束检测时间,检查日志")
         << '\n';
     for (const SubTest &r : records) {
-        out << r.id << ',' << csvField(r.item) << ',' << r.subId << ',' << csvField(r.description) << ','
-            << csvField(r.result) << ',' << csvField(statusText(r.status)) << ',' << csvField(r.startTime) << ','
-            << csvField(r.stopTime) << ',' << csvField(r.log) << ',' << '\n';
+        out << r.id << ',' << CsvText::field(r.item) << ',' << r.subId << ',' << CsvText::field(r.description) << ','
+            << CsvText::field(r.result) << ',' << CsvText::field(statusText(r.status)) << ',' << CsvText::field(r.startTime) << ','
+            << CsvText::field(r.stopTime) << ',' << CsvText::field(r.log) << ',' << '\n';
     }
     out << '\n'
         << QStringLiteral("导出时间,") << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))

@@ -1,6 +1,7 @@
 #include "../controllers/JointBusFixture.h"
 #include "CommandStateMachine.h"
 #include "CompositeSys.h"
+#include "FileOper.h"
 #include "MotorOper.h"
 #include "MotorTypeHelper.h"
 #include "XmlHelper.h"
