@@ -1,5 +1,7 @@
 #include "CompositeSys.h"
 #include "AppLog.h"
+#include "CsvText.h"
+#include "QmlPath.h"
 
 #include "AllObjectExpansion.h"
 #include "CommandStateMachine.h"
@@ -401,7 +403,7 @@ int CompositeSys::getActionRepeatCount(QString actionName, QString fileName)
     XmlHelper::instance()->readRefActionCmds(actionName, fileName, repeat);
     return repeat;
 }
-bool CompositeSys::isFileExist(QString fileName) const { return QFile::exists(fileName); }
+bool CompositeSys::isFileExist(QString fileName) const { return QFile::exists(localFilePath(fileName)); }
 
 // --- command lists and action runs --------------------------------------------------------
 
@@ -934,7 +936,7 @@ bool CompositeSys::outPutAllparameter(QString filePath)
 {
     if (paraReplyCache.isEmpty() || filePath.isEmpty())
         return false;
-    QSaveFile file(filePath);
+    QSaveFile file(localFilePath(filePath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     static const QStringList titles = {
@@ -1006,18 +1008,7 @@ bool CompositeSys::outPutAllparameter(QString filePath)
 
 bool CompositeSys::saveTextToFile(QString filePath, QString content)
 {
-    QString path = filePath;
-    if (path.startsWith(QLatin1String("file:///"))) {
-        path = path.mid(7);
-    } else if (path.startsWith(QLatin1String("file://"))) {
-        path = path.mid(7);
-        if (path.startsWith(QLatin1Char('/')))
-            path = path.mid(1);
-    } else if (path.startsWith(QLatin1String("file:/"))) {
-        path = path.mid(6);
-        if (path.startsWith(QLatin1Char('/')))
-            path = path.mid(1);
-    }
+    const QString path = localFilePath(filePath);
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir(dir).exists() && !QDir().mkpath(dir))
         return false;
@@ -1030,18 +1021,19 @@ bool CompositeSys::saveTextToFile(QString filePath, QString content)
 
 bool CompositeSys::ensureDirExists(QString dirPath)
 {
-    return QDir(dirPath).exists() || QDir().mkpath(dirPath);
+    const QString path = localFilePath(dirPath);
+    return QDir(path).exists() || QDir().mkpath(path);
 }
 
 int CompositeSys::burnBin(QString stLinkFile, QString appFile)
 {
-    stLinkProgramme.burnBin(stLinkFile, appFile);
+    stLinkProgramme.burnBin(localFilePath(stLinkFile), localFilePath(appFile));
     return 0;
 }
 
 int CompositeSys::encryptDirFiles(QString srcPath, QString key, QString destPath)
 {
-    return jointFileDownload.encryptDirFiles(srcPath, key, destPath);
+    return jointFileDownload.encryptDirFiles(localFilePath(srcPath), key, localFilePath(destPath));
 }
 
 void CompositeSys::onSigGetParameterRspToDialog(int ctrlId, QJsonObject object)

@@ -1,5 +1,6 @@
 #include "MotorOperMng.h"
 #include "OperationsLog.h"
+#include "QmlPath.h"
 
 #include "MmlCmdParser.h"
 #include "MotorCmdParser.h"
@@ -875,7 +876,7 @@ int MotorOperMng::exportFile(int ctrlId, const QString &filePath, const QString 
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
-    const QString path = filePath.startsWith(QLatin1String("file:")) ? QUrl(filePath).toLocalFile() : filePath;
+    const QString path = localFilePath(filePath);
     if (!MotorFile::exportSamples(path, motorName, oper->samples())) {
         // Not reported as finished: the page would tell the user the data were exported.
         qCWarning(lcOperations) << "exportFile: writing" << path << "failed";

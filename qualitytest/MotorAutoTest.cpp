@@ -1,4 +1,5 @@
 #include "MotorAutoTest.h"
+#include "QmlPath.h"
 
 #include "CANRunModeStrategy.h"
 #include "CANopenRunModeStrategy.h"
@@ -145,9 +146,7 @@ QString MotorAutoTest::statusText(int status)
 
 QString MotorAutoTest::toLocalPath(const QString &path)
 {
-    if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(path, QUrl::TolerantMode).toLocalFile();
-    return path;
+    return localFilePath(path);
 }
 
 bool MotorAutoTest::allPassed(const SubTestList &records)

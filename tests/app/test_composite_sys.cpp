@@ -6,8 +6,10 @@
 #include "MotorTypeHelper.h"
 #include "XmlHelper.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -153,10 +155,14 @@ TEST_F(CompositeSysTest, ActionGraphRunsOnItsThreadAndEnds)
 {
     const int a = joint(5, "J1");
     QTemporaryDir dir;
-    // The facade uses the application's store; write the action file there.
+    // The facade uses the application's store, pointed at a temporary folder for the test.
     XmlHelper *store = XmlHelper::instance();
-    const QString file = "composite_test_" + QString::number(QCoreApplication::applicationPid()) + ".xml";
+    const QString appFolder = store->folderPath();
+    store->setBaseDir(dir.path());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/xml"));
+    const QString file = "composite_test.xml";
     ASSERT_TRUE(store->createFile(file));
+    EXPECT_TRUE(QFile::exists(dir.path() + "/xml/" + file));
     ASSERT_TRUE(store->updateAction("G", R"(<action><start id="s" nextId="c"/>
         <command id="c" nextId="d">SET RUNMODE: OBJECT="J1", RUNMODE=SPEED, SPEED=200;</command>
         <command id="d" nextId="">SET RUNMODE: OBJECT="J1", RUNMODE=STOP;</command></action>)", file));
@@ -167,7 +173,8 @@ TEST_F(CompositeSysTest, ActionGraphRunsOnItsThreadAndEnds)
     EXPECT_EQ(ended.first().at(0).toString(), "G");
     EXPECT_EQ(sys->getLocalRunModePara(a).value(0).toInt(), 0) << "both lines ran, the stop last";
     EXPECT_TRUE(nodes.last().at(0).toStringList().isEmpty());
-    store->deleteFile(file);
+    store->setBaseDir(QFileInfo(appFolder).path());
+    EXPECT_FALSE(QFile::exists(appFolder + "/" + file));
 }
 
 TEST(CompositeSysOffline, ModelNamesAndFiles)
