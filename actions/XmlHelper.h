@@ -25,6 +25,8 @@ public:
     explicit XmlHelper(const QString &baseDir, QObject *parent = nullptr);
 
     QString folderPath() const { return m_folder; }
+    // Points the store at baseDir + "/xml" (tests keep the application's own folder untouched).
+    void setBaseDir(const QString &baseDir) { m_folder = baseDir + QStringLiteral("/xml"); }
 
     // Upper bound on the entries one expansion may produce; beyond it the expansion fails
     // instead of exhausting memory on a file with huge nested repeat counts.

@@ -13,6 +13,7 @@
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using P = MotorTypeHelper;
 
@@ -210,6 +211,49 @@ TEST(CompositeSysOffline, ModelNamesAndFiles)
     QFile t(dir.path() + "/t.txt");
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll(), QByteArray("\xEF\xBB\xBF") + QString("内容").toUtf8());
+    // Every form of file URL QML hands over names the same absolute file, never a relative one.
+    for (const QString &url : {"file:" + dir.path() + "/u.txt", "file://" + dir.path() + "/u.txt",
+                               QUrl::fromLocalFile(dir.path() + "/u.txt").toString(), dir.path() + "/u.txt"}) {
+        QFile::remove(dir.path() + "/u.txt");
+        EXPECT_TRUE(sys.saveTextToFile(url, "x")) << url.toStdString();
+        EXPECT_TRUE(QFile::exists(dir.path() + "/u.txt")) << url.toStdString();
+    }
+    EXPECT_TRUE(sys.ensureDirExists("file:" + dir.path() + "/made"));
+    EXPECT_TRUE(QFileInfo(dir.path() + "/made").isDir());
+    EXPECT_TRUE(sys.isFileExist(QUrl::fromLocalFile(dir.path() + "/u.txt").toString()));
+}
+
+TEST(CompositeSysOffline, AllParameterCsvSurvivesItsOwnReader)
+{
+    CompositeSys sys;
+    const QStringList names = {"arm,left", "=HYPERLINK(\"x\")", "say \"hi\""};
+    for (int i = 0; i < names.size(); ++i) {
+        const int id = sys.createMotor();
+        sys.setName(id, names[i]);
+        sys.onSigGetParameterRspToDialog(id, QJsonObject{{"GET_POSITION_KP", QString::number(10 + i)},
+                                                        {"GET_MIN_APP_POSITION", "-5000"},
+                                                        {"GET_MAX_CURR_VALUE", "1,5"}});
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/all.csv";
+    ASSERT_TRUE(sys.outPutAllparameter(path));
+    FileOper reader;
+    const QVariantMap parsed = reader.parseCSVFile(path);
+    ASSERT_TRUE(parsed.value("success").toBool()) << parsed.value("error").toString().toStdString();
+    const QStringList headers = parsed.value("headers").toStringList();
+    const QVariantList rows = parsed.value("rows").toList();
+    ASSERT_EQ(rows.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QStringList row = rows[i].toStringList();
+        ASSERT_EQ(row.size(), headers.size());
+        EXPECT_EQ(row[headers.indexOf("关节名")], names[i]);
+        EXPECT_EQ(row[headers.indexOf("位置环比例")], QString::number(10 + i)) << "no column shifted";
+        EXPECT_EQ(row[headers.indexOf("最小位置")], "-5000") << "a negative number is not guarded";
+        EXPECT_EQ(row[headers.indexOf("最大电流")], "1,5");
+    }
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.readAll().contains("\"'=HYPERLINK(\"\"x\"\")\"")) << "a spreadsheet sees text, not a formula";
 }
 
 } // namespace
