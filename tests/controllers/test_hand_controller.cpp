@@ -335,9 +335,19 @@ TEST_F(HandCanTest, ASecondConnectWithAnotherRecordMovesTheHand)
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(int(hand->connPara().protType), 5);
 
-    // The same record again keeps the controller and its link.
+    // The same record again keeps the controller and its link, whatever stale bytes lie where
+    // the record holds nothing: behind the CAN block in its union and in the unused agent block.
     ASSERT_EQ(Hand_Connect(id, &can), 0);
     EXPECT_EQ(findController(id), hand);
+    MasterConnPara stale = can;
+    std::memset(stale.para.raw + sizeof(CanConnPara), 0x5A, sizeof stale.para.raw - sizeof(CanConnPara));
+    std::memset(&stale.agent, 0x33, sizeof stale.agent);
+    ASSERT_EQ(Hand_Connect(id, &stale), 0);
+    EXPECT_EQ(findController(id), hand) << "no needless reconnect";
+    MasterConnPara otherId = can;
+    otherId.para.can.appId += 1;
+    ASSERT_EQ(Hand_Connect(id, &otherId), 0);
+    EXPECT_NE(findController(id), hand) << "another bus id is another hand";
 }
 
 // What each command gives on each transport; CAN lacks most debug messages and the six-finger sets
