@@ -15,10 +15,11 @@ ExternalProcessMnger::ExternalProcessMnger(QObject *parent, const QString &appDi
 
 ExternalProcessMnger::~ExternalProcessMnger()
 {
-    // No signals from a half-destroyed object: the process is only killed.
+    // No signals from a half-destroyed object and no hooks: an override would not run here.
     if (m_process)
         m_process->disconnect(this);
-    stop(true);
+    if (isActive())
+        endProcess(true);
 }
 
 QString ExternalProcessMnger::programsFolder() const
@@ -37,9 +38,7 @@ bool ExternalProcessMnger::start(const QString &program, const QString &argument
         qCCritical(lcApp) << "程序不在外部程序目录中:" << resolved << "folder" << programsFolder();
         return false;
     }
-    // A start while a program runs is refused without touching what restart would run.
-    if (m_state == Starting || m_state == Running)
-        return false;
+    // Stored even when a program runs: refused now, it is what the next launch (restart) runs.
     m_program = resolved;
     m_arguments = QStringList{arguments};
     return launch();
@@ -77,9 +76,20 @@ bool ExternalProcessMnger::launch()
 
 void ExternalProcessMnger::stop(bool force)
 {
-    if (!m_process || !(m_state == Starting || m_state == Running || m_state == Crashed))
+    if (!isActive())
         return;
     beforeStop(force);
+    endProcess(force);
+    afterStop();
+}
+
+bool ExternalProcessMnger::isActive() const
+{
+    return m_process && (m_state == Starting || m_state == Running || m_state == Crashed);
+}
+
+void ExternalProcessMnger::endProcess(bool force)
+{
     if (force) {
         m_process->kill();
         m_process->waitForFinished(m_waitMs);
@@ -90,7 +100,6 @@ void ExternalProcessMnger::stop(bool force)
             m_process->waitForFinished(m_waitMs);
         }
     }
-    afterStop();
 }
 
 void ExternalProcessMnger::restart()

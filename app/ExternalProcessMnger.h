@@ -60,6 +60,8 @@ private slots:
 private:
     bool launch();
     void stop(bool force);
+    bool isActive() const;
+    void endProcess(bool force); // terminate or kill and wait, without the hooks
     void setState(ProcessState state);
 
     QString m_appDir;

@@ -132,7 +132,7 @@ TEST_F(ExternalRunner, EndStatesFollowHowTheProgramEnded)
     }
 }
 
-TEST_F(ExternalRunner, StartWhileRunningIsRefusedAndKeepsTheStoredProgram)
+TEST_F(ExternalRunner, StartWhileRunningIsRefusedAndStoresTheProgramForTheNextLaunch)
 {
     qputenv("ZEM_SIMULATOR_SIM_MODE", "run");
     QDir(appDir.path()).mkpath(QStringLiteral("external_programs/OTHER"));
@@ -142,16 +142,17 @@ TEST_F(ExternalRunner, StartWhileRunningIsRefusedAndKeepsTheStoredProgram)
     ASSERT_TRUE(runner.start(kProgram, model));
     ASSERT_TRUE(zem::test::waitUntil([&] { return runner.state() == PS::Running; }));
     EXPECT_FALSE(runner.start(QStringLiteral("external_programs/OTHER/other.exe"), "x"));
-    EXPECT_EQ(runner.program(), QDir(appDir.path()).absoluteFilePath(kProgram));
-    EXPECT_EQ(runner.arguments(), QStringList{model});
+    EXPECT_EQ(runner.state(), PS::Running) << "the running program is untouched";
+    EXPECT_EQ(runner.program(), QDir(appDir.path()).absoluteFilePath("external_programs/OTHER/other.exe"));
+    EXPECT_EQ(runner.arguments(), QStringList{"x"});
 
-    // restart stops the running program (terminate) and runs the stored one again.
+    // restart stops the running program (terminate) and runs the stored one.
     QSignalSpy finished(&runner, &ExternalProcessMnger::finished);
     runner.restart();
     EXPECT_EQ(finished.count(), 1);
     ASSERT_TRUE(zem::test::waitUntil([&] { return runner.state() == PS::Running; }));
     EXPECT_EQ(started.count(), 2);
-    EXPECT_TRUE(zem::test::waitUntil([&] { return recordedArgv() == QStringList{model}; }));
+    EXPECT_TRUE(zem::test::waitUntil([&] { return recordedArgv() == QStringList{"x"}; }));
 }
 
 TEST_F(ExternalRunner, ProgramsThatCannotStartEndInFailedToStart)
