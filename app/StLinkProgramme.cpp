@@ -6,9 +6,9 @@
 StLinkProgramme::StLinkProgramme(QObject *parent) : QObject(parent)
 {
     connect(&stLinkProcess, &QProcess::readyReadStandardOutput, this, &StLinkProgramme::readOutput);
-    connect(&stLinkProcess, &QProcess::readyReadStandardError, this, [this] {
-        burnErrors += QString::fromUtf8(stLinkProcess.readAllStandardError());
-    });
+    // The tool's standard error is read and dropped: the message is its standard output only.
+    connect(&stLinkProcess, &QProcess::readyReadStandardError, this,
+            [this] { stLinkProcess.readAllStandardError(); });
     connect(&stLinkProcess, &QProcess::errorOccurred, this, &StLinkProgramme::onProcessError);
     connect(&stLinkProcess, &QProcess::finished, this, &StLinkProgramme::finishedProcess);
 }
@@ -43,7 +43,6 @@ bool StLinkProgramme::burnBin(const QString &stLinkFile, const QString &appFile)
         return false;
     }
     burnOutput.clear();
-    burnErrors.clear();
     reported = false;
     // Program and arguments go to the process as a list: no shell sees the file names.
     stLinkProcess.start(stLinkFile, burnArguments(appFile), QIODevice::ReadWrite);
@@ -67,7 +66,7 @@ int StLinkProgramme::parseBurnResult(const QString &output)
 void StLinkProgramme::finishedProcess(int exitCode, QProcess::ExitStatus exitStatus)
 {
     readOutput();
-    burnErrors += QString::fromUtf8(stLinkProcess.readAllStandardError());
+    stLinkProcess.readAllStandardError();
     int status = parseBurnResult();
     // The phrases alone are not enough: a tool that failed or crashed after printing them has
     // not programmed the board.
@@ -82,7 +81,6 @@ void StLinkProgramme::onProcessError(QProcess::ProcessError error)
         return;
     qCWarning(lcApp) << "burnBin: the programmer could not be started:" << stLinkProcess.program()
                << stLinkProcess.errorString();
-    burnErrors += stLinkProcess.errorString();
     report(-2);
 }
 
@@ -91,14 +89,6 @@ void StLinkProgramme::report(int status)
     if (reported)
         return;
     reported = true;
-    // The message is the tool's standard output; what it wrote to standard error (or why it
-    // could not start) follows it, so a failure is never shown without its reason.
-    QString msg = burnOutput;
-    if (!burnErrors.isEmpty()) {
-        if (!msg.isEmpty() && !msg.endsWith(QLatin1Char('\n')))
-            msg += QLatin1Char('\n');
-        msg += burnErrors;
-    }
     emit sigBurnStatus(status);
-    emit sigBurnProcessMsg(msg);
+    emit sigBurnProcessMsg(burnOutput);
 }

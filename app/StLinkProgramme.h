@@ -40,6 +40,5 @@ private:
 
     QProcess stLinkProcess;
     QString burnOutput;
-    QString burnErrors;
     bool reported = true;
 };

@@ -118,7 +118,7 @@ TEST_F(StLinkRun, StatusFollowsPhrasesAndExitCode)
         {"no_probe", -2, "No ST-LINK detected!"},
         {"both", -2, "No ST-LINK detected!"},
         {"lower_case", -2, "programming complete."},
-        {"exit_error", -2, "Verification...ERROR"}, // phrase printed, but the tool failed
+        {"exit_error", -2, "Programming Complete."}, // phrase printed, but the tool failed
         {"crash", -2, "Programming 40%"},
     };
     for (const auto &c : cases) {
@@ -151,6 +151,13 @@ TEST_F(StLinkRun, MessageIsExactlyThisRunsOutput)
     ASSERT_TRUE(msg.wait(5000));
     EXPECT_EQ(status.at(0).at(0).toInt(), -2);
     EXPECT_EQ(msg.at(1).at(0).toString(), QString());
+
+    // What the tool writes to standard error is not part of the message.
+    qputenv("ZEM_STLINK_SIM_MODE", "exit_error");
+    programme.burnBin(kTool, image);
+    ASSERT_TRUE(msg.wait(5000));
+    EXPECT_TRUE(msg.at(2).at(0).toString().contains("Programming Complete.")) << msg.at(2).at(0).toString().toStdString();
+    EXPECT_FALSE(msg.at(2).at(0).toString().contains("ERROR at"));
 }
 
 TEST_F(StLinkRun, AToolThatCannotStartReportsAFailure)
@@ -166,7 +173,7 @@ TEST_F(StLinkRun, AToolThatCannotStartReportsAFailure)
         ASSERT_TRUE(zem::test::waitUntil([&] { return msg.count() == 1; }, 5000));
         EXPECT_EQ(status.count(), 1);
         EXPECT_EQ(status.at(0).at(0).toInt(), -2);
-        EXPECT_FALSE(msg.at(0).at(0).toString().isEmpty());
+        EXPECT_EQ(msg.at(0).at(0).toString(), QString()) << "the message is the tool's output: none";
         QTest::qWait(20);
         EXPECT_EQ(status.count(), 1);
     }
