@@ -59,8 +59,10 @@ public:
 signals:
     // One received frame; emitted on the reading thread.
     void signalRcvData(CanDataStruct canData);
-    // The adapter refused a frame that had been queued; `consecutive` counts refusals on that
-    // channel since its last good send. Emitted on the channel's worker thread.
+    // The adapter refused a frame that had been queued (emitted on the channel's worker thread),
+    // or a full send queue dropped queued frames (emitted on the sending thread, once per send
+    // that dropped any, with the last dropped frame's id); `consecutive` counts refusals and drops
+    // on that channel since its last good send.
     void signalSendFailed(quint32 channel, quint32 canId, int consecutive);
 
 protected:

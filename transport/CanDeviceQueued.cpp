@@ -65,6 +65,7 @@ CanDeviceQueued::CanDeviceQueued(QObject *parent) : CanDeviceBase(parent)
     connect(this, &CanDeviceBase::signalRcvData, this, &CanDeviceQueued::onSignalRcvData,
             Qt::QueuedConnection);
     raiseTimerResolution();
+    m_clock.start();
 }
 
 CanDeviceQueued::~CanDeviceQueued()
@@ -313,10 +314,12 @@ int CanDeviceQueued::pushQueuedSend(uint32_t channel, uint32_t canId, const QByt
             };
             auto token = std::make_shared<PendingToken>(this, channel, canId);
             task->run = [this, channel, canId, payload, token] { sendFromWorker(channel, canId, payload); };
+            task->dropped = [this, channel, canId] { noteDropped(channel, canId); };
             token.reset();
             pushed = pool.pushTask(workerIndex, route.route, std::move(task));
         }
     }
+    reportDrops(channel); // outside every queue lock: receivers may send again
     if (!pushed) {
         qCWarning(lcTransport) << "in pushQueuedSend: failed to push task to channel" << channel << "uniqueId"
                    << workerIndex << "commandType" << route.route;
@@ -379,6 +382,38 @@ int CanDeviceQueued::readFrames(uint32_t channel, CanDataStruct *frames, uint32_
         return 0;
     const int n = m_adapter->receive(channel, frames, maxCount);
     return n > 0 ? std::min<int>(n, int(maxCount)) : 0;
+}
+
+void CanDeviceQueued::noteDropped(uint32_t channel, uint32_t canId)
+{
+    m_droppedFrames[channel].fetch_add(1);
+    m_unreportedDrops[channel].fetch_add(1);
+    m_lastDroppedId[channel].store(canId);
+}
+
+void CanDeviceQueued::reportDrops(uint32_t channel)
+{
+    if (channel >= kCanChannelCount)
+        return;
+    const quint64 n = m_unreportedDrops[channel].exchange(0);
+    if (n == 0)
+        return;
+    const int consecutive = m_consecutiveFailures[channel].fetch_add(int(n)) + int(n);
+    emit signalSendFailed(channel, m_lastDroppedId[channel].load(), consecutive);
+    // One line a second at most: a producer that outruns the bus drops frames on every push.
+    m_dropsSinceLog[channel].fetch_add(n);
+    const qint64 now = m_clock.elapsed() + 1;
+    qint64 last = m_lastDropLog[channel].load();
+    if ((last == 0 || now - last >= kDropLogIntervalMs) && m_lastDropLog[channel].compare_exchange_strong(last, now)) {
+        qCWarning(lcTransport).nospace() << "send queue of channel " << channel << " full: "
+                                         << m_dropsSinceLog[channel].exchange(0) << " oldest frames dropped ("
+                                         << m_droppedFrames[channel].load() << " since the device was created)";
+    }
+}
+
+quint64 CanDeviceQueued::droppedFrames(uint32_t channel) const
+{
+    return channel < kCanChannelCount ? m_droppedFrames[channel].load() : 0;
 }
 
 quint64 CanDeviceQueued::adapterSendFailures(uint32_t channel) const

@@ -4,6 +4,7 @@
 #include "QueuedSendRoute.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <mutex>
@@ -49,6 +50,8 @@ public:
     QSet<int> workerIndices() const { return m_workerIndices; }
     // Frames the adapter refused after they had been queued, since the device was created.
     quint64 adapterSendFailures(uint32_t channel) const;
+    // Frames a full send ring dropped (oldest first) on the channel, since the device was created.
+    quint64 droppedFrames(uint32_t channel) const;
 
 public slots:
     void onSignalRcvData(CanDataStruct canData);
@@ -63,6 +66,8 @@ private:
     int orderedRoute(uint32_t channel, uint32_t canId, int route);
     // A pending frame was sent, dropped or discarded.
     void releaseRing(uint32_t channel, uint32_t canId);
+    void noteDropped(uint32_t channel, uint32_t canId); // under the queue's caller, no signal
+    void reportDrops(uint32_t channel);
     void stopWorkers();
     static void raiseTimerResolution();
     static void restoreTimerResolution();
@@ -74,6 +79,13 @@ private:
     mutable std::shared_mutex m_adapterLock;
     std::array<std::atomic<quint64>, kCanChannelCount> m_sendFailures{};
     std::array<std::atomic<int>, kCanChannelCount> m_consecutiveFailures{};
+    std::array<std::atomic<quint64>, kCanChannelCount> m_droppedFrames{};
+    std::array<std::atomic<quint64>, kCanChannelCount> m_unreportedDrops{};
+    std::array<std::atomic<quint64>, kCanChannelCount> m_dropsSinceLog{};
+    std::array<std::atomic<quint32>, kCanChannelCount> m_lastDroppedId{};
+    std::array<std::atomic<qint64>, kCanChannelCount> m_lastDropLog{}; // m_clock ms + 1; 0: never
+    QElapsedTimer m_clock; // started at construction
+    static constexpr qint64 kDropLogIntervalMs = 1000;
 
     struct PendingRing {
         int ring = 0;

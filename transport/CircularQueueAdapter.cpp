@@ -7,17 +7,21 @@ CircularQueueAdapter::CircularQueueAdapter(size_t capacity, int orderMode)
 
 void CircularQueueAdapter::push(TaskPtr task)
 {
-    TaskPtr released; // released outside the lock
-    std::lock_guard lock(m_mutex);
-    const size_t i = m_head;
-    const size_t next = (m_head + 1) % m_capacity;
-    if (next == m_tail) {
-        // Full: drop the oldest pending task.
-        m_slots[m_tail].swap(released);
-        m_tail = (m_tail + 1) % m_capacity;
+    TaskPtr released; // released and reported outside the lock
+    {
+        std::lock_guard lock(m_mutex);
+        const size_t i = m_head;
+        const size_t next = (m_head + 1) % m_capacity;
+        if (next == m_tail) {
+            // Full: drop the oldest pending task.
+            m_slots[m_tail].swap(released);
+            m_tail = (m_tail + 1) % m_capacity;
+        }
+        m_slots[i].swap(task);
+        m_head = next;
     }
-    m_slots[i].swap(task);
-    m_head = next;
+    if (released && released->dropped)
+        released->dropped();
 }
 
 size_t CircularQueueAdapter::takeIndexLocked()

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <vector>
 
-// Fixed ring of tasks: holds capacity - 1 pending tasks and drops its oldest when full.
-// Oldest first keeps a target and the stop queued after it in order.
+// Fixed ring of tasks: holds capacity - 1 pending tasks and drops its oldest when full, calling
+// that task's `dropped`. Oldest first keeps a target and the stop queued after it in order.
 class CircularQueueAdapter : public IQueue
 {
 public:

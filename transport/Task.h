@@ -7,5 +7,6 @@
 // one reference.
 struct Task {
     std::function<void()> run;
+    std::function<void()> dropped; // instead of run, when a full queue drops the task; may be empty
 };
 using TaskPtr = std::shared_ptr<Task>;

@@ -6,7 +6,9 @@
 #include "SimSearchNode.h"
 #include "TestWait.h"
 #include "TimerResolution.h"
+#include "TransportLogCapture.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -345,4 +347,45 @@ TEST_F(QueuedDevice, FramesToOneDeviceKeepTheirOrderAcrossRings)
     worker->start();
     ASSERT_TRUE(waitUntil([&] { return order(5).size() == 6; }));
     EXPECT_EQ(order(5), (std::vector<uint8_t>{107, 0, 1, 2, 108, 109}));
+}
+
+TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    QList<int> consecutive;
+    QObject receiver;
+    QObject::connect(device.get(), &CanDeviceBase::signalSendFailed, &receiver,
+                     [&](quint32, quint32, int n) { consecutive.append(n); });
+    zem::test::TransportLines::start(true);
+    // A producer far faster than the bus: the ring fills and drops its oldest frames.
+    constexpr int kBurst = 10000;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < kBurst; ++i)
+        ASSERT_EQ(sendBytes(*device, 0, 3, {0x02, uint8_t(i), uint8_t(i >> 8), 0, 0, 0, 0, 0}), 0)
+            << "drop-oldest: the new frame is always taken";
+    const qint64 burstMs = burst.elapsed();
+    const std::string warnings = zem::test::TransportLines::take(true);
+    const quint64 dropped = device->droppedFrames(0);
+    EXPECT_GT(dropped, 0u);
+    quint64 delivered = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        delivered = bus->hostFrameCount(Kind::ControlCan, 0, 0);
+        return delivered + dropped >= quint64(kBurst);
+    }, 10000));
+    EXPECT_EQ(delivered + dropped, quint64(kBurst)) << "every frame is either sent or counted as dropped";
+    EXPECT_EQ(device->droppedFrames(1), 0u) << "counted per channel";
+    ASSERT_FALSE(consecutive.isEmpty());
+    // The worker's good sends during the burst restart the count; it never counts more than dropped.
+    for (int n : consecutive)
+        EXPECT_TRUE(n >= 1 && quint64(n) <= dropped) << n;
+    const auto count = [](const std::string &text, const std::string &what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const size_t lines = count(warnings, "send queue of channel 0 full:");
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, size_t(burstMs / 1000 + 1)) << "at most one line a second:\n" << warnings;
 }
