@@ -74,12 +74,47 @@ int RobotArmOper::sendCommand(const RobotArmCtrlCmd &cmd)
     return m_sink(m_ctrlId, cmd);
 }
 
+bool RobotArmOper::isArmAddress(const QString &ip)
+{
+    const QStringList parts = ip.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.startsWith(QLatin1Char('0'))))
+            return false;
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool RobotArmOper::jogStepTravels(double step, int scale)
+{
+    if (scale <= 0 || !std::isfinite(step))
+        return false;
+    // The step must be a whole count of the unit, and the controller's conversion must keep it.
+    const double wanted = step * scale;
+    if (std::fabs(wanted - std::round(wanted)) > 1e-6)
+        return false;
+    const int sent = ArmController::scaledStep(static_cast<float>(step), static_cast<float>(scale));
+    return sent >= 0 && sent <= 0xFFFF && sent == std::llround(wanted);
+}
+
 void RobotArmOper::connectArm(QString ip)
 {
+    if (!isArmAddress(ip)) {
+        qWarning() << "connectArm: not a dotted IPv4 address, nothing connected:" << ip.left(64);
+        return;
+    }
+    if (m_linkUp)
+        return;
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 0;
-    const QByteArray address = ip.toLatin1().left(sizeof para.para.tcp.ip - 1);
+    const QByteArray address = ip.toLatin1(); // at most 15 characters, checked above
     std::memcpy(para.para.tcp.ip, address.constData(), size_t(address.size()));
     para.para.tcp.port = m_armPort;
     para.protType = 4;
@@ -95,8 +130,7 @@ void RobotArmOper::connectArm(QString ip)
         Arm_Connect(m_ctrlId);
         return;
     }
-    // A later call hands the record over, so a new address reaches the controller; the same
-    // address while connected changes nothing.
+    // A later call hands the record over, so a new address reaches the controller.
     Arm_Connect(m_ctrlId, &para);
 }
 
@@ -112,6 +146,7 @@ int RobotArmOper::connStateCallback(const ArmConnStateInfo *info)
     auto *oper = qobject_cast<RobotArmOper *>(ctrlIdOperMap().value(info->ctrlId));
     if (!oper)
         return -1;
+    oper->m_linkUp = info->state == 0;
     emit oper->sigTcpState(info->state);
     return 0;
 }
@@ -148,6 +183,7 @@ int RobotArmOper::handleRsp(const RobotArmQueryResult &rsp)
         trackDay = p[3];
         trackHour = p[4];
         trackMinute = p[5];
+        m_trackReported = true;
         emit sigTxtChanged();
         break;
     case 22:
@@ -337,6 +373,8 @@ void RobotArmOper::planmoveJoint(int loop, QVariantList arr, int speed, int jaws
 
 QVariantList RobotArmOper::getImportTxts()
 {
+    if (!m_trackReported)
+        return txtNames;
     const auto twoDigits = [](int v) { return (v < 10 ? QStringLiteral("0") : QString()) + QString::number(v); };
     const QString month = (trackMonth >= 1 && trackMonth <= 9 ? QStringLiteral("0") : QString())
                           + QString::number(trackMonth);
@@ -350,6 +388,12 @@ QVariantList RobotArmOper::getImportTxts()
 void RobotArmOper::delImportTxt(QString name)
 {
     txtNames.removeOne(name);
+}
+
+void RobotArmOper::clearImportTxts()
+{
+    txtNames.clear();
+    m_trackReported = false;
 }
 
 float RobotArmOper::getPosAngle(int i) const

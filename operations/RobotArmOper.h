@@ -37,8 +37,18 @@ public:
     // One reply, as the controller's callback hands it over.
     int handleRsp(const RobotArmQueryResult &rsp);
 
+    // Connects to a dotted IPv4 address (anything else is refused with a log line); while the
+    // link is up it changes nothing.
     Q_INVOKABLE void connectArm(QString ip);
     Q_INVOKABLE void disconnectArm();
+    bool isLinkUp() const { return m_linkUp; }
+    // Four decimal parts 0..255 without leading zeros: what the 15-character address field holds
+    // without cutting it.
+    Q_INVOKABLE static bool isArmAddress(const QString &ip);
+    // Whether a jog step reaches the arm as the same number: step × scale (100 for millimetres
+    // and joint steps, 1000 for the attitude step) as the controller converts it, a whole count
+    // of the field's unit that fits 16 bits.
+    Q_INVOKABLE static bool jogStepTravels(double step, int scale);
 
     Q_INVOKABLE void execMovePos(int id, float xyzStep, float yprStep);
     Q_INVOKABLE void execMoveJoint(int id, float jStep);
@@ -70,6 +80,8 @@ public:
     Q_INVOKABLE void planmoveJoint(int loop, QVariantList arr, int speed, int jawstate, int delaytime);
     Q_INVOKABLE QVariantList getImportTxts();
     Q_INVOKABLE void delImportTxt(QString name);
+    // Forgets every held name and the last reported date, as after deleting all tracks.
+    Q_INVOKABLE void clearImportTxts();
 
     Q_INVOKABLE float getPosAngle(int i) const;
     Q_INVOKABLE float getJointAngle(int i) const;
@@ -104,6 +116,8 @@ private:
     QHash<uint16_t, ArmQueryObject *> m_pendingQueries; // owned; key = type × 256
     double m_pose[6] = {};   // x, y, z mm, then the reply's three angles in degrees
     float m_joints[6] = {};  // radians
+    bool m_linkUp = false;
+    bool m_trackReported = false; // no name before the arm reported a date
     int trackYear = 0;
     int trackMonth = 0;
     int trackDay = 0;

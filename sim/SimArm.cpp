@@ -335,6 +335,7 @@ void SimArm::handle(QTcpSocket *from, ArmMsg msg, const uint8_t *p)
         const int axis = (p[0] - 1) / 2; // X, Y, Z, yaw, pitch, roll
         const double sign = (p[0] % 2) ? 1.0 : -1.0;
         static constexpr int kPoseIndex[6] = {0, 1, 2, 5, 3, 4};
+        m_lastJog = {p[0], readU16(p + 1), readU16(p + 3), false};
         const double step = axis < 3 ? readU16(p + 1) / 100.0 : readU16(p + 3) / 1000.0;
         double &v = m_pose[size_t(kPoseIndex[axis])];
         v = axis < 3 ? v + sign * step : wrap180(v + sign * step);
@@ -345,6 +346,7 @@ void SimArm::handle(QTcpSocket *from, ArmMsg msg, const uint8_t *p)
         if (p[0] < 1 || p[0] > 12)
             break;
         const size_t joint = size_t((p[0] - 1) / 2);
+        m_lastJog = {p[0], readU16(p + 1), 0, true};
         const double sign = (p[0] % 2) ? 1.0 : -1.0;
         m_joints[joint] = std::clamp(m_joints[joint] + sign * rad(readU16(p + 1) / 100.0), -kJointLimit, kJointLimit);
         m_motion = Motion::None;

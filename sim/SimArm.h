@@ -63,6 +63,15 @@ public:
     bool isMoving() const { return m_motion != Motion::None || !m_queue.empty(); }
     const std::vector<StoredTrack> &storedTracks() const { return m_stored; }
     int messagesHandled() const { return m_handled; }
+    // The last jog step as it arrived: the axis or joint code and the raw counts of its fields
+    // (joint: step in 0.01; Cartesian: xyz in 0.01 mm and ypr in 0.001); code 0 before any jog.
+    struct JogStep {
+        int code = 0;
+        int count = 0;
+        int yprCount = 0;
+        bool joint = false;
+    };
+    JogStep lastJog() const { return m_lastJog; }
 
     // Scripting.
     void addStoredTrack(const StoredTrack &track) { m_stored.push_back(track); }
@@ -119,4 +128,5 @@ private:
     std::vector<StoredTrack> m_stored;
     int m_selectedStored = 0;
     int m_handled = 0;
+    JogStep m_lastJog;
 };

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QtNumeric>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -211,8 +212,7 @@ TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
     QSignalSpy end(&arm, &RobotArmOper::sigTrackEnd);
     QSignalSpy changed(&arm, &RobotArmOper::sigArmChanged);
 
-    EXPECT_EQ(arm.getImportTxts(), QVariantList{"000_0000.txt"});
-    arm.delImportTxt("000_0000.txt");
+    EXPECT_EQ(arm.getImportTxts(), QVariantList{}) << "no name before the arm reported a date";
     arm.handleRsp(dateReply(2024, 7, 15, 9, 5));
     arm.handleRsp(dateReply(2024, 7, 15, 9, 5));
     EXPECT_EQ(arm.getImportTxts(), QVariantList{"20240715_0905.txt"});
@@ -223,6 +223,10 @@ TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
     arm.delImportTxt("20240715_0905.txt");
     EXPECT_EQ(arm.getImportTxts(), QVariantList{"2024105_1430.txt"});
     EXPECT_EQ(txt.count(), 3);
+    arm.clearImportTxts();
+    EXPECT_EQ(arm.getImportTxts(), QVariantList{}) << "deleting everything forgets the last date too";
+    arm.handleRsp(dateReply(2025, 1, 2, 3, 4));
+    EXPECT_EQ(arm.getImportTxts(), QVariantList{"2025012_0304.txt"});
 
     RobotArmQueryResult state = reply(22, {});
     state.payload[0] = 1;
@@ -231,7 +235,44 @@ TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
     state.payload[0] = 2;
     arm.handleRsp(state);
     EXPECT_EQ(end.count(), 1);
-    EXPECT_EQ(changed.count(), 5);
+    EXPECT_EQ(changed.count(), 6);
+}
+
+TEST_F(ArmOperTest, OnlyDottedIpv4AddressesAreArmAddresses)
+{
+    const struct {
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {"192.168.1.10", true}, {"127.0.0.2", true}, {"0.0.0.0", true}, {"255.255.255.255", true},
+        {"192.168.100.1001", false}, // cut to 15 characters it would name another host
+        {"192.168.", false}, {"", false}, {"192.168.1", false}, {"1.2.3.4.5", false},
+        {"256.1.1.1", false}, {"192.168.01.1", false}, {" 192.168.1.1", false}, {"192.168.1.1 ", false},
+        {"a.b.c.d", false}, {"192.168.1.-1", false}, {"::1", false}, {"localhost", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RobotArmOper::isArmAddress(QString::fromLatin1(c.text)), c.ok) << c.text;
+
+    RobotArmOper arm;
+    arm.connectArm("192.168.100.1001");
+    EXPECT_EQ(arm.ctrlId(), -1) << "a refused address registers no arm";
+}
+
+TEST_F(ArmOperTest, AJogStepTravelsWhenTheArmGetsTheSameNumber)
+{
+    const struct {
+        double step;
+        int scale;
+        bool ok;
+    } cases[] = {
+        {0.3, 100, true}, {0.1, 100, true}, {0.15, 100, true}, {0.5, 100, true}, {6.05, 100, true},
+        {1.05, 100, false}, // single precision makes it 104.99999, cut to 104
+        {1, 100, true}, {5, 100, true}, {90, 100, true}, {655, 100, true}, {656, 100, false},
+        {1, 1000, true}, {65, 1000, true}, {66, 1000, false},
+        {0, 100, true}, {-1, 100, false}, {0.123, 100, false}, {qQNaN(), 100, false}, {1, 0, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RobotArmOper::jogStepTravels(c.step, c.scale), c.ok) << c.step << " x " << c.scale;
 }
 
 TEST_F(ArmOperTest, DestructionUnregistersTheObjectAndItsController)
@@ -313,7 +354,7 @@ TEST_F(ArmOnLoopback, ConnectsQueriesTheJointsAndReportsTheLinkGoingDown)
     ASSERT_TRUE(connectUp()) << "the same controller connects again";
 }
 
-TEST_F(ArmOnLoopback, ASecondConnectWithANewAddressReachesTheArmThere)
+TEST_F(ArmOnLoopback, ANewAddressIsReachedOnlyOnceTheLinkIsDown)
 {
     ASSERT_TRUE(connectUp());
     ASSERT_TRUE(zem::test::waitUntil([&] { return sim->clientCount() == 1; }, 2000));
@@ -325,6 +366,14 @@ TEST_F(ArmOnLoopback, ASecondConnectWithANewAddressReachesTheArmThere)
     if (!second.listen())
         GTEST_SKIP() << "127.0.0.2 cannot be bound here";
     const int id = arm->ctrlId();
+    arm->connectArm("127.0.0.2");
+    QTest::qWait(100);
+    EXPECT_EQ(sim->clientCount(), 1) << "while connected a new address changes nothing";
+    EXPECT_EQ(second.clientCount(), 0);
+
+    QSignalSpy tcp(arm.get(), &RobotArmOper::sigTcpState);
+    arm->disconnectArm();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !tcp.isEmpty(); }, 2000));
     arm->connectArm("127.0.0.2");
     EXPECT_EQ(arm->ctrlId(), id);
     ASSERT_TRUE(zem::test::waitUntil([&] { return second.clientCount() == 1 && sim->clientCount() == 0; }, 3000));

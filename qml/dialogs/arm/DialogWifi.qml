@@ -1,8 +1,198 @@
 import QtQuick
 import QtQuick.Controls
 import "../../components/basic"
+import "../hand"
+import "../../js/PromptDialog.js" as PromptDialog
 
-// Stand-in for the arm connection dialog until it lands: the members the arm page reads.
+// The arm's address and load. OK connects to a dotted IPv4 address (anything else is refused
+// with a message and the dialog stays open); the page sends the load once the link is up.
 CDialog {
+    id: dialog_Wifi
+
     property int kgValue: 1
+    property color contentDefaultTextColor: "#ACACAC"
+    property color fontdarkColor: "#666666"
+
+    // The texts the page shows for loads 1 to 3.
+    function kgText(kg) {
+        switch (kg) {
+        case 1: return qsTr("一公斤")
+        case 2: return qsTr("两公斤")
+        case 3: return qsTr("三公斤")
+        }
+        return ""
+    }
+
+    function accept() {
+        var address = ip_txt.text
+        if (!RobotArm.isArmAddress(address)) {
+            console.log("connectArm refused:", address)
+            PromptDialog.openPrompt(mainWindow, qsTr("IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址"), "warning")
+            return
+        }
+        kgValue = combobox_kg.currentIndex + 1
+        console.log("kgValue" + kgValue)
+        RobotArm.connectArm(address)
+        visible = false
+    }
+
+    width: 640
+    height: 300
+    padding: 0
+    parent: Overlay.overlay
+    visible: false
+    title: qsTr("设置")
+
+    background: Rectangle {
+        color: gConfig.dialogBackgroundColor
+        border.width: 1
+        border.color: gConfig.dialogBorderColor
+        radius: 8
+    }
+    header: DialogHeaderHand {
+        title: qsTr("设置")
+        onClose: dialog_Wifi.close()
+        onMoveX: function (value) { dialog_Wifi.x += value }
+        onMoveY: function (value) { dialog_Wifi.y += value }
+    }
+
+    ListModel {
+        id: kgModel
+        Component.onCompleted: {
+            append({ key: qsTr("一公斤"), value: 1 })
+            append({ key: qsTr("两公斤"), value: 2 })
+            append({ key: qsTr("三公斤"), value: 3 })
+        }
+    }
+
+    Column {
+        id: content
+        width: dialog_Wifi.availableWidth
+        height: dialog_Wifi.availableHeight
+        topPadding: 2
+        spacing: 5
+
+        Caption { caption: qsTr("IP") }
+        Rectangle {
+            x: dialog_Wifi.width * 0.3
+            width: dialog_Wifi.width * 0.5
+            height: dialog_Wifi.height / 10
+            color: gConfig.handComboboxbackgroundColor
+            border.width: 1
+            border.color: gConfig.armIpBorderColor
+            radius: 4
+            AddressField {
+                id: ip_txt
+                objectName: "ip_txt"
+                text: qsTr("192.168.")
+                font.pointSize: 12
+                verticalAlignment: TextInput.AlignTop
+            }
+        }
+        Caption { caption: qsTr("端口") }
+        Rectangle {
+            x: dialog_Wifi.width * 0.3
+            width: ip_txt.width
+            height: ip_txt.height
+            color: gConfig.handComboboxbackgroundColor
+            border.width: 1
+            border.color: gConfig.armIpBorderColor
+            radius: 4
+            AddressField {
+                id: port_txt
+                objectName: "port_txt"
+                text: qsTr("9999")
+                font.pointSize: 11
+                verticalAlignment: TextInput.AlignVCenter
+            }
+        }
+        Caption { caption: qsTr("机械臂负载") }
+        Item {
+            x: dialog_Wifi.width * 0.3
+            width: ip_txt.width
+            height: ip_txt.height
+            CComboBox {
+                id: combobox_kg
+                objectName: "combobox_kg"
+                textRole: "key"
+                model: kgModel
+                background: Rectangle {
+                    color: gConfig.comboBoxDefaultBackgroundColor
+                    border.width: 1
+                    border.color: gConfig.handComboboxborderColor
+                }
+            }
+        }
+        Item {
+            width: dialog_Wifi.width * 0.5
+            height: 15
+        }
+        Rectangle {
+            x: 0
+            width: dialog_Wifi.width
+            height: 1.5 * dialog_Wifi.height / 10
+            color: gConfig.armJawBackback
+            Row {
+                id: okrow
+                anchors.fill: parent
+                leftPadding: (width - btn_ok.width) * 0.5
+                bottomPadding: height / 6
+                Button {
+                    id: btn_ok
+                    objectName: "btn_ok"
+                    width: 2 * okrow.height
+                    height: okrow.height - 2 * okrow.bottomPadding
+                    text: ""
+                    contentItem: Text {
+                        text: qsTr("确定")
+                        color: gConfig.armtitleTextColor
+                        font.pixelSize: 12 * gConfig.sizeRate
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        implicitWidth: btn_ok.width
+                        implicitHeight: btn_ok.height
+                        color: gConfig.armokback
+                        radius: 45
+                        border.width: 1
+                        border.color: btn_ok.down ? gConfig.armStepBorderDownColor : gConfig.armrectBackgroundColor
+                    }
+                    onClicked: dialog_Wifi.accept()
+                }
+            }
+        }
+    }
+
+    component Caption: Label {
+        property alias caption: captionText.text
+        x: dialog_Wifi.width * 0.3
+        width: dialog_Wifi.width * 0.5
+        height: dialog_Wifi.height / 10
+        Text {
+            id: captionText
+            anchors.fill: parent
+            color: dialog_Wifi.contentDefaultTextColor
+            font.pixelSize: 12 * gConfig.sizeRate
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    component AddressField: TextField {
+        width: dialog_Wifi.width * 0.5
+        height: dialog_Wifi.height / 10
+        implicitWidth: width
+        implicitHeight: height
+        topPadding: 6
+        bottomPadding: 1
+        color: gConfig.armtitleTextColor
+        placeholderTextColor: dialog_Wifi.fontdarkColor
+        horizontalAlignment: TextInput.AlignLeft
+        background: Rectangle {
+            color: gConfig.comboBoxDefaultBackgroundColor
+            border.width: 1
+            border.color: gConfig.handComboboxborderColor
+        }
+    }
 }

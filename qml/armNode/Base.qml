@@ -1,0 +1,6 @@
+import QtQuick3D
+
+ArmLink {
+    meshSource: "meshes/base.mesh"
+    baseColor: "#f0f0f0"
+}

@@ -1,0 +1,3 @@
+import QtQuick3D
+
+ArmLink { meshSource: "meshes/_STL_BINARY_1.mesh" }

@@ -1,0 +1,3 @@
+import QtQuick3D
+
+ArmLink { meshSource: "meshes/j6.mesh" }

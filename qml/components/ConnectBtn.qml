@@ -1,0 +1,7 @@
+import QtQuick
+
+// The add button's design with an icon tint of the user's choice (red or green link state).
+RBtnAdd {
+    property color imgColor: "red"
+    iconTint: imgColor
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+
+// Pill button with an icon and a caption (add point, add gripper, view queue). borcolor,
+// bradius and imgVisible take effect when a user sets them.
+Button {
+    id: btn_add
+
+    property alias imgSource: root_img.source
+    property alias txt: root_txt.text
+    property bool imgVisible: true
+    property color borcolor: btn_add.down ? gConfig.armStepBorderDownColor : gConfig.armrectBackgroundColor
+    property real bradius: 85
+    // ConnectBtn tints with its own colour.
+    property color iconTint: gConfig.armtitleTextColor
+
+    text: ""
+    padding: 0
+
+    background: Rectangle {
+        id: rectbase
+        implicitWidth: btn_add.width
+        implicitHeight: btn_add.height
+        color: gConfig.armrectBackgroundColor
+        radius: Math.min(btn_add.bradius, Math.min(width, height) / 2)
+        border.width: 1
+        border.color: btn_add.borcolor
+    }
+    contentItem: Item {
+        Row {
+            width: btn_add.width
+            height: btn_add.height
+            spacing: 5
+            topPadding: 5
+            leftPadding: 4
+            IconImage {
+                id: root_img
+                objectName: "root_img"
+                y: 2
+                visible: btn_add.imgVisible
+                width: btn_add.height - 2
+                height: btn_add.height - 2
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(width, height)
+                source: gConfig.darkMode ? "qrc:/icons/ui/dark/insert_point.svg"
+                                         : "qrc:/icons/ui/light/insert_point.svg"
+                color: btn_add.iconTint
+            }
+            Text {
+                id: root_txt
+                objectName: "root_txt"
+                width: btn_add.width - btn_add.height - 15
+                height: btn_add.height
+                text: qsTr("添加点")
+                font.pixelSize: 12 * gConfig.sizeRate
+                color: gConfig.armtitleTextColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

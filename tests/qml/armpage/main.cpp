@@ -1,0 +1,170 @@
+// Qt Quick Test runner for the arm page and its parts, against the application's own RobotArm:
+// each test file starts a simulated arm on a loopback address of its own at the fixed port 9999,
+// so the files run side by side. Every record RobotArm hands to its controller is also logged.
+#include "AppStartup.h"
+#include "ConfigFile.h"
+#include "ControllerTable.h"
+#include "RobotArmOper.h"
+#include "SimArm.h"
+#include "coders/ArmWireTable.h"
+#include "coders/WireMsgTable.h"
+#include "ArmApi.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+// The simulated arm as a test sees it, and the log of what RobotArm sent.
+class ArmBench : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ArmBench(RobotArmOper *arm, QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        arm->setCommandSink([this](int ctrlId, const RobotArmCtrlCmd &cmd) {
+            m_log.append(describe(cmd));
+            return Arm_ExecuteCmd(ctrlId, &cmd);
+        });
+    }
+    ~ArmBench() override { m_sim.reset(); }
+
+    // Starts the simulated arm on `address`:9999; false when it cannot be bound.
+    Q_INVOKABLE bool listen(const QString &address, int reportPeriodMs = 100)
+    {
+        SimArm::Config config;
+        config.address = QHostAddress(address);
+        config.reportPeriodMs = reportPeriodMs;
+        config.tickMs = 10;
+        m_sim = std::make_unique<SimArm>(config);
+        return m_sim->listen();
+    }
+    Q_INVOKABLE void close() { m_sim.reset(); }
+    Q_INVOKABLE int clientCount() const { return m_sim ? m_sim->clientCount() : 0; }
+    Q_INVOKABLE void dropClients() { if (m_sim) m_sim->dropClients(); }
+    Q_INVOKABLE int speed() const { return m_sim ? m_sim->speed() : -1; }
+    Q_INVOKABLE int load() const { return m_sim ? m_sim->load() : -1; }
+    Q_INVOKABLE int loadChannel() const { return m_sim ? m_sim->loadChannel() : -1; }
+    Q_INVOKABLE bool isMoving() const { return m_sim && m_sim->isMoving(); }
+    Q_INVOKABLE int storedTrackCount() const { return m_sim ? int(m_sim->storedTracks().size()) : -1; }
+    // Degrees, joint 1 first.
+    Q_INVOKABLE QVariantList joints() const
+    {
+        QVariantList out;
+        if (m_sim)
+            for (double rad : m_sim->joints())
+                out.append(rad * 180.0 / M_PI);
+        return out;
+    }
+    Q_INVOKABLE void setJointsDegrees(const QVariantList &degrees)
+    {
+        std::array<double, 6> rad{};
+        for (int i = 0; i < 6 && i < degrees.size(); ++i)
+            rad[size_t(i)] = degrees.at(i).toDouble() * M_PI / 180.0;
+        if (m_sim)
+            m_sim->setJoints(rad);
+    }
+    // x, y, z mm; pitch, roll, yaw degrees.
+    Q_INVOKABLE QVariantList pose() const
+    {
+        QVariantList out;
+        if (m_sim)
+            for (double v : m_sim->pose())
+                out.append(v);
+        return out;
+    }
+    Q_INVOKABLE QVariantMap lastJog() const
+    {
+        if (!m_sim)
+            return {};
+        const SimArm::JogStep j = m_sim->lastJog();
+        return {{"code", j.code}, {"count", j.count}, {"yprCount", j.yprCount}, {"joint", j.joint}};
+    }
+    Q_INVOKABLE void addStoredTrack(int year, int month, int day, int hour, int minute)
+    {
+        if (!m_sim)
+            return;
+        SimArm::StoredTrack t;
+        t.stamp = QDateTime(QDate(year, month, day), QTime(hour, minute));
+        t.points = {{0.1, 0.1, 0, 0, 0, 0}, {0.2, 0.1, 0, 0, 0, 0}};
+        m_sim->addStoredTrack(t);
+    }
+
+    // Each record as {type, args}: the fields the page put in, decoded from the payload.
+    Q_INVOKABLE QVariantList log() const { return m_log; }
+    Q_INVOKABLE void clearLog() { m_log.clear(); }
+    Q_INVOKABLE int count(int type) const
+    {
+        int n = 0;
+        for (const QVariant &v : m_log)
+            n += v.toMap().value("type").toInt() == type;
+        return n;
+    }
+
+private:
+    static float readFloat(const uint8_t *p)
+    {
+        const int32_t bits = wiretable::readI32(p);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+    static QVariantMap describe(const RobotArmCtrlCmd &cmd)
+    {
+        const uint8_t *p = cmd.payload;
+        QVariantList args;
+        switch (cmd.type) {
+        case 1: args = {wiretable::readI32(p), readFloat(p + 4), readFloat(p + 8)}; break;
+        case 2: args = {wiretable::readI32(p), readFloat(p + 4)}; break;
+        case 7: args = {wiretable::readI32(p)}; break;
+        case 12: args = {int(p[0]), wiretable::readI32(p + 1)}; break;
+        case 14:
+            for (int i = 0; i < 6; ++i)
+                args.append(int(wiretable::readI16(p + 2 * i)));
+            break;
+        case 21: args = {wiretable::readI32(p), wiretable::readI32(p + 4)}; break;
+        default: break;
+        }
+        return {{"type", cmd.type}, {"args", args}};
+    }
+
+    std::unique_ptr<SimArm> m_sim;
+    QVariantList m_log;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppStartup::registerQmlTypes();
+        auto *folder = new QTemporaryDir; // deleted with the configuration
+        auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
+        QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
+        // A fresh arm per file, as the application has one for its lifetime.
+        auto *arm = new RobotArmOper(engine);
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("appDir"), folder->path());
+        context->setContextProperty(QStringLiteral("ConfigFile"), config);
+        context->setContextProperty(QStringLiteral("RobotArm"), arm);
+        context->setContextProperty(QStringLiteral("ArmBench"), new ArmBench(arm, engine));
+    }
+    void cleanupTestCase() { controllertable::clear(); }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "zem_qml_armpage", nullptr, &setup);
+}
+
+#include "main.moc"

@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick3D
+import QtTest
+import "qrc:/qml/components"
+import "qrc:/qml/armNode"
+
+// The 3D arm view and its scene labels: joint angles to node turns, smoothing, the mouse, and
+// where and when a projected label shows.
+Item {
+    id: mainWindow
+    width: 900
+    height: 700
+
+    GlobalConfig { id: gConfig }
+
+    Item {
+        id: view3dImageQuality
+        function getAntialiasingQuality() { return SceneEnvironment.Medium }
+        function getAntialiasingMode() { return SceneEnvironment.NoAA }
+    }
+
+    Component {
+        id: pageNode
+        PageNode { width: 640; height: 600 }
+    }
+
+    Component {
+        id: labelledView
+        View3D {
+            width: 400
+            height: 300
+            camera: cam
+            property alias cam: cam
+            property alias marker: marker
+            property alias small: small
+            property alias pos: pos
+            environment: SceneEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: "black" }
+            PerspectiveCamera { id: cam; position: Qt.vector3d(0, 0, 600) }
+            NodeIndicator { id: marker; size: 30; label: "关节1:"; labelback: "12.3" }
+            LabIndicator { id: small }
+            PosNode { id: pos; label: "p" }
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ArmNode"
+        when: windowShown
+
+        function arm(node) { return findChild(node, "robotArm") }
+
+        function test_jointNodesTurnByAngleAndOffset() {
+            var node = createTemporaryObject(pageNode, mainWindow)
+            var offsets = [0, 180, 180, 180, 180, 10]
+            for (var j = 1; j <= 6; ++j)
+                fuzzyCompare(findChild(arm(node), "arm" + j).eulerRotation.z, offsets[j - 1], 0.01,
+                             "rest pose of joint " + j)
+            node.a11 = 10; node.a22 = -10; node.a33 = 15; node.a44 = 5; node.a55 = -5; node.a66 = 20
+            var want = [10, -10, 15, 5, -5, 20]
+            tryVerify(function () { return Math.abs(arm(node).rotation2 + 10) < 1e-6 }, 2000)
+            tryVerify(function () { return Math.abs(arm(node).rotation6 - 20) < 1e-6 }, 2000)
+            for (j = 1; j <= 6; ++j)
+                fuzzyCompare(findChild(arm(node), "arm" + j).eulerRotation.z, want[j - 1] + offsets[j - 1], 0.01,
+                             "joint " + j)
+            compare(findChild(node, "node_j1").labelback, "10")
+            compare(findChild(node, "node_j2").labelback, "-10")
+        }
+
+        // Joint 1 moves at 100 degrees a second, joints 2 and 3 at 60, joints 4 to 6 at 50: a turn
+        // of 90 degrees takes 0.9, 1.5 and 1.8 s.
+        function test_smoothingVelocities() {
+            var node = createTemporaryObject(pageNode, mainWindow)
+            var a = arm(node)
+            var t0 = Date.now()
+            node.a11 = 90; node.a33 = 90; node.a55 = 90
+            compare(findChild(node, "node_j1").labelback, "90", "the label shows the target at once")
+            var done = [0, 0, 0]
+            tryVerify(function () {
+                var now = (Date.now() - t0) / 1000
+                var values = [a.rotation1, a.rotation3, a.rotation5]
+                for (var i = 0; i < 3; ++i)
+                    if (!done[i] && Math.abs(values[i] - 90) < 0.01)
+                        done[i] = now
+                return done[0] && done[1] && done[2]
+            }, 5000)
+            var want = [0.9, 1.5, 1.8]
+            for (var i = 0; i < 3; ++i)
+                verify(done[i] > want[i] - 0.15 && done[i] < want[i] + 0.5, "reached after " + done[i] + " s, not " + want[i])
+            verify(done[0] < done[1] && done[1] < done[2])
+        }
+
+        function test_leftDragTurnsTheArmAndTheWheelZooms() {
+            var node = createTemporaryObject(pageNode, mainWindow)
+            var area = findChild(node, "mouseArea")
+            mousePress(area, 200, 200, Qt.LeftButton)
+            mouseMove(area, 260, 200, -1, Qt.LeftButton)
+            mouseMove(area, 260, 210, -1, Qt.LeftButton)
+            mouseRelease(area, 260, 210, Qt.LeftButton)
+            compare(arm(node).arm_rotation, 10, "ten pixels down, ten degrees; sideways nothing")
+
+            var camera = findChild(node, "camera")
+            var x0 = camera.x
+            mouseWheel(area, 100, 100, 0, 120)
+            compare(camera.x, x0 + 5)
+            compare(node.sizeJoint, 29.5)
+            mouseWheel(area, 100, 100, 120, 0) // horizontal only: zooms in
+            compare(camera.x, x0)
+            compare(node.sizeJoint, 30)
+            for (var i = 0; i < 80; ++i)
+                mouseWheel(area, 100, 100, 0, 120)
+            compare(node.sizeJoint, node.sizeJointMin, "the labels keep a size")
+            verify(node.sizeJoint > 0)
+            compare(findChild(node, "node_j3").size, node.sizeJointMin * gConfig.sizeRate)
+        }
+
+        function test_labelsAndTriadFollowTheirSwitches() {
+            var node = createTemporaryObject(pageNode, mainWindow)
+            verify(findChild(node, "node_j4").visible)
+            node.showJoint = false
+            for (var j = 1; j <= 6; ++j)
+                verify(!findChild(node, "node_j" + j).visible)
+            verify(!findChild(arm(node), "axises_").visible, "the triad starts hidden")
+            node.showPos = true
+            verify(findChild(arm(node), "axises_").visible)
+        }
+
+        // The built-in rule: strictly right of the left edge, below the top edge, in front of the
+        // camera; nothing is checked against the right or bottom edge.
+        function test_labelVisibility_data() {
+            return [
+                { tag: "inside", at: Qt.vector3d(1, 1, 5), node: true, small: true },
+                { tag: "left edge", at: Qt.vector3d(0, 50, 5), node: false, small: false },
+                { tag: "top edge", at: Qt.vector3d(50, 0, 5), node: false, small: false },
+                { tag: "on the near plane", at: Qt.vector3d(50, 50, 0), node: false, small: true },
+                { tag: "behind the camera", at: Qt.vector3d(50, 50, -3), node: false, small: true },
+                { tag: "beyond the right edge", at: Qt.vector3d(410, 50, 5), node: true, small: true },
+                { tag: "not mapped", at: Qt.vector3d(0, 0, 0), node: false, small: false },
+            ]
+        }
+        function test_labelVisibility(data) {
+            var view = createTemporaryObject(labelledView, mainWindow)
+            view.marker.screenPosition = data.at
+            view.small.screenPosition = data.at
+            view.pos.screenPosition = data.at
+            compare(view.marker.visible, data.node)
+            compare(view.small.visible, data.small)
+            compare(view.pos.visible, data.small)
+        }
+
+        function test_labelFollowsTheCameraAndTheView() {
+            var view = createTemporaryObject(labelledView, mainWindow)
+            var m = view.marker
+            tryVerify(function () { return Math.abs(m.x - 200) < 1 && Math.abs(m.y - 150) < 1 }, 2000,
+                      "the scene origin lies in the middle of the view")
+            verify(m.visible)
+            compare(findChild(m, "rect").width, 30)
+            compare(findChild(m, "lab").x + findChild(m, "lab").width, -15, "value ends at the circle")
+            compare(findChild(m, "label").x + findChild(m, "label").width, findChild(m, "lab").x)
+
+            view.cam.x = 100
+            tryVerify(function () { return m.x < 190 }, 2000, "moving the camera moves the label")
+            var smallBefore = view.small.x
+            compare(smallBefore, view.small.screenPosition.x)
+            view.cam.eulerRotation.y = 30
+            tryVerify(function () { return m.x > 200 }, 2000, "turning the camera moves it too")
+            view.width = 600
+            tryVerify(function () { return Math.abs(view.small.x - smallBefore) > 1 }, 2000,
+                      "a resize re-projects the small variant")
+            view.cam.eulerRotation.y = 180
+            tryVerify(function () { return !m.visible }, 2000, "the point is now behind the camera")
+            m.scenePosition = Qt.vector3d(0, 0, 1000)
+            tryVerify(function () { return m.visible }, 2000, "a point in front shows again")
+        }
+    }
+}
