@@ -66,6 +66,29 @@ Item {
             compare(findChild(node, "node_j2").labelback, "-10")
         }
 
+        // Each link's mesh reaches from its own joint to the next one, so the joints turn about the
+        // link ends.
+        function test_linkMeshesSpanToTheNextJoint() {
+            var node = createTemporaryObject(pageNode, mainWindow)
+            var names = ["base", "arm1", "arm2", "arm3", "arm4", "arm5", "arm6"]
+            for (var i = 0; i < names.length; ++i) {
+                var link = findChild(arm(node), names[i])
+                var mesh = findChild(link, "mesh")
+                var b = mesh.bounds
+                tryVerify(function () { return b.maximum.x > b.minimum.x }, 2000, names[i] + " has a mesh")
+                var next = i + 1 < names.length ? findChild(arm(node), names[i + 1]).position
+                                                 : findChild(arm(node), "axises_").position
+                var points = [Qt.vector3d(0, 0, 0), next]
+                for (var k = 0; k < 2; ++k) {
+                    var p = points[k]
+                    verify(p.x >= b.minimum.x - 0.01 && p.x <= b.maximum.x + 0.01
+                           && p.y >= b.minimum.y - 0.01 && p.y <= b.maximum.y + 0.01
+                           && p.z >= b.minimum.z - 0.01 && p.z <= b.maximum.z + 0.01,
+                           names[i] + " holds " + p)
+                }
+            }
+        }
+
         // Joint 1 moves at 100 degrees a second, joints 2 and 3 at 60, joints 4 to 6 at 50: a turn
         // of 90 degrees takes 0.9, 1.5 and 1.8 s.
         function test_smoothingVelocities() {
