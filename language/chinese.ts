@@ -2,6 +2,213 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>ArmControlPage</name>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="19"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="131"/>
+        <source>未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="20"/>
+        <source>一公斤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="93"/>
+        <source>步长 %1 无法准确发送给机械臂，未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="120"/>
+        <source>连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="211"/>
+        <source>确定删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="211"/>
+        <source>.txt的轨迹 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="237"/>
+        <source>轨迹记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="262"/>
+        <source>拖动轨迹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="270"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="374"/>
+        <source>导入轨迹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <source>轨迹1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <source>轨迹2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <source>轨迹3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <source>确定删除 &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <source>.txt&apos; 的轨迹 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="351"/>
+        <source>确定删除当前轨迹 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="383"/>
+        <source>删除所有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
+        <source>确定删除全部轨迹 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="468"/>
+        <source>成功添加点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="480"/>
+        <source>添加夹爪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="484"/>
+        <source>成功添加夹爪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="495"/>
+        <source>查看队列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
+        <source>RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="540"/>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
+        <source>RY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="548"/>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <source>RZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <source>慢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <source>快</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="608"/>
+        <source>负载:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="682"/>
+        <source>回到原点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="721"/>
+        <source>显示位置值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="732"/>
+        <source>速度(°/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="759"/>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="785"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BtnIcon</name>
     <message>
         <location filename="../qml/components/basic/BtnIcon.qml" line="24"/>
@@ -234,6 +441,30 @@
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
         <source>波特率</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogClear</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogClear.qml" line="10"/>
+        <source>确定全部删除 位置的所有队列 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogClear.qml" line="48"/>
+        <source>
+删除后无法找回！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogClear.qml" line="66"/>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogClear.qml" line="73"/>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1184,6 +1415,68 @@
     </message>
 </context>
 <context>
+    <name>DialogWifi</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="19"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="62"/>
+        <source>一公斤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
+        <source>两公斤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <source>三公斤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="30"/>
+        <source>IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="44"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="53"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="75"/>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="87"/>
+        <source>192.168.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="92"/>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="104"/>
+        <source>9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="109"/>
+        <source>机械臂负载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="147"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FunBtn</name>
     <message>
         <location filename="../qml/components/FunBtn.qml" line="22"/>
@@ -1201,6 +1494,39 @@
     <message>
         <location filename="../qml/components/GlobalConfig.qml" line="437"/>
         <source>浅色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupCheckbox</name>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="39"/>
+        <source>Track 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="57"/>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="66"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <source>拖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <source>结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/GroupCheckbox.qml" line="86"/>
+        <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1547,6 +1873,14 @@
     <message>
         <location filename="../qml/components/ImBtn.qml" line="29"/>
         <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LabIndicator</name>
+    <message>
+        <location filename="../qml/armNode/LabIndicator.qml" line="47"/>
+        <source>y</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2635,6 +2969,67 @@
     </message>
 </context>
 <context>
+    <name>PageNode</name>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="121"/>
+        <source>关节1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="130"/>
+        <source>关节2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="138"/>
+        <source>关节3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="146"/>
+        <source>关节4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="154"/>
+        <source>关节5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PageNode.qml" line="163"/>
+        <source>关节6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PagePoint</name>
+    <message>
+        <location filename="../qml/armNode/PagePoint.qml" line="68"/>
+        <source>类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PagePoint.qml" line="76"/>
+        <source>值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PagePoint.qml" line="155"/>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PagePoint.qml" line="163"/>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/armNode/PagePoint.qml" line="171"/>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PanelHandControl</name>
     <message>
         <location filename="../qml/UserDef/Pannel/PanelHandControl.qml" line="13"/>
@@ -2710,6 +3105,38 @@
     </message>
 </context>
 <context>
+    <name>RBtnAdd</name>
+    <message>
+        <location filename="../qml/components/RBtnAdd.qml" line="55"/>
+        <source>添加点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RCheckBox</name>
+    <message>
+        <location filename="../qml/components/basic/RCheckBox.qml" line="19"/>
+        <source>显示关节值</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RectModule</name>
+    <message>
+        <location filename="../qml/components/RectModule.qml" line="29"/>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RjointBtn</name>
+    <message>
+        <location filename="../qml/components/RjointBtn.qml" line="36"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunBtn</name>
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
@@ -2722,6 +3149,19 @@
     <message>
         <location filename="../qml/components/SpinBoxPidFrame.qml" line="60"/>
         <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TipAdd</name>
+    <message>
+        <location filename="../qml/components/basic/TipAdd.qml" line="9"/>
+        <source>成功添加点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/basic/TipAdd.qml" line="64"/>
+        <source>1秒后消失</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3542,6 +3982,19 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="327"/>
         <source>停止电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Xlab</name>
+    <message>
+        <location filename="../qml/components/basic/Xlab.qml" line="19"/>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/basic/Xlab.qml" line="39"/>
+        <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
