@@ -26,6 +26,23 @@ signals:
     void needUserAction(QString msg);
 };
 
+// What the hidden arm page reads of the arm at start-up: no arm, nothing cached. The arm page has
+// a runner of its own with the real object.
+class RobotArmStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE float getJointAngle(int) const { return 0; }
+    Q_INVOKABLE float getPosAngle(int) const { return 0; }
+    Q_INVOKABLE void disconnectArm() {}
+    Q_INVOKABLE void execSetMoveSpeed(int) {}
+signals:
+    void sigTcpState(int tcpstate);
+    void sigTxtChanged();
+    void sigTrackEnd();
+};
+
 // Catches what QML hands to the system's viewer, so tests can see which file would open.
 class UrlRecorder : public QObject
 {
@@ -89,6 +106,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("CompositeSys"),
                                                   new CompositeSysStandIn(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("testMeshManifest"), meshManifestEntries());
+        engine->rootContext()->setContextProperty(QStringLiteral("RobotArm"), new RobotArmStandIn(engine));
         registerKitTypes(engine);
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }

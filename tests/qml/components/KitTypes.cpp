@@ -1,3 +1,4 @@
+#include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
 #include "MotorTypeHelper.h"
@@ -17,6 +18,8 @@ void registerKitTypes(QQmlEngine *engine)
         // The joint page in the main window's page stack uses these two.
         qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
+        // The arm page, hidden in the stack, reads the arm's enumerations.
+        qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         return true;
     }();
     Q_UNUSED(registered);

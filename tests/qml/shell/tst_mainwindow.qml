@@ -95,7 +95,7 @@ TestCase {
         compare(stack.children[3], arm)
         compare(stack.children[0], workspace)
         compare(arm.visible, false)
-        compare(arm.kgTXT, "")
+        compare(arm.connectstate, false)
 
         mouseClick(child("motor_btn"))
         compare(pages.pageIndex, 1)
