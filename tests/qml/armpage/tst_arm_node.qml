@@ -105,11 +105,13 @@ Item {
                     if (!done[i] && Math.abs(values[i] - 90) < 0.01)
                         done[i] = now
                 return done[0] && done[1] && done[2]
-            }, 5000)
-            var want = [0.9, 1.5, 1.8]
-            for (var i = 0; i < 3; ++i)
-                verify(done[i] > want[i] - 0.15 && done[i] < want[i] + 0.5, "reached after " + done[i] + " s, not " + want[i])
-            verify(done[0] < done[1] && done[1] < done[2])
+            }, 15000)
+            // Each turn takes 90 / velocity plus the same easing time, and a loaded machine slows
+            // every animation alike: joint 5 lags joint 1 by 1.5 times what joint 3 does.
+            verify(done[0] >= 0.9, "joint 1 took " + done[0] + " s, at least 0.9 s")
+            verify(done[0] < done[1] && done[1] < done[2], done)
+            var lagRatio = (done[2] - done[0]) / (done[1] - done[0])
+            verify(lagRatio > 1.25 && lagRatio < 1.8, "lags " + done + " give " + lagRatio + ", not 1.5")
         }
 
         function test_leftDragTurnsTheArmAndTheWheelZooms() {

@@ -244,10 +244,10 @@ Item {
         function test_deletionsWaitForTheQuestion() {
             var ask = findChild(page, "pagedel_track")
             mouseClick(findChild(findChild(page, "gcheck_track3"), "btn_del"))
-            verify(ask.visible)
+            tryCompare(ask, "visible", true, 2000)
             compare(ask.dia_txt, "确定删除 '3.txt' 的轨迹 吗")
             mouseClick(findChild(ask, "btn_cancel"))
-            verify(!ask.visible)
+            tryCompare(ask, "visible", false, 2000)
             compare(ofType(12).length, 0, "cancel sends nothing")
             mouseClick(findChild(findChild(page, "gcheck_track3"), "btn_del"))
             mouseClick(findChild(ask, "btn_ok"))
@@ -327,20 +327,21 @@ Item {
             var dialog = host.wifi
             compare(findChild(dialog, "port_txt").text, "9999")
             mouseClick(findChild(page, "btn_connect"))
-            verify(dialog.visible)
+            tryCompare(dialog, "opened", true, 2000)
             findChild(dialog, "ip_txt").text = data.address
             findChild(dialog, "combobox_kg").currentIndex = data.row
             var before = dialog.kgValue
             tcpSpy.clear()
             page.kgTXT = "一公斤"
             mouseClick(findChild(dialog, "btn_ok"))
-            compare(dialog.visible, !data.accepted)
+            tryCompare(dialog, "visible", !data.accepted, 2000) // a popup is visible until it has left
             compare(dialog.kgValue, data.accepted ? data.row + 1 : before)
             compare(page.kgTXT, "一公斤", "the load shows only once the arm is connected")
             if (data.accepted)
                 tcpSpy.wait(3000) // nothing listens there: the attempt fails
             else
                 dialog.visible = false
+            tryCompare(dialog, "visible", false, 2000)
             dialog.kgValue = 1
         }
     }
