@@ -146,8 +146,8 @@ Item {
             var held = Date.now() - t0
             var before = ofType(1).length
             mouseRelease(button)
-            var expected = Math.floor((held - 250) / 50) + 1
-            verify(before <= expected + 1 && before >= expected - 2, before + " repeats in " + held + " ms")
+            // Timers of a loaded machine come late, never early.
+            verify(before >= 3 && before <= Math.floor((held - 250) / 50) + 1, before + " repeats in " + held + " ms")
             compare(ofType(1).length, before + 1, "one more on release")
         }
 

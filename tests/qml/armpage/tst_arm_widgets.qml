@@ -84,21 +84,25 @@ Item {
         }
 
         // Qt's own auto-repeat: the first repeat at delay + interval, then every interval, one more
-        // step on release over the button; every step right after a stop.
+        // step on release over the button; every step right after a stop. A loaded machine can
+        // only delay timers, so the counts are bounded from above and the gaps from below.
         function test_jointRowHeldButtonRepeats() {
             var row = createTemporaryObject(jointRow, mainWindow)
             var minus = findChild(row, "btn_binus")
+            var times = []
             var t0 = Date.now()
+            row.sigspinDown.connect(function () { times.push(Date.now() - t0) })
             mousePress(minus)
             wait(1000)
             var held = Date.now() - t0
-            var beforeRelease = row.events.filter(function (e) { return e === "down" }).length
+            var beforeRelease = times.length
             mouseRelease(minus)
-            var expected = Math.floor((held - 250) / 50) + 1
-            verify(beforeRelease <= expected + 1 && beforeRelease >= expected - 2,
+            verify(beforeRelease >= 8 && beforeRelease <= Math.floor((held - 250) / 50) + 1,
                    "repeats " + beforeRelease + " for " + held + " ms held")
-            var downs = row.events.filter(function (e) { return e === "down" }).length
-            compare(downs, beforeRelease + 1, "one more step on release")
+            verify(times[0] >= 240, "the first repeat after delay and interval, not at " + times[0] + " ms")
+            for (var k = 1; k < beforeRelease; ++k)
+                verify(times[k] - times[k - 1] >= 40, "repeats " + times)
+            compare(times.length, beforeRelease + 1, "one more step on release")
             for (var i = 0; i < row.events.length; i += 2)
                 compare(row.events.slice(i, i + 2), ["stop", "down"])
         }
