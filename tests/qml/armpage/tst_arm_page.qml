@@ -62,7 +62,9 @@ Item {
             host.wifi.kgValue = 2
             for (var i = 0; i < data.states.length; ++i) {
                 RobotArm.sigTcpState(data.states[i])
-                wait(200) // an unanswered query ends after its third send
+                // An unanswered query is sent three times and then ends; let it end before the next.
+                tryVerify(function () { return ofType(5).length % 3 === 0 }, 5000)
+                wait(100)
             }
             compare(page.connectstate, data.up)
             compare(page.connectTip, data.up ? "连接成功2" : "未连接")
