@@ -1,2 +1,0 @@
-// The resources of this library are linked as object files; nothing to call at start.
-namespace zem { int qmlResourcesLinked = 1; }
