@@ -136,8 +136,9 @@ Rectangle {
         height: Math.min(480, 240 + 36 * violationCount)
 
         onAccept: {
-            if (onAcceptCallback)
-                onAcceptCallback()
+            var callback = onAcceptCallback
+            if (callback)
+                callback()
             onAcceptCallback = null
         }
         onCancel: onAcceptCallback = null

@@ -5,6 +5,7 @@ import QtQuick3D
 
 // Two primitive sticks at a right angle; the second one's centre carries the interface node.
 Node {
+    id: cornerLink
     property color materialColor: "white"
     property real turnOffset: 5
     property alias baseLen: stickBase.length
@@ -15,12 +16,12 @@ Node {
     LinkModel {
         id: stickBase
         position: Qt.vector3d(0, 0, 0)
-        materialColor: parent.materialColor
+        materialColor: cornerLink.materialColor
     }
     LinkModel {
         id: stickTurn
-        position: Qt.vector3d(stickBase.length/2 - parent.turnOffset, stickTurn.length/2 - parent.turnOffset, 0)
+        position: Qt.vector3d(stickBase.length/2 - cornerLink.turnOffset, stickTurn.length/2 - cornerLink.turnOffset, 0)
         eulerRotation: Qt.vector3d(0, 0, 90)
-        materialColor: parent.materialColor
+        materialColor: cornerLink.materialColor
     }
 }

@@ -58,6 +58,8 @@ ChartView {
     signal axisRangeChanged(real xmin, real xmax, real ymin, real ymax)
 
     state: "normal"
+    // qmllint disable type
+    // (Qt 6.4's qmllint takes the script strings below for the values they assign.)
     states: [
         State {
             name: "normal"
@@ -72,6 +74,7 @@ ChartView {
             StateChangeScript { script: valueAxisX.max = 10000 }
         }
     ]
+    // qmllint enable type
 
     function init() { updateAxisRange(100) }
 

@@ -466,7 +466,7 @@ CPage {
             var always = page_motorContrl.search_canType === 0
                     ? ["GET_POSITION_KP", "GET_MAX_APP_SPEED", "GET_REDUC_RATIO", "GET_SOFTWARE_VERSION", "MOTOR_ACTUATOR_TYPE"]
                     : ["GET_POSITION_KP", "GET_MAX_APP_SPEED"]
-            page_motorContrl.lastTreeIncomplete = always.some(function (m) { return object[m] === "无" })
+            page_motorContrl.lastTreeIncomplete = always.some(function (m) { return object[m] === "无" }) // qmllint disable type
             if (page_motorContrl.search_canType === 0)
                 page_motorContrl.addCanRows(object)
             else

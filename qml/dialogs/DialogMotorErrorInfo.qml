@@ -178,9 +178,14 @@ CDialog {
             CBasicButton {
                 width: 80
                 height: 28
+                objectName: "btn_closeAll"
                 text: qsTr("关闭所有")
                 visible: dialog.closeAllBtnVisible
-                onClicked: controlView.sigCloseAllErrorDialogs()
+                // Only the workspace's control view exists to close every error dialog.
+                onClicked: {
+                    if (typeof controlView !== "undefined" && controlView)
+                        controlView.sigCloseAllErrorDialogs()
+                }
             }
             CBasicButton {
                 objectName: "btn_ok"

@@ -42,7 +42,7 @@ PTModeWindow {
             var n = numberOf(writes[i][0], writes[i][1], false)
             if (n === null)
                 return
-            values.push(n)
+            values.push(n) // qmllint disable type
         }
         lastRefusal = ""
         for (i = 0; i < writes.length; ++i)

@@ -305,10 +305,13 @@ CWindow {
                     x: 14
                     y: 12
                     spacing: 8
+                    // qmllint disable type
+                    // (Qt 6.4's qmllint does not see the inline component's field alias.)
                     FieldRow { id: rowKp; label: qsTr("Kp(0~500)"); field.text: ptWindow.kpInitial; field.objectName: "kp" }
                     FieldRow { id: rowKd; label: qsTr("阻尼KD(0~50)"); field.text: "2.5"; field.objectName: "kd" }
                     FieldRow { id: rowSpeed; label: qsTr("目标速度(-12~12rad/s)"); field.text: "0"; field.objectName: "targetspeed_rads" }
                     FieldRow { id: rowTorque; label: qsTr("目标转矩(-30~30Nm) "); field.text: "0"; field.objectName: "targettorque_NM" }
+                    // qmllint enable type
                     Row {
                         height: 37
                         spacing: 8
@@ -377,42 +380,42 @@ CWindow {
                     spacing: 16
                     FieldRow {
                         id: rowRatio
-                        label: qsTr("减速比"); field.objectName: "reducRatio"
+                        label: qsTr("减速比"); field.objectName: "reducRatio" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_REDUC_RATIO)
                     }
                     FieldRow {
                         id: rowKt
-                        label: qsTr("力矩KT(0~50)"); field.objectName: "kt"
+                        label: qsTr("力矩KT(0~50)"); field.objectName: "kt" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KT)
                     }
                     FieldRow {
                         id: rowKpMax
-                        label: qsTr("Kp最大值"); field.objectName: "kpmax"
+                        label: qsTr("Kp最大值"); field.objectName: "kpmax" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KP_MAX)
                     }
                     FieldRow {
                         id: rowKdMax
-                        label: qsTr("Kd最大值"); field.objectName: "kdmax"
+                        label: qsTr("Kd最大值"); field.objectName: "kdmax" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KD_MAX)
                     }
                     FieldRow {
                         id: rowTurMax
-                        label: qsTr("最大扭矩 "); field.objectName: "turmax"
+                        label: qsTr("最大扭矩 "); field.objectName: "turmax" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_PTTORQUE_MAX)
                     }
                     FieldRow {
                         id: rowTurMin
-                        label: qsTr("最小扭矩 "); field.objectName: "turmin"
+                        label: qsTr("最小扭矩 "); field.objectName: "turmin" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_PTTORQUE_MIN)
                     }
                     FieldRow {
                         id: rowIMax
-                        label: qsTr("最大电流 "); field.objectName: "imax"
+                        label: qsTr("最大电流 "); field.objectName: "imax" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_PTINTENSITY_MAX)
                     }
                     FieldRow {
                         id: rowIMin
-                        label: qsTr("最小电流 "); field.objectName: "imin"
+                        label: qsTr("最小电流 "); field.objectName: "imin" // qmllint disable type
                         onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_PTINTENSITY_MIN)
                     }
                 }

@@ -34,7 +34,7 @@ SpinBox {
 
     contentItem: TextInput {
         id: content
-        text: control.textFromValue(control.value, control.locale)
+        text: control.textFromValue(control.value, control.locale) // qmllint disable type
         font: control.font
         color: control.enabled ? gConfig.contentDefaultTextColor : gConfig.contentUnenabledTextColor
         horizontalAlignment: Qt.AlignHCenter

@@ -47,7 +47,7 @@ TreeView {
         readonly property real indentation: 20
         readonly property real padding: 5
 
-        required property TreeView treeView
+        required property var treeView
         required property bool isTreeNode
         required property bool expanded
         required property bool hasChildren

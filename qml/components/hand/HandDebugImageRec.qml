@@ -29,7 +29,8 @@ Rectangle {
         height: root.imageHeight
         fillMode: Image.Stretch
         source: root.source
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
     }
     Text {
         objectName: "tileTitle"

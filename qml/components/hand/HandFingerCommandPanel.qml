@@ -229,7 +229,8 @@ Item {
                                                      : "qrc:/imgs/More_Settings - Checked_LightMode.svg")
                             : (!gConfig.currentTheme ? "qrc:/imgs/More_Settings - Not selected.svg"
                                                      : "qrc:/imgs/More_Settings - Not selected_LightMode.svg")
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: Math.round(width * 2)
+                    sourceSize.height: Math.round(height * 2)
                 }
 
                 DialogHandSetting {

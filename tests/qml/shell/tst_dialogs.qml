@@ -24,6 +24,9 @@ TestCase {
     Component { id: plainDialog; CDialog { width: 300; height: 200; x: 100; y: 100; title: "J1 <b>x</b>" } }
     Component { id: toastComponent; DialogWarning { } }
     Component { id: stopCollect; DialogStopCollectPrompt { } }
+    Component { id: jointErrorDialog; DialogMotorErrorInfo { closeAllBtnVisible: true } }
+    Component { id: workspaceErrorDialog; ErrorDialogInWorkspace { } }
+    Component { id: spyComponent; SignalSpy { } }
 
     function openAndRecord(dialog) {
         var events = []
@@ -213,5 +216,19 @@ TestCase {
         mouseClick(findChild(dialog.contentItem, "btnOk"))
         tryVerify(function () { return !dialog.visible })
         compare(closes, 1)
+    }
+
+    // "关闭所有" asks the workspace's control view to close every error dialog; the joint page has
+    // no control view, and there the button must neither throw nor reach anything.
+    function test_closeAllErrorDialogsReachesOnlyAControlView() {
+        failOnWarning(/controlView/)
+        var alone = createTemporaryObject(jointErrorDialog, testCase)
+        findChild(alone, "btn_closeAll").clicked()
+
+        var host = createTemporaryObject(workspaceErrorDialog, testCase)
+        var spy = createTemporaryObject(spyComponent, testCase,
+                                        { target: host, signalName: "sigCloseAllErrorDialogs" })
+        findChild(host.dialog, "btn_closeAll").clicked()
+        compare(spy.count, 1)
     }
 }

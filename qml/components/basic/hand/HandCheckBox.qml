@@ -32,7 +32,8 @@ Item {
             fillMode: Image.Stretch
             visible: control.checked
             source: control.isCircle ? "qrc:/imgs/checkbox_checked_circle.svg" : "qrc:/imgs/checkbox-Select.svg"
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: Math.round(width * 2)
+            sourceSize.height: Math.round(height * 2)
         }
     }
 

@@ -160,7 +160,8 @@ Item {
             Image {
                 anchors.fill: parent
                 source: root.plusImage()
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize.width: Math.round(width * 2)
+                sourceSize.height: Math.round(height * 2)
             }
             Rectangle {
                 objectName: "plusRing"
@@ -183,7 +184,8 @@ Item {
             Image {
                 anchors.fill: parent
                 source: root.minusImage()
-                sourceSize: Qt.size(width * 2, height * 2)
+                sourceSize.width: Math.round(width * 2)
+                sourceSize.height: Math.round(height * 2)
             }
             Rectangle {
                 objectName: "minusRing"
