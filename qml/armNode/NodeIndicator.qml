@@ -9,7 +9,8 @@ Item {
 
     property real size: 100
     property bool isFocused: true
-    property View3D view3D: parent
+    // The label always sits in its View3D; qmllint only knows parent as an Item.
+    property View3D view3D: parent // qmllint disable type
     property vector3d scenePosition: Qt.vector3d(0, 0, 0)
     property vector3d screenPosition: Qt.vector3d(0, 0, 0)
     property alias label: label.text

@@ -7,7 +7,8 @@ Item {
     id: root
 
     property bool isFocused: true
-    property View3D view3D: parent
+    // The label always sits in its View3D; qmllint only knows parent as an Item.
+    property View3D view3D: parent // qmllint disable type
     property vector3d scenePosition: Qt.vector3d(0, 0, 0)
     property vector3d screenPosition: Qt.vector3d(0, 0, 0)
     property alias label: txt.text

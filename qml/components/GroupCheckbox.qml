@@ -120,7 +120,8 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: button.iconSource
                 color: button.tint
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Text {
                 objectName: "caption"

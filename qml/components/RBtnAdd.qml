@@ -42,7 +42,8 @@ Button {
                 width: btn_add.height - 2
                 height: btn_add.height - 2
                 fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
                 source: gConfig.darkMode ? "qrc:/icons/ui/dark/insert_point.svg"
                                          : "qrc:/icons/ui/light/insert_point.svg"
                 color: btn_add.iconTint

@@ -20,7 +20,7 @@ Row {
     signal sigStopSend()
 
     function setValue(jstep, addFlag) {
-        var v = addFlag ? boxValue + jstep : boxValue - jstep
+        var v = Number(addFlag ? boxValue + jstep : boxValue - jstep)
         boxValue = Number(v.toFixed(2))
     }
 

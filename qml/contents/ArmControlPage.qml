@@ -276,6 +276,8 @@ CPage {
 
                     Column {
                         id: trackGroups
+                        // Delegates read this instead of left.height: inside them "left" is their own anchor line.
+                        readonly property real groupHeight: left.height / 10
                         visible: !page_arm.importTrackState
                         width: leftInner.width - 15
                         height: leftInner.height - rect_p_track.height - 43
@@ -291,7 +293,7 @@ CPage {
                                     id: group
                                     objectName: "gcheck_track" + (index + 1)
                                     width: trackGroups.width * 0.9
-                                    height: left.height / 10
+                                    height: trackGroups.groupHeight
                                     rectNum: index + 1
                                     titletxt: [qsTr("轨迹1"), qsTr("轨迹2"), qsTr("轨迹3")][index]
                                     onSigPlay: RobotArm.trackStart(rectNum)
@@ -335,7 +337,7 @@ CPage {
                             ScrollBar.vertical: ScrollBar {}
                             delegate: GroupCheckbox {
                                 width: trackGroups.width * 0.9
-                                height: left.height / 10
+                                height: trackGroups.groupHeight
                                 titletxt: txtname
                                 importenanble: false
                                 onSigPlay: {

@@ -43,7 +43,8 @@ CheckBox {
             width: checkcontrol.height * 0.6
             height: checkcontrol.height * 0.6
             fillMode: Image.PreserveAspectFit
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
             source: "qrc:/imgs/arm_check.svg"
             scale: checkcontrol.checkState === Qt.Checked ? 1 : 0
             Behavior on scale { NumberAnimation { duration: 100 } }
