@@ -2,13 +2,17 @@
 
 #include "TestWait.h"
 #include "coders/UdpAgentCoder.h"
+#include "connections/AgentDeviceApi.h"
 #include "connections/MasterConnPara.h"
 #include "transport/ErrCode.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
+#include <atomic>
+#include <set>
 #include <cstring>
 #include <memory>
 
@@ -97,5 +101,41 @@ inline MasterConnPara agentCanRecord(uint16_t serverPort, uint16_t localPort, in
     p.protType = 0;
     return p;
 }
+
+// The device API as the server sees it, recording what it is asked.
+struct FakeDevices {
+    int nextId = 10;
+    int connectResult = SUCCESS;
+    std::set<int> alive;
+    std::set<int> hands;
+    QList<QPair<int, QByteArray>> executed;
+    QStringList ports{"/dev/ttyUSB0"};
+    std::atomic<int> countRuns{0};
+    int countDelayMs = 0;
+
+    AgentDeviceApi api()
+    {
+        AgentDeviceApi a;
+        a.motorCreate = [this] { alive.insert(nextId); return nextId++; };
+        a.handCreate = [this] { alive.insert(nextId); hands.insert(nextId); return nextId++; };
+        a.controllerExists = [this](int id) { return alive.count(id) > 0; };
+        a.motorConnect = [this](int, const MasterConnPara &) { return connectResult; };
+        a.handConnect = [this](int, const MasterConnPara &) { return connectResult; };
+        a.setQueryRelay = [](int, bool) { return int(SUCCESS); };
+        a.motorDestroy = [this](int id) { return alive.erase(id) ? int(SUCCESS) : int(ERR_NO_CONTROLLER); };
+        a.handDestroy = a.motorDestroy;
+        a.executeCmd = [this](int id, bool, const QByteArray &r) {
+            executed.append({id, r});
+            return int(SUCCESS);
+        };
+        a.deviceCounts = [this] {
+            ++countRuns;
+            QThread::msleep(countDelayMs);
+            return SearchNum{1, 2, 3, 4};
+        };
+        a.serialPortNames = [this] { return ports; };
+        return a;
+    }
+};
 
 } // namespace zem::test

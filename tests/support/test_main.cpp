@@ -1,5 +1,6 @@
 // One QApplication for every test binary: signals, timers and sockets need an event loop.
 #include <QApplication>
+#include <QNetworkProxyFactory>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -7,6 +8,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The tests' own sockets talk to loopback peers: no system proxy lookup (libproxy and its
+    // threads) for them.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

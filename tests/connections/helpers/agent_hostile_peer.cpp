@@ -1,7 +1,7 @@
 // A hostile host on the loopback network for the agent server tests: sends every agent tag with
 // every length that matters, truncated and oversized datagrams, and link requests under a link id
 // it does not own, from addresses and ports that are not the link's client.
-//   agent_hostile_peer <server port> <link id> <client id> <rounds>
+//   agent_hostile_peer <server port> <link id> <client id> <rounds> [pause in us per datagram]
 // Prints "sent <n>" when done. Talks to 127.0.0.1 only.
 #include <arpa/inet.h>
 #include <cstdio>
@@ -30,6 +30,7 @@ int bound(const char *address)
 }
 
 long g_sent = 0;
+int g_pauseUs = -1; // default: 200 us after every eighth datagram
 
 void sendTo(int fd, int port, const std::vector<unsigned char> &bytes)
 {
@@ -39,8 +40,12 @@ void sendTo(int fd, int port, const std::vector<unsigned char> &bytes)
     ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
     if (::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof to) >= 0)
         ++g_sent;
-    if (g_sent % 8 == 0)
-        ::usleep(200); // a stream the server must keep up with beside its client, not a flood
+    // A stream the server must keep up with beside its client, not a flood that overruns the
+    // socket's receive buffer (the kernel would drop the client's datagrams as well).
+    if (g_pauseUs >= 0)
+        ::usleep(useconds_t(g_pauseUs));
+    else if (g_sent % 8 == 0)
+        ::usleep(200);
 }
 
 // Tag, length byte, then `bodyLen` bytes of `fill`.
@@ -55,14 +60,16 @@ std::vector<unsigned char> datagram(int tag, int lengthByte, int bodyLen, unsign
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <server port> <link id> <client id> <rounds>\n", argv[0]);
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: %s <server port> <link id> <client id> <rounds> [pause us]\n", argv[0]);
         return 2;
     }
     const int port = std::atoi(argv[1]);
     const int linkId = std::atoi(argv[2]);
     const int clientId = std::atoi(argv[3]);
     const int rounds = std::atoi(argv[4]);
+    if (argc == 6)
+        g_pauseUs = std::atoi(argv[5]);
     const int sockets[] = {bound("127.0.0.1"), bound("127.0.0.2")};
     // The body length of each tag 0xA1..0xAB that the coder takes (data types: with no data).
     const int exact[] = {118, 2, 3, 3, 2, 3, 3, 1, 5, 1, 226};
