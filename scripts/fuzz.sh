@@ -68,6 +68,8 @@ for name in "${names[@]}"; do
     findings=()
     for f in "$build/fuzz-findings/$name"/*; do
         [ -f "$f" ] || continue
+        # Slow units are inputs worth a look, not findings.
+        case $(basename "$f") in slow-unit-*) continue ;; esac
         cp "$f" "$top/fuzz/corpus/$name/"
         findings+=("$(basename "$f")")
     done

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the project with a sanitizer in a folder of its own and runs the test suite under it.
+#   bash scripts/sanitize.sh asan|tsan [ctest arguments...]
+# asan: AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer) in build-asan;
+# tsan: ThreadSanitizer in build-tsan. Qt, glib and libproxy are not built with a sanitizer: the
+# suppression file scripts/sanitizers/tsan.supp names what is theirs, each entry with its reason.
+# Soak tests are left out, as in the plain run. Extra arguments go to ctest (e.g. -R UdpAgent).
+set -uo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
+kind=${1:-}
+shift || true
+case $kind in
+asan) option=-DZEM_ASAN=ON ;;
+tsan) option=-DZEM_TSAN=ON ;;
+*)
+    echo "usage: $0 asan|tsan [ctest arguments...]" >&2
+    exit 2
+    ;;
+esac
+build=${ZEM_SANITIZE_BUILD_DIR:-$top/build-$kind}
+jobs=${ZEM_SANITIZE_JOBS:-4}
+supp=$here/sanitizers
+
+ZEM_BUILD_DIR=$build bash "$here/setup.sh" "$option" || exit 1
+cmake -S "$top" -B "$build" "$option" >/dev/null || exit 1
+cmake --build "$build" -j "$jobs" || exit 1
+
+export QT_QPA_PLATFORM=offscreen
+# Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.
+export no_proxy='*' NO_PROXY='*' QT_ACCESSIBILITY=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
+if [ "$kind" = asan ]; then
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1}
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    lsan=""
+    [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
+else
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
+fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"
