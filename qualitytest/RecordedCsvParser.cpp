@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -291,20 +292,32 @@ void runTasks(int count, int threads, const std::function<void(int)> &task,
     std::mutex lock;
     std::condition_variable allDone;
     int running = threads;
+    auto work = [&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            task(i);
+    };
     std::vector<std::thread> pool;
     pool.reserve(size_t(threads));
     for (int t = 0; t < threads; ++t) {
-        pool.emplace_back([&] {
-            for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-                task(i);
+        try {
+            pool.emplace_back([&] {
+                work();
+                const std::lock_guard locker(lock);
+                if (--running == 0)
+                    allDone.notify_one();
+            });
+        } catch (const std::system_error &) {
+            // Out of threads: the ones started, or this thread alone, do all the tasks.
             const std::lock_guard locker(lock);
-            if (--running == 0)
-                allDone.notify_one();
-        });
+            running -= threads - t;
+            break;
+        }
     }
+    if (pool.empty())
+        work();
     {
         std::unique_lock locker(lock);
-        while (!allDone.wait_for(locker, std::chrono::milliseconds(10), [&] { return running == 0; })) {
+        while (!allDone.wait_for(locker, std::chrono::milliseconds(10), [&] { return running <= 0; })) {
             locker.unlock();
             tick();
             locker.lock();
