@@ -5,6 +5,7 @@
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
 #include "SimCanLink.h"
+#include "helpers/AdapterChannels.h"
 
 #include "TestWait.h"
 
@@ -17,20 +18,10 @@ using Kind = SimCanBus::Kind;
 
 namespace {
 
-constexpr TPCANBaudrate kPcan1M = 0x0014;
-constexpr uint32_t kFarewellId = 0x7A1; // sent by the holder at exit
+using namespace adapterchannels;
 
 enum class HolderEnd { Killed, ExitsWithoutClosing };
 
-bool openControlCanChannel()
-{
-    VCI_INIT_CONFIG config{};
-    config.AccMask = 0xFFFFFFFFu;
-    config.Timing0 = 0x00;
-    config.Timing1 = 0x14; // 1 Mbit/s
-    return VCI_OpenDevice(VCI_USBCAN2, 0, 0) == 1 && VCI_InitCAN(VCI_USBCAN2, 0, 0, &config) == 1
-           && VCI_StartCAN(VCI_USBCAN2, 0, 0) == 1;
-}
 
 class SimCanBusClientExit : public ::testing::TestWithParam<HolderEnd>
 {

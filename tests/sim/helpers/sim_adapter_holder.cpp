@@ -7,6 +7,7 @@
 #include "ControlCanLib.h"
 #include "PcanBasicLib.h"
 #include "SimCanLink.h"
+#include "AdapterChannels.h"
 
 #include <atomic>
 #include <cstdio>
@@ -18,18 +19,7 @@
 
 namespace {
 
-constexpr TPCANBaudrate kPcan1M = 0x0014;
-constexpr uint32_t kFarewellId = 0x7A1; // the test looks for this frame
-
-bool openControlCanChannel()
-{
-    VCI_INIT_CONFIG config{};
-    config.AccMask = 0xFFFFFFFFu;
-    config.Timing0 = 0x00;
-    config.Timing1 = 0x14; // 1 Mbit/s
-    return VCI_OpenDevice(VCI_USBCAN2, 0, 0) == 1 && VCI_InitCAN(VCI_USBCAN2, 0, 0, &config) == 1
-           && VCI_StartCAN(VCI_USBCAN2, 0, 0) == 1;
-}
+using namespace adapterchannels;
 
 // As the app's device map does: made before the first library call, so it is destroyed at exit
 // after the libraries' own statics and the main thread's thread-local state.
