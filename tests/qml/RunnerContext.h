@@ -1,6 +1,6 @@
 #pragma once
 
-// What both application-object QML runners publish before a test file runs: a configuration in
+// What the QML runners publish before a test file runs: a configuration in
 // a temporary folder (the data root as well), the translator with the built language files, the
 // file utilities and the simulated joints. Gives the folder's path.
 #include "CTranslator.h"
@@ -12,7 +12,8 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
-inline QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints)
+// The configuration, translator and file utilities in a temporary folder; gives the folder's path.
+inline QString publishRunnerConfig(QQmlEngine *engine)
 {
     auto *folder = new QTemporaryDir; // deleted with the configuration
     auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
@@ -24,6 +25,12 @@ inline QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints)
     context->setContextProperty(QStringLiteral("CTranslator"), translator);
     context->setContextProperty(QStringLiteral("ConfigFile"), config);
     context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
-    context->setContextProperty(QStringLiteral("SimJoints"), simJoints);
     return folder->path();
+}
+
+inline QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints)
+{
+    const QString folder = publishRunnerConfig(engine);
+    engine->rootContext()->setContextProperty(QStringLiteral("SimJoints"), simJoints);
+    return folder;
 }

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "QuickTestMain.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
 
@@ -115,13 +116,6 @@ private:
     UrlRecorder *m_urls = nullptr; // child of this object
 };
 
-// The joint page's charts need a QApplication; the test main uses the one that exists.
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "zem_qml", nullptr, &setup);
-}
+ZEM_QUICK_TEST_MAIN("zem_qml", Setup)
 
 #include "main.moc"

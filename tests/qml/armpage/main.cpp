@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the arm page and its parts, against the application's own RobotArm:
 // each test file starts a simulated arm on a loopback address of its own at the fixed port 9999,
 // so the files run side by side. Every record RobotArm hands to its controller is also logged.
+#include "../QuickTestMain.h"
 #include "AppStartup.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
@@ -159,12 +160,6 @@ public slots:
     void cleanupTestCase() { controllertable::clear(); }
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "zem_qml_armpage", nullptr, &setup);
-}
+ZEM_QUICK_TEST_MAIN("zem_qml_armpage", Setup)
 
 #include "main.moc"

@@ -1,6 +1,8 @@
 // Qt Quick Test runner for the hand page and its parts, against the application's own objects:
 // RobotHand and HandSearch drive a simulated hand on a pseudo-terminal (published as a bench
 // serial port) and one with id 7 on channel 0 of the in-process CAN bus's ControlCAN adapter.
+#include "../RunnerContext.h"
+#include "../QuickTestMain.h"
 #include "AppStartup.h"
 #include "CTranslator.h"
 #include "CanDeviceMng.h"
@@ -197,16 +199,10 @@ public slots:
         if (!m_sim)
             m_sim = new SimHands(this);
         m_sim->reset();
-        auto *folder = new QTemporaryDir; // deleted with the configuration
-        auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
-        QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
-        auto *translator = new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine);
+        publishRunnerConfig(engine);
         // Short link supervision, so that a hand that falls silent is noticed within a test.
         auto *hand = new RobotHandOper(engine, 400, 200);
         QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("appDir"), folder->path());
-        context->setContextProperty(QStringLiteral("CTranslator"), translator);
-        context->setContextProperty(QStringLiteral("ConfigFile"), config);
         context->setContextProperty(QStringLiteral("HandSearch"), new HandSearch(engine));
         context->setContextProperty(QStringLiteral("RobotHand"), hand);
         context->setContextProperty(QStringLiteral("SimHands"), m_sim);
@@ -218,13 +214,6 @@ private:
     SimHands *m_sim = nullptr; // child of this object
 };
 
-// The charts need a QApplication; the test main uses the one that exists.
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "zem_qml_handpage", nullptr, &setup);
-}
+ZEM_QUICK_TEST_MAIN("zem_qml_handpage", Setup)
 
 #include "main.moc"

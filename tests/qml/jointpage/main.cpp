@@ -8,6 +8,7 @@
 #include "MotorOperMng.h"
 #include "MotorSearch.h"
 #include "../RunnerContext.h"
+#include "../QuickTestMain.h"
 #include "../SimJoints.h"
 
 #include <QApplication>
@@ -41,13 +42,6 @@ private:
     SimJoints *m_sim = nullptr; // child of this object
 };
 
-// The charts need a QApplication; the test main uses the one that exists.
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "zem_qml_jointpage", nullptr, &setup);
-}
+ZEM_QUICK_TEST_MAIN("zem_qml_jointpage", Setup)
 
 #include "main.moc"

@@ -3,6 +3,7 @@
 // WindowHost makes a window in a context of its own, so a test can hand it a stand-in facade
 // that records every call, or the joint's workspace record.
 #include "../RunnerContext.h"
+#include "../QuickTestMain.h"
 #include "../SimJoints.h"
 #include "AppStartup.h"
 #include "CTranslator.h"
@@ -102,12 +103,6 @@ private:
     SimJoints *m_sim = nullptr; // child of this object
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    Setup setup;
-    return quick_test_main_with_setup(argc, argv, "zem_qml_windows", nullptr, &setup);
-}
+ZEM_QUICK_TEST_MAIN("zem_qml_windows", Setup)
 
 #include "main.moc"
