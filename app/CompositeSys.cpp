@@ -523,7 +523,13 @@ QVariant CompositeSys::invokeModelView(const QString &objectName, const QString 
     auto *engine = qobject_cast<QQmlApplicationEngine *>(parent());
     if (!engine || engine->rootObjects().isEmpty())
         return {};
-    QObject *view = engine->rootObjects().first()->findChild<QObject *>(objectName);
+    return callModelView(engine->rootObjects().first(), objectName, method, name, field);
+}
+
+QVariant CompositeSys::callModelView(QObject *root, const QString &objectName, const QString &method,
+                                     const QString &name, const QString &field)
+{
+    QObject *view = root ? root->findChild<QObject *>(objectName) : nullptr;
     if (!view)
         return {};
     QVariant result;

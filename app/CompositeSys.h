@@ -254,6 +254,10 @@ public:
     // A value of the workspace model view ("modelView3D") of the QML engine.
     QVariant invokeModelView(const QString &objectName, const QString &method, const QString &name,
                              const QString &field) const;
+    // The same below `root`: `method(name, field)` of its descendant named `objectName`; invalid
+    // when there is none or the call fails.
+    static QVariant callModelView(QObject *root, const QString &objectName, const QString &method,
+                                  const QString &name, const QString &field);
 
 public slots:
     void onSigGetParameterRspToDialog(int ctrlId, QJsonObject object);

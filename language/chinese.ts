@@ -46,165 +46,253 @@
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="270"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="374"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="376"/>
         <source>导入轨迹</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
         <source>确定删除 &apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
         <source>.txt&apos; 的轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="351"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="353"/>
         <source>确定删除当前轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="383"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
         <source>删除所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="387"/>
         <source>确定删除全部轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
         <source>断开连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="468"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="470"/>
         <source>成功添加点</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="480"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="482"/>
         <source>添加夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="484"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="486"/>
         <source>成功添加夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="495"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="497"/>
         <source>查看队列</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
         <source>RX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
         <source>°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="540"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="542"/>
         <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
         <source>RY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="548"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="550"/>
         <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
         <source>RZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>慢</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>快</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="608"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="610"/>
         <source>负载:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="682"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="684"/>
         <source>回到原点</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="721"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="723"/>
         <source>显示位置值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="732"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="734"/>
         <source>速度(°/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="759"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="761"/>
         <source>参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="785"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="787"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="795"/>
         <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssembleMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="28"/>
+        <source>HandRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="29"/>
+        <source>HandLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="30"/>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="31"/>
+        <source>LinkL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="32"/>
+        <source>LinkU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="33"/>
+        <source>Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="34"/>
+        <source>Cylinder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="197"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="204"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="226"/>
+        <source>delete(only this)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="231"/>
+        <source>delete(with children)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="237"/>
+        <source>change link material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="260"/>
+        <source>Paste(only this)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="266"/>
+        <source>Paste(with children)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="273"/>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
+        <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -219,7 +307,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="419"/>
+        <location filename="../qml/components/CChartView.qml" line="422"/>
         <source>目标值</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1059,12 +1147,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="181"/>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="182"/>
         <source>关闭所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="189"/>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="194"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1786,7 +1874,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="252"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="253"/>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1879,7 +1967,7 @@
 <context>
     <name>LabIndicator</name>
     <message>
-        <location filename="../qml/armNode/LabIndicator.qml" line="47"/>
+        <location filename="../qml/armNode/LabIndicator.qml" line="48"/>
         <source>y</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1963,6 +2051,34 @@
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="66"/>
         <source>指令参数格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelView</name>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="127"/>
+        <source>正面视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="128"/>
+        <source>背面视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="129"/>
+        <source>左侧视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="130"/>
+        <source>右侧视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="131"/>
+        <source>俯视视角</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2744,73 +2860,73 @@
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="308"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
         <source>Kp(0~500)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="97"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
         <source>阻尼KD(0~50)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="98"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="312"/>
         <source>目标速度(-12~12rad/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="99"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="313"/>
         <source>目标转矩(-30~30Nm) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="385"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="388"/>
         <source>力矩KT(0~50)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="380"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="383"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="408"/>
         <source>最小扭矩 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="400"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="403"/>
         <source>最大扭矩 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="415"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="418"/>
         <source>最小电流 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="410"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="413"/>
         <source>最大电流 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="390"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="393"/>
         <source>Kp最大值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="395"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="398"/>
         <source>Kd最大值</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2855,12 +2971,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-1~1rad)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3038,6 +3154,115 @@
     </message>
 </context>
 <context>
+    <name>PannelControlAssemble</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
+        <source>名称 &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
+        <source>&apos; 已存在，请避免重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
+        <source>&apos; 修改成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="173"/>
+        <source>控制栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="192"/>
+        <source>模型选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="209"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="210"/>
+        <source>机械手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
+        <source>连杆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="252"/>
+        <source>姿态调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="300"/>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="323"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="331"/>
+        <source>尺寸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <source>圆柱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <source>横杆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="339"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
+        <source>长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="340"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
+        <source>宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <source>高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <source>竖杆</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="355"/>
+        <source>转换比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="362"/>
+        <source>角度转换比率</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PiecewisePidRows</name>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
@@ -3107,7 +3332,7 @@
 <context>
     <name>RBtnAdd</name>
     <message>
-        <location filename="../qml/components/RBtnAdd.qml" line="55"/>
+        <location filename="../qml/components/RBtnAdd.qml" line="56"/>
         <source>添加点</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3141,6 +3366,14 @@
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
         <source>导出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveLoad</name>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
+        <source>保存失败: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3239,6 +3472,99 @@
     <message>
         <location filename="../qml/components/basic/UpdownTxt.qml" line="11"/>
         <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserDefinedPage</name>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="79"/>
+        <source>模型:空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="81"/>
+        <source>模型: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="82"/>
+        <source>点击刷新模型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="117"/>
+        <source>构建模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="118"/>
+        <source>控制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="202"/>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="203"/>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="204"/>
+        <source>通信配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="205"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="206"/>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="207"/>
+        <source>角度限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="208"/>
+        <source>速度限制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="209"/>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="210"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="211"/>
+        <source>旋转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="216"/>
+        <source>角度单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="218"/>
+        <source>速度单位</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

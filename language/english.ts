@@ -46,166 +46,254 @@
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="270"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="374"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="376"/>
         <source>导入轨迹</source>
         <translation>Imported tracks</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹1</source>
         <translation>Track 1</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹2</source>
         <translation>Track 2</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="296"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
         <source>轨迹3</source>
         <translation>Track 3</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
         <source>确定删除 &apos;</source>
         <translation>Delete track &apos;</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="305"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
         <source>.txt&apos; 的轨迹 吗</source>
         <translation>.txt&apos;?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="351"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="353"/>
         <source>确定删除当前轨迹 吗</source>
         <translation>Delete this track?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="383"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
         <source>删除所有</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="387"/>
         <source>确定删除全部轨迹 吗</source>
         <translation>Delete all tracks?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
         <source>断开连接</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="432"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="468"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="470"/>
         <source>成功添加点</source>
         <translation>Point added</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="480"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="482"/>
         <source>添加夹爪</source>
         <translation>Add gripper</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="484"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="486"/>
         <source>成功添加夹爪</source>
         <translation>Gripper added</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="495"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="497"/>
         <source>查看队列</source>
         <translation>View queue</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="532"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
         <source>RX</source>
         <translation>RX</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="533"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
         <source>°</source>
         <translation>°</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="540"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="542"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="541"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
         <source>RY</source>
         <translation>RY</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="548"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="550"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="549"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>慢</source>
         <translation>Slow</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="567"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>快</source>
         <translation>Fast</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="608"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="610"/>
         <source>负载:</source>
         <translation>Load: </translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="682"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="684"/>
         <source>回到原点</source>
         <translation>Return to origin</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="721"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="723"/>
         <source>显示位置值</source>
         <translation>Show position</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="732"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="734"/>
         <source>速度(°/s)</source>
         <translation>Speed (°/s)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="759"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="761"/>
         <source>参数设置</source>
         <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="785"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="787"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="795"/>
         <source>关节</source>
         <translation>Joint</translation>
+    </message>
+</context>
+<context>
+    <name>AssembleMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="28"/>
+        <source>HandRight</source>
+        <translation>Right hand</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="29"/>
+        <source>HandLeft</source>
+        <translation>Left hand</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="30"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="31"/>
+        <source>LinkL</source>
+        <translation>L link</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="32"/>
+        <source>LinkU</source>
+        <translation>U link</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="33"/>
+        <source>Transmission</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="34"/>
+        <source>Cylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="197"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="204"/>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="226"/>
+        <source>delete(only this)</source>
+        <translation>Delete (only this)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="231"/>
+        <source>delete(with children)</source>
+        <translation>Delete (with children)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="237"/>
+        <source>change link material</source>
+        <translation>Change link material</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="260"/>
+        <source>Paste(only this)</source>
+        <translation>Paste (only this)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="266"/>
+        <source>Paste(with children)</source>
+        <translation>Paste (with children)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="273"/>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
+        <source>Clear All</source>
+        <translation>Clear all</translation>
     </message>
 </context>
 <context>
@@ -219,7 +307,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="419"/>
+        <location filename="../qml/components/CChartView.qml" line="422"/>
         <source>目标值</source>
         <translation>Target</translation>
     </message>
@@ -1060,12 +1148,12 @@ Deleted items cannot be recovered!</translation>
         <translation>Stop motor</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="181"/>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="182"/>
         <source>关闭所有</source>
         <translation>Close all</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="189"/>
+        <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="194"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -1787,7 +1875,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Continuous Send</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="252"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="253"/>
         <source>Send</source>
         <translation>Send</translation>
     </message>
@@ -1880,7 +1968,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>LabIndicator</name>
     <message>
-        <location filename="../qml/armNode/LabIndicator.qml" line="47"/>
+        <location filename="../qml/armNode/LabIndicator.qml" line="48"/>
         <source>y</source>
         <translation>y</translation>
     </message>
@@ -1965,6 +2053,34 @@ Deleted items cannot be recovered!</translation>
         <location filename="../actions/MmlLineComposer.cpp" line="66"/>
         <source>指令参数格式错误</source>
         <translation>Malformed command parameters</translation>
+    </message>
+</context>
+<context>
+    <name>ModelView</name>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="127"/>
+        <source>正面视角</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="128"/>
+        <source>背面视角</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="129"/>
+        <source>左侧视角</source>
+        <translation>Left view</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="130"/>
+        <source>右侧视角</source>
+        <translation>Right view</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ModelView.qml" line="131"/>
+        <source>俯视视角</source>
+        <translation>Top view</translation>
     </message>
 </context>
 <context>
@@ -2745,73 +2861,73 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="308"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
         <source>Kp(0~500)</source>
         <translation>Kp (0~500)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="97"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
         <source>阻尼KD(0~50)</source>
         <translation>Damping Kd (0~50)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="98"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="312"/>
         <source>目标速度(-12~12rad/s)</source>
         <translation>Target speed (-12~12 rad/s)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="99"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="313"/>
         <source>目标转矩(-30~30Nm) </source>
         <translation>Target torque (-30~30 Nm)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="385"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="388"/>
         <source>力矩KT(0~50)</source>
         <translation>Torque constant KT (0~50)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="380"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="383"/>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="408"/>
         <source>最小扭矩 </source>
         <translation>Min. torque</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="400"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="403"/>
         <source>最大扭矩 </source>
         <translation>Max. torque</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="415"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="418"/>
         <source>最小电流 </source>
         <translation>Min. current</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="410"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="413"/>
         <source>最大电流 </source>
         <translation>Max. current</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="390"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="393"/>
         <source>Kp最大值</source>
         <translation>Kp maximum</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="395"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="398"/>
         <source>Kd最大值</source>
         <translation>Kd maximum</translation>
     </message>
@@ -2856,12 +2972,12 @@ Deleted items cannot be recovered!</translation>
         <translation>Board temperature</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-1~1rad)</source>
         <translation>Target position (-1~1 rad)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="319"/>
+        <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
         <translation>Target position (-3~3 rad)</translation>
     </message>
@@ -3039,6 +3155,115 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>PannelControlAssemble</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
+        <source>名称 &apos;</source>
+        <translation>Name &apos;</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
+        <source>&apos; 已存在，请避免重复</source>
+        <translation>&apos; already exists, please choose another name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
+        <source>&apos; 修改成功</source>
+        <translation>&apos; changed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="173"/>
+        <source>控制栏</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="192"/>
+        <source>模型选择</source>
+        <translation>Models</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="209"/>
+        <source>关节</source>
+        <translation>Joint</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="210"/>
+        <source>机械手</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
+        <source>连杆</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="252"/>
+        <source>姿态调整</source>
+        <translation>Pose</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="300"/>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="323"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="331"/>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <source>圆柱</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <source>横杆</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="339"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
+        <source>长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="340"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
+        <source>宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <source>竖杆</source>
+        <translation>Upright</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="355"/>
+        <source>转换比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="362"/>
+        <source>角度转换比率</source>
+        <translation>Angle ratio</translation>
+    </message>
+</context>
+<context>
     <name>PiecewisePidRows</name>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
@@ -3108,7 +3333,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RBtnAdd</name>
     <message>
-        <location filename="../qml/components/RBtnAdd.qml" line="55"/>
+        <location filename="../qml/components/RBtnAdd.qml" line="56"/>
         <source>添加点</source>
         <translation>Add point</translation>
     </message>
@@ -3143,6 +3368,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
         <source>导出数据</source>
         <translation>Export data</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLoad</name>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
+        <source>保存失败: </source>
+        <translation>Save failed: </translation>
     </message>
 </context>
 <context>
@@ -3241,6 +3474,99 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/basic/UpdownTxt.qml" line="11"/>
         <source>0</source>
         <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>UserDefinedPage</name>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="79"/>
+        <source>模型:空</source>
+        <translation>Model: none</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="81"/>
+        <source>模型: </source>
+        <translation>Model: </translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="82"/>
+        <source>点击刷新模型</source>
+        <translation>Click to refresh models</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="117"/>
+        <source>构建模式</source>
+        <translation>Assembly mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="118"/>
+        <source>控制模式</source>
+        <translation>Control mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="202"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="203"/>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="204"/>
+        <source>通信配置</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="205"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="206"/>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="207"/>
+        <source>角度限制</source>
+        <translation>Angle limits</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="208"/>
+        <source>速度限制</source>
+        <translation>Speed limits</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="209"/>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="210"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="211"/>
+        <source>旋转</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="216"/>
+        <source>角度单位</source>
+        <translation>Angle unit</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="218"/>
+        <source>速度单位</source>
+        <translation>Speed unit</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick3D
+import QtQuick3D.Helpers
+import "../js/ModelFields.js" as ModelFields
+
+// The workspace's 3D scene: lights, grid, the free and the orbit camera, the named camera views,
+// and the placed objects, one 3D model per row of listModel_3dmodel.
+View3D {
+    id: view3d
+    objectName: "view3d_udf"
+
+    property alias originPoint: originPoint
+    property alias repeater_3dmodel: repeater_3dmodel
+    property alias listModel_3dmodel: listModel_3dmodel
+    property alias listModel_camera: listModel_camera
+    property alias camera_info_node: camera_info_node
+    property alias testnode: node_camera_oribit
+    property bool mouseMainHoldFlag: false
+    property bool linkenable: true
+    property var repeaterIndicator: null
+
+    signal cleared()
+
+    anchors.fill: parent
+    camera: camera
+    state: "wasdCamera"
+
+    // Looked up by the system facade (through the object named "modelView3D"): the value of a
+    // row's field, by the row's name.
+    function getListmodelValue(name, field) {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var row = listModel_3dmodel.get(i)
+            if (row.name === name)
+                return row[field]
+        }
+        console.log("[ModelView]getListmodelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
+        return null
+    }
+
+    // The same over the placed 3D objects: a property of the object named `name`.
+    function getRepeaterModelValue(name, field) {
+        for (var i = 0; i < repeater_3dmodel.count; ++i) {
+            var obj = originPoint.get3dModelObj(i)
+            if (obj && obj.objName === name)
+                return obj[field]
+        }
+        console.log("[ModelView]getRepeaterModelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
+        return null
+    }
+
+    environment: SceneEnvironment {
+        clearColor: gConfig.rectContentColor
+        antialiasingQuality: view3d.visible ? view3dImageQuality.getAntialiasingQuality() : SceneEnvironment.Medium
+        antialiasingMode: view3d.visible ? view3dImageQuality.getAntialiasingMode() : SceneEnvironment.NoAA
+    }
+
+    AxisHelper {
+        enableXZGrid: view3dImageQuality.gridVisibleNum === 1
+    }
+
+    DirectionalLight { brightness: 0.7; eulerRotation.x: -90; eulerRotation.y: 0 }
+    DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 45 }
+    DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 135 }
+    DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 225 }
+    DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 315 }
+
+    // Mirrors the active camera, so the panels and labels have one node to follow.
+    Node { id: camera_info_node }
+
+    Node {
+        id: node_camera
+        PerspectiveCamera {
+            id: camera
+            position: Qt.vector3d(10, 1200, -2000)
+            eulerRotation: Qt.vector3d(-15, 180, 0)
+        }
+    }
+
+    Node {
+        id: node_camera_oribit
+        eulerRotation: Qt.vector3d(-5, 0, 0)
+        PerspectiveCamera {
+            id: camera_oribit
+            position: Qt.vector3d(0, 0, 2000)
+            eulerRotation: Qt.vector3d(0, 0, 0)
+        }
+    }
+
+    WasdController {
+        id: wasd_control
+        controlledObject: camera
+        acceptedButtons: Qt.LeftButton
+        mouseEnabled: !view3d.mouseMainHoldFlag
+    }
+
+    OrbitCameraController {
+        id: orbit_ctrl
+        origin: node_camera_oribit
+        camera: camera_oribit
+        xSpeed: 1
+        ySpeed: 1
+        mouseEnabled: !view3d.mouseMainHoldFlag
+    }
+
+    states: [
+        State {
+            name: "wasdCamera"
+            PropertyChanges { target: view3d; camera: camera }
+            PropertyChanges { target: camera_info_node; position: camera.position; eulerRotation: camera.eulerRotation }
+            PropertyChanges { target: wasd_control; enabled: true }
+            PropertyChanges { target: orbit_ctrl; enabled: false }
+        },
+        State {
+            name: "orbitCamera"
+            PropertyChanges { target: view3d; camera: camera_oribit }
+            PropertyChanges { target: camera_info_node; position: camera_oribit.position
+                              eulerRotation: node_camera_oribit.eulerRotation }
+            PropertyChanges { target: orbit_ctrl; enabled: true }
+            PropertyChanges { target: wasd_control; enabled: false }
+        }
+    ]
+
+    ListModel {
+        id: listModel_camera
+        function init() {
+            clear()
+            append({ key: qsTr("正面视角"), x: 10, y: 1200, z: 2000, rx: -15, ry: 0, rz: 0 })
+            append({ key: qsTr("背面视角"), x: 10, y: 1200, z: -2000, rx: -15, ry: 180, rz: 0 })
+            append({ key: qsTr("左侧视角"), x: -1000, y: 1200, z: 10, rx: -15, ry: 270, rz: 0 })
+            append({ key: qsTr("右侧视角"), x: 1000, y: 1200, z: 10, rx: -15, ry: 90, rz: 0 })
+            append({ key: qsTr("俯视视角"), x: 0, y: 2000, z: 0, rx: -90, ry: 0, rz: 0 })
+        }
+        Component.onCompleted: init()
+    }
+
+    Node {
+        id: originPoint
+        objectName: "originPoint"
+
+        property string type: "Node"
+        property string objName: "originnode"
+        property alias root: originPoint
+        property alias repeater_3dmodel: repeater_3dmodel
+        property alias listModel_3dmodel: listModel_3dmodel
+        property var nameList: []
+        property var grouplist: []
+        property int jointCnt: 0
+        property int handCnt: 0
+        property int linkCnt: 0
+
+        function getSource(subtype) {
+            var base = "qrc:/qml/UserDef/model3D/"
+            var table = {
+                "init": "LinkModel.qml", "HandLeft": "HandLeft.qml", "HandRight": "HandRight.qml",
+                "KPL-WJ30-40": "Motor3040.qml", "KPL-WJ40-52": "Motor4052.qml", "KPL-WJ50-60": "Motor5060.qml",
+                "KPL-WJ60-70": "Motor6070.qml", "KPL-WJ70-80": "Motor7080.qml", "KPL-WJ70-90": "Motor7090.qml",
+                "KPL-WJ100-120": "Motor100120.qml", "LinkModel": "LinkModel.qml", "LinkLModel": "LinkLModel.qml",
+                "LinkUModel": "LinkUModel.qml", "Transmission": "TransmissionModel.qml",
+                "CylinderModel": "CylinderModel.qml"
+            }
+            return table.hasOwnProperty(subtype) ? base + table[subtype] : ""
+        }
+
+        function getName(type) {
+            var key = type === "Joint" ? "jointCnt" : type === "Hand" ? "handCnt" : "linkCnt"
+            var n = originPoint[key]
+            var name
+            do {
+                name = type + n
+                ++n
+            } while (nameList.indexOf(name) >= 0)
+            originPoint[key] = n
+            return name
+        }
+
+        function itemClear() {
+            listModel_3dmodel.clear()
+            nameList = []
+            view3d.cleared()
+        }
+
+        function get3dModelObj(index) {
+            var loader = repeater_3dmodel.objectAt(index)
+            var item = loader ? loader["item"] : null // a Loader3D; the repeater types it as an object
+            return item ? item : null
+        }
+
+        // One entry per placed model, in row order: rebuilt from the rows rather than appended
+        // to, so a replace or a delete can never leave it out of step with the list. A row has a
+        // model when its subtype is in the model table; "init" rows name nothing.
+        function syncNameList() {
+            var names = []
+            for (var i = 0; i < listModel_3dmodel.count; ++i) {
+                var row = listModel_3dmodel.get(i)
+                if (row.subtype !== "init" && getSource(row.subtype) !== "")
+                    names.push(row.name)
+            }
+            nameList = names
+        }
+
+        ListModel {
+            id: listModel_3dmodel
+            objectName: "listModel_3dmodel"
+
+            // Fixes every field's kind before anything is placed.
+            Component.onCompleted: {
+                var row = {}
+                ModelFields.allFields().forEach(function (f) { row[f] = ModelFields.getDefaultValue(f) })
+                append(row)
+                remove(0)
+            }
+            onCountChanged: {
+                if (count === 0) {
+                    originPoint.nameList = []
+                    view3d.cleared()
+                }
+            }
+            onRowsRemoved: originPoint.syncNameList()
+        }
+
+        Repeater3D {
+            id: repeater_3dmodel
+            model: listModel_3dmodel
+
+            delegate: Loader3D {
+                id: loader
+                property int repeaterIndex: index
+                source: originPoint.getSource(model.subtype)
+
+                onLoaded: view3d.handleLoaded(loader, listModel_3dmodel.get(index), index)
+            }
+        }
+    }
+
+    function handleLoaded(loader, row, index) {
+        var obj = loader.item
+        obj.loaderObj = loader
+        obj.modelObj = row
+        if (row.addMethod === "drag") {
+            obj.objName = row.name
+            var p = view3d.mapTo3DScene(Qt.vector3d(row.x2d, row.y2d, 600))
+            obj.parent = originPoint
+            obj.position = Qt.vector3d(Math.trunc(p.x), Math.trunc(p.y), Math.trunc(p.z))
+        } else if (row.addMethod === "read") {
+            obj.objName = row.name
+            if (row.type === "Joint") {
+                var groups = originPoint.grouplist
+                groups.push(row.group)
+                originPoint.grouplist = groups
+            } else if (row.type === "Link") {
+                ["linkLength", "linkWidth", "linkHeight", "linkLength2", "linkWidth2", "linkHeight2",
+                 "transRate", "materialIndex"].forEach(function (f) { obj[f] = row[f] })
+            }
+        }
+        // Every load, also a replace of a "read" row, gives the row's label its object again.
+        if (repeaterIndicator && row.addMethod !== "init") {
+            var label = repeaterIndicator.itemAt(index)
+            if (label)
+                label.model3dObj = obj
+        }
+        originPoint.syncNameList()
+    }
+}

@@ -1,0 +1,395 @@
+import QtQuick
+import Qt.labs.platform as Platform
+import "../dialogs"
+import "../js/ModelFields.js" as ModelFields
+
+// Writes the workspace to a JSON workspace file and rebuilds it from one: the placed objects with
+// their settings and poses, the camera views and the remote targets.
+Item {
+    id: saveLoad
+
+    property var repeaterIndicator: null
+    property var savedList: []
+    property var saveData: []
+    property var cameraData: []
+    property var remoteParamsMap: ({})
+
+    signal loaded()
+
+    readonly property var remoteAddressFields: ["remote_local_ip", "remote_target_ip", "remote_target_port",
+                                                "remote_local_port"]
+
+    function saveDialogOpen() { saveDialog.open() }
+    function loadDialogOpen() { loadDialog.open() }
+
+    // The control view owns the window's shared remote target list; until it is there the list
+    // is reached directly.
+    function hasControlView(fn) {
+        return typeof controlView !== "undefined" && controlView && typeof controlView[fn] === "function"
+    }
+    function sharedRemoteList() {
+        if (hasControlView("getGlobalRemoteParams"))
+            return controlView.getGlobalRemoteParams()
+        return typeof globalRemoteParamsListModel !== "undefined" ? globalRemoteParamsListModel : null
+    }
+    function sharedRemoteFind(name) {
+        if (hasControlView("findGlobalRemoteParam"))
+            return controlView.findGlobalRemoteParam(name)
+        var list = sharedRemoteList()
+        for (var i = 0; list && i < list.count; ++i) {
+            var r = list.get(i)
+            if (r.value === name && name !== "")
+                return r
+        }
+        return null
+    }
+    function sharedRemoteAdd(name, ip, localip, targetPort, localPort) {
+        if (hasControlView("addGlobalRemoteParam")) {
+            controlView.addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
+            return
+        }
+        var list = sharedRemoteList()
+        if (!list || name === "")
+            return
+        var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
+        for (var i = 0; i < list.count; ++i) {
+            if (list.get(i).value === name) {
+                list.set(i, row)
+                return
+            }
+        }
+        list.append(row)
+    }
+
+    function getGroup(name) { return name ? name : "nogroup" }
+
+    function getObj(name) {
+        if (name === "originnode")
+            return originPoint
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var m = originPoint.get3dModelObj(i)
+            if (m && m.objName === name && m.interFace)
+                return m.interFace
+        }
+        return originPoint
+    }
+
+    function addData(saveData, savedList, item) {
+        var fields = ModelFields.extractFields(item, item.type)
+        var data = {}
+        // Key order is the file's: type first, then the rest of the type's list.
+        data.type = fields.type
+        for (var k in fields) {
+            if (k !== "type")
+                data[k] = fields[k]
+        }
+        var owner = item.parent && item.parent.root ? item.parent.root : originPoint
+        data.parentName = owner.objName
+        data.x = item.position.x
+        data.y = item.position.y
+        data.z = item.position.z
+        data.rx = item.eulerRotation.x
+        data.ry = item.eulerRotation.y
+        data.rz = item.eulerRotation.z
+        delete data.addMethod
+        delete data.x2d
+        delete data.y2d
+        if (item.type === "Joint") {
+            // Not in the original field list: without it a reloaded joint hands ratio 0 on.
+            data.reduceRatio = ModelFields.usableReduceRatio(item.modelObj ? item.modelObj.reduceRatio : undefined)
+        }
+        saveData.push(data)
+        savedList.push(item.objName)
+        return data
+    }
+
+    // The workspace as file text: one record per line, nothing else between them.
+    function workspaceText() {
+        var joints = [], hands = [], links = [], cameras = [], remotes = []
+        var names = []
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var obj = originPoint.get3dModelObj(i)
+            if (!obj)
+                continue
+            if (obj.type === "Joint")
+                addData(joints, names, obj)
+            else if (obj.type === "Hand")
+                addData(hands, names, obj)
+            else if (obj.type === "Link")
+                addData(links, names, obj)
+        }
+        var shared = sharedRemoteList()
+        console.log("SaveLoad: remote targets in the shared list:", shared ? shared.count : 0)
+        var seen = {}
+        for (var r = 0; shared && r < shared.count; ++r) {
+            var t = shared.get(r)
+            if (t.value === "" || seen[t.value])
+                continue
+            seen[t.value] = true
+            remotes.push({ type: "RemoteParams", remote_target: t.value, remote_target_ip: t.ip,
+                           remote_local_ip: t.localip, remote_target_port: t.targetPort,
+                           remote_local_port: t.localPort })
+        }
+        for (var c = 0; c < view3d.listModel_camera.count; ++c) {
+            var cam = view3d.listModel_camera.get(c)
+            cameras.push({ type: "Camera", key: cam.key, x: cam.x, y: cam.y, z: cam.z,
+                           rx: cam.rx, ry: cam.ry, rz: cam.rz })
+        }
+        saveData = joints.concat(hands, links, cameras, remotes)
+        savedList = names
+        return "[" + saveData.map(function (d) { return JSON.stringify(d) }).join(",\n") + "]"
+    }
+
+    // True when the file was written; a failed write leaves any old file whole and says so.
+    function itemSave(fileName) {
+        var text = workspaceText()
+        if (!FileOper.saveToFile(fileName, text)) {
+            console.warn("SaveLoad: could not write", fileName)
+            dialog_warning.popUp(qsTr("保存失败: ") + fileName, true, 3000)
+            return false
+        }
+        console.log("save finished total:", saveData.length)
+        return true
+    }
+
+    function findRemoteParams(remoteTarget) {
+        return remoteParamsMap.hasOwnProperty(remoteTarget) ? remoteParamsMap[remoteTarget] : null
+    }
+
+    function findRemoteParamsFromListModel(remoteTarget) {
+        try {
+            var r = sharedRemoteFind(remoteTarget)
+            if (!r && typeof remoteTargetListModel !== "undefined") {
+                for (var i = 0; i < remoteTargetListModel.count; ++i) {
+                    if (remoteTargetListModel.get(i).value === remoteTarget) {
+                        r = remoteTargetListModel.get(i)
+                        break
+                    }
+                }
+            }
+            if (!r)
+                return null
+            return { remote_target_ip: r.ip, remote_local_ip: r.localip, remote_target_port: r.targetPort,
+                     remote_local_port: r.localPort }
+        } catch (e) {
+            console.warn("SaveLoad: remote target lookup failed:", e)
+            return null
+        }
+    }
+
+    // The name a record loads under: letters, digits, "_" and "-" (the rename rule), unique.
+    function loadName(type, raw) {
+        var name = String(raw).replace(/[^A-Za-z0-9_-]/g, "")
+        var taken = originPoint.nameList
+        if (name === "") {
+            var given = originPoint.getName(type)
+            console.warn("SaveLoad: record name", JSON.stringify(raw), "has no usable character; loaded as", given)
+            return given
+        }
+        if (taken.indexOf(name) < 0)
+            return name
+        var n = 1
+        while (taken.indexOf(name + "_" + n) >= 0)
+            ++n
+        console.warn("SaveLoad: record name", name, "is taken; loaded as", name + "_" + n)
+        return name + "_" + n
+    }
+
+    // One record of a file being loaded; gives the row index of the object it placed, or -1.
+    function addDataLoad(data) {
+        var type = data.type
+        if (type === "Camera") {
+            var cams = cameraData
+            cams.push({ key: String(data.key), x: Number(data.x), y: Number(data.y), z: Number(data.z),
+                        rx: Number(data.rx), ry: Number(data.ry), rz: Number(data.rz) })
+            cameraData = cams
+            return -1
+        }
+        if (type === "RemoteParams") {
+            try {
+                sharedRemoteAdd(data.remote_target, data.remote_target_ip, data.remote_local_ip,
+                                data.remote_target_port, data.remote_local_port)
+                if (data.remote_target)
+                    remoteTargetListModel.append({ key: data.remote_target, value: data.remote_target,
+                                                   ip: data.remote_target_ip, localip: data.remote_local_ip,
+                                                   targetPort: data.remote_target_port,
+                                                   localPort: data.remote_local_port })
+            } catch (e) {
+                if (e instanceof ReferenceError)
+                    console.warn("写入RemoteParams失败 - 组件未定义")
+                else
+                    console.warn("写入RemoteParams失败 - 其他错误:", e)
+            }
+            return -1
+        }
+        if (type === "VersionInfo") {
+            console.log("VersionInfo", JSON.stringify(data))
+            return -1
+        }
+
+        var remoteTarget = data.remote_target
+        var isDevice = type === "Joint" || type === "Hand"
+        if (isDevice && remoteTarget) {
+            var found = findRemoteParams(remoteTarget) || findRemoteParamsFromListModel(remoteTarget)
+            if (found) {
+                console.log("检测到UDP配置，自动设置UDP模式:", remoteTarget, found.remote_target_ip)
+                Qt.callLater(function () {
+                    try {
+                        if (hasControlView("onAddUdpSaveRemoteTarget")) {
+                            controlView.onAddUdpSaveRemoteTarget(remoteTarget, found.remote_target_ip,
+                                                                 found.remote_local_ip, found.remote_target_port,
+                                                                 found.remote_local_port)
+                            console.log("UDP配置已自动添加到远程目标列表")
+                        }
+                    } catch (e) {
+                        console.warn("自动设置UDP模式失败:", e)
+                    }
+                })
+            }
+        }
+
+        var row = ModelFields.createDefaultData(type) // throws TypeError for an unknown type
+        ModelFields.getFields(type).forEach(function (f) {
+            if (data.hasOwnProperty(f) && data[f] !== null && data[f] !== undefined)
+                row[f] = data[f]
+        })
+        if (isDevice) {
+            remoteAddressFields.forEach(function (f) { row[f] = ModelFields.getDefaultValue(f) })
+            if (remoteTarget) {
+                var addr = sharedRemoteFind(remoteTarget)
+                addr = addr ? { remote_target_ip: addr.ip, remote_local_ip: addr.localip,
+                                remote_target_port: addr.targetPort, remote_local_port: addr.localPort }
+                            : findRemoteParamsFromListModel(remoteTarget)
+                // The file's own targets come after its objects; without them a reloaded
+                // joint would have a target name but no address.
+                if (!addr)
+                    addr = findRemoteParams(remoteTarget)
+                if (addr)
+                    remoteAddressFields.forEach(function (f) { row[f] = addr[f] })
+            }
+        }
+        if (Number(row.canType) === 5) {
+            console.log("检测到canType为5，将deviceIndex从", row.deviceIndex, "强制设置为-1")
+            row.deviceIndex = -1
+        }
+        row.addMethod = "read"
+        if (data.name === undefined || data.name === null)
+            throw new TypeError("record without a name")
+        row.name = loadName(type, data.name)
+        if (data.parentName !== undefined)
+            row.parentName = String(data.parentName)
+        if (data.hasOwnProperty("group"))
+            row.group = getGroup(data.group)
+        if (type === "Joint")
+            row.reduceRatio = ModelFields.usableReduceRatio(data.reduceRatio)
+        ;["x", "y", "z", "rx", "ry", "rz"].forEach(function (f) { delete row[f] })
+        listModel_3dmodel.append(row)
+        return listModel_3dmodel.count - 1
+    }
+
+    // 0 when the file was read and held a workspace; -1 leaves the workspace as it was.
+    function itemLoad(fileName) {
+        var records
+        try {
+            records = JSON.parse(FileOper.loadFromFile(fileName))
+            if (!Array.isArray(records))
+                throw new SyntaxError("not an array of records")
+            console.log("JSON解析成功，数据条数:", records.length)
+        } catch (e) {
+            console.warn("json文件加载失败 - SyntaxError", fileName, e)
+            return -1
+        }
+        console.log("load finished", records.length)
+
+        originPoint.itemClear()
+        cameraData = []
+        remoteParamsMap = ({})
+        remoteTargetListModel.clearRemoteTargets()
+
+        var map = {}
+        records.forEach(function (d) {
+            if (d && d.type === "RemoteParams")
+                map[d.remote_target] = { remote_local_ip: d.remote_local_ip, remote_target_ip: d.remote_target_ip,
+                                         remote_target_port: d.remote_target_port,
+                                         remote_local_port: d.remote_local_port }
+        })
+        remoteParamsMap = map
+
+        // Which row each record produced, so a skipped record shifts nobody's pose.
+        var placed = []
+        records.forEach(function (d) {
+            var type = d && typeof d === "object" ? d.type : undefined
+            try {
+                if (type === undefined)
+                    throw new TypeError("not a record")
+                var row = addDataLoad(d)
+                if (row >= 0)
+                    placed.push({ data: d, row: row })
+            } catch (e) {
+                if (e instanceof TypeError)
+                    console.warn("处理数据时出错 - 类型错误:", e.message, "数据类型:", type)
+                else if (e instanceof ReferenceError)
+                    console.warn("处理数据时出错 - 引用错误:", e.message, "数据类型:", type)
+                else
+                    console.warn("处理数据时出错 - 其他错误:", e, "数据类型:", type)
+            }
+        })
+
+        view3d.listModel_camera.clear()
+        if (cameraData.length > 0)
+            cameraData.forEach(function (c) { view3d.listModel_camera.append(c) })
+        else
+            view3d.listModel_camera.init()
+
+        placed.forEach(function (p) {
+            var obj = originPoint.get3dModelObj(p.row)
+            if (obj)
+                itemLoadInit(obj, p.data, p.row)
+        })
+
+        console.log("json文件加载成功")
+        loaded()
+        return 0
+    }
+
+    function itemLoadInit(obj, data, index) {
+        var parentNode = getObj(data.parentName)
+        obj.parent = parentNode
+        if (obj.subtype === "Transmission")
+            obj.motorObj = parentNode.root && parentNode.root.type === "Joint" ? parentNode.root : null
+        obj.position = Qt.vector3d(Number(data.x) || 0, Number(data.y) || 0, Number(data.z) || 0)
+        obj.eulerRotation = Qt.vector3d(Number(data.rx) || 0, Number(data.ry) || 0, Number(data.rz) || 0)
+        if (repeaterIndicator) {
+            var label = repeaterIndicator.itemAt(index === undefined ? 0 : index)
+            if (label)
+                label.model3dObj = obj
+        }
+    }
+
+    DialogFile {
+        id: saveDialog
+        title: "Save File as"
+        fileMode: Platform.FileDialog.SaveFile
+        folder: "file:///" + FileOper.getAppDirPath() + "/model"
+        currentFile: "file:///" + FileOper.getAppDirPath() + "/model/model.json"
+        defaultSuffix: "json"
+        nameFilters: ["JSON files(*.json)"]
+        onAccepted: saveLoad.itemSave(FileOper.toLocalFilePath(String(file)))
+        onRejected: console.log("Save dialog was canceled")
+    }
+
+    DialogFile {
+        id: loadDialog
+        title: "Load File"
+        fileMode: Platform.FileDialog.OpenFile
+        folder: "file:///" + FileOper.getAppDirPath() + "/model"
+        defaultSuffix: "json"
+        nameFilters: ["JSON files(*.json)"]
+        onAccepted: {
+            var path = FileOper.toLocalFilePath(String(file))
+            console.log("SaveLoad: loading", path)
+            saveLoad.itemLoad(path)
+        }
+        onRejected: console.log("Save dialog was canceled")
+    }
+}

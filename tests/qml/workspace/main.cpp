@@ -1,0 +1,97 @@
+// Qt Quick Test runner for the workspace page: the scene, the workspace file and the assembly
+// views against the application's own configuration, file utilities and facade.
+#include "../QuickTestMain.h"
+#include "../RunnerContext.h"
+#include "AppStartup.h"
+#include "CompositeSys.h"
+#include "ControllerTable.h"
+#include "FileOper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuickTest>
+
+#include <malloc.h>
+
+class WorkspaceProbe : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WorkspaceProbe(QString folder, QObject *parent = nullptr) : QObject(parent), m_folder(std::move(folder)) {}
+
+    // What the facade gets when it asks the scene below `root` by name, as it does at run time.
+    Q_INVOKABLE QVariant modelViewValue(QObject *root, const QString &method, const QString &name,
+                                        const QString &field) const
+    {
+        return CompositeSys::callModelView(root, QStringLiteral("modelView3D"), method, name, field);
+    }
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QByteArray readBytes(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    }
+    Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
+    Q_INVOKABLE bool makeDir(const QString &path) const { return QDir().mkpath(path); }
+    Q_INVOKABLE bool removeDir(const QString &path) const { return QDir(path).removeRecursively(); }
+    Q_INVOKABLE QString folder() const { return m_folder; }
+    Q_INVOKABLE QString sourceDir() const { return QStringLiteral(ZEM_WORKSPACE_TEST_DIR); }
+    Q_INVOKABLE bool grab(QObject *item, const QString &fileName) const
+    {
+        auto *quick = qobject_cast<QQuickItem *>(item);
+        if (!quick || !quick->window())
+            return false;
+        return quick->window()->grabWindow().save(QDir::current().filePath(fileName));
+    }
+    // Heap in use by the process, for the load benchmarks.
+    Q_INVOKABLE double heapBytes() const
+    {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks + info.hblkhd);
+    }
+    Q_INVOKABLE double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
+    Q_INVOKABLE void print(const QString &line) const { fprintf(stdout, "%s\n", qPrintable(line)); fflush(stdout); }
+
+private:
+    QString m_folder;
+    QElapsedTimer m_clock = [] { QElapsedTimer t; t.start(); return t; }();
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppStartup::registerQmlTypes();
+        const QString folder = publishRunnerConfig(engine);
+        auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>();
+        files->setModelDir(folder + QStringLiteral("/model"));
+        auto *facade = new CompositeSys(engine);
+        facade->motorManager().setDataRoot(folder);
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        context->setContextProperty(QStringLiteral("WorkspaceProbe"), new WorkspaceProbe(folder, engine));
+    }
+    void cleanupTestCase() { controllertable::clear(); }
+};
+
+ZEM_QUICK_TEST_MAIN("zem_qml_workspace", Setup)
+
+#include "main.moc"

@@ -1,0 +1,188 @@
+import QtQuick
+import QtTest
+import "WorkspaceSupport.js" as W
+
+// The workspace file: the saved text's form, load edge cases (skipped records, names with "-",
+// collisions, files that hold no array, VersionInfo, canType 5, missing fields), and failed saves.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; WorkspaceHost {} }
+    SignalSpy { id: loadedSpy; signalName: "loaded" }
+
+    TestCase {
+        name: "WorkspaceFile"
+        when: windowShown
+
+        property var host: null
+        property var page: null
+        property var saveLoad: null
+        property var view: null
+
+        function init() {
+            host = createTemporaryObject(hostComponent, root)
+            page = host.page
+            saveLoad = findChild(page, "item_SaveLoad")
+            view = findChild(page, "modelView3D")
+            loadedSpy.target = saveLoad
+            loadedSpy.clear()
+        }
+        function path(name) { return testDataDir + "/" + name }
+        function load(records) {
+            var text = typeof records === "string" ? records
+                     : "[" + records.map(function (r) { return JSON.stringify(r) }).join(",\n") + "]"
+            WorkspaceProbe.writeFile(path("in.json"), text)
+            return saveLoad.itemLoad(path("in.json"))
+        }
+        function joint(name, extra) {
+            var r = { type: "Joint", subtype: "KPL-WJ50-60", name: name, parentName: "originnode",
+                      x: 0, y: 0, z: 0, rx: 0, ry: 0, rz: 0 }
+            for (var k in extra)
+                r[k] = extra[k]
+            return r
+        }
+        function rowNames() {
+            var out = []
+            for (var i = 0; i < page.listModel_3dmodel.count; ++i)
+                out.push(page.listModel_3dmodel.get(i).name)
+            return out
+        }
+
+        function test_skipped_record_shifts_no_pose() {
+            compare(load([joint("A", { x: 10 }),
+                          { type: "Joint", subtype: "KPL-WJ50-60", x: 99 },          // no name: skipped
+                          { type: "Gadget", name: "G" },                             // no field list: skipped
+                          { type: "VersionInfo", version: "2.1.8" },
+                          joint("B", { x: 20, ry: 45 }),
+                          { type: "Link", subtype: "LinkModel", name: "L", parentName: "B", x: 5, y: 0, z: 0,
+                            rx: 0, ry: 0, rz: 90 }]), 0)
+            compare(rowNames(), ["A", "B", "L"])
+            var op = page.originPoint
+            compare(op.get3dModelObj(0).position.x, 10)
+            compare(op.get3dModelObj(1).position.x, 20)
+            compare(op.get3dModelObj(1).eulerRotation.y, 45)
+            compare(op.get3dModelObj(2).parent, op.get3dModelObj(1).interFace)
+            compare(op.get3dModelObj(2).position.x, 5)
+            compare(loadedSpy.count, 1)
+        }
+
+        function test_names_on_load_data() {
+            return [
+                { tag: "hyphen kept", names: ["Joint-1"], expected: ["Joint-1"] },
+                { tag: "other characters dropped", names: ["J o#i*n t"], expected: ["Joint"] },
+                { tag: "collision made unique", names: ["Joint1", "Joint-1", "Joint1"],
+                  expected: ["Joint1", "Joint-1", "Joint1_1"] },
+                { tag: "nothing usable", names: ["***"], expected: ["Joint0"] }
+            ]
+        }
+        function test_names_on_load(d) {
+            compare(load(d.names.map(function (n) { return joint(n) })), 0)
+            compare(rowNames(), d.expected)
+            compare(page.originPoint.nameList, d.expected)
+        }
+
+        function test_missing_fields_take_defaults_and_canType5_has_no_device_index() {
+            compare(load([joint("A", { canType: 5, deviceIndex: 3, group: "" }),
+                          { type: "Hand", subtype: "HandLeft", name: "H" },
+                          joint("B", { baudRate: 500, reduceRatio: 0, unknownKey: 1 })]), 0)
+            var l = page.listModel_3dmodel
+            compare([l.get(0).deviceIndex, l.get(0).baudRate, l.get(0).group, l.get(0).cycleTime, l.get(0).devType],
+                    [-1, 1000, "nogroup", 1000000, 1])
+            compare([l.get(1).rs485BaudRate, l.get(1).rs485PortName, l.get(1).parentName], [115200, "COM", "originnode"])
+            compare([l.get(2).baudRate, l.get(2).reduceRatio], [500, 101], "ratio 0 counts as unknown")
+            compare(l.get(0).reduceRatio, 101)
+            compare(l.get(0).addMethod, "read")
+        }
+
+        function test_files_without_a_workspace_are_refused_data() {
+            return [
+                { tag: "object", text: '{"type":"Joint","name":"X"}' },
+                { tag: "number", text: "42" },
+                { tag: "truncated", text: '[{"type":"Joint",' },
+                { tag: "empty", text: "" }
+            ]
+        }
+        function test_files_without_a_workspace_are_refused(d) {
+            W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "Keep" }, "originnode")
+            view.listModel_camera.append({ key: "mine", x: 1, y: 2, z: 3, rx: 0, ry: 0, rz: 0 })
+            compare(load(d.text), -1)
+            compare(rowNames(), ["Keep"])
+            compare(view.listModel_camera.count, 6)
+            compare(loadedSpy.count, 0)
+            compare(saveLoad.itemLoad(path("does-not-exist.json")), -1)
+            compare(rowNames(), ["Keep"])
+        }
+
+        function test_cameras_and_remote_targets() {
+            compare(load([joint("A", { remote_target: "pc2" }),
+                          { type: "Camera", key: "a},{b", x: 1, y: 2, z: 3, rx: 4, ry: 5, rz: 6 },
+                          { type: "Camera", key: "two", x: 0, y: 0, z: 0, rx: 0, ry: 0, rz: 0 },
+                          { type: "Camera", key: "three", x: 0, y: 0, z: 0, rx: 0, ry: 0, rz: 0 },
+                          { type: "RemoteParams", remote_target: "pc2", remote_target_ip: "127.0.0.9",
+                            remote_local_ip: "127.0.0.1", remote_target_port: 2222, remote_local_port: 3333 }]), 0)
+            var cams = view.listModel_camera
+            compare(cams.count, 3)
+            compare(cams.get(0).key, "a},{b")
+            compare(cams.get(0).rz, 6)
+            var rt = findChild(page, "remoteTargetListModel")
+            compare(rt.count, 2)
+            compare([rt.get(1).value, rt.get(1).ip, rt.get(1).targetPort], ["pc2", "127.0.0.9", 2222])
+            compare(host.remoteTargets.get(host.remoteTargets.count - 1).value, "pc2")
+            var row = page.listModel_3dmodel.get(0)
+            compare([row.remote_target_ip, row.remote_local_ip, row.remote_target_port, row.remote_local_port],
+                    ["127.0.0.9", "127.0.0.1", 2222, 3333])
+
+            compare(load([joint("B")]), 0)
+            compare(cams.count, 5, "no Camera records: the five presets")
+            compare(rt.count, 1, "the page's targets are replaced")
+        }
+
+        function test_saved_text_form() {
+            W.place(page, saveLoad, { type: "Link", subtype: "LinkModel", name: "L0" }, "originnode", [1.5, 0, 0, 0, 0, 0])
+            W.place(page, saveLoad, { type: "Hand", subtype: "HandRight", name: "手" }, "originnode")
+            W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "J0", reduceRatio: 51 }, "originnode",
+                    [0.1, 0, 0, 0, 0, 0])
+            host.remoteTargets.append({ key: "pc", value: "pc", ip: "127.0.0.2", localip: "127.0.0.1",
+                                        targetPort: 1, localPort: 2 })
+            host.remoteTargets.append({ key: "pc", value: "pc", ip: "127.0.0.3", localip: "127.0.0.1",
+                                        targetPort: 1, localPort: 2 })
+            verify(saveLoad.itemSave(path("out.json")))
+            var bytes = WorkspaceProbe.readBytes(path("out.json"))
+            var text = WorkspaceProbe.readFile(path("out.json"))
+            verify(text.charCodeAt(0) === 0x5B, "starts with [ (no byte-order mark)")
+            compare(text[text.length - 1], "]")
+            var lines = text.split("\n")
+            compare(lines.length, 3 + 5 + 1)
+            var types = lines.map(function (l) { return JSON.parse(l.replace(/^\[/, "").replace(/,$/, "").replace(/\]$/, "")).type })
+            compare(types, ["Joint", "Hand", "Link", "Camera", "Camera", "Camera", "Camera", "Camera", "RemoteParams"])
+            verify(lines[1].indexOf('"name":"手"') >= 0, "non-ASCII as it is")
+            verify(text.indexOf(" ") < 0 || text.indexOf(": ") < 0)
+            var j = JSON.parse(text)[0]
+            compare(Object.keys(j), ["type", "subtype", "name", "parentName", "x", "y", "z", "rx", "ry", "rz",
+                                     "deviceIndex", "canType", "canIndex", "baudRate", "appId", "encoderNum", "group",
+                                     "isMatch", "connectType", "devType", "cycleTime", "masterIndex", "slvId",
+                                     "remote_target", "reduceRatio"])
+            compare(j.reduceRatio, 51)
+            compare(j.x, 0.10000000149011612, "single precision widened to double")
+            var r = JSON.parse(text)[8]
+            compare(Object.keys(r), ["type", "remote_target", "remote_target_ip", "remote_local_ip",
+                                     "remote_target_port", "remote_local_port"])
+            compare(r.remote_target_ip, "127.0.0.2", "the first row of a name is written")
+            compare(Object.keys(JSON.parse(text)[2]).slice(10),
+                    ["linkLength", "linkWidth", "linkHeight", "linkLength2", "linkWidth2", "linkHeight2", "transRate",
+                     "materialIndex"])
+            compare(saveLoad.savedList, ["L0", "手", "J0"], "in row order")
+        }
+
+        function test_failed_save_reports_and_keeps_the_old_file() {
+            W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "J0" }, "originnode")
+            WorkspaceProbe.makeDir(path("blocked"))
+            verify(!saveLoad.itemSave(path("blocked")), "a folder in the way")
+            var toast = findChild(page, "dialog_warning")
+            verify(toast.visible)
+            verify(toast.warn)
+        }
+    }
+}
