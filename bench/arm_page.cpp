@@ -8,6 +8,7 @@
 // Run it under Xvfb (Mesa's llvmpipe renders in software).
 #include "AppStartup.h"
 #include "BenchSupport.h"
+#include "FrameSupport.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
 #include "RobotArmOper.h"
@@ -88,15 +89,6 @@ struct Fixture {
     }
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(root.get()); }
 };
-
-bool frame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
-}
 
 void BM_ArmViewFrame(benchmark::State &state)
 {

@@ -3,6 +3,8 @@
 // with supersampling and with multisampling, while N of the joints turn; and the time of one
 // pick among 50 joint models. Run it under Xvfb (Mesa's llvmpipe renders in software), and read
 // the figures against 16.7 ms, one 60 Hz frame.
+#include "FrameSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,16 +103,6 @@ std::unique_ptr<QObject> load(QQmlEngine &engine, const char *qml)
     if (!root)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     return root;
-}
-
-// One frame: request it and wait until the window has swapped it.
-bool frame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
 }
 
 void BM_WorkspaceScene(benchmark::State &state)

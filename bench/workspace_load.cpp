@@ -9,6 +9,7 @@
 #include "ConfigFile.h"
 #include "ControllerTable.h"
 #include "FileOper.h"
+#include "FrameSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,15 +130,6 @@ struct Fixture {
         return result.toInt();
     }
 };
-
-bool frame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
-}
 
 void BM_WorkspaceLoad(benchmark::State &state)
 {
