@@ -180,9 +180,11 @@ View3D {
         }
 
         function get3dModelObj(index) {
-            var loader = repeater_3dmodel.objectAt(index)
-            var item = loader ? loader["item"] : null // a Loader3D; the repeater types it as an object
-            return item ? item : null
+            return loadedItem(repeater_3dmodel.objectAt(index))
+        }
+        // `loader` untyped: the repeater hands out its Loader3D delegates as plain objects.
+        function loadedItem(loader) {
+            return loader && loader.item ? loader.item : null
         }
 
         // One entry per placed model, in row order: rebuilt from the rows rather than appended
@@ -193,7 +195,7 @@ View3D {
             for (var i = 0; i < listModel_3dmodel.count; ++i) {
                 var row = listModel_3dmodel.get(i)
                 if (row.subtype !== "init" && getSource(row.subtype) !== "")
-                    names.push(row.name)
+                    names[names.length] = row.name
             }
             nameList = names
         }

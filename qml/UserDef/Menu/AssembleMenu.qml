@@ -34,6 +34,12 @@ Item {
          { text: qsTr("Cylinder"), img: "cylinder.png", qml: "CylinderModel.qml" }]
     ]
 
+    // `entry` untyped: a submenu's entry is made by the menu's delegate, a MenuItemBasic.
+    function setIcon(entry, source) {
+        if (entry && entry.iconSource !== undefined)
+            entry.iconSource = source
+    }
+
     function getTypeIndex(type) { return type === "Joint" ? 0 : type === "Hand" ? 1 : type === "Link" ? 2 : -1 }
     function getSource(modeIndex, selectIndex) {
         return "qrc:/qml/UserDef/model3D/" + replaceTable[modeIndex][selectIndex].qml
@@ -241,10 +247,7 @@ Item {
             onTriggered: mouseMain.pickResultLast.objectHit.root.changeMaterial()
         }
         Component.onCompleted: {
-            // The submenu's entry is made by the menu's delegate, a MenuItemBasic.
-            var entry = itemAt(1)
-            if (entry && entry["iconSource"] !== undefined)
-                entry["iconSource"] = "qrc:/imgs/DiyImgs/menu/replace.png"
+            item_menu.setIcon(itemAt(1), "qrc:/imgs/DiyImgs/menu/replace.png")
         }
     }
 
