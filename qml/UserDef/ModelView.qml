@@ -194,8 +194,9 @@ View3D {
             var names = []
             for (var i = 0; i < listModel_3dmodel.count; ++i) {
                 var row = listModel_3dmodel.get(i)
+                // Qt 6.4's linter types this array literal as void* and doubts push (a false positive).
                 if (row.subtype !== "init" && getSource(row.subtype) !== "")
-                    names[names.length] = row.name
+                    names.push(row.name) // qmllint disable
             }
             nameList = names
         }
