@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVector3D>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <cstdio>
@@ -117,7 +118,7 @@ struct Fixture {
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(root.get()); }
     QString writeWorkspace(int n)
     {
-        const QString path = folder.filePath(QStringLiteral("bench.json"));
+        const QString path = folder.filePath(QStringLiteral("bench%1.json").arg(n));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(workspaceText(n).toUtf8());
@@ -179,18 +180,49 @@ void BM_HoldDragPick(benchmark::State &state)
     for (int i = 0; i < 5; ++i)
         frame(f.window());
     QWindow *window = f.window();
-    // Hold on the middle of the scene, then sweep across it with the button down.
-    const QPoint start(500, 420);
+    // Where each object's base is on screen: hold on the first, then sweep from object to object.
+    QObject *view = f.page->findChild<QObject *>(QStringLiteral("modelView3D"));
+    QObject *origin = view ? view->findChild<QObject *>(QStringLiteral("originPoint")) : nullptr;
+    QList<QPoint> points;
+    for (int i = 0; origin && i < 50; ++i) {
+        QVariant item;
+        QMetaObject::invokeMethod(origin, "get3dModelObj", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, i));
+        auto *obj = item.value<QObject *>();
+        if (!obj)
+            continue;
+        QVector3D screen;
+        QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, screen),
+                                  Q_ARG(QVector3D, obj->property("scenePosition").value<QVector3D>()));
+        if (screen.x() > 0 && screen.x() < 900 && screen.y() > 0 && screen.y() < 790)
+            points << QPoint(int(screen.x()), int(screen.y()));
+    }
+    if (points.size() < 2) {
+        state.SkipWithError("fewer than two objects on screen");
+        return;
+    }
+    const QPoint start = points.first();
+    QObject *mouseMain = f.page->findChild<QObject *>(QStringLiteral("mouseMain"));
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::qWait(350);
-    int step = 0;
+    if (!mouseMain || !mouseMain->property("holdFlag").toBool()) {
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start);
+        state.SkipWithError("the press on the scene did not become a hold");
+        return;
+    }
+    int step = 0, targets = 0;
     for (auto _ : state) {
-        const QPoint p(100 + (step * 37) % 800, 250 + (step * 23) % 400);
+        // Half-way points between objects, so moves alternate between a target and empty space.
+        const QPoint a = points[step % points.size()], b = points[(step + 1) % points.size()];
+        const QPoint p = (step % 2) ? a : (a + b) / 2;
         ++step;
         QTest::mouseMove(window, p);
+        QCoreApplication::processEvents();
+        targets += mouseMain->property("flag").toBool() ? 1 : 0;
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, start);
     state.counters["moves"] = double(step);
+    state.counters["objects_on_screen"] = double(points.size());
+    state.counters["over_a_target"] = double(targets); // moves that ended over another object
 }
 BENCHMARK(BM_HoldDragPick)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
