@@ -5,7 +5,9 @@
 
 // Our stand-in for ControlCAN.dll, the USB-CAN adapter library the ControlCAN driver imports by
 // ordinal. Same functions, records and results as the driver expects of it; behind it sits the
-// simulated CAN bus of the device bench. Every call names the adapter by device type (4) and index.
+// simulated CAN bus of the device bench or, when no bench answers an open, the system's CAN
+// interfaces (QtCanLink: adapter i is interfaces 2i and 2i + 1). Every call names the adapter by
+// device type (4) and index.
 
 using DWORD = uint32_t;
 

@@ -1,5 +1,6 @@
 #include "PcanBasicLib.h"
 
+#include "QtCanLink.h"
 #include "SimCanLink.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ using simcan::Status;
 struct LibraryState {
     std::mutex mutex;
     std::set<TPCANHandle> initialised;
+    std::set<TPCANHandle> onInterfaces; // initialised on a CAN interface: no bench answered
     std::deque<simcan::Frame> pending[kPcanUsbChannels];
 };
 
@@ -78,6 +80,42 @@ bool isInitialised(TPCANHandle handle)
     return state().initialised.count(handle) != 0;
 }
 
+constexpr auto kQtKind = QtCanLink::Kind::Pcan;
+
+bool onInterfaces(TPCANHandle handle)
+{
+    std::lock_guard lock(state().mutex);
+    return state().onInterfaces.count(handle) != 0;
+}
+
+TPCANStatus fromLink(QtCanLink::Result r)
+{
+    switch (r) {
+    case QtCanLink::Result::Ok:
+        return PCAN_ERROR_OK;
+    case QtCanLink::Result::BadBitRate:
+        return PCAN_ERROR_ILLPARAMVAL;
+    case QtCanLink::Result::BusOff:
+        return PCAN_ERROR_BUSOFF;
+    case QtCanLink::Result::SendFailed:
+        return PCAN_ERROR_XMTFULL;
+    case QtCanLink::Result::NotOpen:
+    case QtCanLink::Result::NotStarted:
+        return PCAN_ERROR_INITIALIZE;
+    default:
+        return PCAN_ERROR_ILLHW;
+    }
+}
+
+void toMessage(const simcan::Frame &f, TPCANMsg &message)
+{
+    message.ID = f.id;
+    message.LEN = f.len;
+    message.MSGTYPE = uint8_t(((f.flags & simcan::kFrameRemote) ? PCAN_MESSAGE_RTR : 0)
+                              | ((f.flags & simcan::kFrameExtended) ? PCAN_MESSAGE_EXTENDED : 0));
+    std::memcpy(message.DATA, f.data, 8);
+}
+
 } // namespace
 
 TPCANStatus CAN_Initialize(TPCANHandle handle, TPCANBaudrate btr0btr1, TPCANType, uint32_t, uint16_t)
@@ -89,6 +127,17 @@ TPCANStatus CAN_Initialize(TPCANHandle handle, TPCANBaudrate btr0btr1, TPCANType
         return PCAN_ERROR_INITIALIZE;
     const uint32_t bitRate = simcan::bitRateFromTiming(uint8_t(btr0btr1 >> 8), uint8_t(btr0btr1));
     simcan::Response r = call(Op::Open, channel);
+    if (r.status == Status::NoBench) {
+        // No bench: channel n is the n-th of the system's CAN interfaces, when there is one.
+        const TPCANStatus status = fromLink(QtCanLink::open(kQtKind, channel, bitRate, true));
+        if (status == PCAN_ERROR_OK) {
+            std::lock_guard lock(state().mutex);
+            state().initialised.insert(handle);
+            state().onInterfaces.insert(handle);
+            state().pending[channel].clear();
+        }
+        return status;
+    }
     if (r.status == Status::Ok)
         r = call(Op::Init, channel, bitRate);
     if (r.status != Status::Ok) {
@@ -106,11 +155,17 @@ TPCANStatus CAN_Uninitialize(TPCANHandle handle)
     uint32_t channel = 0;
     if (!channelOf(handle, channel))
         return PCAN_ERROR_ILLHW;
+    bool interfacesRoad = false;
     {
         std::lock_guard lock(state().mutex);
         if (!state().initialised.erase(handle))
             return PCAN_ERROR_INITIALIZE;
         state().pending[channel].clear();
+        interfacesRoad = state().onInterfaces.erase(handle) != 0;
+    }
+    if (interfacesRoad) {
+        QtCanLink::close(kQtKind, channel);
+        return PCAN_ERROR_OK;
     }
     call(Op::Uninit, channel);
     return PCAN_ERROR_OK;
@@ -123,6 +178,8 @@ TPCANStatus CAN_Reset(TPCANHandle handle)
         return PCAN_ERROR_ILLHW;
     if (!isInitialised(handle))
         return PCAN_ERROR_INITIALIZE;
+    if (onInterfaces(handle))
+        return fromLink(QtCanLink::clear(kQtKind, channel));
     {
         std::lock_guard lock(state().mutex);
         state().pending[channel].clear();
@@ -137,6 +194,8 @@ TPCANStatus CAN_GetStatus(TPCANHandle handle)
         return PCAN_ERROR_ILLHW;
     if (!isInitialised(handle))
         return PCAN_ERROR_INITIALIZE;
+    if (onInterfaces(handle))
+        return fromLink(QtCanLink::status(kQtKind, channel));
     return toStatus(call(Op::Status, channel));
 }
 
@@ -149,6 +208,16 @@ TPCANStatus CAN_Read(TPCANHandle handle, TPCANMsg *message, TPCANTimestamp *time
         return PCAN_ERROR_ILLPARAMVAL;
     if (!isInitialised(handle))
         return PCAN_ERROR_INITIALIZE;
+    if (onInterfaces(handle)) {
+        simcan::Frame f;
+        QtCanLink::Result r = QtCanLink::Result::Ok;
+        if (QtCanLink::read(kQtKind, channel, &f, 1, r) == 0)
+            return r == QtCanLink::Result::Ok ? PCAN_ERROR_QRCVEMPTY : fromLink(r);
+        toMessage(f, *message);
+        if (timestamp)
+            std::memset(timestamp, 0, sizeof(*timestamp));
+        return PCAN_ERROR_OK;
+    }
     auto &pending = state().pending[channel];
     {
         std::unique_lock lock(state().mutex);
@@ -162,13 +231,8 @@ TPCANStatus CAN_Read(TPCANHandle handle, TPCANMsg *message, TPCANTimestamp *time
         }
         if (pending.empty())
             return PCAN_ERROR_QRCVEMPTY;
-        const simcan::Frame f = pending.front();
+        toMessage(pending.front(), *message);
         pending.pop_front();
-        message->ID = f.id;
-        message->LEN = f.len;
-        message->MSGTYPE = uint8_t(((f.flags & simcan::kFrameRemote) ? PCAN_MESSAGE_RTR : 0)
-                                   | ((f.flags & simcan::kFrameExtended) ? PCAN_MESSAGE_EXTENDED : 0));
-        std::memcpy(message->DATA, f.data, 8);
     }
     if (timestamp)
         std::memset(timestamp, 0, sizeof(*timestamp));
@@ -190,5 +254,7 @@ TPCANStatus CAN_Write(TPCANHandle handle, TPCANMsg *message)
     f.flags = uint8_t(((message->MSGTYPE & PCAN_MESSAGE_RTR) ? simcan::kFrameRemote : 0)
                       | ((message->MSGTYPE & PCAN_MESSAGE_EXTENDED) ? simcan::kFrameExtended : 0));
     std::memcpy(f.data, message->DATA, 8);
+    if (onInterfaces(handle))
+        return fromLink(QtCanLink::send(kQtKind, channel, f));
     return toStatus(call(Op::Send, channel, 0, &f));
 }

@@ -5,7 +5,8 @@
 
 // Our stand-in for PCANBasic.dll, the PCAN-Basic library of PCAN USB adapters. Same functions,
 // records and results as the PCAN driver expects of it; behind it sits the simulated CAN bus of
-// the device bench. A channel handle 0x51 + n names channel n of the PCAN USB adapter.
+// the device bench or, when no bench answers, the system's CAN interfaces (QtCanLink: handle
+// 0x51 + n is the n-th interface). A channel handle 0x51 + n names channel n of the PCAN USB adapter.
 
 using TPCANHandle = uint16_t;
 using TPCANStatus = uint32_t;

@@ -87,8 +87,17 @@ void SimCanBus::resetChannel(Channel &c)
 
 void SimCanBus::pushReceived(Channel &c, const Frame &frame)
 {
-    if (c.received.size() < kReceiveCapacity)
+    if (c.received.size() < kReceiveCapacity) {
         c.received.push_back(frame);
+        if (m_hostReceiveHook)
+            m_hostReceiveHook();
+    }
+}
+
+void SimCanBus::setHostReceiveHook(std::function<void()> hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_hostReceiveHook = std::move(hook);
 }
 
 void SimCanBus::setAdapterPresent(Kind kind, uint32_t index, bool present)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -68,6 +69,10 @@ public:
     // Node side.
     void transmitFromNode(const SimCanNode *node, const simcan::Frame &frame);
 
+    // Called, with the bus lock held, whenever a frame enters a host receive buffer: a host that
+    // forwards frames elsewhere reads them at once instead of polling. It must not call the bus.
+    void setHostReceiveHook(std::function<void()> hook);
+
 private:
     struct Channel {
         bool initialised = false;
@@ -103,7 +108,7 @@ private:
     Channel *channelLocked(Kind kind, uint32_t index, uint32_t channel);
     const Channel *channelLocked(Kind kind, uint32_t index, uint32_t channel) const;
     static void resetChannel(Channel &c);
-    static void pushReceived(Channel &c, const simcan::Frame &frame);
+    void pushReceived(Channel &c, const simcan::Frame &frame);
     NodeEntry *nodeLocked(const SimCanNode *node);
 
     simcan::Response list(Kind kind);
@@ -111,6 +116,7 @@ private:
     simcan::Response send(const simcan::Request &r, uint32_t pid);
 
     mutable std::mutex m_mutex;
+    std::function<void()> m_hostReceiveHook;
     std::map<AdapterKey, Adapter> m_adapters;
     std::vector<NodeEntry> m_nodes;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Log category of the platform stand-ins ("zem.platform").
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
