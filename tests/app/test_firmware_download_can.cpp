@@ -75,7 +75,34 @@ protected:
     }
 };
 
+// The same bootloader reached with no bench, on a virtual CAN interface.
+class FirmwareOverCanInterface : public FirmwareOverCan
+{
+protected:
+    bool overInterfaces() const override { return true; }
+};
+
 } // namespace
+
+TEST_F(FirmwareOverCanInterface, AnImageDownloadsIntoTheBootloader)
+{
+    QByteArray image(1000, '\0');
+    QRandomGenerator rng(39);
+    for (auto &c : image)
+        c = static_cast<char>(rng.bounded(256));
+    JointFileDownload download;
+    const int id = connectJoint(download);
+    QSignalSpy spy(&download, &JointFileDownload::sigFileDlEvent);
+    EXPECT_EQ(download.sendDownloadPrepare(), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return spy.count() == 1; }, 3000));
+    EXPECT_TRUE(module->inBootloader());
+    ASSERT_EQ(download.startDownload(encrypted(image), kPassword), 0);
+    ASSERT_TRUE(zem::test::waitUntil(
+        [&] { return eventCodes(spy).contains(JointFileDownload::EVENT_DL_MISSION_COMPLETE); }, 15000));
+    EXPECT_EQ(spy.last().at(2).toInt(), 1);
+    EXPECT_EQ(module->firmwareImage(), image);
+    EXPECT_EQ(Motor_Destroy(id), 0);
+}
 
 TEST_F(FirmwareOverCan, TheModuleRebuildsTheImageForEveryLastBlockLength)
 {

@@ -25,9 +25,16 @@ protected:
         c.identity.modelNumber = model;
         c.identity.bVariant = variant;
         auto node = std::make_shared<SimJointModule>(c);
-        bus->attachNode(Kind::ControlCan, 0, 0, node);
+        // With no bench, ControlCAN adapter 0 channel 0 is the interface of PCAN channel 0.
+        bus->attachNode(overInterfaces() ? Kind::Pcan : Kind::ControlCan, 0, 0, node);
         return node;
     }
+};
+
+class MotorSearchOverInterfaces : public MotorSearchTest
+{
+protected:
+    bool overInterfaces() const override { return true; }
 };
 
 TEST(MotorSearchNames, ModelTableWithVariantAndDefault)
@@ -80,6 +87,28 @@ TEST_F(MotorSearchTest, ScanReportsEachAnsweringModuleOnceAndEndsWithinItsBudget
     QTest::qWait(300);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(found.count(), 2);
+}
+
+TEST_F(MotorSearchOverInterfaces, ScanFindsTheModulesAndTheCanOpenScanTheDriveOnTheInterface)
+{
+    joint(3, 26, true);
+    joint(7, 0, false);
+    QSignalSpy found(search.get(), &ControllerSearch::sigAddDevice);
+    QSignalSpy finished(search.get(), &ControllerSearch::sigSearchFinished);
+    ASSERT_EQ(search->startSearch(0, 0, 0, 1000, 100, 1, 10), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 3000));
+    QList<int> got = ids(found);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (QList<int>{3, 7}));
+
+    SimCanOpenDrive::Config dc;
+    dc.nodeId = 4;
+    bus->attachNode(Kind::Pcan, 0, 0, std::make_shared<SimCanOpenDrive>(dc));
+    found.clear();
+    ASSERT_EQ(search->startSearch(0, 2, 0, 1000, 50, 3, 5), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 2; }, 3000));
+    ASSERT_EQ(found.count(), 1);
+    EXPECT_EQ(found.first().at(0).toJsonObject().value("TypeName").toString(), "CanOpen4");
 }
 
 TEST_F(MotorSearchTest, RangeChecksAndStopWhileIdle)

@@ -27,19 +27,26 @@ std::vector<int32_t> followPosition(JointBusTest &t, int ctrlId, int32_t target,
     return seen;
 }
 
-TEST_F(JointBusTest, OwnProtocolModuleIsIdentifiedMovedToATargetStoppedAndDestroyed)
+// The same module and drive, reached with no bench through the stand-ins' interface road.
+class JointOverInterfaces : public JointBusTest
 {
-    const int id = connected(5);
+protected:
+    bool overInterfaces() const override { return true; }
+};
+
+void moduleIsIdentifiedMovedToATargetStoppedAndDestroyed(JointBusTest &t)
+{
+    const int id = t.connected(5);
     ASSERT_GE(id, 0);
-    const int32_t model = query(id, kGroupDevice, idx::MotorModel);
+    const int32_t model = t.query(id, kGroupDevice, idx::MotorModel);
     EXPECT_EQ(int8_t((model >> 8) & 0xFF), 7); // model number
     EXPECT_NE((model >> 24) & 0xFF, 0);        // B variant
-    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+    EXPECT_EQ(t.query(id, kGroupRatio, idx::Ratio), 101);
 
     const int32_t target = 400000;
     const MotorCtrlCmd move = makeMotorRunMode(motormode::Position, target);
     ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
-    const auto seen = followPosition(*this, id, target, 4000);
+    const auto seen = followPosition(t, id, target, 4000);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_LT(seen.front(), seen.back());
     for (size_t i = 1; i < seen.size(); ++i)
@@ -48,27 +55,27 @@ TEST_F(JointBusTest, OwnProtocolModuleIsIdentifiedMovedToATargetStoppedAndDestro
 
     const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
     ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);
-    EXPECT_EQ(query(id, kGroupRunMode, 0), motormode::Stop);
+    EXPECT_EQ(t.query(id, kGroupRunMode, 0), motormode::Stop);
 
     EXPECT_EQ(Motor_Destroy(id), 0);
     EXPECT_EQ(findController(id), nullptr);
     EXPECT_EQ(Motor_ExecuteCmd(id, &stop), 2);
 }
 
-TEST_F(JointBusTest, CanOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed)
+void canOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed(JointBusTest &t)
 {
-    const int id = connected(3, 1);
+    const int id = t.connected(3, 1);
     ASSERT_GE(id, 0);
     ASSERT_NE(dynamic_cast<MotorCanOpenCtrller *>(findController(id)), nullptr);
-    EXPECT_EQ(int8_t((query(id, kGroupDevice, idx::MotorModel) >> 8) & 0xFF), 4);
-    EXPECT_EQ(query(id, kGroupRatio, idx::Ratio), 101);
+    EXPECT_EQ(int8_t((t.query(id, kGroupDevice, idx::MotorModel) >> 8) & 0xFF), 4);
+    EXPECT_EQ(t.query(id, kGroupRatio, idx::Ratio), 101);
 
     const MotorCtrlCmd on = makeMotorControl(motorcontrol::ServoOn);
     ASSERT_EQ(Motor_ExecuteCmd(id, &on), 0);
     const int32_t target = -300000;
     const MotorCtrlCmd move = makeMotorRunMode(motormode::ProfilePosition, target, 4000, 0x3F);
     ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
-    const auto seen = followPosition(*this, id, target, 4000);
+    const auto seen = followPosition(t, id, target, 4000);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_GT(seen.front(), seen.back());
     EXPECT_NEAR(seen.back(), target, 200);
@@ -77,11 +84,42 @@ TEST_F(JointBusTest, CanOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed)
     ASSERT_EQ(Motor_ExecuteCmd(id, &stop), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] {
         bool stopped = false;
-        drive->withState([&](SimJointState &s) { stopped = s.mode() == SimJointState::Mode::Stop; });
+        t.drive->withState([&](SimJointState &s) { stopped = s.mode() == SimJointState::Mode::Stop; });
         return stopped;
     }));
     EXPECT_EQ(Motor_Destroy(id), 0);
     EXPECT_EQ(controllertable::count(), 0);
+}
+
+TEST_F(JointBusTest, OwnProtocolModuleIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    moduleIsIdentifiedMovedToATargetStoppedAndDestroyed(*this);
+}
+
+TEST_F(JointOverInterfaces, OwnProtocolModuleIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    moduleIsIdentifiedMovedToATargetStoppedAndDestroyed(*this);
+}
+
+TEST_F(JointBusTest, CanOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    canOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed(*this);
+}
+
+TEST_F(JointOverInterfaces, CanOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed)
+{
+    canOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed(*this);
+}
+
+TEST_F(JointOverInterfaces, ParameterWrittenIsEchoedAndReadBack)
+{
+    const int id = connected(5);
+    const MotorCtrlCmd write = makeMotorParaWrite(kGroupPosition, 4, 321); // position Kp
+    ASSERT_EQ(Motor_ExecuteCmd(id, &write), 0);
+    int32_t echoed = 0;
+    ASSERT_TRUE(waitValue(id, kGroupPosition, 4, echoed));
+    EXPECT_EQ(echoed, 321);
+    EXPECT_EQ(query(id, kGroupPosition, 4), 321);
 }
 
 TEST_F(JointBusTest, ParameterWrittenAndSavedSurvivesThePowerCycle)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CanDeviceMng.h"
+#include "QtCanLink.h"
 #include "SimCanBus.h"
+#include "SimCanBusBridge.h"
 #include "SimCanBusServer.h"
 #include "SimCanLink.h"
 
@@ -13,10 +15,16 @@
 
 // A simulated bus served in-process on an endpoint of this test process alone, with one
 // ControlCAN adapter (index 0, two channels) and a PCAN adapter (four channels).
+//
+// A fixture that answers overInterfaces() with true serves no bench instead: PCAN channels 0 and
+// 1 of the bus are put on two virtual CAN interfaces of this process, which the stand-ins then
+// drive (ControlCAN adapter 0 channel n and PCAN handle 0x51 + n both reach PCAN channel n).
 class SimBusTest : public ::testing::Test
 {
 protected:
     using Kind = SimCanBus::Kind;
+
+    virtual bool overInterfaces() const { return false; }
 
     void SetUp() override
     {
@@ -25,6 +33,16 @@ protected:
         bus = std::make_unique<SimCanBus>();
         bus->addAdapter(Kind::ControlCan, 0, 2);
         bus->addAdapter(Kind::Pcan, 0, 4);
+        if (overInterfaces()) {
+            SimCanLink::setEndpoint(endpoint); // nobody serves it
+            ASSERT_NE(SimCanBusBridge::startVirtualServer(), 0);
+            bridge = std::make_unique<SimCanBusBridge>(*bus);
+            const QStringList names = {SimCanBusBridge::virtualInterface(0), SimCanBusBridge::virtualInterface(1)};
+            for (uint32_t ch = 0; ch < 2; ++ch)
+                ASSERT_TRUE(bridge->attach(Kind::Pcan, 0, ch, QStringLiteral("virtualcan"), names[int(ch)]));
+            QtCanLink::setInterfaces(QStringLiteral("virtualcan"), names);
+            return;
+        }
         server = std::make_unique<SimCanBusServer>(*bus);
         ASSERT_TRUE(server->start(endpoint));
         SimCanLink::setEndpoint(endpoint);
@@ -34,6 +52,8 @@ protected:
     {
         CanDeviceMng::instance().releaseAllCanDevices();
         server.reset();
+        bridge.reset();
+        QtCanLink::setInterfaces(QStringLiteral("virtualcan"), {});
         SimCanLink::setEndpoint("/tmp/zem-can-test-no-bench");
         bus.reset();
     }
@@ -41,4 +61,5 @@ protected:
     std::string endpoint;
     std::unique_ptr<SimCanBus> bus;
     std::unique_ptr<SimCanBusServer> server;
+    std::unique_ptr<SimCanBusBridge> bridge;
 };
