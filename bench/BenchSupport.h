@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sys/resource.h>
+#include <vector>
 
 // CPU time of the whole process (every thread, user and system), in seconds.
 inline double processCpuSeconds()
@@ -8,4 +13,21 @@ inline double processCpuSeconds()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The value below which a share p (0..1) of the samples lie.
+inline double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+// Polls `done` every 200 us until it holds or the time runs out.
+inline void waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        QThread::usleep(200);
 }

@@ -2,6 +2,7 @@
 // push-to-adapter and adapter-to-route latency, and the CPU an idle channel worker costs.
 // Figures are printed with their reference: a 1 Mbit/s channel carries about 8,000 standard
 // 8-byte frames per second.
+#include "BenchSupport.h"
 #include "CanDeviceQueued.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
@@ -74,14 +75,6 @@ Bench &bench()
     return b;
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
 double cpuSeconds()
 {
     timespec ts{};
@@ -121,13 +114,6 @@ double threadCpuSeconds(const std::string &prefix)
     }
     closedir(dir);
     return total;
-}
-
-void waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done() && Clock::now() < end)
-        QThread::usleep(200);
 }
 
 // Pushes `perRing` frames onto each of `rings` rings of every channel and times their delivery.

@@ -2,6 +2,7 @@
 // against the same run on the bench's socket: frames per second, push-to-wire and
 // wire-to-callback latency, and the ratio of the two roads, all in one run. The reference: a
 // 1 Mbit/s channel carries about 8,000 standard 8-byte frames per second.
+#include "BenchSupport.h"
 #include "CanDeviceQueued.h"
 #include "QtCanLink.h"
 #include "SimCanBus.h"
@@ -96,21 +97,6 @@ Road &road(bool interfaces)
     return r;
 }
 
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
-}
-
-void waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done() && Clock::now() < end)
-        QThread::usleep(200);
-}
-
 std::map<std::string, double> &figures()
 {
     static std::map<std::string, double> f;
@@ -122,15 +108,25 @@ const char *roadName(bool interfaces)
     return interfaces ? "virtualcan" : "bench";
 }
 
+// The road of the benchmark's argument, with ControlCAN adapter 0 channel 0 open on it.
+Road *openRoad(benchmark::State &state, CanDeviceQueued &device)
+{
+    Road &r = road(state.range(0) != 0);
+    if (device.openCan(4, 0, 0, 1000) != 0) {
+        state.SkipWithError("open failed");
+        return nullptr;
+    }
+    return &r;
+}
+
 void BM_Throughput(benchmark::State &state)
 {
     const bool interfaces = state.range(0) != 0;
-    Road &r = road(interfaces);
     CanDeviceQueued device;
-    if (device.openCan(4, 0, 0, 1000) != 0) {
-        state.SkipWithError("open failed");
+    Road *chosen = openRoad(state, device);
+    if (!chosen)
         return;
-    }
+    Road &r = *chosen;
     const uint8_t firstBytes[3] = {0x02, 0x0B, 0x03}; // motion, setting, general
     double seconds = 0;
     uint64_t frames = 0;
@@ -159,12 +155,11 @@ void BM_Throughput(benchmark::State &state)
 void BM_PushToWireLatency(benchmark::State &state)
 {
     const bool interfaces = state.range(0) != 0;
-    Road &r = road(interfaces);
     CanDeviceQueued device;
-    if (device.openCan(4, 0, 0, 1000) != 0) {
-        state.SkipWithError("open failed");
+    Road *chosen = openRoad(state, device);
+    if (!chosen)
         return;
-    }
+    Road &r = *chosen;
     std::vector<double> us;
     for (auto _ : state) {
         const size_t seen = r.node->count();
@@ -189,7 +184,6 @@ void BM_PushToWireLatency(benchmark::State &state)
 void BM_WireToCallbackLatency(benchmark::State &state)
 {
     const bool interfaces = state.range(0) != 0;
-    Road &r = road(interfaces);
     CanDeviceQueued device;
     static Clock::time_point received;
     static bool got = false;
@@ -199,10 +193,10 @@ void BM_WireToCallbackLatency(benchmark::State &state)
                            return 0;
                        }};
     device.registerRoute(route);
-    if (device.openCan(4, 0, 0, 1000) != 0) {
-        state.SkipWithError("open failed");
+    Road *chosen = openRoad(state, device);
+    if (!chosen)
         return;
-    }
+    Road &r = *chosen;
     QThread::msleep(100); // the virtual server takes the new client on
     std::vector<double> us;
     for (auto _ : state) {
