@@ -626,7 +626,7 @@ int MotorOper::modMotionPara(const QVariantMap &object)
             setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
                          degreesToCounts(v));
         } else if (key == QLatin1String("ANGLE_ZERO")) {
-            setParameter(P::SET_POSITION_OFFSET, localPara(P::GET_CURRENT_POSITION));
+            setAngleZero(it.value().toInt());
         } else if (key == QLatin1String("MAX_SPEED") || key == QLatin1String("MIN_SPEED")) {
             const bool isMax = key == QLatin1String("MAX_SPEED");
             if (static_cast<int>(v) != localPara(isMax ? P::GET_MAX_APP_SPEED : P::GET_MIN_APP_SPEED))
@@ -639,6 +639,27 @@ int MotorOper::modMotionPara(const QVariantMap &object)
     if (configChanged)
         emit sigMotionParaChg(m_ctrlId, motionParaObject());
     return 0;
+}
+
+// The present position becomes the zero. The module reports positions relative to its offset,
+// so the new offset is the old one plus the present position; without both read, nothing is sent.
+void MotorOper::setAngleZero(int value)
+{
+    if (m_para.protType == 2 || m_para.protType == 3) {
+        setParameter(P::SET_POSITION_OFFSET, value);
+        return;
+    }
+    if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION)) {
+        qCWarning(lcOperations) << "modMotionPara: offset or position of" << m_name << "not read yet, zero not set";
+        return;
+    }
+    setRunMode(P::MODE_STOP, 0, 0, 0);
+    setParameter(P::SET_POSITION_OFFSET, localPara(P::GET_POSITION_OFFSET) + localPara(P::GET_CURRENT_POSITION));
+    getParameter(P::GET_POSITION_OFFSET);
+    getParameter(P::GET_CURRENT_POSITION);
+    sendControlCommand(P::CLEAR_ERROR);
+    getParameter(P::GET_ERROR_STATUS);
+    sendControlCommand(P::SAVE_PARAMETER);
 }
 
 int MotorOper::modMotionAngle(double targetAngle, int duration)

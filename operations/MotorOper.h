@@ -152,6 +152,7 @@ signals:
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
 
 private:
+    void setAngleZero(int value);
     static int onQueryResult(MotorQueryResult *result);
     void handleQueryResult(const MotorQueryResult &result);
     void handleParaValue(int group, int index, int32_t raw);

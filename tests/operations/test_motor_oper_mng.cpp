@@ -4,6 +4,7 @@
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "ParaTypeTables.h"
 #include "coders/JointParamTable.h"
 
 #include <QFile>
@@ -213,6 +214,39 @@ TEST_F(MotorOperMngTest, SmallRepliesFollowALargerTreeRequest)
     ASSERT_EQ(mng->getVersionParameter(a, 0), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return piecewise.count() == 1; }, 3000));
     EXPECT_EQ(version.count(), 1);
+}
+
+// Setting the zero: the joint stops, the present position becomes its offset's share, and the
+// module saves it (it survives a power cycle); without the offset and position read, nothing.
+TEST_F(MotorOperMngTest, ZeroingMakesThePresentPositionTheZeroAndSavesIt)
+{
+    const auto moduleParam = [&](uint16_t getType, bool afterPowerCycle) {
+        ParaTypeInfo slot;
+        EXPECT_TRUE(paratables::info(getType, slot));
+        int value = INT32_MIN;
+        module->withState([&](SimJointState &s) {
+            SimJointState copy = s;
+            if (afterPowerCycle)
+                copy.powerCycle();
+            value = copy.readParam(static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index));
+        });
+        return value;
+    };
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_POSITION, 250000), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(mng->getLocalPara(a, P::GET_CURRENT_POSITION) - 250000) < 500; }, 5000));
+    mng->oper(a)->getParameter(P::GET_POSITION_OFFSET);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->oper(a)->hasLocalPara(P::GET_POSITION_OFFSET); }, 3000));
+    const int offset = mng->getLocalPara(a, P::GET_POSITION_OFFSET);
+    const int position = mng->getLocalPara(a, P::GET_CURRENT_POSITION);
+
+    EXPECT_EQ(mng->modMotionPara(a, {{"ANGLE_ZERO", 0}}), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return moduleParam(P::GET_POSITION_OFFSET, true) == offset + position; }, 3000))
+        << "saved offset " << moduleParam(P::GET_POSITION_OFFSET, true) << ", wanted " << offset << " + " << position;
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(0).toInt(), 0) << "stopped first";
+    EXPECT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(a, P::GET_POSITION_OFFSET) == offset + position; }, 3000))
+        << "the new offset is read back";
+    EXPECT_EQ(mng->modMotionPara(99, {{"ANGLE_ZERO", 0}}), -1);
 }
 
 TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
