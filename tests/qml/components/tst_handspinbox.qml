@@ -39,6 +39,17 @@ Item {
             keyClick(Qt.Key_Return)
         }
 
+        // The debug card's box (94.5 x 27, 16 px bold): the widest value of its range shows whole
+        // between the two round buttons, not scrolled.
+        function test_fourDigitsFitBetweenTheButtons() {
+            var s = createTemporaryObject(spin, host, { width: 94.5, height: 27, from: 0, to: 5000, value: 2000, textSize: 16 })
+            var f = field(s)
+            compare(f.text, "2000")
+            verify(f.contentWidth <= f.width, "text " + f.contentWidth + " px in a " + f.width + " px field")
+            verify(f.x >= minus(s).width - 0.5, "field starts after the minus button")
+            verify(f.x + f.width <= plus(s).x + 0.5, "field ends before the plus button")
+        }
+
         function test_scaleFromStep_data() {
             return [
                 { tag: "1", step: 1, decimals: 0, factor: 1 },

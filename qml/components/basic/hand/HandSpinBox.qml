@@ -57,6 +57,9 @@ Item {
         anchors.fill: parent
         // The field below commits by itself; the inner box must not parse "1.5" as an integer.
         editable: false
+        // The text gets all the room between the two round buttons: with the style's 6 px on each
+        // side a 94.5 x 27 box has 28 px left, and "2000" scrolled to "000".
+        padding: 0
 
         property int decimals: getDigit(root.stepSize)
         readonly property int decimalFactor: Math.pow(10, decimals)
