@@ -233,6 +233,8 @@ TEST_F(MotorOperMngTest, ZeroingMakesThePresentPositionTheZeroAndSavesIt)
         return value;
     };
     const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setParameter(a, P::SET_POSITION_OFFSET, QVariant(1234)), 0); // an offset set before
+    ASSERT_TRUE(zem::test::waitUntil([&] { return moduleParam(P::GET_POSITION_OFFSET, false) == 1234; }, 3000));
     ASSERT_EQ(mng->setRunMode(a, P::MODE_POSITION, 250000), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(mng->getLocalPara(a, P::GET_CURRENT_POSITION) - 250000) < 500; }, 5000));
     mng->oper(a)->getParameter(P::GET_POSITION_OFFSET);

@@ -45,7 +45,8 @@ Item {
             var s = createTemporaryObject(spin, host, { width: 94.5, height: 27, from: 0, to: 5000, value: 2000, textSize: 16 })
             var f = field(s)
             compare(f.text, "2000")
-            verify(f.contentWidth <= f.width, "text " + f.contentWidth + " px in a " + f.width + " px field")
+            verify(!f.autoScroll, "not scrolled to the end while not edited")
+            verify(f.contentWidth * f.scale <= f.width + 0.01, "text " + f.contentWidth + " px x " + f.scale + " in a " + f.width + " px field")
             verify(f.x >= minus(s).width - 0.5, "field starts after the minus button")
             verify(f.x + f.width <= plus(s).x + 0.5, "field ends before the plus button")
         }

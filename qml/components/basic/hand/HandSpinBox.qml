@@ -57,8 +57,7 @@ Item {
         anchors.fill: parent
         // The field below commits by itself; the inner box must not parse "1.5" as an integer.
         editable: false
-        // The text gets all the room between the two round buttons: with the style's 6 px on each
-        // side a 94.5 x 27 box has 28 px left, and "2000" scrolled to "000".
+        // The text gets all the room between the two round buttons, not the style's 6 px less.
         padding: 0
 
         property int decimals: getDigit(root.stepSize)
@@ -138,6 +137,10 @@ Item {
             inputMethodHints: Qt.ImhDigitsOnly
             visible: root.textVisible
             readOnly: false
+            // A number wider than the field would scroll to its end ("2000" read as "000"): while
+            // not editing, the whole number shows, shrunk to the field if need be.
+            autoScroll: activeFocus
+            scale: activeFocus || contentWidth <= width ? 1 : width / contentWidth
 
             function commit() {
                 var n = Number(text)
