@@ -2,9 +2,9 @@
 // windows open (own-protocol joints, or CANopen drives in the CANopen window), continuous sending
 // switched on in each, 50 ms ticks, for a few seconds. A listening node on the channel stamps
 // every frame the host puts on the bus. The figures: per joint the interval between its command
-// frames (mean, spread, worst against the 50 ms tick), the host's frames per tick and joint, and
-// the channel load of the host's frames and the replies the protocol gives them (nominal bits
-// and worst-case bit stuffing). Run it under Xvfb.
+// frames (mean, spread, worst against the 50 ms tick), the host's frames per tick and joint (PT
+// frames, and the SDO writes among them on CANopen), and the channel load of the host's frames
+// and their replies (nominal bits and worst-case bit stuffing). Run it under Xvfb.
 #include "AppStartup.h"
 #include "BenchSupport.h"
 #include "CanDeviceMng.h"
@@ -203,18 +203,18 @@ struct Stream {
                 error = QStringLiteral("joint %1 refused PT mode").arg(i + 1);
                 return;
             }
-            bool opened = false;
-            QMetaObject::invokeMethod(host.get(), "open", Q_RETURN_ARG(bool, opened), Q_ARG(int, ctrlIds[i]),
-                                      Q_ARG(int, canType), Q_ARG(QString, QStringLiteral("J%1").arg(i + 1)));
-            if (!opened) {
+            QVariant opened;
+            QMetaObject::invokeMethod(host.get(), "open", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, ctrlIds[i]),
+                                      Q_ARG(QVariant, canType), Q_ARG(QVariant, QStringLiteral("J%1").arg(i + 1)));
+            if (!opened.toBool()) {
                 error = QStringLiteral("window %1 did not open").arg(i + 1);
                 return;
             }
         }
         if (!spinUntil([&] {
-                bool ready = false;
-                QMetaObject::invokeMethod(host.get(), "ready", Q_RETURN_ARG(bool, ready));
-                return ready;
+                QVariant ready;
+                QMetaObject::invokeMethod(host.get(), "ready", Q_RETURN_ARG(QVariant, ready));
+                return ready.toBool();
             }, 10000))
             error = QStringLiteral("the windows did not show their PT sets");
         if (canOpen)
@@ -276,19 +276,24 @@ void BM_PtStream(benchmark::State &state)
         spin(100);
         heard = s.tap->take();
     }
-    // A joint's command stream: its PT frames (own protocol) or the SDO writes to it (CANopen);
-    // a tick starts where the frames are more than 10 ms apart.
+    // A joint's command stream: its PT frames, and on CANopen the SDO writes to it (the poll's
+    // reads are not part of it); a tick starts where the frames are more than 10 ms apart.
     std::map<int, std::vector<Clock::time_point>> ticks;
     std::map<int, int> frames;
+    int sdoWrites = 0;
     double bits = 0, stuffedBits = 0;
     for (const BusTap::Heard &h : heard) {
-        bits += 2 * frameBits(h.len, false); // every command frame and SDO write gets one reply
+        bits += 2 * frameBits(h.len, false); // every frame here gets one reply
         stuffedBits += 2 * frameBits(h.len, true);
-        // The poll's own reads are not part of the stream.
-        const bool command = canOpen ? (h.first & 0xE0) == 0x20 : h.id > 0x500;
-        const int joint = canOpen ? int(h.id) - 0x600 : int(h.id) - 0x500;
-        if (!command || joint < 1 || joint > kJoints)
+        int joint = 0;
+        if (h.id > 0x500 && h.id <= 0x500 + kJoints) {
+            joint = int(h.id) - 0x500;
+        } else if (canOpen && h.id > 0x600 && h.id <= 0x600 + kJoints && (h.first & 0xE0) == 0x20) {
+            joint = int(h.id) - 0x600;
+            ++sdoWrites;
+        } else {
             continue;
+        }
         ++frames[joint];
         auto &t = ticks[joint];
         if (t.empty() || h.at - t.back() > std::chrono::milliseconds(10))
@@ -318,6 +323,7 @@ void BM_PtStream(benchmark::State &state)
     state.counters["tick_max_ms"] = worst;
     state.counters["ticks_per_joint_s"] = double(tickCount) / kJoints / seconds;
     state.counters["frames_per_tick"] = tickCount ? double(frameCount) / tickCount : 0;
+    state.counters["sdo_writes_per_tick"] = tickCount ? double(sdoWrites) / tickCount : 0;
     state.counters["host_frames_per_s"] = double(heard.size()) / seconds;
     state.counters["bus_load_pct"] = 100.0 * bits / seconds / 1e6;
     state.counters["bus_load_stuffed_pct"] = 100.0 * stuffedBits / seconds / 1e6;
