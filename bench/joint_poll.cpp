@@ -1,6 +1,7 @@
 // The 200 ms live-data poll with 40 joints on one CAN channel: GUI-thread time per poll cycle
 // and the frames per second the poll offers to the bus. Read against about 8,000 8-byte frames
 // per second that a 1 Mbit/s channel carries.
+#include "BenchSupport.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-void spin(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 constexpr int kJoints = 40;
 constexpr double kBusFramesPerSecond = 8000.0;
