@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -155,6 +156,30 @@ TEST_F(EcatCardDevice, EachCyclicModeFlowsToItsTargetAndStops)
     const int stopped = onCard([&] { return joint(0)->position(); });
     QThread::msleep(50);
     EXPECT_EQ(onCard([&] { return joint(0)->position(); }), stopped);
+}
+
+TEST_F(EcatCardDevice, TheFifoStaysShallowSoATargetAndAStopReachTheDriveWithinAFewBusCycles)
+{
+    // Kept at the library's depth less 3, the FIFO would queue about 250 frames (250 bus
+    // cycles) ahead of every new target and every stop.
+    open();
+    startMode(0, 9, 1000);
+    ASSERT_TRUE(waitUntil([&] { return onCard([&] { return joint(0)->velocity() == 1000; }); }));
+    int deepest = 0;
+    for (QDeadlineTimer t(300); !t.hasExpired(); QThread::msleep(1))
+        deepest = std::max(deepest, card->fifoLevel());
+    EXPECT_GT(deepest, 0);
+    EXPECT_LE(deepest, 16);
+
+    auto millisUntil = [&](auto &&reached) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(waitUntil([&] { return onCard(reached); }));
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+    device->addTarSpdSetTask(0, 2000);
+    EXPECT_LT(millisUntil([&] { return joint(0)->lastTargetVelocity() == 2000; }), 150);
+    device->addCtrlModeSetTask(0, 0);
+    EXPECT_LT(millisUntil([&] { return joint(0)->lastTargetVelocity() == 0; }), 150);
 }
 
 TEST_F(EcatCardDevice, ProfilePositionMovesAndAStopHaltsWithTorqueOn)
