@@ -4,6 +4,12 @@
 #include <QDebug>
 #include <QNetworkProxy>
 
+namespace {
+
+constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
+
+} // namespace
+
 UdpServer::UdpServer() : QObject(nullptr)
 {
     m_socket.setProxy(QNetworkProxy::NoProxy); // clients reach it directly on the bench's network
@@ -17,6 +23,11 @@ bool UdpServer::start(const QString &ip, quint16 port)
         qCCritical(lcConnections) << "Failed to bind server on" << ip << ":" << port;
         return false;
     }
+    // Every datagram is read on this object's thread, which also serves the links; while it is
+    // busy the kernel queues what arrives, and the default queue (about 200 small datagrams on
+    // Linux) overflows in a burst of clients beside a stream of junk, dropping commands unseen.
+    // The kernel caps the request at its own limit (net.core.rmem_max).
+    m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
     if (!connect(&m_socket, &QUdpSocket::readyRead, this, &UdpServer::readPendingDatagrams)) {
         qCDebug(lcConnections) << "Failed to connect readyRead signal!";
         return false;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <atomic>
@@ -118,6 +119,25 @@ TEST_F(UdpAgentServerTest, DataAndDisconnectAreTakenOnlyFromTheLinksClient)
     client.send(agentMsg(AGENT_DISCONNECT_REQ, {{5, 8}, {6, uint8_t(id)}}), port);
     ASSERT_TRUE(waitUntil([&] { return server->linkCount() == 0; }));
     EXPECT_TRUE(devices.alive.empty());
+}
+
+TEST_F(UdpAgentServerTest, ABurstThatComesWhileTheServerIsBusyIsQueuedNotDropped)
+{
+    // The server reads on its thread's event loop; while that thread is busy (here: the test
+    // sends without running it) the kernel queues what arrives. Linux's default queue holds
+    // about two hundred such datagrams and drops the rest unseen.
+    QFile rmemMax(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    const long limit = rmemMax.open(QIODevice::ReadOnly) ? rmemMax.readAll().trimmed().toLong() : 0;
+    if (limit < 4 * 1024 * 1024)
+        GTEST_SKIP() << "net.core.rmem_max is " << limit << ": the kernel caps the server's receive buffer below this burst";
+    LoopbackPeer client;
+    const int id = create(client, 8);
+    ASSERT_NE(id, 0);
+    constexpr int kBurst = 2000;
+    for (int i = 0; i < kBurst; ++i)
+        client.send(dataRequest(8, uint8_t(id), 62, uint8_t(i)), port);
+    waitUntil([&] { return devices.executed.size() == kBurst; }, 10000);
+    EXPECT_EQ(devices.executed.size(), kBurst);
 }
 
 TEST_F(UdpAgentServerTest, CommandRecordsMustBeWholeRecordsOfTheLinksKind)

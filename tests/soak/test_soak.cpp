@@ -93,6 +93,22 @@ struct JointPoll {
     }
 };
 
+// Datagrams the kernel dropped at a full receive buffer of the UDP socket bound to 127.0.0.1:port
+// (Linux's per-socket "drops" column); -1 when it cannot be read.
+long kernelDropsAt(uint16_t port)
+{
+    QFile f(QStringLiteral("/proc/net/udp"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = QByteArray("0100007F:") + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 13 && fields[1] == local)
+            return fields.last().toLong();
+    }
+    return -1;
+}
+
 class JointSoak : public JointBusTest
 {
 };
@@ -295,10 +311,12 @@ TEST(AgentSoak, FiftyClientsComeAndGoBesideAHostilePeer)
     waitUntil([&] { return hostile.state() == QProcess::NotRunning; }, 60000);
     hostileSent += hostile.readAllStandardOutput().mid(5).trimmed().toLong();
     waitUntil([&] { return server.linkCount() == 0 && long(devices.executed.size()) == commands; }, 2000);
+    const long dropped = kernelDropsAt(port);
     std::printf("agent server: %d s, 50 clients: %ld links made (%ld refused), %ld commands, %ld of them executed, "
-                "%ld results delivered, %ld lost; hostile datagrams sent %ld; links left %d\n",
+                "%ld results delivered, %ld lost; hostile datagrams sent %ld; links left %d; datagrams dropped by "
+                "the kernel at the server's socket %ld\n",
                 seconds, links, failedLinks, commands, long(devices.executed.size()), results, lostResults, hostileSent,
-                server.linkCount());
+                server.linkCount(), dropped);
     EXPECT_EQ(failedLinks, 0);
     EXPECT_EQ(long(devices.executed.size()), commands);
     EXPECT_EQ(lostResults, 0);
