@@ -19,7 +19,7 @@ targets=()
 for name in "${names[@]}"; do
     targets+=("bench_$name")
 done
-cmake --build "$build" --target "${targets[@]}"
+bash "$here/build.sh" "$build" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 for name in "${names[@]}"; do
     "$build/bench/bench_$name"

@@ -22,7 +22,7 @@ for src in "$top"/fuzz/*.cpp; do
     case $name in replay_main | libfuzzer_init) continue ;; esac
     targets+=("fuzz_$name")
 done
-cmake --build "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" --target "${targets[@]}" || exit 1
+bash "$here/build.sh" "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" --target "${targets[@]}" || exit 1
 
 names=()
 for exe in "$build"/fuzz/fuzz_*; do

@@ -6,7 +6,7 @@ top=$(cd "$here/.." && pwd)
 build=${ZEM_BUILD_DIR:-$top/build}
 
 bash "$here/setup.sh"
-cmake --build "$build" --target ZemHubConsole zem_bench
+bash "$here/build.sh" "$build" --target ZemHubConsole zem_bench
 
 "$build/sim/bench/zem_bench" &
 bench=$!

@@ -24,7 +24,7 @@ supp=$here/sanitizers
 
 ZEM_BUILD_DIR=$build bash "$here/setup.sh" "$option" || exit 1
 cmake -S "$top" -B "$build" "$option" >/dev/null || exit 1
-cmake --build "$build" -j "$jobs" || exit 1
+bash "$here/build.sh" "$build" -j "$jobs" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 # Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.

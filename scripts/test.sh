@@ -7,6 +7,6 @@ top=$(cd "$here/.." && pwd)
 build=${ZEM_BUILD_DIR:-$top/build}
 
 bash "$here/setup.sh"
-cmake --build "$build"
+bash "$here/build.sh" "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE soak --timeout 600
