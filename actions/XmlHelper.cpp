@@ -491,6 +491,15 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
             else if (!text.isEmpty())
                 element.appendChild(doc.createTextNode(text));
         }
+        // An mml element's `attr` child comes back as `mmObj`; written back, nothing of it is lost.
+        const QJsonValue mmObj = node.value(QStringLiteral("mmObj"));
+        if (tag == QLatin1String("mml") && mmObj.isObject() && !mmObj.toObject().isEmpty()) {
+            QDomElement attr = doc.createElement(QStringLiteral("attr"));
+            const QJsonObject fields = mmObj.toObject();
+            for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+                attr.setAttribute(it.key(), attributeText(it.value()));
+            element.appendChild(attr);
+        }
         action.appendChild(element);
     }
     return save(path, doc);

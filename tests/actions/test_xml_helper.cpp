@@ -155,7 +155,7 @@ TEST_F(XmlHelperTest, NodeGraphRoundTrip)
     EXPECT_EQ(read[3]["rmax"].toString(), "3");
     EXPECT_EQ(read[3]["flag"].toString(), "false");
     EXPECT_EQ(read[3]["none"].toString(), "");
-    EXPECT_TRUE(read[4]["mmObj"].toObject().isEmpty()) << "mmObj is not written";
+    EXPECT_EQ(read[4]["mmObj"].toObject(), QJsonObject({{"a", "b"}})) << "mmObj is written as the attr child";
     EXPECT_EQ(read[5]["nodeType"].toString(), "");
     EXPECT_EQ(read[5]["xmlTag"].toString(), "other") << "an unknown element keeps its name";
     EXPECT_TRUE(read[2]["isCDATA"].toBool());

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+
+// A condition on the script variables; the joint it reads can be picked in the 3D view.
+I_Node {
+    id: node
+
+    property string targetObject: ""
+    // Set by a double-click on the joint field, cleared by the next pick in the 3D view.
+    property bool isPicking: false
+
+    nodeType: I_Node.NodeType.ConditionNode
+    title: qsTr("条件判断")
+    width: 150
+    height: 90
+    titleBarColor: gConfig.currentTheme === 0 ? "#433A2C" : "#FFF4E6"
+    titleIcon: "qrc:/icons/actionEditor/nodeIcon/ConditionalStatement.png"
+
+    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "condition", isCDATA: true }])
+
+    // The sequence editor hides while the user clicks in the 3D view; without it nothing hides.
+    function sequenceEditorWindow() {
+        return typeof dialog_actionSequenceEditor !== "undefined" ? dialog_actionSequenceEditor : null
+    }
+
+    function toast(text, isWarn) {
+        if (typeof dialog_warning !== "undefined" && dialog_warning)
+            dialog_warning.popUp(text, isWarn, 3000)
+    }
+
+    contentComponent: Item {
+        id: content
+        function handlePick(obj3d) {
+            if (!node.isPicking)
+                return
+            node.isPicking = false
+            var win = node.sequenceEditorWindow()
+            if (win)
+                win.visible = true
+            var hit = obj3d && obj3d.objectHit ? obj3d.objectHit : null
+            var root = hit && hit.root ? hit.root : null
+            if (root && root.type === "Joint") {
+                var name = root.objName === undefined || root.objName === null ? "" : String(root.objName)
+                if (name === "")
+                    console.warn("Property 'objName' not found in selected 3D model")
+                targetObjTextField.text = name
+                targetObjTextField.editingFinished()
+                node.toast(qsTr("选中3D模型: ") + name, false)
+            } else {
+                node.toast(qsTr("未选中3D模型!"), true)
+                targetObjTextField.text = qsTr("请输入或选择模型")
+            }
+        }
+
+        Connections {
+            target: typeof controlView !== "undefined" ? controlView : null
+            ignoreUnknownSignals: true
+            function onSig3DObjSelected(obj3d) { content.handlePick(obj3d) }
+        }
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 6
+            spacing: 4
+            Row {
+                width: parent.width
+                height: 24
+                spacing: 4
+                Text {
+                    id: ifLabel
+                    text: "if:"
+                    color: gConfig.handTextColor
+                    font.pixelSize: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    width: parent.width - ifLabel.width - parent.spacing
+                    height: parent.height
+                    color: "transparent"
+                    border.width: 1
+                    border.color: gConfig.borderDefaultColor
+                    radius: 3
+                    clip: true
+                    TextEdit {
+                        id: conditionTextEdit
+                        objectName: "conditionTextEdit"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        text: node.cmdText
+                        textFormat: TextEdit.PlainText
+                        color: gConfig.handTextColor
+                        font.pixelSize: 12
+                        selectByMouse: true
+                        onEditingFinished: node.cmdText = text
+                    }
+                }
+            }
+            Row {
+                width: parent.width
+                height: 24
+                spacing: 4
+                Text {
+                    id: jointLabel
+                    text: qsTr("关节:")
+                    color: gConfig.handTextColor
+                    font.pixelSize: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                TextField {
+                    id: targetObjTextField
+                    objectName: "targetObjTextField"
+                    width: parent.width - jointLabel.width - parent.spacing
+                    height: parent.height
+                    text: node.targetObject
+                    placeholderText: qsTr("双击此处选择")
+                    placeholderTextColor: gConfig.contentUnenabledTextColor
+                    color: gConfig.handTextColor
+                    font.pixelSize: 12
+                    padding: 2
+                    background: Rectangle { color: "transparent" }
+                    onEditingFinished: node.targetObject = text
+                    // Takes the presses: a single one puts the cursor into the field for
+                    // typing, a double one starts picking in the 3D view.
+                    MouseArea {
+                        id: pickMouseArea
+                        objectName: "pickMouseArea"
+                        anchors.fill: parent
+                        onPressed: function (mouse) {
+                            targetObjTextField.forceActiveFocus()
+                            targetObjTextField.cursorPosition = targetObjTextField.positionAt(mouse.x, mouse.y)
+                        }
+                        onDoubleClicked: {
+                            node.isPicking = true
+                            var win = node.sequenceEditorWindow()
+                            if (win)
+                                win.visible = false
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    NodeInPort { objectName: "in0"; parentNode: node }
+    NodeOutPort { objectName: "outTrue"; portId: "outTrue"; label: "true"; parentNode: node }
+    NodeOutPort {
+        objectName: "outFalse"
+        portId: "outFalse"
+        label: "false"
+        parentNode: node
+        x: (node.width - width) / 2
+        y: -height / 2
+    }
+}

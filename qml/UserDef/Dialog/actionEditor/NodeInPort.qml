@@ -1,0 +1,15 @@
+import QtQuick
+
+// The "in0" input of a node kind, centred on its left edge.
+Port {
+    id: port
+
+    portId: "in0"
+    label: "in"
+    portType: Port.PortType.Input
+    z: 999
+    x: -width / 2
+    y: parentNode ? (parentNode.height - height) / 2 : 0
+    onConnectionGuid: function (fromPort, globalPos) { parentNode.portConnGuid(fromPort, globalPos) }
+    onConnectionRequested: function (fromPort, toPort) { parentNode.portConnected(fromPort, toPort) }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// An output of a node kind, centred on its right edge ("out0" unless the kind says otherwise).
+Port {
+    id: port
+
+    portId: "out0"
+    label: "out"
+    portType: Port.PortType.Output
+    z: 999
+    x: parentNode ? parentNode.width - width / 2 : 0
+    y: parentNode ? (parentNode.height - height) / 2 : 0
+    onConnectionGuid: function (fromPort, globalPos) { parentNode.portConnGuid(fromPort, globalPos) }
+    onConnectionRequested: function (fromPort, toPort) { parentNode.portConnected(fromPort, toPort) }
+}

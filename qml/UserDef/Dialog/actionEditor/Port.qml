@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+
+// A connection point on a node's edge. Drags start from outputs; the editor decides what a
+// request does. Scene coordinates are the sum of the positions up to the window's root.
+Item {
+    id: port
+
+    enum PortType {
+        Input,
+        Output,
+        Undefined
+    }
+
+    property int portType: Port.PortType.Undefined
+    property string label: "port"
+    property string portId: ""
+    property var parentNode: null
+    // Bound to the positions of the port and all its ancestors, so it follows drags and pans.
+    readonly property point globalCenter: {
+        var px = x + width / 2
+        var py = y + height / 2
+        for (var p = parent; p; p = p.parent) {
+            px += p.x
+            py += p.y
+        }
+        return Qt.point(px, py)
+    }
+
+    property bool isSnapTarget: false
+    readonly property bool dragging: mouse.dragging
+
+    signal connectionGuid(var fromPort, var globalPos)
+    signal connectionRequested(var fromPort, var toPort)
+
+    width: 24
+    height: 24
+
+    function setVisible(isVisble) {
+        isSnapTarget = isVisble
+    }
+
+    function mapPosToScreen(positionX, positionY) {
+        var px = positionX
+        var py = positionY
+        for (var p = port; p; p = p.parent) {
+            px += p.x
+            py += p.y
+        }
+        return Qt.point(px, py)
+    }
+
+    function pointInRect(rect, px, py) {
+        return px >= rect.x && px <= rect.x + rect.width && py >= rect.y && py <= rect.y + rect.height
+    }
+
+    function findPortAt(x, y, portType) {
+        if (portType === undefined)
+            portType = Port.PortType.Input
+        if (!parentNode || !parentNode.parent)
+            return null
+        var nodes = parentNode.parent.children
+        for (var i = 0; i < nodes.length; ++i) {
+            var n = nodes[i]
+            if (typeof n.getPorts !== "function")
+                continue
+            var ports = n.getPorts(portType)
+            for (var j = 0; j < ports.length; ++j) {
+                var corner = ports[j].mapPosToScreen(0, 0)
+                if (pointInRect(Qt.rect(corner.x, corner.y, ports[j].width, ports[j].height), x, y))
+                    return ports[j]
+            }
+        }
+        return null
+    }
+
+    Rectangle {
+        id: dot
+        objectName: "portDot"
+        readonly property bool shown: mouse.containsMouse || port.isSnapTarget
+        width: 12
+        height: 12
+        radius: 6
+        anchors.verticalCenter: parent.verticalCenter
+        x: port.portType === Port.PortType.Input ? 0
+         : port.portType === Port.PortType.Output ? port.width - width : (port.width - width) / 2
+        visible: shown
+        scale: shown ? 1.5 : 1.0
+        color: port.portType === Port.PortType.Input ? "#4ec9b0"
+             : port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
+        border.width: 1
+        border.color: "#aaa"
+        Behavior on scale {
+            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+        }
+    }
+
+    ToolTip.visible: mouse.containsMouse && !mouse.dragging
+    ToolTip.text: label
+
+    MouseArea {
+        id: mouse
+        objectName: "portMouseArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        preventStealing: true
+        property bool dragging: false
+        property var snapTarget: null
+
+        function targetUnder(mx, my) {
+            var screen = port.mapPosToScreen(mx, my)
+            var found = port.findPortAt(screen.x, screen.y, Port.PortType.Input)
+            if (found && found !== port && port.portType === Port.PortType.Output)
+                return found
+            return null
+        }
+
+        onPressed: function (m) {
+            dragging = port.portType !== Port.PortType.Input
+        }
+        onPositionChanged: function (m) {
+            if (!dragging)
+                return
+            var target = targetUnder(m.x, m.y)
+            if (snapTarget && snapTarget !== target)
+                snapTarget.setVisible(false)
+            snapTarget = target
+            if (target) {
+                target.setVisible(true)
+                port.connectionGuid(port, target.globalCenter)
+            } else {
+                port.connectionGuid(port, port.mapPosToScreen(m.x, m.y))
+            }
+        }
+        onReleased: function (m) {
+            if (!dragging)
+                return
+            dragging = false
+            var target = targetUnder(m.x, m.y)
+            if (snapTarget && snapTarget !== target)
+                snapTarget.setVisible(false)
+            snapTarget = null
+            if (target) {
+                console.log("Ports about to connect!")
+                target.setVisible(false)
+                port.connectionGuid(null, null)
+                port.connectionRequested(port, target)
+            } else {
+                port.connectionGuid(null, null)
+                port.connectionRequested(port, null)
+            }
+        }
+        onCanceled: {
+            if (!dragging)
+                return
+            dragging = false
+            if (snapTarget)
+                snapTarget.setVisible(false)
+            snapTarget = null
+            port.connectionGuid(null, null)
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import "ActionGraph.js" as Graph
+
+// Draws a whole random number from 0 to `rmax` into the script variable `rand`.
+I_Node {
+    id: node
+
+    property int rmax: 0
+
+    nodeType: I_Node.NodeType.RandNode
+    title: qsTr("随机数")
+    width: 120
+    height: 60
+    titleBarColor: gConfig.currentTheme === 0 ? "#3B3F4D" : "#EFF1FB"
+    titleIcon: "qrc:/icons/actionEditor/nodeIcon/Random.png"
+
+    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "rand" }])
+
+    function serialize() {
+        var record = getAllProperties()
+        record.rmax = rmax
+        return record
+    }
+
+    // Only a whole number changes the bound ("12.5" keeps the last one).
+    function setRmaxText(text) {
+        rmax = Graph.wholeNumberOr(text, rmax)
+    }
+
+    contentComponent: Item {
+        Row {
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 4
+            Text {
+                text: "max:"
+                textFormat: Text.RichText
+                color: gConfig.handTextColor
+                font.pixelSize: 12
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Rectangle {
+                width: parent.width - x
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                color: "transparent"
+                border.width: 1
+                border.color: gConfig.borderDefaultColor
+                radius: 3
+                clip: true
+                TextInput {
+                    id: rmaxInput
+                    objectName: "rmaxInput"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    text: String(node.rmax)
+                    color: gConfig.handTextColor
+                    font.pixelSize: 12
+                    selectByMouse: true
+                    onTextEdited: node.setRmaxText(text)
+                }
+            }
+        }
+    }
+
+    NodeInPort { objectName: "in0"; parentNode: node }
+    NodeOutPort { objectName: "out0"; parentNode: node }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+
+// The graph's one start node: a title bar with one output; no menu, no renaming.
+I_Node {
+    id: node
+
+    nodeType: I_Node.NodeType.StartNode
+    title: qsTr("开始")
+    width: 80
+    height: 30
+    titleBarColor: gConfig.currentTheme === 0 ? "#881238" : "#FF7B8A"
+
+    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "start" }])
+
+    NodeOutPort { objectName: "out0"; parentNode: node }
+}

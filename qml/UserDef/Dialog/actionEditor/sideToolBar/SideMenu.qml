@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import "../.."
+import "../../../../js/PromptDialog.js" as PromptDialog
+
+// The editor's side tool bar: play or stop, undo, redo, clear, save, save as, help.
+Item {
+    id: sideMenu
+
+    property var editorView: null
+    property color groupColor: "#3f3f3f99"
+    property color buttonHoveredColor: "red"
+    readonly property alias nameDialog: dialogInputActionName
+    readonly property alias replaceDialog: replaceConfirm
+    readonly property string iconFolder: "qrc:/icons/actionEditor/" + (gConfig.currentTheme === 0 ? "dark/" : "light/")
+    readonly property bool running: editorView ? editorView.isRunning : false
+
+    width: group.width
+    height: group.height
+
+    function prompt(text) {
+        var host = typeof mainWindow !== "undefined" && mainWindow ? mainWindow : editorView
+        PromptDialog.openPrompt(host, text, "warning")
+    }
+
+    // Save with a name: a failed plain save is shown too.
+    function save() {
+        if (!editorView)
+            return
+        if (editorView.actionName !== "") {
+            if (!editorView.saveAction())
+                prompt(qsTr("保存动作失败!"))
+            return
+        }
+        dialogInputActionName.visible = true
+    }
+
+    function saveAs() {
+        dialogInputActionName.visible = true
+    }
+
+    // After the name dialog: an action of that name in the file is replaced only when confirmed.
+    function onNameAccepted() {
+        var name = dialogInputActionName.newActionName
+        if (editorView.fileName === "") {
+            prompt(qsTr("文件名为空!"))
+        } else if (CompositeSys.readAllActionNames(editorView.fileName).indexOf(name) >= 0) {
+            replaceConfirm.pendingName = name
+            replaceConfirm.text = qsTr("动作“%1”已存在，是否替换？").arg(name)
+            replaceConfirm.open()
+            return
+        }
+        saveUnder(name)
+    }
+
+    function saveUnder(name) {
+        if (!editorView.saveActionTo(name, editorView.fileName)) {
+            prompt(qsTr("保存动作失败!"))
+            return
+        }
+        editorView.actionName = name
+        editorView.actionSaved(name)
+    }
+
+    SideMenuButtonGroup {
+        id: group
+        color: sideMenu.groupColor
+        layout.spacing: 0
+
+        SideMenuButton {
+            objectName: "playButton"
+            width: 34
+            height: 34
+            position: "top"
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + (sideMenu.running ? "StopPlay.png" : "Play.png")
+            ToolTip.visible: hovered
+            ToolTip.text: sideMenu.running ? qsTr("停止") : qsTr("播放")
+            onClicked: {
+                if (sideMenu.running)
+                    sideMenu.editorView.stopAction()
+                else
+                    sideMenu.editorView.playAction()
+            }
+        }
+        // Undo and redo: the editor keeps no edit history.
+        SideMenuButton {
+            objectName: "undoButton"
+            width: 34
+            height: 34
+            position: "middle"
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "Undo.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("撤销")
+        }
+        SideMenuButton {
+            objectName: "redoButton"
+            width: 34
+            height: 34
+            position: "middle"
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "Redo.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("重做")
+        }
+        SideMenuButton {
+            objectName: "clearButton"
+            width: 34
+            height: 34
+            position: "middle"
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "Clear.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("清除所有内容")
+            onClicked: sideMenu.editorView.clearScene()
+        }
+        SideMenuButton {
+            objectName: "saveButton"
+            width: 34
+            height: 34
+            position: "middle"
+            enabled: !sideMenu.running
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "Save.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("保存动作")
+            onClicked: sideMenu.save()
+        }
+        SideMenuButton {
+            objectName: "saveAsButton"
+            width: 34
+            height: 34
+            position: "middle"
+            enabled: !sideMenu.running
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "SaveAs.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("另存为新动作")
+            onClicked: sideMenu.saveAs()
+        }
+        SideMenuButton {
+            objectName: "helpButton"
+            width: 34
+            height: 34
+            position: "bottom"
+            hoveredColor: sideMenu.buttonHoveredColor
+            iconSource: sideMenu.iconFolder + "Help.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("帮助")
+        }
+    }
+
+    DialogInputActionName {
+        id: dialogInputActionName
+        objectName: "dialogInputActionName"
+        onAccepted: sideMenu.onNameAccepted()
+    }
+
+    DialogWarningRec {
+        id: replaceConfirm
+        objectName: "replaceConfirm"
+        property string pendingName: ""
+        parent: Overlay.overlay
+        warnLevel: 1
+        onAccept: sideMenu.saveUnder(pendingName)
+    }
+}

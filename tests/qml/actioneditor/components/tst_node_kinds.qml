@@ -1,0 +1,254 @@
+import QtQuick
+import QtTest
+import "qrc:/qml/UserDef/Dialog/actionEditor"
+
+// What each node kind puts into its record at save, what it shows, and the condition node's
+// joint picking from the control view's pick signal.
+Item {
+    id: mainWindow
+    width: 1200
+    height: 800
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    // The workspace's ids the condition node reaches.
+    Item {
+        id: controlView
+        signal sig3DObjSelected(var obj3d)
+    }
+    QtObject {
+        id: dialog_warning
+        property var toasts: []
+        function popUp(text, isWarn, time) { toasts.push({ text: text, isWarn: isWarn, time: time }) }
+    }
+    Item { id: dialog_actionSequenceEditor; visible: true }
+
+    Component { id: editorComponent; ActionNodeEditor { width: 1200; height: 800 } }
+
+    TestCase {
+        id: testCase
+        name: "NodeKinds"
+        when: windowShown && config.status === Loader.Ready
+
+        property var editor: null
+
+        function init() {
+            editor = createTemporaryObject(editorComponent, mainWindow)
+            verify(editor !== null)
+            dialog_warning.toasts = []
+            dialog_actionSequenceEditor.visible = true
+        }
+
+        function added(type, fields) {
+            var info = fields === undefined ? {} : fields
+            info.nodeType = type
+            editor.addNode(info)
+            var view = editor.getNodeRepeater(type)
+            return view.itemAt(view.count - 1)
+        }
+
+        function recordOf(node) {
+            var records = editor.nodeSerialize()
+            for (var i = 0; i < records.length; ++i) {
+                if (records[i].id === node.nodeId)
+                    return records[i]
+            }
+            return null
+        }
+
+        function connect(from, portId, to) {
+            editor.connRepeater.connPorts(from.getPort(portId), to.getPort("in0"))
+        }
+
+        // Sizes, tags and the fields each kind's record carries at a save of unconnected nodes.
+        function test_recordPerKind_data() {
+            return [
+                { tag: "command", type: "CommandNode", w: 120, h: 60, xmlTag: "command",
+                  has: { nextId: "", cmdText: "" }, lacks: ["trueBranch", "isCDATA"] },
+                { tag: "reference", type: "ReferenceNode", fields: { refAction: "Wave" }, w: 120, h: 60,
+                  xmlTag: "reference", has: { refAction: "Wave", nextId: "" }, lacks: ["trueBranch"] },
+                { tag: "condition", type: "ConditionNode", w: 150, h: 90, xmlTag: "condition",
+                  has: { isCDATA: true, trueBranch: "$quit$" }, lacks: ["falseBranch", "targetObject", "nextId"] },
+                { tag: "wait", type: "WaitNode", w: 120, h: 100, xmlTag: "wait",
+                  has: { tol: "0.1", delay: "0", timeOut: "10000", nextId: "" }, lacks: ["rmax"] },
+                { tag: "random", type: "RandNode", w: 120, h: 60, xmlTag: "rand",
+                  has: { rmax: 0, nextId: "", cmdText: "" }, lacks: ["tol"] },
+                { tag: "mml", type: "MMLNode", fields: { cmdText: "A;" }, w: 120, h: 60, xmlTag: "mml",
+                  has: { cmdText: "A;", nextId: "" }, lacks: ["isCDATA"] }
+            ]
+        }
+        function test_recordPerKind(data) {
+            var node = added(data.type, data.fields)
+            compare(node.width, data.w)
+            compare(node.height, data.h)
+            var record = recordOf(node)
+            compare(record.xmlTag, data.xmlTag)
+            for (var key in data.has)
+                compare(record[key], data.has[key], key)
+            for (var i = 0; i < data.lacks.length; ++i)
+                verify(!(data.lacks[i] in record), data.lacks[i] + " absent")
+        }
+
+        function test_conditionBranchesFollowEachSave() {
+            var cond = added("ConditionNode", { targetObject: "J1" })
+            var a = added("CommandNode", { id: "a" })
+            var b = added("CommandNode", { id: "b" })
+            connect(cond, "outFalse", b)
+            var first = recordOf(cond)
+            compare(first.trueBranch, "$quit$")
+            compare(first.falseBranch, "b")
+            compare(first.targetObject, "J1")
+            connect(cond, "outTrue", a)
+            editor.connRepeater.connPorts(cond.getPort("outFalse"), null)
+            cond.targetObject = ""
+            var second = recordOf(cond)
+            compare(second.trueBranch, "a")
+            verify(!("falseBranch" in second), "a disconnected false output leaves no falseBranch")
+            verify(!("targetObject" in second), "an emptied joint leaves no targetObject")
+        }
+
+        function test_lineCounts_data() {
+            return [
+                { tag: "empty", text: "", lines: "0" },
+                { tag: "one line", text: "A;", lines: "1" },
+                { tag: "two lines", text: "A;\nB;", lines: "2" },
+                { tag: "one line and a feed", text: "A;\n", lines: "2" },
+                { tag: "two lines each with a feed", text: "A;\nB;\n", lines: "3" }
+            ]
+        }
+        function test_lineCounts(data) {
+            var cmd = added("CommandNode", { cmdText: data.text })
+            var mml = added("MMLNode", { cmdText: data.text })
+            compare(findChild(cmd, "lineCount").text, data.lines)
+            compare(findChild(mml, "lineCount").text, data.lines)
+        }
+
+        // Typed and loaded bounds: whole numbers only.
+        function test_randomBound_data() {
+            return [
+                { tag: "whole", typed: "7", want: 7 },
+                { tag: "blanks around", typed: " 12 ", want: 12 },
+                { tag: "negative", typed: "-3", want: -3 },
+                { tag: "fraction keeps the last", typed: "12.5", want: 5 },
+                { tag: "letters keep the last", typed: "7a", want: 5 },
+                { tag: "empty keeps the last", typed: "", want: 5 }
+            ]
+        }
+        function test_randomBound(data) {
+            var r = added("RandNode", { rmax: 5 })
+            r.setRmaxText(data.typed)
+            compare(r.rmax, data.want)
+            compare(recordOf(r).rmax, data.want)
+            compare(typeof recordOf(r).rmax, "number")
+        }
+        function test_randomLoadedBound() {
+            compare(added("RandNode", { rmax: "abc" }).rmax, 0)
+            compare(added("RandNode", { rmax: "9" }).rmax, 9)
+            compare(recordOf(added("RandNode", { cmdText: "ignored" })).cmdText, "", "a random node has no text")
+        }
+        function test_randomTyping() {
+            var r = added("RandNode", { x: 100, y: 100, rmax: 4 })
+            var input = findChild(r, "rmaxInput")
+            mouseClick(input)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_2)
+            compare(r.rmax, 42)
+            keyClick(Qt.Key_Period)
+            keyClick(Qt.Key_5)
+            compare(r.rmax, 42, "\"42.5\" keeps 42")
+        }
+
+        function test_waitFieldsAreTexts() {
+            var w = added("WaitNode", { x: 10, y: 10 })
+            w.tol = "abc"
+            w.timeOut = "0"
+            var record = recordOf(w)
+            compare(record.tol, "abc", "the node does not check its texts")
+            compare(record.timeOut, "0")
+            compare(record.delay, "0")
+        }
+
+        function test_referenceKeepsItsAction() {
+            var ref = added("ReferenceNode", { name: "Wave", refAction: "Wave" })
+            ref.title = "Other"
+            var record = recordOf(ref)
+            compare(record.name, "Other")
+            compare(record.refAction, "Wave")
+            ref.portsVisbile = false
+            verify(!ref.getPort("in0").visible)
+        }
+
+        function test_mmlDoubleClickOpensNothing() {
+            var m = added("MMLNode", { x: 200, y: 200, cmdText: "A;" })
+            mouseDoubleClickSequence(findChild(m, "lineCount"))
+            compare(m.cmdText, "A;")
+        }
+
+        function test_commandTextWindow() {
+            var c = added("CommandNode", { x: 100, y: 100, cmdText: "A;" })
+            var win = c.editorWindow
+            verify(win !== null)
+            compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
+            mouseDoubleClickSequence(findChild(c, "lineCount"))
+            tryVerify(function () { return win.visible })
+            win.setText("B;\nC;")
+            win.save()
+            compare(c.cmdText, "B;\nC;", "Save hands the text to the node")
+            compare(findChild(c, "lineCount").text, "2")
+            win.setText("unsaved")
+            win.finishClose()
+            compare(c.cmdText, "B;\nC;", "closing without Save changes nothing")
+            compare(win.cmdShowArea.text, "unsaved", "the window keeps its text")
+        }
+
+        // Picks reported by the control view while a condition node picks.
+        function test_conditionPicking_data() {
+            return [
+                { tag: "a joint", pick: { objectHit: { root: { type: "Joint", objName: "J2" } } },
+                  target: "J2", field: "J2", toast: "选中3D模型: J2", warn: false },
+                { tag: "a hand", pick: { objectHit: { root: { type: "Hand", objName: "H1" } } },
+                  target: "J1", field: "请输入或选择模型", toast: "未选中3D模型!", warn: true },
+                { tag: "nothing hit", pick: { objectHit: null },
+                  target: "J1", field: "请输入或选择模型", toast: "未选中3D模型!", warn: true },
+                { tag: "no pick result", pick: null,
+                  target: "J1", field: "请输入或选择模型", toast: "未选中3D模型!", warn: true },
+                { tag: "a joint without a name", pick: { objectHit: { root: { type: "Joint", objName: "" } } },
+                  target: "", field: "", toast: "选中3D模型: ", warn: false, warning: true }
+            ]
+        }
+        function test_conditionPicking(data) {
+            var cond = added("ConditionNode", { x: 100, y: 100, targetObject: "J1" })
+            var other = added("ConditionNode", { x: 400, y: 100, targetObject: "K" })
+            var field = findChild(cond, "targetObjTextField")
+            controlView.sig3DObjSelected({ objectHit: { root: { type: "Joint", objName: "X" } } })
+            compare(cond.targetObject, "J1", "a node that is not picking ignores picks")
+            mouseDoubleClickSequence(field)
+            verify(cond.isPicking)
+            verify(!dialog_actionSequenceEditor.visible, "the sequence editor hides for the pick")
+            if (data.warning)
+                ignoreWarning("Property 'objName' not found in selected 3D model")
+            controlView.sig3DObjSelected(data.pick)
+            verify(!cond.isPicking)
+            verify(dialog_actionSequenceEditor.visible)
+            compare(cond.targetObject, data.target)
+            compare(field.text, data.field)
+            compare(other.targetObject, "K")
+            var last = dialog_warning.toasts[dialog_warning.toasts.length - 1]
+            compare(last.text, data.toast)
+            compare(last.isWarn, data.warn)
+            compare(last.time, 3000)
+        }
+
+        function test_conditionTextOnFocusLoss() {
+            var cond = added("ConditionNode", { x: 100, y: 100 })
+            var edit = findChild(cond, "conditionTextEdit")
+            mouseClick(edit)
+            keyClick(Qt.Key_P)
+            compare(cond.cmdText, "", "taken when the edit finishes")
+            edit.focus = false
+            compare(cond.cmdText, "p")
+            compare(recordOf(cond).cmdText, "p")
+        }
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import "qrc:/qml/UserDef/Dialog/actionEditor"
+
+// A graph played from the editor through the real interpreter against a simulated joint: a
+// command, a wait for the joint, a condition on its position and a reference with a repeat
+// count. The glow follows the running nodes; stop and clearing mid-run leave nothing running.
+// Then the editor in both themes, drawn for a look.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 800
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    Window {
+        id: shotWindow
+        width: 1100
+        height: 700
+        visible: true
+        color: gConfig ? gConfig.dialogBackgroundColor : "black"
+        ActionNodeEditor {
+            id: editor
+            anchors.fill: parent
+            color: gConfig ? gConfig.dialogRectangleColor : "#1e1e1e"
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "GraphPlay"
+        when: windowShown && config.status === Loader.Ready
+
+        readonly property string file: "play.xml"
+        property int jointId: -1
+        property var glowed: []
+
+        function initTestCase() {
+            jointId = CompositeSys.createMotor()
+            CompositeSys.setName(jointId, "J1")
+            CompositeSys.appendCtrlId(jointId)
+            compare(CompositeSys.connectMotor(jointId, 0, 0, 0, 1000, 5), 0, "connect J1")
+            tryVerify(function () { return CompositeSys.getLocalPara(jointId, 63) > 0 }, 5000, "cache filled")
+        }
+
+        function init() {
+            ActionFiles.remove(file)
+            verify(CompositeSys.createActionFile(file))
+            editor.clearScene()
+            glowed = []
+        }
+
+        function node(type, fields) {
+            fields.nodeType = type
+            editor.addNode(fields)
+            var n = editor.getNode(fields.id)
+            n.isRunningChanged.connect(function () {
+                if (n.isRunning && testCase.glowed.indexOf(n.nodeId) < 0)
+                    testCase.glowed.push(n.nodeId)
+            })
+            return n
+        }
+        function link(from, to, portId) {
+            editor.connRepeater.connPorts(from.getPort(portId === undefined ? "out0" : portId), to.getPort("in0"))
+        }
+
+        // The demonstration graph, saved under `name` through the editor.
+        function buildGraph(name, angle) {
+            verify(CompositeSys.updateAction("Sub", "<action><start id=\"s2\" nextId=\"c2\"/>"
+                + "<command id=\"c2\" nextId=\"\">SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;</command>"
+                + "<repeat>2</repeat></action>", file))
+            var cmd = node("CommandNode", { id: "cmd", x: 180, y: 80, name: "Move",
+                cmdText: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=" + angle + ";" })
+            var wait = node("WaitNode", { id: "wait", x: 360, y: 80, name: "Arrive", tol: "1", timeOut: "8000" })
+            var cond = node("ConditionNode", { id: "cond", x: 540, y: 80, name: "Far enough",
+                cmdText: "position > 20", targetObject: "J1" })
+            var ref = node("ReferenceNode", { id: "ref", x: 760, y: 60, name: "Sub", refAction: "Sub" })
+            var late = node("CommandNode", { id: "late", x: 760, y: 220, name: "Else",
+                cmdText: "SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;" })
+            link(editor.nodeStart, cmd)
+            link(cmd, wait)
+            link(wait, cond)
+            link(cond, ref, "outTrue")
+            link(cond, late, "outFalse")
+            verify(editor.saveActionTo(name, file))
+            editor.actionName = name
+            editor.fileName = file
+        }
+
+        function test_playFollowsTheGraph() {
+            buildGraph("Play", 30)
+            var logs = []
+            var onLog = function (line) { logs.push(line) }
+            CompositeSys.sigCmdMachineLogUpdated.connect(onLog)
+            mouseClick(findChild(editor.sideMenu, "playButton"))
+            verify(editor.isRunning)
+            compare(String(findChild(editor.sideMenu, "playButton").iconSource),
+                    "qrc:/icons/actionEditor/dark/StopPlay.png")
+            tryCompare(editor, "isRunning", false, 20000)
+            CompositeSys.sigCmdMachineLogUpdated.disconnect(onLog)
+            compare(glowed, ["cmd", "wait", "cond", "ref"], "the glow followed the run; position 30 > 20 took the true branch")
+            var nodes = editor.getAllNodes()
+            for (var i = 0; i < nodes.length; ++i)
+                verify(!nodes[i].isRunning, "no glow left on " + nodes[i].nodeId)
+        }
+
+        function test_conditionReadsThePosition() {
+            buildGraph("Near", 5)
+            editor.playAction()
+            tryCompare(editor, "isRunning", false, 20000)
+            compare(glowed, ["cmd", "wait", "cond", "late"], "position 5 is not > 20: the false branch")
+        }
+
+        function test_stopEndsTheRun() {
+            var cmd = node("CommandNode", { id: "long", x: 200, y: 100, name: "Pause",
+                cmdText: "SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=8000;" })
+            var after = node("CommandNode", { id: "after", x: 400, y: 100, name: "After", cmdText: "" })
+            link(editor.nodeStart, cmd)
+            link(cmd, after)
+            verify(editor.saveActionTo("Long", file))
+            editor.actionName = "Long"
+            editor.fileName = file
+            editor.playAction()
+            tryVerify(function () { return cmd.isRunning }, 5000)
+            mouseClick(findChild(editor.sideMenu, "playButton"))
+            tryCompare(editor, "isRunning", false, 3000)
+            tryVerify(function () { return !cmd.isRunning }, 3000)
+            verify(glowed.indexOf("after") < 0, "the run did not go on")
+        }
+
+        function test_clearMidRunLeavesNothingStuck() {
+            var cmd = node("CommandNode", { id: "long", x: 200, y: 100, name: "Pause",
+                cmdText: "SET SUSPENDTIME: OBJECT=\"ALL\", PARATYPE=\"BY_TIME\", StayTime=8000;" })
+            link(editor.nodeStart, cmd)
+            verify(editor.saveActionTo("Long", file))
+            editor.actionName = "Long"
+            editor.fileName = file
+            editor.playAction()
+            tryVerify(function () { return glowed.indexOf("long") >= 0 }, 5000)
+            editor.clearScene()
+            verify(editor.isRunning, "still running after the clear")
+            mouseClick(findChild(editor.sideMenu, "playButton"))
+            tryCompare(editor, "isRunning", false, 3000)
+            compare(editor.actionName, "")
+        }
+
+        function test_screenshots() {
+            buildGraph("Shot", 30)
+            editor.getNode("wait").setIsRunning(true)
+            var themes = ["dark", "light"]
+            for (var i = 0; i < themes.length; ++i) {
+                gConfig.currentTheme = i
+                wait(700)
+                waitForRendering(editor)
+                verify(ActionFiles.grab(shotWindow, "graph_editor_" + themes[i] + ".png"))
+            }
+            gConfig.currentTheme = 0
+            editor.getNode("wait").setIsRunning(false)
+        }
+    }
+}
