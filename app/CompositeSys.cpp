@@ -546,10 +546,16 @@ void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QSt
     if (motorMng.isConnected(ctrlId)) {
         const int counts = motorMng.isMotorExist(ctrlId) ? motorMng.getLocalPara(ctrlId, P::GET_CURRENT_POSITION) : -1;
         if (!reduceRatioByName.contains(name) || !encoderNumByName.contains(name)) {
-            const int ratio = invokeModelView("modelView3D", "getListmodelValue", name, "reduceRatio").toInt();
-            const int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
-            reduceRatioByName.insert(name, ratio == 0 ? 101 : ratio);
-            encoderNumByName.insert(name, encoder == 0 ? 2 : encoder);
+            int ratio = invokeModelView("modelView3D", "getListmodelValue", name, "reduceRatio").toInt();
+            int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
+            // Without a workspace record the motor's own settings convert, as for its angle
+            // commands: a condition or wait must read the angle that a command wrote.
+            if (ratio < 1)
+                ratio = motorMng.getMotionReduceRatio(ctrlId);
+            if (encoder < 1)
+                encoder = motorMng.getMotionEncoderNum(ctrlId);
+            reduceRatioByName.insert(name, ratio < 1 ? 101 : ratio);
+            encoderNumByName.insert(name, encoder < 1 ? 2 : encoder);
         }
         // Every encoder kind answers in degrees; only the output encoder (2) ignores the ratio.
         angle = MotionControl::calcJointAngle(reduceRatioByName.value(name), encoderNumByName.value(name), counts);

@@ -36,6 +36,12 @@ public:
     {
         return readPath(QStringLiteral(ZEM_ACTION_EDITOR_DATA "/") + name);
     }
+    // Text put into the test's working folder, for a look after a failure.
+    Q_INVOKABLE bool keep(const QString &fileName, const QString &text) const
+    {
+        QFile file(QDir::current().filePath(fileName));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    }
     Q_INVOKABLE bool grab(QObject *window, const QString &fileName) const
     {
         auto *quick = qobject_cast<QQuickWindow *>(window);

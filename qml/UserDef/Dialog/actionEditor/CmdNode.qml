@@ -12,7 +12,7 @@ I_Node {
     height: 60
     titleBarColor: gConfig.currentTheme === 0 ? "#34404B" : "#EDF4FC"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/CommandEdit.png"
-    readonly property alias editorWindow: cmdsEditor
+    readonly property alias textWindow: cmdsEditor
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "command" }])
 

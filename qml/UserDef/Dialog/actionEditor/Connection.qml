@@ -1,4 +1,5 @@
 import QtQuick
+import "ActionGraph.js" as Graph
 
 // One drawn connection (or the editor's preview) from an output to an input: a Bézier curve
 // that leaves to the right and enters from the left, with an arrow head. The item covers the
@@ -19,15 +20,7 @@ Item {
     property color lineColor: "#4ec9b0"
 
     // Where this item lies in the scene, to map the scene points into it.
-    readonly property point origin: {
-        var px = 0
-        var py = 0
-        for (var p = conn; p; p = p.parent) {
-            px += p.x
-            py += p.y
-        }
-        return Qt.point(px, py)
-    }
+    readonly property point origin: Graph.sceneOrigin(conn)
     readonly property point localStart: Qt.point(startPoint.x - origin.x, startPoint.y - origin.y)
     readonly property point localEnd: Qt.point(endPoint.x - origin.x, endPoint.y - origin.y)
     readonly property alias surface: canvas

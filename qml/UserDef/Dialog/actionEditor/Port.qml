@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "ActionGraph.js" as Graph
 
 // A connection point on a node's edge. Drags start from outputs; the editor decides what a
 // request does. Scene coordinates are the sum of the positions up to the window's root.
@@ -18,13 +19,8 @@ Item {
     property var parentNode: null
     // Bound to the positions of the port and all its ancestors, so it follows drags and pans.
     readonly property point globalCenter: {
-        var px = x + width / 2
-        var py = y + height / 2
-        for (var p = parent; p; p = p.parent) {
-            px += p.x
-            py += p.y
-        }
-        return Qt.point(px, py)
+        var o = Graph.sceneOrigin(port)
+        return Qt.point(o.x + width / 2, o.y + height / 2)
     }
 
     property bool isSnapTarget: false
@@ -41,13 +37,8 @@ Item {
     }
 
     function mapPosToScreen(positionX, positionY) {
-        var px = positionX
-        var py = positionY
-        for (var p = port; p; p = p.parent) {
-            px += p.x
-            py += p.y
-        }
-        return Qt.point(px, py)
+        var o = Graph.sceneOrigin(port)
+        return Qt.point(o.x + positionX, o.y + positionY)
     }
 
     function pointInRect(rect, px, py) {

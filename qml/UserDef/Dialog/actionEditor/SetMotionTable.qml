@@ -109,10 +109,15 @@ CWindow {
                     font.pixelSize: 12
                     text: tableRow.jointName
                     onEditingFinished: rowModel.setProperty(tableRow.index, "jointName", text)
-                    TapHandler {
-                        acceptedButtons: Qt.LeftButton
+                    // A single press puts the cursor into the cell; a double one asks for a pick.
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: function (mouse) {
+                            jointCell.forceActiveFocus()
+                            jointCell.cursorPosition = jointCell.positionAt(mouse.x, mouse.y)
+                        }
                         // The cell that was double-clicked takes the next pick.
-                        onDoubleTapped: {
+                        onDoubleClicked: {
                             jointCell.isPicking = true
                             setMotionTable.toSelectJointModel()
                         }

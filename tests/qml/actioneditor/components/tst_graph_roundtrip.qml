@@ -63,7 +63,10 @@ Item {
             editor.getNode("k").title = "If2"
             editor.connRepeater.connPorts(editor.getNode("m").getPort("out0"), editor.getNode("w").getPort("in0"))
             verify(editor.saveAction())
-            compare(ActionFiles.read(file), ActionFiles.data("graph_roundtrip.golden.xml"))
+            var written = ActionFiles.read(file)
+            if (written !== ActionFiles.data("graph_roundtrip.golden.xml"))
+                ActionFiles.keep("graph_roundtrip.actual.xml", written)
+            compare(written, ActionFiles.data("graph_roundtrip.golden.xml"))
 
             var nodes = editor.nodeSerialize()
             var conns = editor.connSerialize()

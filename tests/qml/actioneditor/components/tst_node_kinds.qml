@@ -187,7 +187,7 @@ Item {
 
         function test_commandTextWindow() {
             var c = added("CommandNode", { x: 100, y: 100, cmdText: "A;" })
-            var win = c.editorWindow
+            var win = c.textWindow
             verify(win !== null)
             compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
             mouseDoubleClickSequence(findChild(c, "lineCount"))

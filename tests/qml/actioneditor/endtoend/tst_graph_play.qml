@@ -149,6 +149,8 @@ Item {
         function test_screenshots() {
             buildGraph("Shot", 30)
             editor.getNode("wait").setIsRunning(true)
+            editor.nodeStart.setIsRunning(true)
+            editor.showInfo()
             var themes = ["dark", "light"]
             for (var i = 0; i < themes.length; ++i) {
                 gConfig.currentTheme = i
@@ -158,6 +160,7 @@ Item {
             }
             gConfig.currentTheme = 0
             editor.getNode("wait").setIsRunning(false)
+            editor.nodeStart.setIsRunning(false)
         }
     }
 }
