@@ -476,11 +476,12 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
         if (name == actionName)
             machine->stop();
     }, Qt::QueuedConnection);
-    // A stop must reach a machine that sits in a long script.
-    connect(this, &CompositeSys::sigBatchCmdRunFinshed, this, [machine, actionName](QString name) {
+    // A stop must reach a machine that sits in a long script: called here, not queued to its
+    // busy thread. Tied to the machine, so a later run's stop cannot reach it once it is gone.
+    connect(this, &CompositeSys::sigBatchCmdRunFinshed, machine, [machine, actionName](QString name) {
         if (name == actionName)
             machine->interruptScript();
-    });
+    }, Qt::DirectConnection);
     connect(thread, &QThread::started, machine, &CommandStateMachine::stepForward, Qt::QueuedConnection);
     connect(machine, &CommandStateMachine::newCmdReleased, this, [this, actionName](QString text) {
         if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))

@@ -178,6 +178,31 @@ TEST_F(CompositeSysTest, ActionGraphRunsOnItsThreadAndEnds)
     EXPECT_FALSE(QFile::exists(appFolder + "/" + file));
 }
 
+// A stop after finished runs reaches none of them: their interpreters are gone.
+TEST_F(CompositeSysTest, StopAfterFinishedRunsReachesNoOldRun)
+{
+    joint(5, "J1");
+    QTemporaryDir dir;
+    XmlHelper *store = XmlHelper::instance();
+    const QString appFolder = store->folderPath();
+    store->setBaseDir(dir.path());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/xml"));
+    const QString file = "composite_stop.xml";
+    ASSERT_TRUE(store->createFile(file));
+    ASSERT_TRUE(store->updateAction("S", R"(<action><start id="s" nextId="c"/>
+        <command id="c" nextId="">SET RUNMODE: OBJECT="J1", RUNMODE=STOP;</command></action>)", file));
+    QSignalSpy ended(sys.get(), &CompositeSys::sigNodeRunningFinished);
+    for (int run = 1; run <= 2; ++run) {
+        sys->readActionToExecute2("S", file);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return ended.count() >= run; }, 5000));
+    }
+    QTest::qWait(100); // the interpreters' threads end and delete them
+    sys->stopAction("S");
+    QTest::qWait(50);
+    EXPECT_EQ(ended.count(), 2);
+    store->setBaseDir(QFileInfo(appFolder).path());
+}
+
 TEST(CompositeSysOffline, ModelNamesAndFiles)
 {
     CompositeSys sys;
