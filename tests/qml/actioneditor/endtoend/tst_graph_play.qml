@@ -69,7 +69,8 @@ Item {
         // The demonstration graph, saved under `name` through the editor.
         function buildGraph(name, angle) {
             verify(CompositeSys.updateAction("Sub", "<action><start id=\"s2\" nextId=\"c2\"/>"
-                + "<command id=\"c2\" nextId=\"\">SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;</command>"
+                + "<command id=\"c2\" nextId=\"c3\">SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;</command>"
+                + "<command id=\"c3\" nextId=\"\">SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;</command>"
                 + "<repeat>2</repeat></action>", file))
             var cmd = node("CommandNode", { id: "cmd", x: 180, y: 80, name: "Move",
                 cmdText: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=" + angle + ";" })
@@ -91,15 +92,16 @@ Item {
 
         function test_playFollowsTheGraph() {
             buildGraph("Play", 30)
-            var logs = []
-            var onLog = function (line) { logs.push(line) }
-            CompositeSys.sigCmdMachineLogUpdated.connect(onLog)
+            var subRuns = 0
+            var onNodes = function (ids) { if (ids.indexOf("c2") >= 0) ++subRuns }
+            CompositeSys.sigRunningNodeChanged.connect(onNodes)
             mouseClick(findChild(editor.sideMenu, "playButton"))
             verify(editor.isRunning)
             compare(String(findChild(editor.sideMenu, "playButton").iconSource),
                     "qrc:/icons/actionEditor/dark/StopPlay.png")
             tryCompare(editor, "isRunning", false, 20000)
-            CompositeSys.sigCmdMachineLogUpdated.disconnect(onLog)
+            CompositeSys.sigRunningNodeChanged.disconnect(onNodes)
+            compare(subRuns, 2, "the referenced action ran its two repetitions")
             compare(glowed, ["cmd", "wait", "cond", "ref"], "the glow followed the run; position 30 > 20 took the true branch")
             var nodes = editor.getAllNodes()
             for (var i = 0; i < nodes.length; ++i)
