@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>ActionEditorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="17"/>
+        <source>命令编辑节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="20"/>
+        <source>命令编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="24"/>
+        <source>条件判断节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="27"/>
+        <source>条件判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="32"/>
+        <source>随机数节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="35"/>
+        <source>随机数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="39"/>
+        <source>等待节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="42"/>
+        <source>等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArmControlPage</name>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="19"/>
@@ -246,52 +289,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="197"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="203"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="204"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="210"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="226"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="232"/>
         <source>delete(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="231"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="237"/>
         <source>delete(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="237"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="243"/>
         <source>change link material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="260"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="263"/>
         <source>Paste(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="266"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="269"/>
         <source>Paste(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="273"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="276"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="281"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="286"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -403,6 +446,14 @@
     </message>
 </context>
 <context>
+    <name>CmdNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/CmdNode.qml" line="10"/>
+        <source>命令编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
@@ -440,6 +491,34 @@
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="71"/>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogActionEditor</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="17"/>
+        <source>动作命令编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
+        <source>保存失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
+        <source>复位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
+        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -732,6 +811,34 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="122"/>
         <source>Accelerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogInputActionName</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="18"/>
+        <source>保存新动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="40"/>
+        <source>新动作名称:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="52"/>
+        <source>输入新动作名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="66"/>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="74"/>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1565,6 +1672,29 @@
     </message>
 </context>
 <context>
+    <name>EditorWindow</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
+        <source>动作编辑器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
+        <source>加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FunBtn</name>
     <message>
         <location filename="../qml/components/FunBtn.qml" line="22"/>
@@ -1957,10 +2087,74 @@
     </message>
 </context>
 <context>
+    <name>I_Node</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
+        <source>节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="335"/>
+        <source>重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="350"/>
+        <source>复制节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="356"/>
+        <source>删除节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IfNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="13"/>
+        <source>条件判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
+        <source>选中3D模型: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
+        <source>未选中3D模型!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
+        <source>请输入或选择模型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
+        <source>关节:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
+        <source>双击此处选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImBtn</name>
     <message>
         <location filename="../qml/components/ImBtn.qml" line="29"/>
         <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JSNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/JSNode.qml" line="8"/>
+        <source>JS Node</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2003,6 +2197,14 @@
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="31"/>
         <source> </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MMLNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/MMLNode.qml" line="9"/>
+        <source>MML Batch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2728,6 +2930,19 @@
     </message>
 </context>
 <context>
+    <name>NodeLibraryItem</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="7"/>
+        <source>节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="8"/>
+        <source>节点描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OtherBtn</name>
     <message>
         <location filename="../qml/components/basic/button/OtherBtn.qml" line="5"/>
@@ -3346,10 +3561,26 @@
     </message>
 </context>
 <context>
+    <name>RandNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
+        <source>随机数</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RectModule</name>
     <message>
         <location filename="../qml/components/RectModule.qml" line="29"/>
         <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RefNode.qml" line="11"/>
+        <source>动作引用</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3378,10 +3609,110 @@
     </message>
 </context>
 <context>
+    <name>SetMotionTable</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="17"/>
+        <source>运动位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
+        <source>关节名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
+        <source>目标位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="141"/>
+        <source>选中3D模型: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="143"/>
+        <source>未选中3D模型!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="32"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="58"/>
+        <source>保存动作失败!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="46"/>
+        <source>文件名为空!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="49"/>
+        <source>动作“%1”已存在，是否替换？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="105"/>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="115"/>
+        <source>清除所有内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="127"/>
+        <source>保存动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="139"/>
+        <source>另存为新动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpinBoxPidFrame</name>
     <message>
         <location filename="../qml/components/SpinBoxPidFrame.qml" line="60"/>
         <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/StartNode.qml" line="8"/>
+        <source>开始</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3495,7 +3826,7 @@
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="117"/>
@@ -3565,6 +3896,29 @@
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="218"/>
         <source>速度单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitNode</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
+        <source>等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
+        <source>误差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
+        <source>延迟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
+        <source>超时</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
