@@ -551,8 +551,8 @@ void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QSt
             int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
             // Without a workspace record the motor's own settings convert, as for its angle
             // commands: a condition or wait must read the angle that a command wrote.
-            if (ratio < 1)
-                ratio = motorMng.getMotionReduceRatio(ctrlId);
+            if (ratio < 1 && motorMng.isMotorExist(ctrlId))
+                ratio = motorMng.getLocalPara(ctrlId, P::GET_REDUC_RATIO);
             if (encoder < 1)
                 encoder = motorMng.getMotionEncoderNum(ctrlId);
             reduceRatioByName.insert(name, ratio < 1 ? 101 : ratio);

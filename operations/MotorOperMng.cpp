@@ -605,12 +605,6 @@ int MotorOperMng::getMotionEncoderNum(int ctrlId) const
     return oper ? oper->motionConfig().encoderNum : 0;
 }
 
-int MotorOperMng::getMotionReduceRatio(int ctrlId) const
-{
-    MotorOper *oper = m_opers.value(ctrlId);
-    return oper ? oper->motionConfig().reduceRatio : 0;
-}
-
 int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int immediate)
 {
     MotorOper *oper = m_opers.value(ctrlId);

@@ -70,8 +70,6 @@ public:
     Q_INVOKABLE int getLocalPTParam(int ctrlId);
     Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
     Q_INVOKABLE int getMotionEncoderNum(int ctrlId) const;
-    // The reduction ratio the motor's angle commands convert with; 0 while unknown.
-    int getMotionReduceRatio(int ctrlId) const;
     Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);
     Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType);
     Q_INVOKABLE int getVersionParameter(int ctrlId, int canType);
