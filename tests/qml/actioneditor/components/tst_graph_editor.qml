@@ -243,6 +243,16 @@ Item {
             compare(findChild(editor, "offsetText").text, "offset:(0,0)")
         }
 
+        function test_pressOnANodeNeverPans() {
+            var a = added("CommandNode", { id: "a", x: 100, y: 100 })
+            mousePress(a, 10, 45)
+            mouseMove(a, 80, 90)
+            mouseRelease(a, 80, 90)
+            compare(editor.canvasOffsetX, 0)
+            compare(editor.canvasOffsetY, 0)
+            compare(a.x, 100, "nor does a press on the body drag the node")
+        }
+
         function test_editingOffKeepsPanning() {
             var a = added("CommandNode", { id: "a", x: 100, y: 100 })
             editor.editEnabled = false

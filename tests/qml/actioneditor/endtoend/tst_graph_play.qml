@@ -148,6 +148,20 @@ Item {
             compare(editor.actionName, "")
         }
 
+        // A reference to its own action may be drawn; the interpreter's bound ends the run and
+        // the editor shows the log line.
+        function test_referenceCycleEndsWithItsLogLine() {
+            var ref = node("ReferenceNode", { id: "self", x: 200, y: 100, name: "Again", refAction: "Cycle" })
+            link(editor.nodeStart, ref)
+            verify(editor.saveActionTo("Cycle", file))
+            editor.actionName = "Cycle"
+            editor.fileName = file
+            editor.playAction()
+            tryCompare(editor, "isRunning", false, 20000)
+            verify(/^Reference "Cycle" nested deeper than \d+ levels: skipped$/.test(findChild(editor, "logText").text),
+                   findChild(editor, "logText").text)
+        }
+
         function test_screenshots() {
             buildGraph("Shot", 30)
             editor.getNode("wait").setIsRunning(true)
