@@ -2,14 +2,13 @@
 // dragged (its connections repaint at every step) and while the canvas pans (the grid and
 // every connection repaint); read against 16.7 ms, one 60 Hz frame. Run it under Xvfb.
 #include "AppStartup.h"
+#include "FrameSupport.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -44,15 +43,6 @@ Window {
     function panStep(n) { editor.panBy(n % 40 < 20 ? 3 : -3, n % 40 < 20 ? 2 : -2) }
 }
 )";
-
-bool frame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
-}
 
 void BM_GraphEditorFrame(benchmark::State &state)
 {
