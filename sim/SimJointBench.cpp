@@ -4,7 +4,7 @@
 #include "SimCanOpenDrive.h"
 #include "SimJointModule.h"
 
-void addDefaultJoints(SimCanBus &bus)
+void addDefaultJoints(SimCanBus &bus, double staticFrictionNm)
 {
     using Kind = SimCanBus::Kind;
     struct Joint {
@@ -22,7 +22,9 @@ void addDefaultJoints(SimCanBus &bus)
             c.identity.bVariant = j.bVariant;
             c.identity.ratio = j.ratio;
             c.serialNumber = QByteArray("ZM-SIM-") + QByteArray::number(j.id).rightJustified(4, '0');
-            bus.attachNode(kind, 0, 0, std::make_shared<SimJointModule>(c));
+            auto module = std::make_shared<SimJointModule>(c);
+            module->withState([&](SimJointState &s) { s.setStaticFriction(staticFrictionNm, staticFrictionNm); });
+            bus.attachNode(kind, 0, 0, module);
         }
         SimCanOpenDrive::Config d;
         d.nodeId = 8;

@@ -259,8 +259,9 @@ void SimJointModule::handlePt(const QByteArray &frame)
     PtControl c;
     if (!ptframe::unpackControl(frame, scaling, c))
         return;
-    // PT frames move the joint only in PT mode (entered by the mode switch); every one is answered.
-    if (m_state.mode() == Mode::Pt)
+    // PT frames move the joint only in PT mode (entered by the mode switch, or with the 8-byte
+    // command mode set to PT frames); every one is answered.
+    if (m_state.mode() == Mode::Pt || m_state.ptFrameCommandMode())
         m_state.commandPt(c.kp, c.kd, c.position, c.speed, c.torque);
     answer(kJointPtReplyBase + m_config.moduleId, ptframe::packStatus(m_state.ptStatus(), scaling));
 }

@@ -19,6 +19,11 @@ constexpr double kFilterTau = 0.02;   // s
 constexpr double kAccelPerAmp = 2000; // 0.01 Hz/s per A
 constexpr double kViscous = 2.0;      // 1/s
 constexpr double kStep = 0.001;       // s
+constexpr double kOutputInertia = 0.002; // kg m^2 seen at the output with static friction on
+// A breakaway is reached within the PT frame's torque resolution (12 bits over some 50 Nm).
+constexpr double kBreakawayTolerance = 0.015; // Nm
+// Once moving, the output meets less friction than it took to break it away.
+constexpr double kKineticShare = 0.8;
 
 } // namespace
 
@@ -313,7 +318,12 @@ void SimJointState::stepOnce(double dt)
     m_current += (currentDemand - m_current) * std::min(1.0, dt / kCurrentTau);
     m_filteredCurrent += (m_current - m_filteredCurrent) * std::min(1.0, dt / kFilterTau);
 
-    m_speed += (kAccelPerAmp * m_current / 1000.0 - kViscous * m_speed) * dt;
+    if (m_mode == Mode::Pt && (m_frictionFwd > 0 || m_frictionRev > 0)) {
+        stepFrictionOutput(dt, kt, ratio);
+    } else {
+        m_stuck = true;
+        m_speed += (kAccelPerAmp * m_current / 1000.0 - kViscous * m_speed) * dt;
+    }
     m_speed = std::clamp(m_speed, std::min(minSpeed, -1.0), std::max(maxSpeed, 1.0));
     if (m_mode == Mode::Stop && std::abs(m_speed) < 0.5 && std::abs(m_current) < 1.0)
         m_speed = m_current = 0;
@@ -322,6 +332,46 @@ void SimJointState::stepOnce(double dt)
     const double amps = m_current / 1000.0;
     m_motorTemp += (m_ambient + 2.0 * amps * amps - m_motorTemp) * dt / 60.0;
     m_boardTemp += (m_ambient + 5.0 + amps * amps - m_boardTemp) * dt / 120.0;
+}
+
+void SimJointState::setStaticFriction(double forwardNm, double reverseNm)
+{
+    m_frictionFwd = std::max(0.0, forwardNm);
+    m_frictionRev = std::max(0.0, reverseNm);
+    m_stuck = true;
+}
+
+bool SimJointState::ptFrameCommandMode() const
+{
+    constexpr uint8_t kEncoderCommandMode = 3; // GET_ENCODER_COMMAND_MODE
+    return stored(kGroupEncoder, kEncoderCommandMode) == 0;
+}
+
+// Output-side motion against friction: the torque the current makes at the output either stays
+// below the breakaway (the output holds) or accelerates the output against the lower friction
+// of a moving output, until it comes to rest and holds again.
+void SimJointState::stepFrictionOutput(double dt, double kt, double ratio)
+{
+    const double torque = m_current / 1000.0 * kt * ratio;
+    const double toOutput = 2 * std::numbers::pi / 100.0 / ratio; // 0.01 Hz motor -> rad/s output
+    double v = m_speed * toOutput;
+    if (m_stuck) {
+        if (torque < m_frictionFwd - kBreakawayTolerance && torque > -(m_frictionRev - kBreakawayTolerance)) {
+            m_speed = 0;
+            return;
+        }
+        m_stuck = false;
+    }
+    const double moving = v != 0 ? v : torque;
+    const double friction = kKineticShare * (moving > 0 ? m_frictionFwd : -m_frictionRev);
+    const double next = v + (torque - friction) / kOutputInertia * dt;
+    if (v != 0 && (next > 0) != (v > 0)) {
+        // Came to rest: holds unless the torque breaks it away again.
+        m_stuck = true;
+        m_speed = 0;
+        return;
+    }
+    m_speed = next / toOutput;
 }
 
 PtScaling SimJointState::ptScaling() const

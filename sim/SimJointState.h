@@ -63,6 +63,11 @@ public:
     };
     PtCommand ptCommand() const { return {m_ptKp, m_ptKd, m_ptPos, m_ptSpeed, m_ptTorque, m_ptCount}; }
     void advance(double seconds);
+    // Static friction at the output (Nm, magnitudes per direction; 0 for none): in PT mode the
+    // output holds until the torque reaches the breakaway of its direction, and a moving output
+    // meets a part of it against its motion until it holds again.
+    void setStaticFriction(double forwardNm, double reverseNm);
+    bool ptFrameCommandMode() const; // the 8-byte command mode set to PT frames (0)
 
     Mode mode() const { return m_mode; }
     int runModeIndex() const; // request type - 1500 of the current mode
@@ -96,6 +101,7 @@ private:
     int32_t stored(uint8_t group, uint8_t index) const;
     void checkFaults();
     void stepOnce(double dt);
+    void stepFrictionOutput(double dt, double kt, double ratio);
 
     Identity m_identity;
     std::map<uint16_t, int32_t> m_defaults;
@@ -116,4 +122,6 @@ private:
     uint32_t m_errors = 0;
     double m_ptKp = 0, m_ptKd = 0, m_ptPos = 0, m_ptSpeed = 0, m_ptTorque = 0;
     int m_ptCount = 0;
+    double m_frictionFwd = 0, m_frictionRev = 0;
+    bool m_stuck = true;
 };

@@ -16,6 +16,7 @@
 #include "platform/SimEcatWire.h"
 #include "platform/SimEcmUsbWire.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
@@ -37,6 +38,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zem_bench"));
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption frictionOption(QStringLiteral("static-friction"),
+                                            QStringLiteral("Breakaway torque of the joint modules' outputs, Nm."),
+                                            QStringLiteral("Nm"), QStringLiteral("0"));
+    options.addOption(frictionOption);
+    options.process(app);
+    bool frictionOk = false;
+    const double staticFriction = options.value(frictionOption).toDouble(&frictionOk);
+    if (!frictionOk || staticFriction < 0) {
+        std::fprintf(stderr, "--static-friction takes a torque of 0 Nm or more\n");
+        return 2;
+    }
 
     // Quit cleanly on SIGINT/SIGTERM so simulated devices release their endpoints.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
@@ -52,7 +66,7 @@ int main(int argc, char *argv[])
 
     SimCanBus canBus;
     addDefaultCanBusSetup(canBus);
-    addDefaultJoints(canBus);
+    addDefaultJoints(canBus, staticFriction);
     // A joint left at 500 kbit/s: found by a search at that rate and by the bit-rate detection.
     SimJointModule::Config slowJoint;
     slowJoint.moduleId = 12;

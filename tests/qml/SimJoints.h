@@ -121,6 +121,11 @@ public:
             });
         return ok;
     }
+    // Breakaway torque of a module's output per direction (Nm; 0 for none).
+    Q_INVOKABLE void setStaticFriction(int moduleId, double forwardNm, double reverseNm)
+    {
+        withJoint(moduleId, [&](SimJointState &s) { s.setStaticFriction(forwardNm, reverseNm); });
+    }
     Q_INVOKABLE void raiseError(int moduleId, int bits)
     {
         if (m_joints.count(moduleId))

@@ -121,3 +121,45 @@ TEST(SimJointState, IdentityShowsInTheModelWord)
 }
 
 } // namespace
+
+namespace {
+
+// (forward breakaway, reverse breakaway, torque) -> whether the output moves and which way.
+TEST(SimJointState, StaticFrictionHoldsTheOutputUntilTheBreakawayOfItsDirection)
+{
+    struct Case {
+        double fwd, rev, torque;
+        int moves; // sign of the output's movement, 0 for none
+    } cases[] = {
+        {0.8, 0.8, 0.7, 0},   {0.8, 0.8, 0.8, 1},   {0.8, 0.8, -0.7, 0}, {0.8, 0.8, -0.9, -1},
+        {0.8, 1.5, -1.2, 0},  {0.8, 1.5, 1.2, 1},   {0.8, 1.5, -1.5, -1},
+    };
+    for (const Case &c : cases) {
+        SimJointState s;
+        s.setStaticFriction(c.fwd, c.rev);
+        ASSERT_TRUE(s.commandPt(0, 0, 0, 0, c.torque));
+        s.advance(0.1);
+        const double moved = s.outputPositionRad();
+        if (c.moves == 0)
+            EXPECT_EQ(moved, 0.0) << c.torque << " Nm against " << c.fwd << "/" << c.rev;
+        else
+            EXPECT_GT(moved * c.moves, 0.02) << c.torque << " Nm against " << c.fwd << "/" << c.rev;
+    }
+}
+
+TEST(SimJointState, AMovingOutputComesToRestWhenTheTorqueFallsBelowTheFriction)
+{
+    SimJointState s;
+    s.setStaticFriction(0.8, 0.8);
+    ASSERT_TRUE(s.commandPt(0, 0, 0, 0, 1.0));
+    s.advance(0.05);
+    ASSERT_GT(s.outputSpeedRad(), 0.0);
+    ASSERT_TRUE(s.commandPt(0, 0, 0, 0, 0.0));
+    s.advance(0.2);
+    const double rest = s.outputPositionRad();
+    EXPECT_EQ(s.outputSpeedRad(), 0.0);
+    s.advance(0.2);
+    EXPECT_EQ(s.outputPositionRad(), rest);
+}
+
+} // namespace
