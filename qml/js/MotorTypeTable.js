@@ -45,3 +45,10 @@ function ptTable() {
         table[key] = { description: ptVariant.added[key] }
     return table
 }
+
+// The friction test's rows: the PT rows, with type 65 read as in the joint table.
+function frictionTable() {
+    var table = ptTable()
+    table[65] = { description: jointTable[65].description }
+    return table
+}

@@ -12,6 +12,7 @@ QtObject {
     signal sigPTModeChg(int ctrlId, var obj)
     signal sigPtiDataChg(int ctrlId, var object)
     signal sigGetParameterRspToDialog(int ctrlId, var object)
+    signal sigGetParameterRsp(int ctrlId, var object)
     signal sigSetParaAuditRslt(int ctrlId, int setParaReqType, int auditRslt, int rsltParaValue)
     signal sigGetPiecewisePIDRspToDialog(int ctrlId, var obj)
     signal sigMotorDataRspToDialog(int ctrlId, var motorData)
@@ -39,6 +40,11 @@ QtObject {
     function getLocalPTParam() { return record("getLocalPTParam", arguments) }
     function getTreeViewLocalParameter() { return record("getTreeViewLocalParameter", arguments) }
     function getMotorModuleSn() { record("getMotorModuleSn", arguments); return results.sn !== undefined ? results.sn : "" }
+    // `results.ctrlIds` maps names to ctrlIds; other names give -1.
+    function getCtrlId(name) {
+        record("getCtrlId", arguments)
+        return results.ctrlIds && results.ctrlIds[name] !== undefined ? results.ctrlIds[name] : -1
+    }
     function getName() { record("getName", arguments); return results.name !== undefined ? results.name : "" }
     function executeCommandList() { return record("executeCommandList", arguments) }
     function getPiecewisePIDParameter() { return record("getPiecewisePIDParameter", arguments) }
@@ -51,6 +57,8 @@ QtObject {
     function stopCollectData() { return record("stopCollectData", arguments) }
     function exportFile() { return record("exportFile", arguments) }
     function getCollectDataCount() { return record("getCollectDataCount", arguments) }
+    function ensureDirExists() { record("ensureDirExists", arguments); return results.ensureDirExists !== undefined ? results.ensureDirExists : true }
+    function saveTextToFile() { record("saveTextToFile", arguments); return results.saveTextToFile !== undefined ? results.saveTextToFile : true }
     // The real composer: what a window may put into a command line is not the stand-in's call.
     function composeMmlLine(command, name, paraType, values) {
         return CompositeSys.composeMmlLine(command, name, paraType, values)
