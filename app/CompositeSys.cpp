@@ -1044,6 +1044,11 @@ int CompositeSys::burnBin(QString stLinkFile, QString appFile)
     return 0;
 }
 
+QStringList CompositeSys::burnArguments(QString appFile) const
+{
+    return StLinkProgramme::burnArguments(localFilePath(appFile));
+}
+
 int CompositeSys::encryptDirFiles(QString srcPath, QString key, QString destPath)
 {
     return jointFileDownload.encryptDirFiles(localFilePath(srcPath), key, localFilePath(destPath));

@@ -249,6 +249,10 @@ public:
 
     // Programming and encryption.
     Q_INVOKABLE int burnBin(QString stLinkFile, QString appFile);
+    // What the programmer is started with for an image, for the user to confirm.
+    Q_INVOKABLE QStringList burnArguments(QString appFile) const;
+    Q_INVOKABLE bool isBurnRunning() const { return stLinkProgramme.isRunning(); }
+    Q_INVOKABLE int burnExitCode() const { return stLinkProgramme.lastExitCode(); }
     Q_INVOKABLE int encryptDirFiles(QString srcPath, QString key, QString destPath);
 
     // A value of the workspace model view ("modelView3D") of the QML engine.

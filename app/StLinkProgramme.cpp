@@ -44,6 +44,7 @@ bool StLinkProgramme::burnBin(const QString &stLinkFile, const QString &appFile)
     }
     burnOutput.clear();
     reported = false;
+    exitCode = 0;
     // Program and arguments go to the process as a list: no shell sees the file names.
     stLinkProcess.start(stLinkFile, burnArguments(appFile), QIODevice::ReadWrite);
     return !reported;
@@ -63,14 +64,15 @@ int StLinkProgramme::parseBurnResult(const QString &output)
     return -2;
 }
 
-void StLinkProgramme::finishedProcess(int exitCode, QProcess::ExitStatus exitStatus)
+void StLinkProgramme::finishedProcess(int code, QProcess::ExitStatus exitStatus)
 {
     readOutput();
     stLinkProcess.readAllStandardError();
+    exitCode = exitStatus == QProcess::NormalExit ? code : -1;
     int status = parseBurnResult();
     // The phrases alone are not enough: a tool that failed or crashed after printing them has
     // not programmed the board.
-    if (exitStatus != QProcess::NormalExit || exitCode != 0)
+    if (exitCode != 0)
         status = -2;
     report(status);
 }
@@ -81,7 +83,8 @@ void StLinkProgramme::onProcessError(QProcess::ProcessError error)
         return;
     qCWarning(lcApp) << "burnBin: the programmer could not be started:" << stLinkProcess.program()
                << stLinkProcess.errorString();
-    report(-2);
+    exitCode = -1;
+    report(-1);
 }
 
 void StLinkProgramme::report(int status)

@@ -16,7 +16,7 @@ public:
 
     // Starts one run and returns at once: true when started; false when a run is still going
     // (that run and its collected output are left alone) or the tool could not be started
-    // (status -2 follows).
+    // (status -1 follows at once).
     bool burnBin(const QString &stLinkFile, const QString &appFile);
     bool isRunning() const { return stLinkProcess.state() != QProcess::NotRunning; }
 
@@ -25,6 +25,8 @@ public:
     // 1 when the output reports completion and no missing probe, else -2 (case-sensitive).
     static int parseBurnResult(const QString &output);
     int parseBurnResult() const { return parseBurnResult(burnOutput); }
+    // The tool's exit code of the last finished run; -1 for a crash or a tool that never started.
+    int lastExitCode() const { return exitCode; }
 
 signals:
     void sigBurnStatus(int status);
@@ -41,4 +43,5 @@ private:
     QProcess stLinkProcess;
     QString burnOutput;
     bool reported = true;
+    int exitCode = 0;
 };

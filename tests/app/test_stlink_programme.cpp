@@ -172,7 +172,8 @@ TEST_F(StLinkRun, AToolThatCannotStartReportsAFailure)
         programme.burnBin(tool, image);
         ASSERT_TRUE(zem::test::waitUntil([&] { return msg.count() == 1; }, 5000));
         EXPECT_EQ(status.count(), 1);
-        EXPECT_EQ(status.at(0).at(0).toInt(), -2);
+        EXPECT_EQ(status.at(0).at(0).toInt(), -1);
+        EXPECT_EQ(programme.lastExitCode(), -1);
         EXPECT_EQ(msg.at(0).at(0).toString(), QString()) << "the message is the tool's output: none";
         QTest::qWait(20);
         EXPECT_EQ(status.count(), 1);
