@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QUrl>
@@ -151,6 +152,30 @@ int FileOper::getPrefixLen()
 #else
     return 7;
 #endif
+}
+
+QStringList FileOper::filesToReplace(QString srcFolder, QString destFolder)
+{
+    const QDir src(localFilePath(srcFolder));
+    const QDir dest(localFilePath(destFolder));
+    if (!dest.exists())
+        return {};
+    QSet<QString> sources;
+    for (const QFileInfo &f : src.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        sources.insert(f.canonicalFilePath());
+    QStringList names;
+    for (const QFileInfo &f : dest.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                 QDir::Name)) {
+        if (!sources.contains(f.canonicalFilePath()))
+            names << f.fileName();
+    }
+    return names;
+}
+
+bool FileOper::isRegularFile(QString pathOrUrl)
+{
+    const QFileInfo info(localFilePath(pathOrUrl));
+    return info.exists() && info.isFile();
 }
 
 QString FileOper::toLocalFilePath(QString pathOrUrl)

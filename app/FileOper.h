@@ -33,6 +33,11 @@ public:
     // "file://" elsewhere, where the path itself begins with "/"). Prefer toLocalFilePath.
     Q_INVOKABLE int getPrefixLen();
     Q_INVOKABLE QString toLocalFilePath(QString pathOrUrl);
+    // The names of the files in `destFolder` that an encryption of `srcFolder` into it deletes
+    // or overwrites (every file there, hidden ones too, except a source file seen through it).
+    Q_INVOKABLE QStringList filesToReplace(QString srcFolder, QString destFolder);
+    // True for an existing plain file (not a folder or a device), path or file URL.
+    Q_INVOKABLE bool isRegularFile(QString pathOrUrl);
     // A path in `folder` for a file named after user text (a joint name): "/", "\\" and ".."
     // become "_" so the name cannot leave the folder, and "_2", "_3" ... go before the suffix
     // while a file of that name exists or is in `taken`, so no export overwrites another.

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using zem::test::ScopedWorkingDir;
@@ -186,6 +188,40 @@ TEST(FileOper, FileUrlsBecomeLocalPaths)
 
     // Cutting the prefix must keep the path's leading "/".
     EXPECT_EQ(QStringLiteral("file:///tmp/x.csv").mid(oper.getPrefixLen()), "/tmp/x.csv");
+}
+
+TEST(FileOper, OnlyExistingPlainFilesAreRegular)
+{
+    QTemporaryDir dir;
+    FileOper oper;
+    QFile file(dir.filePath(QStringLiteral("image.bin")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(oper.isRegularFile(file.fileName()));
+    EXPECT_TRUE(oper.isRegularFile(QUrl::fromLocalFile(file.fileName()).toString()));
+    EXPECT_FALSE(oper.isRegularFile(dir.path()));
+    EXPECT_FALSE(oper.isRegularFile(dir.filePath(QStringLiteral("missing.bin"))));
+    EXPECT_FALSE(oper.isRegularFile(QStringLiteral("/dev/null")));
+    EXPECT_FALSE(oper.isRegularFile(QString()));
+}
+
+TEST(FileOper, FilesAnEncryptionWouldReplaceAreListed)
+{
+    QTemporaryDir dir;
+    FileOper oper;
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const QString dest = dir.filePath(QStringLiteral("dest"));
+    QDir().mkpath(src);
+    EXPECT_EQ(oper.filesToReplace(src, dest), QStringList()) << "no output folder yet";
+    QDir().mkpath(dest + QStringLiteral("/sub"));
+    for (const QString &path : {src + "/a.bin", dest + "/a.bin", dest + "/old.bin", dest + "/.hidden"}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(oper.filesToReplace(src, dest), (QStringList{".hidden", "a.bin", "old.bin"}));
+    // A source file seen through the output folder is not the service's to delete.
+    ASSERT_TRUE(QFile::link(src + "/a.bin", dest + "/link.bin"));
+    EXPECT_FALSE(oper.filesToReplace(src, dest).contains("link.bin"));
 }
 
 TEST(FileOper, Paths)
