@@ -523,6 +523,183 @@
     </message>
 </context>
 <context>
+    <name>DialogAutoSetPara</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="14"/>
+        <source>一键配置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="65"/>
+        <source>准备就绪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="68"/>
+        <source>CSV数据无效或解析失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="76"/>
+        <source> 数值无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="77"/>
+        <source> 必须为正数（当前值 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="78"/>
+        <source> 必须为负数（当前值 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="79"/>
+        <source> 不能大于10000（当前值 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="85"/>
+        <source>CSV数据无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="87"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="170"/>
+        <source>未找到必需的列：关节名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="92"/>
+        <source>参数校验未通过，请修正后再配置：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="96"/>
+        <source>... 还有 %1 项错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="116"/>
+        <source>  [错误] 第 %1 行命令无效: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
+        <source>正在处理第 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
+        <source> 行...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="210"/>
+        <source>  [错误] 未找到关节: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="166"/>
+        <source>CSV数据无效，无法设置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="174"/>
+        <source>开始生成命令...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
+        <source>正在发送命令（共 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
+        <source> 条）...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="181"/>
+        <source>没有有效的参数需要设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="189"/>
+        <source>参数配置完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
+        <source>正在设置位置环微分参数（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
+        <source> 个）...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="225"/>
+        <source>  [错误] 未读到位置偏移，未修改: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
+        <source>  [错误] 设置位置环微分失败: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
+        <source> (错误码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="246"/>
+        <source>  [成功] 设置位置环微分: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
+        <source>  [错误] 还原位置偏移失败: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
+        <source>参数配置完成（位置环微分: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source> 个）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source>参数配置完成（位置环微分: 成功 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source> 个，失败 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="402"/>
+        <source>一键设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="412"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogBasic</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="31"/>
@@ -632,6 +809,44 @@
     <message>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="73"/>
         <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrictionTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="15"/>
+        <source>静摩擦力测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="68"/>
+        <source>全局参数必须为正数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="182"/>
+        <source>电机列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="282"/>
+        <source>全局参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="311"/>
+        <source>移动阈值(rad):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
+        <source>扭矩步长(Nm):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
+        <source>下发周期(ms):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3300,6 +3515,335 @@
     </message>
 </context>
 <context>
+    <name>PageFrictionTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="74"/>
+        <source>等待开始测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="81"/>
+        <source>第</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="86"/>
+        <source> (型号未获取)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
+        <source>警告：型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
+        <source>无参数表，使用默认KT 1.0和±10 Nm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="138"/>
+        <source>测试组数必须至少为1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="140"/>
+        <source>KT与减速比的乘积必须大于0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="142"/>
+        <source>测试参数无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
+        <source>组测试，获取初始位置中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="206"/>
+        <source>组测试中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="211"/>
+        <source>等待位置数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="220"/>
+        <source>组未收到关节应答，该方向摩擦力无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
+        <source>组 - 当前扭矩: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
+        <source> Nm, 位置变化: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="259"/>
+        <source>组正向测试完成，复位中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="260"/>
+        <source>组正向摩擦力: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="272"/>
+        <source>组获取反向初始位置...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="282"/>
+        <source>组反向测试中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="286"/>
+        <source>等待反向位置数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="301"/>
+        <source>组测试完成，复位中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="302"/>
+        <source>组平均摩擦力: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="347"/>
+        <source>所有组测试已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="664"/>
+        <source>平均正向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
+        <source> Nm, 平均反向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="349"/>
+        <source> Nm, 总体平均: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="360"/>
+        <source>测试已停止，等待重新开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="371"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="405"/>
+        <source>没有测试数据可导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="381"/>
+        <source>准备导出数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="389"/>
+        <source>未选择文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="393"/>
+        <source>没有摩擦力测试数据可导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <source>已导出到本地</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <source>导出失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="409"/>
+        <source>警告：电机型号未获取，使用默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="412"/>
+        <source>正在导出数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="423"/>
+        <source>请输入数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="464"/>
+        <source>保存CSV文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="479"/>
+        <source>静摩擦力测试 - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="496"/>
+        <source>测试参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="522"/>
+        <source>移动阈值(rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="528"/>
+        <source>扭矩步长(Nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="534"/>
+        <source>下发间隔(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="540"/>
+        <source>测试组数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="546"/>
+        <source>电机型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="548"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="550"/>
+        <source>最大扭矩(Nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="555"/>
+        <source>最小扭矩(Nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="560"/>
+        <source>最大电流(A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="565"/>
+        <source>最小电流(A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="570"/>
+        <source>KP最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="572"/>
+        <source>KD最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="590"/>
+        <source>开始测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="600"/>
+        <source>停止测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="610"/>
+        <source>导出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="642"/>
+        <source>测试状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="656"/>
+        <source>初始位置: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
+        <source>当前位置: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
+        <source>当前组正向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
+        <source>当前组反向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
+        <source>当前组平均: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="662"/>
+        <source>测试进度: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
+        <source>平均反向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
+        <source>总体平均: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
+        <source>平均电流: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageNode</name>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="121"/>
@@ -4040,6 +4584,489 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="213"/>
         <source>清除数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinDev3EncoderCalib</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="18"/>
+        <source>DEV3编码器标定 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>✅ 成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>❌ 失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>⏳ 等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>内环主码道增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>内环辅码道增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>外环主码道增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>外环辅码道增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="60"/>
+        <source>未定义参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Sin幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Sin中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Cos幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Cos中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Sin幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Sin中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Cos幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Cos中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Sin幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Sin中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Cos幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Cos中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Sin幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Sin中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Cos幅值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Cos中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="67"/>
+        <source>C3参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <source>故障标志位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <source>C4参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>闭环+正常编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+正常编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+停止编码器通信</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+编码器待标定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
+        <source>未知模式(0x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="89"/>
+        <source>查询FOC模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="107"/>
+        <source>设置FOC模式 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="119"/>
+        <source>开环电流发送 mA=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="128"/>
+        <source>将以 %1 mA 开环电流驱动电机（无位置闭环），请确认电机可以自由转动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="140"/>
+        <source>就绪：ctrlId=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="141"/>
+        <source>启动监听失败 ret=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="239"/>
+        <source>监听续期失败 ret=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="188"/>
+        <source>FOC模式回包: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="195"/>
+        <source>2550标定状态 = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="205"/>
+        <source>2550增益[</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="211"/>
+        <source>编码器校准进行状态(C0) = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="217"/>
+        <source>编码器校准结果(C2) = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="292"/>
+        <source>仲裁ID偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="301"/>
+        <source>抓包窗口(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="313"/>
+        <source>保存参数(0x0E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="314"/>
+        <source>保存参数 ret=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="320"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="321"/>
+        <source>恢复闭环正常模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="328"/>
+        <source>模块A：开环与准备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="331"/>
+        <source>FOC/标定模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>0 闭环+正常编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>1 开环+正常编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>2 开环+停编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>3 开环+待标定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="345"/>
+        <source>当前: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="347"/>
+        <source>确认: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="352"/>
+        <source>开环电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="366"/>
+        <source>模块B：2550校准与增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="371"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="372"/>
+        <source>开始2550</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="378"/>
+        <source>查询2550状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="379"/>
+        <source>读2550标定状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="385"/>
+        <source>触发读取2550增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="386"/>
+        <source>触发2550增益读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="393"/>
+        <source>参数索引 X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="397"/>
+        <source>读取X参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
+        <source>读2550参数索引</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="403"/>
+        <source>2550状态: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="409"/>
+        <source>内环主码道(X=1): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
+        <source>内环辅码道(X=2): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="411"/>
+        <source>外环主码道(X=3): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="412"/>
+        <source>外环辅码道(X=4): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="417"/>
+        <source>模块C：编码器校准与结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="422"/>
+        <source>开始编码器校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
+        <source>开始编码器标定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="429"/>
+        <source>查询校准进行中(C0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="430"/>
+        <source>是否在标定(C0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="436"/>
+        <source>查询校准结果(C2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="437"/>
+        <source>是否完成(C2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="441"/>
+        <source>C0状态: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
+        <source>C2状态: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="448"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
+        <source>触发读取C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="453"/>
+        <source>C3索引 X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="457"/>
+        <source>读取C3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="458"/>
+        <source>读C3参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="465"/>
+        <source>C3最近值: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="474"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="475"/>
+        <source>触发读取C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="479"/>
+        <source>C4索引 X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="483"/>
+        <source>读取C4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="484"/>
+        <source>读C4参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="491"/>
+        <source>C4最近值: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="522"/>
+        <source>清空日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="523"/>
+        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

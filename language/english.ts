@@ -523,6 +523,183 @@
     </message>
 </context>
 <context>
+    <name>DialogAutoSetPara</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="14"/>
+        <source>一键配置参数</source>
+        <translation>One-click parameter setting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="65"/>
+        <source>准备就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="68"/>
+        <source>CSV数据无效或解析失败</source>
+        <translation>Invalid CSV data or parse failure</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="76"/>
+        <source> 数值无效</source>
+        <translation> is not a valid number</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="77"/>
+        <source> 必须为正数（当前值 </source>
+        <translation> must be positive (current value </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="78"/>
+        <source> 必须为负数（当前值 </source>
+        <translation> must be negative (current value </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="79"/>
+        <source> 不能大于10000（当前值 </source>
+        <translation> must not exceed 10000 (current value </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="85"/>
+        <source>CSV数据无效</source>
+        <translation>Invalid CSV data</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="87"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="170"/>
+        <source>未找到必需的列：关节名</source>
+        <translation>Required column not found: joint name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="92"/>
+        <source>参数校验未通过，请修正后再配置：</source>
+        <translation>Parameter check failed; correct these and try again:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="96"/>
+        <source>... 还有 %1 项错误</source>
+        <translation>... and %1 more errors</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="116"/>
+        <source>  [错误] 第 %1 行命令无效: </source>
+        <translation>  [Error] row %1, command refused: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
+        <source>正在处理第 </source>
+        <translation>Processing row </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
+        <source> 行...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="210"/>
+        <source>  [错误] 未找到关节: </source>
+        <translation>  [Error] joint not found: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="166"/>
+        <source>CSV数据无效，无法设置参数</source>
+        <translation>Invalid CSV data, cannot set parameters</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="174"/>
+        <source>开始生成命令...</source>
+        <translation>Generating commands...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
+        <source>正在发送命令（共 </source>
+        <translation>Sending commands (</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
+        <source> 条）...</source>
+        <translation> lines)...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="181"/>
+        <source>没有有效的参数需要设置</source>
+        <translation>No valid parameters to set</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="189"/>
+        <source>参数配置完成</source>
+        <translation>Parameters set</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
+        <source>正在设置位置环微分参数（</source>
+        <translation>Setting position-loop derivatives (</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
+        <source> 个）...</source>
+        <translation>)...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="225"/>
+        <source>  [错误] 未读到位置偏移，未修改: </source>
+        <translation>  [Error] position offset not read, left unchanged: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
+        <source>  [错误] 设置位置环微分失败: </source>
+        <translation>  [Error] setting the position-loop derivative failed: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
+        <source> (错误码: </source>
+        <translation> (error code: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="246"/>
+        <source>  [成功] 设置位置环微分: </source>
+        <translation>  [OK] position-loop derivative set: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
+        <source>  [错误] 还原位置偏移失败: </source>
+        <translation>  [Error] restoring the position offset failed: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
+        <source>参数配置完成（位置环微分: </source>
+        <translation>Parameters set (position-loop derivative: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source> 个）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source>参数配置完成（位置环微分: 成功 </source>
+        <translation>Parameters set (position-loop derivative: succeeded </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
+        <source> 个，失败 </source>
+        <translation>, failed </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="402"/>
+        <source>一键设置</source>
+        <translation>Apply all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="412"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>DialogBasic</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="31"/>
@@ -634,6 +811,44 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="73"/>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrictionTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="15"/>
+        <source>静摩擦力测试</source>
+        <translation>Static friction test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="68"/>
+        <source>全局参数必须为正数</source>
+        <translation>The global settings must be positive numbers</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="182"/>
+        <source>电机列表</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="282"/>
+        <source>全局参数设置</source>
+        <translation>Global settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="311"/>
+        <source>移动阈值(rad):</source>
+        <translation>Movement threshold (rad):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
+        <source>扭矩步长(Nm):</source>
+        <translation>Torque step (Nm):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
+        <source>下发周期(ms):</source>
+        <translation>Send period (ms):</translation>
     </message>
 </context>
 <context>
@@ -3301,6 +3516,335 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>PageFrictionTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="74"/>
+        <source>等待开始测试</source>
+        <translation>Waiting for the test to start</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="81"/>
+        <source>第</source>
+        <translation>Group </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="86"/>
+        <source> (型号未获取)</source>
+        <translation> (model not retrieved)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
+        <source>警告：型号</source>
+        <translation>Warning: model</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
+        <source>无参数表，使用默认KT 1.0和±10 Nm</source>
+        <translation>has no parameter row; using the default KT 1.0 and ±10 Nm</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="138"/>
+        <source>测试组数必须至少为1</source>
+        <translation>The number of groups must be at least 1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="140"/>
+        <source>KT与减速比的乘积必须大于0</source>
+        <translation>The product of KT and the reduction ratio must be above 0</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="142"/>
+        <source>测试参数无效</source>
+        <translation>Invalid test settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
+        <source>开始</source>
+        <translation>Starting group </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
+        <source>组测试，获取初始位置中...</source>
+        <translation>, reading the initial position...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="206"/>
+        <source>组测试中...</source>
+        <translation> running...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="211"/>
+        <source>等待位置数据...</source>
+        <translation>Waiting for position data...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="220"/>
+        <source>组未收到关节应答，该方向摩擦力无效</source>
+        <translation>: no answer from the joint; this direction measured nothing</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
+        <source>组 - 当前扭矩: </source>
+        <translation> - torque: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
+        <source> Nm, 位置变化: </source>
+        <translation> Nm, position change: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="259"/>
+        <source>组正向测试完成，复位中...</source>
+        <translation> forward done, resetting...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="260"/>
+        <source>组正向摩擦力: </source>
+        <translation> forward friction: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="272"/>
+        <source>组获取反向初始位置...</source>
+        <translation> reading the reverse initial position...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="282"/>
+        <source>组反向测试中...</source>
+        <translation> reverse running...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="286"/>
+        <source>等待反向位置数据...</source>
+        <translation>Waiting for reverse position data...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="301"/>
+        <source>组测试完成，复位中...</source>
+        <translation> done, resetting...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="302"/>
+        <source>组平均摩擦力: </source>
+        <translation> average friction: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="347"/>
+        <source>所有组测试已完成</source>
+        <translation>All groups finished</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="664"/>
+        <source>平均正向: </source>
+        <translation>Average forward: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
+        <source> Nm, 平均反向: </source>
+        <translation> Nm, average reverse: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="349"/>
+        <source> Nm, 总体平均: </source>
+        <translation> Nm, overall average: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="360"/>
+        <source>测试已停止，等待重新开始</source>
+        <translation>Test stopped, waiting for a new start</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="371"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="405"/>
+        <source>没有测试数据可导出</source>
+        <translation>No test data to export</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="381"/>
+        <source>准备导出数据...</source>
+        <translation>Preparing the export...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="389"/>
+        <source>未选择文件</source>
+        <translation>No file chosen</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="393"/>
+        <source>没有摩擦力测试数据可导出</source>
+        <translation>No friction test data to export</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <source>已导出到本地</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="409"/>
+        <source>警告：电机型号未获取，使用默认值</source>
+        <translation>Warning: motor model not retrieved, defaults used</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="412"/>
+        <source>正在导出数据...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="423"/>
+        <source>请输入数字</source>
+        <translation>Please enter a number</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="464"/>
+        <source>保存CSV文件</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="479"/>
+        <source>静摩擦力测试 - </source>
+        <translation>Static friction test - </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="496"/>
+        <source>测试参数设置</source>
+        <translation>Test settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="522"/>
+        <source>移动阈值(rad)</source>
+        <translation>Movement threshold (rad)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="528"/>
+        <source>扭矩步长(Nm)</source>
+        <translation>Torque step (Nm)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="534"/>
+        <source>下发间隔(ms)</source>
+        <translation>Send interval (ms)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="540"/>
+        <source>测试组数</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="546"/>
+        <source>电机型号</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="548"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="550"/>
+        <source>最大扭矩(Nm)</source>
+        <translation>Maximum torque (Nm)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="555"/>
+        <source>最小扭矩(Nm)</source>
+        <translation>Minimum torque (Nm)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="560"/>
+        <source>最大电流(A)</source>
+        <translation>Maximum current (A)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="565"/>
+        <source>最小电流(A)</source>
+        <translation>Minimum current (A)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="570"/>
+        <source>KP最大值</source>
+        <translation>KP maximum</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="572"/>
+        <source>KD最大值</source>
+        <translation>KD maximum</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="590"/>
+        <source>开始测试</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="600"/>
+        <source>停止测试</source>
+        <translation>Stop test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="610"/>
+        <source>导出数据</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="642"/>
+        <source>测试状态</source>
+        <translation>Test state</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="656"/>
+        <source>初始位置: </source>
+        <translation>Initial position: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
+        <source>当前位置: </source>
+        <translation>Current position: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
+        <source>当前组正向: </source>
+        <translation>Group forward: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
+        <source>当前组反向: </source>
+        <translation>Group reverse: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
+        <source>当前组平均: </source>
+        <translation>Group average: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="662"/>
+        <source>测试进度: </source>
+        <translation>Progress: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
+        <source>平均反向: </source>
+        <translation>Average reverse: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
+        <source>总体平均: </source>
+        <translation>Overall average: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
+        <source>平均电流: </source>
+        <translation>Average current: </translation>
+    </message>
+</context>
+<context>
     <name>PageNode</name>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="121"/>
@@ -4042,6 +4586,489 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="213"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
+    </message>
+</context>
+<context>
+    <name>WinDev3EncoderCalib</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="18"/>
+        <source>DEV3编码器标定 </source>
+        <translation>DEV3 encoder calibration </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>✅ 成功</source>
+        <translation>✅ success</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>❌ 失败</source>
+        <translation>❌ failure</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <source>⏳ 等待</source>
+        <translation>⏳ waiting</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>内环主码道增益</source>
+        <translation>Inner main track gain</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>内环辅码道增益</source>
+        <translation>Inner auxiliary track gain</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>外环主码道增益</source>
+        <translation>Outer main track gain</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <source>外环辅码道增益</source>
+        <translation>Outer auxiliary track gain</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="60"/>
+        <source>未定义参数</source>
+        <translation>Undefined parameter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Sin幅值</source>
+        <translation>Inner main Sin amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Sin中心</source>
+        <translation>Inner main Sin centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Cos幅值</source>
+        <translation>Inner main Cos amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <source>内环主Cos中心</source>
+        <translation>Inner main Cos centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Sin幅值</source>
+        <translation>Inner auxiliary Sin amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Sin中心</source>
+        <translation>Inner auxiliary Sin centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Cos幅值</source>
+        <translation>Inner auxiliary Cos amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <source>内环辅Cos中心</source>
+        <translation>Inner auxiliary Cos centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Sin幅值</source>
+        <translation>Outer main Sin amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Sin中心</source>
+        <translation>Outer main Sin centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Cos幅值</source>
+        <translation>Outer main Cos amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <source>外环主Cos中心</source>
+        <translation>Outer main Cos centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Sin幅值</source>
+        <translation>Outer auxiliary Sin amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Sin中心</source>
+        <translation>Outer auxiliary Sin centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Cos幅值</source>
+        <translation>Outer auxiliary Cos amplitude</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <source>外环辅Cos中心</source>
+        <translation>Outer auxiliary Cos centre</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="67"/>
+        <source>C3参数</source>
+        <translation>C3 parameter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <source>故障标志位</source>
+        <translation>Fault flags</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <source>C4参数</source>
+        <translation>C4 parameter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>闭环+正常编码器</source>
+        <translation>closed loop + normal encoder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+正常编码器</source>
+        <translation>open loop + normal encoder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+停止编码器通信</source>
+        <translation>open loop + encoder communication stopped</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <source>开环+编码器待标定</source>
+        <translation>open loop + encoder awaiting calibration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
+        <source>未知模式(0x</source>
+        <translation>Unknown mode (0x</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="89"/>
+        <source>查询FOC模式</source>
+        <translation>Query FOC mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="107"/>
+        <source>设置FOC模式 </source>
+        <translation>Set FOC mode </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="119"/>
+        <source>开环电流发送 mA=</source>
+        <translation>Open-loop current sent mA=</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="128"/>
+        <source>将以 %1 mA 开环电流驱动电机（无位置闭环），请确认电机可以自由转动。</source>
+        <translation>The motor will be driven with an open-loop current of %1 mA (no position loop). Confirm that it can turn freely.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="140"/>
+        <source>就绪：ctrlId=</source>
+        <translation>Ready: ctrlId=</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="141"/>
+        <source>启动监听失败 ret=</source>
+        <translation>Capture start failed ret=</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="239"/>
+        <source>监听续期失败 ret=</source>
+        <translation>Capture renewal failed ret=</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="188"/>
+        <source>FOC模式回包: </source>
+        <translation>FOC mode answer: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="195"/>
+        <source>2550标定状态 = </source>
+        <translation>2550 calibration state = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="205"/>
+        <source>2550增益[</source>
+        <translation>2550 gain [</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="211"/>
+        <source>编码器校准进行状态(C0) = </source>
+        <translation>Encoder calibration running (C0) = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="217"/>
+        <source>编码器校准结果(C2) = </source>
+        <translation>Encoder calibration result (C2) = </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="292"/>
+        <source>仲裁ID偏移</source>
+        <translation>Arbitration ID offset</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="301"/>
+        <source>抓包窗口(ms)</source>
+        <translation>Capture window (ms)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="313"/>
+        <source>保存参数(0x0E)</source>
+        <translation>Save parameters (0x0E)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="314"/>
+        <source>保存参数 ret=</source>
+        <translation>Save parameters ret=</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="320"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="321"/>
+        <source>恢复闭环正常模式</source>
+        <translation>Back to closed-loop mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="328"/>
+        <source>模块A：开环与准备</source>
+        <translation>Part A: open loop and preparation</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="331"/>
+        <source>FOC/标定模式</source>
+        <translation>FOC/calibration mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>0 闭环+正常编码器</source>
+        <translation>0 closed loop + normal encoder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>1 开环+正常编码器</source>
+        <translation>1 open loop + normal encoder</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>2 开环+停编码器</source>
+        <translation>2 open loop + encoder stopped</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <source>3 开环+待标定</source>
+        <translation>3 open loop + awaiting calibration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="345"/>
+        <source>当前: </source>
+        <translation>Current: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="347"/>
+        <source>确认: </source>
+        <translation>Confirmed: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="352"/>
+        <source>开环电流(mA)</source>
+        <translation>Open-loop current (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="366"/>
+        <source>模块B：2550校准与增益</source>
+        <translation>Part B: 2550 calibration and gains</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="371"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="372"/>
+        <source>开始2550</source>
+        <translation>Start 2550</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="378"/>
+        <source>查询2550状态</source>
+        <translation>Query 2550 state</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="379"/>
+        <source>读2550标定状态</source>
+        <translation>Read 2550 calibration state</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="385"/>
+        <source>触发读取2550增益</source>
+        <translation>Trigger 2550 gain read</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="386"/>
+        <source>触发2550增益读取</source>
+        <translation>Trigger 2550 gain read</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="393"/>
+        <source>参数索引 X</source>
+        <translation>Parameter index X</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="397"/>
+        <source>读取X参数</source>
+        <translation>Read parameter X</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
+        <source>读2550参数索引</source>
+        <translation>Read 2550 parameter index</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="403"/>
+        <source>2550状态: </source>
+        <translation>2550 state: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="409"/>
+        <source>内环主码道(X=1): </source>
+        <translation>Inner main track (X=1): </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
+        <source>内环辅码道(X=2): </source>
+        <translation>Inner auxiliary track (X=2): </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="411"/>
+        <source>外环主码道(X=3): </source>
+        <translation>Outer main track (X=3): </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="412"/>
+        <source>外环辅码道(X=4): </source>
+        <translation>Outer auxiliary track (X=4): </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="417"/>
+        <source>模块C：编码器校准与结果</source>
+        <translation>Part C: encoder calibration and results</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="422"/>
+        <source>开始编码器校准</source>
+        <translation>Start encoder calibration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
+        <source>开始编码器标定</source>
+        <translation>Start encoder calibration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="429"/>
+        <source>查询校准进行中(C0)</source>
+        <translation>Query calibration running (C0)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="430"/>
+        <source>是否在标定(C0)</source>
+        <translation>Calibrating? (C0)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="436"/>
+        <source>查询校准结果(C2)</source>
+        <translation>Query calibration result (C2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="437"/>
+        <source>是否完成(C2)</source>
+        <translation>Finished? (C2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="441"/>
+        <source>C0状态: </source>
+        <translation>C0 state: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
+        <source>C2状态: </source>
+        <translation>C2 state: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="448"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
+        <source>触发读取C3</source>
+        <translation>Trigger C3 read</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="453"/>
+        <source>C3索引 X</source>
+        <translation>C3 index X</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="457"/>
+        <source>读取C3</source>
+        <translation>Read C3</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="458"/>
+        <source>读C3参数</source>
+        <translation>Read C3 parameter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="465"/>
+        <source>C3最近值: </source>
+        <translation>C3 latest: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="474"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="475"/>
+        <source>触发读取C4</source>
+        <translation>Trigger C4 read</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="479"/>
+        <source>C4索引 X</source>
+        <translation>C4 index X</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="483"/>
+        <source>读取C4</source>
+        <translation>Read C4</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="484"/>
+        <source>读C4参数</source>
+        <translation>Read C4 parameter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="491"/>
+        <source>C4最近值: </source>
+        <translation>C4 latest: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="522"/>
+        <source>清空日志</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="523"/>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
