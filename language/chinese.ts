@@ -4826,246 +4826,246 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="314"/>
         <source>保存参数(0x0E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="315"/>
         <source>保存参数 ret=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="320"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="321"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="322"/>
         <source>恢复闭环正常模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="329"/>
         <source>模块A：开环与准备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="331"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="332"/>
         <source>FOC/标定模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
         <source>0 闭环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
         <source>1 开环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
         <source>2 开环+停编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
         <source>3 开环+待标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="345"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="346"/>
         <source>当前: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="347"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>确认: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="349"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="352"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="353"/>
         <source>开环电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="366"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="367"/>
         <source>模块B：2550校准与增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="371"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="372"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="373"/>
         <source>开始2550</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="378"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="379"/>
         <source>查询2550状态</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="379"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="380"/>
         <source>读2550标定状态</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="385"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="386"/>
         <source>触发读取2550增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="386"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="387"/>
         <source>触发2550增益读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="393"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="394"/>
         <source>参数索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="397"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
         <source>读取X参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="399"/>
         <source>读2550参数索引</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="403"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="404"/>
         <source>2550状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="409"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
         <source>内环主码道(X=1): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="411"/>
         <source>内环辅码道(X=2): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="411"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="412"/>
         <source>外环主码道(X=3): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="412"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="413"/>
         <source>外环辅码道(X=4): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="417"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="418"/>
         <source>模块C：编码器校准与结果</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="422"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
         <source>开始编码器校准</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="424"/>
         <source>开始编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="429"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="430"/>
         <source>查询校准进行中(C0)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="430"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="431"/>
         <source>是否在标定(C0)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="436"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="437"/>
         <source>查询校准结果(C2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="437"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="438"/>
         <source>是否完成(C2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="441"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
         <source>C0状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="443"/>
         <source>C2状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="448"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="450"/>
         <source>触发读取C3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="453"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="454"/>
         <source>C3索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="457"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="458"/>
         <source>读取C3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="458"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="459"/>
         <source>读C3参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="466"/>
         <source>C3最近值: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="474"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="475"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="476"/>
         <source>触发读取C4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="479"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="480"/>
         <source>C4索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="483"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="484"/>
         <source>读取C4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="484"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="485"/>
         <source>读C4参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="491"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="492"/>
         <source>C4最近值: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="522"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="523"/>
         <source>清空日志</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="523"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="524"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>

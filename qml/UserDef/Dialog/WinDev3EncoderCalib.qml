@@ -305,7 +305,8 @@ CWindow {
                 from: 100; to: 600000; stepSize: 100
                 editable: true
                 value: winDev3EncoderCalib.captureMs
-                Layout.preferredWidth: 130
+                textFromValue: function (value) { return String(value) }
+                Layout.preferredWidth: 170
                 onValueModified: winDev3EncoderCalib.captureMs = value
             }
             StepButton {

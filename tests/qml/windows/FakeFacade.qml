@@ -19,6 +19,15 @@ QtObject {
     signal sigMotionParaChg(int ctrlId, var obj)
     signal sigTime(string time)
     signal sigBatchCmdRunFinshed(string actionName)
+    signal sigRawCanFrameForUI(int ctrlId, int canId, int dlc, var dataBytes)
+    signal sigDev3FocMode(int ctrlId, int modeByte)
+    signal sigDev3Ips2550Status(int ctrlId, int status)
+    signal sigDev3Ips2550Gain(int ctrlId, int index, int value)
+    signal sigDev3EncCalibRunning(int ctrlId, int status)
+    signal sigDev3EncCalibResult(int ctrlId, int status)
+    signal sigDev3C3Value(int ctrlId, int index, int value)
+    signal sigDev3C4Value(int ctrlId, int index, int value)
+    signal sigRawCanCaptureFinished(int ctrlId)
 
     function record(name, args) {
         calls = calls.concat([[name].concat(Array.prototype.slice.call(args))])
@@ -57,6 +66,10 @@ QtObject {
     function stopCollectData() { return record("stopCollectData", arguments) }
     function exportFile() { return record("exportFile", arguments) }
     function getCollectDataCount() { return record("getCollectDataCount", arguments) }
+    function rawCanTriggerCapture() { return record("rawCanTriggerCapture", arguments) }
+    function sendRaw6Query() { return record("sendRaw6Query", arguments) }
+    function sendRaw6Setting() { return record("sendRaw6Setting", arguments) }
+    function dev3Query2550ByIndex() { return record("dev3Query2550ByIndex", arguments) }
     function ensureDirExists() { record("ensureDirExists", arguments); return results.ensureDirExists !== undefined ? results.ensureDirExists : true }
     function saveTextToFile() { record("saveTextToFile", arguments); return results.saveTextToFile !== undefined ? results.saveTextToFile : true }
     // The real composer: what a window may put into a command line is not the stand-in's call.

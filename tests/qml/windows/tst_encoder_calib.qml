@@ -15,22 +15,7 @@ Item {
 
     readonly property string url: "qrc:/qml/UserDef/Dialog/WinDev3EncoderCalib.qml"
 
-    FakeFacade {
-        id: fake
-        signal sigRawCanFrameForUI(int ctrlId, int canId, int dlc, var dataBytes)
-        signal sigDev3FocMode(int ctrlId, int modeByte)
-        signal sigDev3Ips2550Status(int ctrlId, int status)
-        signal sigDev3Ips2550Gain(int ctrlId, int index, int value)
-        signal sigDev3EncCalibRunning(int ctrlId, int status)
-        signal sigDev3EncCalibResult(int ctrlId, int status)
-        signal sigDev3C3Value(int ctrlId, int index, int value)
-        signal sigDev3C4Value(int ctrlId, int index, int value)
-        signal sigRawCanCaptureFinished(int ctrlId)
-        function rawCanTriggerCapture() { return record("rawCanTriggerCapture", arguments) }
-        function sendRaw6Query() { return record("sendRaw6Query", arguments) }
-        function sendRaw6Setting() { return record("sendRaw6Setting", arguments) }
-        function dev3Query2550ByIndex() { return record("dev3Query2550ByIndex", arguments) }
-    }
+    FakeFacade { id: fake }
 
     TestCase {
         id: testCase

@@ -429,10 +429,16 @@ Item {
             var p = win.pageAt(0)
             tryCompare(p, "motorModel", "KPL-WJ50-70", 2000)
             compare(p.motorKT, 0.089)
+            // A 100 ms period through the global fields: room for a loaded machine to deliver
+            // each reply before the next step looks at it.
+            var period = Support.findByName(testCase, win.contentItem, "txtGlobalSendInterval")
+            period.text = "100"
+            period.editingFinished()
+            compare(p.sendInterval, 100)
             win.startAll()
             tryCompare(p, "isTesting", true, 2000)
             compare(SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 0, "PT frames during the run")
-            tryCompare(win, "isGlobalTesting", false, 60000)
+            tryCompare(win, "isGlobalTesting", false, 90000)
             compare(p.testGroupResults.length, 5)
             for (var i = 0; i < 5; ++i) {
                 var g = p.testGroupResults[i]

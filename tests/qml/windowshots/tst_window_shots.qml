@@ -90,5 +90,50 @@ Item {
                 findChild(w.contentItem, "rec_centralControlPanel").visible = true
             })
         }
+
+        // The friction, one-step parameter and encoder calibration windows.
+        function test_shotsOfTheTestWindows() {
+            var f = mainWindow.fake
+            shoot("qrc:/qml/UserDef/Dialog/DialogFrictionTest.qml", {}, "friction", function (w) {
+                w.addPage(1, "J3-left-knee")
+                w.addPage(2, "J4")
+                f.sigGetParameterRspToDialog(1, { MOTOR_ACTUATOR_TYPE: "9", GET_REDUC_RATIO: "101" })
+                wait(20)
+                var p = w.pageAt(0)
+                p.startFrictionTest()
+                f.sigPTModeChg(1, { pos: 0.1234, speed: 0 })
+                p.onStartWaitExpired()
+                for (var i = 0; i < 4; ++i)
+                    p.updateTest()
+                findChild(w.contentItem, "panel").visible = true
+            })
+            shoot("qrc:/qml/UserDef/Dialog/WinDev3EncoderCalib.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "encoder_calib", function (w) {
+                f.sigDev3FocMode(1, 3)
+                f.sigDev3Ips2550Status(1, 1)
+                f.sigDev3Ips2550Gain(1, 1, 1010)
+                f.sigDev3Ips2550Gain(1, 2, 1020)
+                f.sigDev3C3Value(1, 2, 2080)
+                f.sigDev3C4Value(1, 0, 0)
+            })
+            var themes = ["dark", "light"]
+            for (var t = 0; t < 2; ++t) {
+                gConfig.currentTheme = t
+                f.results = { ctrlIds: { J3: 3, J4: 4 } }
+                var dlg = Support.make(testCase, "qrc:/qml/UserDef/Dialog/DialogAutoSetPara.qml", {}, f, null)
+                dlg.parent = mainWindow
+                dlg.csvData = { success: true, headers: ["关节名", "CANID", "位置环比例", "位置环微分", "速度环比例", "最大速度", "最小速度"],
+                                rows: [["J3", "3", "100", "10", "200", "5000", "-5000"], ["J4", "4", "120", "无", "220", "4000", "-4000"]] }
+                dlg.open()
+                dlg.trySetPara()
+                waitForRendering(mainWindow, 2000)
+                wait(300)
+                verify(WindowHost.grab(mainWindow.Window.window, "win_auto_set_para_" + themes[t] + ".png"))
+                dlg.close()
+                dlg.destroy()
+                f.results = {}
+                wait(100)
+            }
+            gConfig.currentTheme = 0
+        }
     }
 }
