@@ -117,8 +117,10 @@ CWindow {
                 continue
             }
             var path = page.exportAllDataToCSV()
+            // Qt 6.4's linter types this array literal as void* and doubts push (a false positive);
+            // an indexed store instead crashes its QML compiler.
             if (path !== "")
-                written[written.length] = path
+                written.push(path) // qmllint disable
         }
         return written
     }
