@@ -33,6 +33,13 @@ namespace MmlLineComposer {
 Result compose(const QString &command, const QString &objectName, const QString &paraType,
                const QList<QPair<QString, QString>> &values)
 {
+    return composeWithSubCommand(command, objectName, paraType.isEmpty() ? QString() : QStringLiteral("PARATYPE"),
+                                 paraType, values);
+}
+
+Result composeWithSubCommand(const QString &command, const QString &objectName, const QString &subKey,
+                             const QString &subValue, const QList<QPair<QString, QString>> &values)
+{
     if (!isCommand(command))
         return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(command));
     if (objectName.isEmpty())
@@ -41,10 +48,12 @@ Result compose(const QString &command, const QString &objectName, const QString 
         return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令"))
                            .arg(objectName));
     QString line = command + QStringLiteral(": OBJECT=\"") + objectName + QLatin1Char('"');
-    if (!paraType.isEmpty()) {
-        if (!MmlCmdParser::isPlainValue(paraType))
-            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(paraType));
-        line += QStringLiteral(", PARATYPE=\"") + paraType + QLatin1Char('"');
+    if (!subKey.isEmpty()) {
+        if (!MmlCmdParser::isPlainValue(subKey))
+            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(subKey));
+        if (!MmlCmdParser::isPlainValue(subValue))
+            return refused(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令「%1」无效")).arg(subValue));
+        line += QStringLiteral(", ") + subKey + QStringLiteral("=\"") + subValue + QLatin1Char('"');
     }
     for (const auto &[key, value] : values) {
         if (!MmlCmdParser::isPlainValue(key))
@@ -59,6 +68,13 @@ Result compose(const QString &command, const QString &objectName, const QString 
 QVariantMap composeForQml(const QString &command, const QString &objectName, const QString &paraType,
                           const QVariantList &values)
 {
+    return composeWithSubCommandForQml(command, objectName, paraType.isEmpty() ? QString() : QStringLiteral("PARATYPE"),
+                                       paraType, values);
+}
+
+QVariantMap composeWithSubCommandForQml(const QString &command, const QString &objectName, const QString &subKey,
+                                        const QString &subValue, const QVariantList &values)
+{
     QList<QPair<QString, QString>> pairs;
     for (const QVariant &entry : values) {
         const QVariantList pair = entry.toList();
@@ -66,7 +82,7 @@ QVariantMap composeForQml(const QString &command, const QString &objectName, con
             return {{QStringLiteral("line"), QString()}, {QStringLiteral("reason"), translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令参数格式错误"))}};
         pairs.append({pair.at(0).toString(), pair.at(1).toString()});
     }
-    const Result result = compose(command, objectName, paraType, pairs);
+    const Result result = composeWithSubCommand(command, objectName, subKey, subValue, pairs);
     return {{QStringLiteral("line"), result.line}, {QStringLiteral("reason"), result.reason}};
 }
 

@@ -22,8 +22,15 @@ struct Result
 Result compose(const QString &command, const QString &objectName, const QString &paraType,
                const QList<QPair<QString, QString>> &values = {});
 
+// The same with a quoted sub-command other than PARATYPE ("SET RUNMODE: OBJECT="J1",
+// RUNMODE="SPEED", SPEED=2000;"); an empty `subKey` leaves the sub-command out.
+Result composeWithSubCommand(const QString &command, const QString &objectName, const QString &subKey,
+                             const QString &subValue, const QList<QPair<QString, QString>> &values = {});
+
 // The QML form: `values` is a list of [key, value] pairs; gives {"line": ..., "reason": ...}.
 QVariantMap composeForQml(const QString &command, const QString &objectName, const QString &paraType,
                           const QVariantList &values);
+QVariantMap composeWithSubCommandForQml(const QString &command, const QString &objectName, const QString &subKey,
+                                        const QString &subValue, const QVariantList &values);
 
 } // namespace MmlLineComposer

@@ -164,6 +164,12 @@ public:
     {
         return MmlLineComposer::composeForQml(command, objectName, paraType, values);
     }
+    // The same with another quoted sub-command than PARATYPE (RUNMODE="SPEED").
+    Q_INVOKABLE QVariantMap composeMmlSubLine(QString command, QString objectName, QString subKey, QString subValue,
+                                              QVariantList values = {}) const
+    {
+        return MmlLineComposer::composeWithSubCommandForQml(command, objectName, subKey, subValue, values);
+    }
     Q_INVOKABLE void stopCommandList(QString actionName = QString());
     QString expandAllObjectCmds(const QString &userCmdList) const;
     Q_INVOKABLE void readActionToExecute2(QString actionName, QString fileName);

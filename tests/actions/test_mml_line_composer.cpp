@@ -39,6 +39,33 @@ TEST(MmlLineComposer, ComposesLinesTheParserReadsBack)
     }
 }
 
+// A quoted sub-command other than PARATYPE keeps its quotes and still parses to its mode.
+TEST(MmlLineComposer, SubCommandLinesParseToTheirMode)
+{
+    struct Case {
+        const char *subValue;
+        QList<QPair<QString, QString>> values;
+        const char *line;
+        int code;
+    };
+    const Case cases[] = {
+        {"SPEED", {{"SPEED", "2000"}}, "SET RUNMODE: OBJECT=\"J1\", RUNMODE=\"SPEED\", SPEED=2000;", MotorTypeHelper::MODE_SPEED},
+        {"STOP", {}, "SET RUNMODE: OBJECT=\"J1\", RUNMODE=\"STOP\";", MotorTypeHelper::MODE_STOP},
+    };
+    for (const Case &c : cases) {
+        const auto result = MmlLineComposer::composeWithSubCommand(QStringLiteral("SET RUNMODE"), QStringLiteral("J1"),
+                                                                   QStringLiteral("RUNMODE"),
+                                                                   QString::fromUtf8(c.subValue), c.values);
+        EXPECT_EQ(result.line, QString::fromUtf8(c.line));
+        MmlCmd cmd;
+        ASSERT_EQ(MotorCmdParser::parse(result.line, cmd), 0) << c.line;
+        EXPECT_EQ(cmd.cmdCode, c.code) << c.line;
+    }
+    const auto refused = MmlLineComposer::composeWithSubCommand(QStringLiteral("SET RUNMODE"), QStringLiteral("J1"),
+                                                                QStringLiteral("RUNMODE"), QStringLiteral("STOP;SET"));
+    EXPECT_TRUE(refused.line.isEmpty());
+}
+
 // Every character the tokenizer treats as syntax or drops would let a name pick another
 // command, object or value; such names and values are refused with a reason naming them.
 TEST(MmlLineComposer, RefusesNamesAndValuesHoldingSyntax)
