@@ -119,30 +119,31 @@ QString FileOper::getParentDir(QString path)
     return QFileInfo(path).absolutePath();
 }
 
-void FileOper::addDataToCSV(int value1, int value2, int value3, int value4)
+void FileOper::addDataToCSV(int value1, int value2, int value3, int value4, QString table)
 {
-    m_csvRows.append({QString::number(value1), QString::number(value2), QString::number(value3),
+    m_csvRows[table].append({QString::number(value1), QString::number(value2), QString::number(value3),
                       QString::number(value4)});
 }
 
-bool FileOper::exportCSV(QString fileName)
+bool FileOper::exportCSV(QString fileName, QString table)
 {
-    if (m_csvRows.isEmpty()) {
+    const QList<QStringList> rows = m_csvRows.value(table);
+    if (rows.isEmpty()) {
         qCWarning(lcApp) << "FileOper::exportCSV: no rows to export";
         return false;
     }
     QStringList lines{CsvText::row({QStringLiteral("起始值"), QStringLiteral("目标值"), QStringLiteral("实际值"),
                                     QStringLiteral("响应时间")})};
-    for (const QStringList &row : std::as_const(m_csvRows))
+    for (const QStringList &row : rows)
         lines.append(CsvText::row(row));
     // Text mode turns each "\n" into the platform's line end.
     return writeAtomically(fileName, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
                            "FileOper::exportCSV:");
 }
 
-void FileOper::clearCSVData()
+void FileOper::clearCSVData(QString table)
 {
-    m_csvRows.clear();
+    m_csvRows.remove(table);
 }
 
 int FileOper::getPrefixLen()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -25,10 +26,13 @@ public:
     Q_INVOKABLE QString loadFromFile(QString fileName);
     Q_INVOKABLE QString getAppDirPath();
     Q_INVOKABLE QString getParentDir(QString path);
-    Q_INVOKABLE void addDataToCSV(int value1, int value2, int value3, int value4);
+    // The response-time rows are kept per `table` (a window's own name; empty: the common one),
+    // so that one window's export or clear never takes another window's rows.
+    Q_INVOKABLE void addDataToCSV(int value1, int value2, int value3, int value4, QString table = QString());
     // False when no rows are collected (no file is created) or the file cannot be written.
-    Q_INVOKABLE bool exportCSV(QString fileName);
-    Q_INVOKABLE void clearCSVData();
+    Q_INVOKABLE bool exportCSV(QString fileName, QString table = QString());
+    Q_INVOKABLE void clearCSVData(QString table = QString());
+    Q_INVOKABLE int csvRowCount(QString table = QString()) const { return m_csvRows.value(table).size(); }
     // The length of the file-URL prefix to cut off for a local path ("file:///" on Windows,
     // "file://" elsewhere, where the path itself begins with "/"). Prefer toLocalFilePath.
     Q_INVOKABLE int getPrefixLen();
@@ -50,6 +54,6 @@ public:
     void setModelDir(const QString &dir) { m_modelDir = dir; }
 
 private:
-    QList<QStringList> m_csvRows;
+    QHash<QString, QList<QStringList>> m_csvRows;
     QString m_modelDir;
 };

@@ -172,6 +172,26 @@ TEST(FileOper, ResponseTimeCsv)
     EXPECT_FALSE(QFile::exists(dir.filePath("cleared.csv")));
 }
 
+// Two windows measuring at once: each export holds only its own rows, and one window's clear
+// leaves the other's.
+TEST(FileOper, ResponseTimeTablesStayApart)
+{
+    ScopedWorkingDir dir;
+    FileOper oper;
+    oper.addDataToCSV(0, 100, 99, 20, "a");
+    oper.addDataToCSV(5, 6, 7, 8, "b");
+    oper.addDataToCSV(0, 100, 100, 40, "a");
+    ASSERT_TRUE(oper.exportCSV(dir.filePath("a.csv"), "a"));
+    EXPECT_EQ(readFile(dir.filePath("a.csv")),
+              QStringLiteral("起始值,目标值,实际值,响应时间\n0,100,99,20\n0,100,100,40\n").toUtf8());
+    oper.clearCSVData("a");
+    EXPECT_EQ(oper.csvRowCount("a"), 0);
+    EXPECT_FALSE(oper.exportCSV(dir.filePath("a2.csv"), "a"));
+    ASSERT_TRUE(oper.exportCSV(dir.filePath("b.csv"), "b"));
+    EXPECT_EQ(readFile(dir.filePath("b.csv")), QStringLiteral("起始值,目标值,实际值,响应时间\n5,6,7,8\n").toUtf8());
+    EXPECT_FALSE(oper.exportCSV(dir.filePath("common.csv")));
+}
+
 TEST(FileOper, FileUrlsBecomeLocalPaths)
 {
     FileOper oper;
