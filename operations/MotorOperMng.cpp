@@ -454,19 +454,26 @@ int MotorOperMng::getVersionParameter(int ctrlId, int canType)
         return -1;
     if (canType != 0)
         return 0;
+    // An EtherCAT drive reports only its two versions; every report goes out, so that a
+    // comparison over CAN and EtherCAT joints completes.
+    const bool ecat = oper->connPara().protType == 2 || oper->connPara().protType == 3;
     QJsonObject object;
     for (uint16_t type : {P::GET_HARDWARE_VERSION, P::GET_SOFTWARE_VERSION}) {
         const int value = oper->localPara(type);
         const bool known = oper->hasLocalPara(type) && value != 0;
         object.insert(paratables::name(type), known ? hex8(value) : kNone);
-        if (type == P::GET_SOFTWARE_VERSION && known)
+        if (type == P::GET_SOFTWARE_VERSION && known && !ecat)
             object.insert(QStringLiteral("GET_SOFTWARE_VERSION_INT"), static_cast<int>(static_cast<uint32_t>(value) >> 16));
     }
-    for (uint16_t type : {P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO}) {
-        const int value = oper->localPara(type);
-        object.insert(paratables::name(type), value == -1 ? kNone : QString::number(value));
+    if (!ecat) {
+        for (uint16_t type : {P::GET_FORCE_KP_MAX, P::GET_FORCE_KD_MAX, P::GET_REDUC_RATIO}) {
+            // A value never received is "无", not "0", so a later report can fill it in.
+            const int value = oper->localPara(type);
+            const bool known = oper->hasLocalPara(type) && value != -1;
+            object.insert(paratables::name(type), known ? QString::number(value) : kNone);
+        }
     }
-    if (isDialog(ctrlId) && object.size() > 4)
+    if (isDialog(ctrlId))
         emit sigGetVersionToDialog(ctrlId, object);
     return 0;
 }
