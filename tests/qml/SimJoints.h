@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,6 +126,35 @@ public:
     Q_INVOKABLE void setStaticFriction(int moduleId, double forwardNm, double reverseNm)
     {
         withJoint(moduleId, [&](SimJointState &s) { s.setStaticFriction(forwardNm, reverseNm); });
+    }
+    // The module's working values become the ones it comes back with after a power cycle.
+    Q_INVOKABLE void save(int moduleId)
+    {
+        withJoint(moduleId, [](SimJointState &s) { s.save(); });
+    }
+    // Power off and on: the module drops off the bus for the moment and starts from its saved values.
+    Q_INVOKABLE void powerCycle(int moduleId)
+    {
+        if (m_joints.count(moduleId))
+            m_bus.powerCycle(m_joints[moduleId].get());
+    }
+    // The model's own answer to a speed step from where the module is now: the milliseconds
+    // until its speed first lies within `tolerance` of `target` (-1: not within 5 s).
+    Q_INVOKABLE double speedSettleMs(int moduleId, int target, int tolerance)
+    {
+        double ms = -1;
+        withJoint(moduleId, [&](SimJointState &s) {
+            SimJointState copy = s;
+            copy.command(SimJointState::Mode::Speed, target);
+            for (int step = 1; step <= 50000; ++step) {
+                copy.advance(0.0001);
+                if (std::abs(copy.speed() - target) <= tolerance) {
+                    ms = step * 0.1;
+                    return;
+                }
+            }
+        });
+        return ms;
     }
     Q_INVOKABLE void raiseError(int moduleId, int bits)
     {

@@ -7,6 +7,7 @@
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "QualityTestTiming.h"
 #include "CtrlIdOperMap.h"
 
 #include <QFile>
@@ -15,27 +16,6 @@
 #include <QTimer>
 
 namespace autotestfixture {
-
-inline MotorAutoTest::Timing shortTiming()
-{
-    MotorAutoTest::Timing t;
-    t.stepGapMs = 20;
-    t.stopSettleMs = 20;
-    t.rampIntervalMs = 30;
-    t.batteryDelayMs = 20;
-    t.factorySaveDelayMs = 20;
-    t.shortSleepMs = 10;
-    t.settleMs = 20;
-    t.longSettleMs = 40;
-    t.pollFastMs = 50;
-    t.pollLimitMs = 60;
-    t.pollTemperatureMs = 100;
-    t.longWaitMs = 5000;
-    t.sampleWindowMs = 600;
-    t.holdCheckMs = 1500;
-    t.readTimeoutMs = 800;
-    return t;
-}
 
 // Every item, with limits that fit the simulated module and times a test can wait for.
 inline QByteArray shortStandard(const QString &items)

@@ -28,10 +28,16 @@ QtObject {
     signal sigDev3C3Value(int ctrlId, int index, int value)
     signal sigDev3C4Value(int ctrlId, int index, int value)
     signal sigRawCanCaptureFinished(int ctrlId)
+    signal sigGetVersionToDialog(int ctrlId, var object)
 
+    // `results[name]` may be a function of the call's arguments.
     function record(name, args) {
-        calls = calls.concat([[name].concat(Array.prototype.slice.call(args))])
-        return results[name] !== undefined ? results[name] : 0
+        var list = Array.prototype.slice.call(args)
+        calls = calls.concat([[name].concat(list)])
+        var r = results[name]
+        if (typeof r === "function")
+            return r.apply(null, list)
+        return r !== undefined ? r : 0
     }
     function named(name) {
         return calls.filter(function (c) { return c[0] === name })
@@ -72,9 +78,13 @@ QtObject {
     function dev3Query2550ByIndex() { return record("dev3Query2550ByIndex", arguments) }
     function ensureDirExists() { record("ensureDirExists", arguments); return results.ensureDirExists !== undefined ? results.ensureDirExists : true }
     function saveTextToFile() { record("saveTextToFile", arguments); return results.saveTextToFile !== undefined ? results.saveTextToFile : true }
+    function getVersionParameter() { return record("getVersionParameter", arguments) }
     // The real composer: what a window may put into a command line is not the stand-in's call.
     function composeMmlLine(command, name, paraType, values) {
         return CompositeSys.composeMmlLine(command, name, paraType, values)
+    }
+    function composeMmlSubLine(command, name, subKey, subValue, values) {
+        return CompositeSys.composeMmlSubLine(command, name, subKey, subValue, values)
     }
     // The real conversions, so unit tables are checked against the facade's arithmetic.
     function cntSpeedToOutputSpeed(cntSpeed, ratio, unit) { return CompositeSys.cntSpeedToOutputSpeed(cntSpeed, ratio, unit) }

@@ -11,6 +11,11 @@
 #include "ConfigFile.h"
 #include "ControllerTable.h"
 #include "FileOper.h"
+#include "SimEcatCard.h"
+#include "SimEcatDrive.h"
+#include "platform/EcmXfuLib.h"
+#include "transport/EcatDeviceMap.h"
+#include "../../qualitytest/QualityTestTiming.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +27,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+#include <sys/resource.h>
 
 class WindowHost : public QObject
 {
@@ -74,6 +80,26 @@ public:
             return QString();
         return QString::fromUtf8(file.readAll());
     }
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    }
+    // The process's CPU time (user and system) in ms, for load figures.
+    Q_INVOKABLE double cpuMs() const
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+               + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    }
+    // A copy of a file the test wrote, in the test's working folder, for a look at it.
+    Q_INVOKABLE bool keepCopy(const QString &path, const QString &fileName)
+    {
+        const QString target = QDir::current().filePath(fileName);
+        QFile::remove(target);
+        return QFile::copy(path, target);
+    }
     Q_INVOKABLE QStringList listDir(const QString &path)
     {
         return QDir(path).entryList(QDir::Files, QDir::Name);
@@ -89,6 +115,13 @@ public slots:
         AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(true, this);
+        // One EtherCAT drive behind the PCIe card library (device type 1, slave 0).
+        if (!m_card) {
+            m_card = std::make_unique<SimEcatCard>();
+            m_card->setDevTypes({1});
+            m_card->addSlave(std::make_shared<SimEcatDrive>());
+            setEcmCardBackend(m_card.get());
+        }
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
         auto *facade = new CompositeSys(engine);
@@ -96,11 +129,21 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
         context->setContextProperty(QStringLiteral("WindowHost"), new WindowHost(engine));
+        // The quality test with its standards in the runner's folder and times a test can wait for.
+        context->setContextProperty(QStringLiteral("TestController"),
+                                    new MotorAutoTest(autotestfixture::shortTiming(), folder, engine));
     }
-    void cleanupTestCase() { controllertable::clear(); }
+    void cleanupTestCase()
+    {
+        controllertable::clear();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        m_card.reset();
+    }
 
 private:
     SimJoints *m_sim = nullptr; // child of this object
+    std::unique_ptr<SimEcatCard> m_card;
 };
 
 ZEM_QUICK_TEST_MAIN("zem_qml_windows", Setup)
