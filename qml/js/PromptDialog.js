@@ -217,15 +217,14 @@ function openMotorDev3EncoderCalib(parentId, ctrlId, canType, ctrlName, canId) {
     return openOnce(dev3EncoderCalibWindows, windowUrls.dev3EncoderCalib, parentId, ctrlId, props, "")
 }
 
+// Every call makes a new window; all windows of a joint are kept, so that each is destroyed when
+// the joint leaves (the newest alone would leave the older ones driving the shared test).
 function openMotorAutoQualityTest(parentId, ctrlId, canType, ctrlName, connectType) {
-    console.log("开始打开窗口:", ctrlId, ctrlName, "canType:", canType, "connectType:", connectType)
     var windowComponent = Qt.createComponent(windowUrls.autoQualityTest)
-    console.log("组件加载状态:", windowComponent.status)
     if (windowComponent.status !== Component.Ready) {
         console.log("加载组件失败:", windowComponent.errorString())
         return null
     }
-    console.log("开始创建窗口对象")
     var props = joint3(ctrlId, canType, ctrlName)
     props.dialogConnectType = connectType ? connectType : 0
     var win = windowComponent.createObject(parentId, props)
@@ -233,13 +232,20 @@ function openMotorAutoQualityTest(parentId, ctrlId, canType, ctrlName, connectTy
         console.log("创建窗口对象失败")
         return null
     }
-    console.log("窗口对象创建成功")
-    autoQualityTestWindows[ctrlId] = win
+    if (autoQualityTestWindows[ctrlId] === undefined)
+        autoQualityTestWindows[ctrlId] = []
+    autoQualityTestWindows[ctrlId].push(win)
     win.opened()
     win.sigDelete.connect(function () {
         console.log("窗口销毁:", ctrlId)
         win.destroy()
-        if (autoQualityTestWindows[ctrlId] === win)
+        var list = autoQualityTestWindows[ctrlId]
+        if (list === undefined)
+            return
+        var at = list.indexOf(win)
+        if (at >= 0)
+            list.splice(at, 1)
+        if (list.length === 0)
             delete autoQualityTestWindows[ctrlId]
     })
     return win
@@ -264,7 +270,11 @@ function destroyWindowsByCtrlId(ctrlId) {
             continue
         if (tables[i][1] !== "")
             console.log(tables[i][1], ctrlId)
-        table[ctrlId].destroy()
+        var entry = table[ctrlId]
         delete table[ctrlId]
+        if (Array.isArray(entry))
+            entry.forEach(function (w) { w.destroy() })
+        else
+            entry.destroy()
     }
 }

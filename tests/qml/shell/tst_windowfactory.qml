@@ -95,19 +95,22 @@ TestCase {
         tryVerify(function () { return firstGone }, 1000, "the hidden one is destroyed, not left untracked")
     }
 
+    // Every request makes a new window, and every one of a joint goes when the joint leaves.
     function test_qualityTestMakesANewWindowEveryTime() {
         var older = PromptDialog.openMotorAutoQualityTest(testCase, 7, 0, "J7")
         var newer = PromptDialog.openMotorAutoQualityTest(testCase, 7, 0, "J7", 3)
         verify(older !== newer)
         compare(older.dialogConnectType, 0)
         compare(newer.dialogConnectType, 3)
-        compare(PromptDialog.autoQualityTestWindows[7], newer)
-        var destroyedNewer = false
-        newer.Component.destruction.connect(function () { destroyedNewer = true })
+        compare(PromptDialog.autoQualityTestWindows[7], [older, newer])
+        var closing = PromptDialog.openMotorAutoQualityTest(testCase, 7, 0, "J7")
+        closing.closeSafely()
+        compare(PromptDialog.autoQualityTestWindows[7], [older, newer], "a closed window leaves the list")
+        var gone = 0
+        older.Component.destruction.connect(function () { ++gone })
+        newer.Component.destruction.connect(function () { ++gone })
         PromptDialog.destroyWindowsByCtrlId(7)
-        tryVerify(function () { return destroyedNewer })
-        verify(older.visible, "the older window is not tracked and stays")
-        older.closeSafely()
+        tryVerify(function () { return gone === 2 }, 1000, "both windows of the joint are destroyed")
         compare(PromptDialog.autoQualityTestWindows[7], undefined)
     }
 
