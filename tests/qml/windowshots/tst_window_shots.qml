@@ -135,5 +135,52 @@ Item {
             }
             gConfig.currentTheme = 0
         }
+
+        // The motor test windows, each in the state a user sees mid-way.
+        function test_testWindowShots() {
+            var f = mainWindow.fake
+            f.results = {}
+            shoot("qrc:/qml/UserDef/Dialog/WinElectricalAngleAlignment.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "electrical_angle", function (w) {
+                w.current1 = 1500
+                w.current2 = -1400
+                findChild(w.contentItem, "progressBar").value = 100
+                findChild(w.contentItem, "text_status").text = w.verdictText(1500, -1400)
+            })
+            shoot("qrc:/qml/UserDef/Pannel/WinResponseTimeAnalysis.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "response_time", function (w) {
+                findChild(w.contentItem, "comboBox_runMode_can").currentIndex = 2
+                var panel = findChild(w.contentItem, "text_duration")
+                panel.oriValue = 0
+                panel.tarValue = 100000
+                panel.lastValue = 99985
+                panel.duration = 412
+                findChild(w.contentItem, "spinbox_repeat").cnt = 2
+            })
+            shoot("qrc:/qml/UserDef/Pannel/PannelVersionCompare.qml", {}, "version_compare", function (w) {
+                w.versionData = [
+                    { name: "J3", ctrlId: 1, appId: 3, hardwareVersion: "01020003", softwareVersion: "00020108", kpMax: "500.000", kdMax: "5.000", reducRatio: "101", isConnected: true },
+                    { name: "J4", ctrlId: 2, appId: 4, hardwareVersion: "01020003", softwareVersion: "00020108", kpMax: "500.000", kdMax: "5.000", reducRatio: "101", isConnected: true },
+                    { name: "J5", ctrlId: 3, appId: 5, hardwareVersion: "01020003", softwareVersion: "00020109", kpMax: "无", kdMax: "5.000", reducRatio: "51", isConnected: true }]
+                w.compareHardware = true
+                w.compareKpMax = true
+                w.compareReducRatio = true
+            })
+            shoot("qrc:/qml/UserDef/Dialog/WinAutoQualityTest.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "quality_test", function (w) {
+                tryVerify(function () { return w.importDialog.opened }, 2000)
+                findChild(w.importDialog.contentItem, "fieldModelRaw").text = "KPL-WJ50-60-PRO-2-101"
+                findChild(w.importDialog.contentItem, "fieldSerialNum").text = "SN-0001"
+                mouseClick(findChild(w.importDialog.contentItem, "btn_confirmImport"))
+                tryVerify(function () { return !w.importDialog.visible }, 2000)
+                findChild(w.contentItem, "progressBar").value = 60
+                w.isExportFile = true
+                var stamp = findChild(w.contentItem, "backgroundImage")
+                stamp.source = "qrc:/imgs/btn_NG.png"
+                stamp.visible = true
+            })
+            shoot("qrc:/qml/UserDef/Dialog/WinAutoQualityTest.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "import_standard", function (w) {
+                tryVerify(function () { return w.importDialog.opened }, 2000)
+                findChild(w.importDialog.contentItem, "fieldModelRaw").text = "KPL-WJ50-60-PRO-2-101-2E-EC"
+                findChild(w.importDialog.contentItem, "fieldSerialNum").text = "KPL-JN5060-2E-2EG120057"
+            })
+        }
     }
 }
