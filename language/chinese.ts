@@ -825,27 +825,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="182"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="184"/>
         <source>电机列表</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="282"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="284"/>
         <source>全局参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="311"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
         <source>移动阈值(rad):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
         <source>扭矩步长(Nm):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="317"/>
         <source>下发周期(ms):</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1030,6 +1030,119 @@
     </message>
 </context>
 <context>
+    <name>DialogImportTestStandard</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="26"/>
+        <source>导入测试标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="69"/>
+        <source>请先输入型号串</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="77"/>
+        <source>型号格式无法识别，需包含 WJxx-yy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="85"/>
+        <source>型号中未识别到减速比（51/81/101/121）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="96"/>
+        <source>未匹配到可预览的配置文件，请检查型号输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="140"/>
+        <source>无法匹配配置文件：请检查型号输入并确保存在对应配置文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="173"/>
+        <source>导入检测项配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="175"/>
+        <source>XML files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="199"/>
+        <source>协议类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="211"/>
+        <source>型号输入（示例：KPL-WJ50-60-PRO-2-101-2E-EC）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="233"/>
+        <source>系列号（参考：KPL-JN5060-2E-2EG120057）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="245"/>
+        <source>请输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="253"/>
+        <source>预期配置文件（型号+减速比精确匹配）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="266"/>
+        <source>硬件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="267"/>
+        <source>软件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="268"/>
+        <source>额定转速(0.01 hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="269"/>
+        <source>启动电流标准(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="272"/>
+        <source>速度环误差阈值(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="274"/>
+        <source>位置环误差阈值(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="276"/>
+        <source>温度标准(高速, ℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="277"/>
+        <source>温度标准(位置, ℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="304"/>
+        <source>确认导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogInputActionName</name>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="18"/>
@@ -1054,6 +1167,14 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="74"/>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogMessageProgressBar</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogMessageProgressBar.qml" line="58"/>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2444,29 +2565,30 @@
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="37"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="51"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="39"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
         <source>对象名称为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="41"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="66"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
         <source>指令参数格式错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4022,6 +4144,172 @@
     </message>
 </context>
 <context>
+    <name>PannelVersionCompare</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="15"/>
+        <source>版本一致性校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="79"/>
+        <source>没有找到连接的电机！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="160"/>
+        <source>✅ 所有电机版本一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="162"/>
+        <source>❌ 发现版本不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="164"/>
+        <source>硬件版本不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="166"/>
+        <source>软件版本不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
+        <source>✅ 硬件版本一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
+        <source>❌ 硬件版本不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
+        <source>✅ 软件版本一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
+        <source>❌ 软件版本不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
+        <source>✅ Kp最大值一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
+        <source>❌ Kp最大值不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
+        <source>✅ Kd最大值一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
+        <source>❌ Kd最大值不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
+        <source>✅ 减速比一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
+        <source>❌ 减速比不一致：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="246"/>
+        <source>比较选项：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="249"/>
+        <source>软件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="250"/>
+        <source>硬件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="251"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="318"/>
+        <source>Kp最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="252"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="319"/>
+        <source>Kd最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="253"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="320"/>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="260"/>
+        <source>版本比较结果：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="261"/>
+        <source>Kp最大值比较结果：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="262"/>
+        <source>Kd最大值比较结果：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="263"/>
+        <source>减速比比较结果：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="314"/>
+        <source>电机名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="315"/>
+        <source>CanID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="316"/>
+        <source>硬件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="317"/>
+        <source>软件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="369"/>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="379"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PiecewisePidRows</name>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
@@ -4085,6 +4373,44 @@
         <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
         <source>Ki</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinkMod</name>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="34"/>
+        <source>起始值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="36"/>
+        <source>目标值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="38"/>
+        <source>实际值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="40"/>
+        <source>持续时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="44"/>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="57"/>
+        <source>清空数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="64"/>
+        <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4471,6 +4797,121 @@
     <message>
         <location filename="../qml/components/basic/button/WarnBtn.qml" line="4"/>
         <source>清空数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinAutoQualityTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="22"/>
+        <source>质量检测自动化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="44"/>
+        <source>开始检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
+        <source>继续检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
+        <source>暂停检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="51"/>
+        <source>另一个检测正在进行，无法开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="61"/>
+        <source>检测未能开始：未找到该电机，请确认电机已连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="67"/>
+        <source>确认要重新测试吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="190"/>
+        <source>导出文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="192"/>
+        <source>csv files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="200"/>
+        <source>导出PDF报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="202"/>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="235"/>
+        <source>  型号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="267"/>
+        <source> 系列号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="296"/>
+        <source>导入测试标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="413"/>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="463"/>
+        <source>合格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="464"/>
+        <source>不合格</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="523"/>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="533"/>
+        <source>导出报告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="542"/>
+        <source>导出CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="548"/>
+        <source>导出PDF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5071,6 +5512,51 @@
     </message>
 </context>
 <context>
+    <name>WinElectricalAngleAlignment</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="15"/>
+        <source>电角度对齐 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>电角度差值 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>,测试失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>,测试成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="181"/>
+        <source>测试中,滤波电流 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="211"/>
+        <source>点击开始电角度测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="233"/>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="240"/>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WinHandle</name>
     <message>
         <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
@@ -5505,6 +5991,163 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="67"/>
         <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinResponseTimeAnalysis</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="20"/>
+        <source>响应测试 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="236"/>
+        <source>Save File as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="241"/>
+        <source>CSV files(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="263"/>
+        <source>电流模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="264"/>
+        <source>速度模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="265"/>
+        <source>位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="266"/>
+        <source>输出端位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
+        <source>扭矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="389"/>
+        <source>电流(mA):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="303"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="397"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="407"/>
+        <source>速度(0.01Hz):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="304"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="408"/>
+        <source>位置(cnt):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="305"/>
+        <source>输出端位置(cnt):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
+        <source>扭矩:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
+        <source>最大速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
+        <source>误差范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
+        <source>采样周期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="319"/>
+        <source>运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="333"/>
+        <source>目标1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="334"/>
+        <source>最大速度1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="335"/>
+        <source>停留时间1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
+        <source>目标2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
+        <source>最大速度2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
+        <source>停留时间2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
+        <source>往复运动:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="351"/>
+        <source>往复运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="378"/>
+        <source>轮廓转矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="379"/>
+        <source>轮廓速度模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="380"/>
+        <source>轮廓位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="381"/>
+        <source>周期位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="427"/>
+        <source>停止电机</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

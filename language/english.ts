@@ -826,27 +826,27 @@ Deleted items cannot be recovered!</translation>
         <translation>The global settings must be positive numbers</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="182"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="184"/>
         <source>电机列表</source>
         <translation>Motors</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="282"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="284"/>
         <source>全局参数设置</source>
         <translation>Global settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="311"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
         <source>移动阈值(rad):</source>
         <translation>Movement threshold (rad):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
         <source>扭矩步长(Nm):</source>
         <translation>Torque step (Nm):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
+        <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="317"/>
         <source>下发周期(ms):</source>
         <translation>Send period (ms):</translation>
     </message>
@@ -1031,6 +1031,119 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>DialogImportTestStandard</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="26"/>
+        <source>导入测试标准</source>
+        <translation>Import test standard</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="69"/>
+        <source>请先输入型号串</source>
+        <translation>Enter the model code first</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="77"/>
+        <source>型号格式无法识别，需包含 WJxx-yy</source>
+        <translation>Model code not recognised; it must contain WJxx-yy</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="85"/>
+        <source>型号中未识别到减速比（51/81/101/121）</source>
+        <translation>No reduction ratio (51/81/101/121) found in the model code</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="96"/>
+        <source>未匹配到可预览的配置文件，请检查型号输入。</source>
+        <translation>No configuration file to preview; check the model code.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="140"/>
+        <source>无法匹配配置文件：请检查型号输入并确保存在对应配置文件。</source>
+        <translation>No matching configuration file: check the model code and make sure the file exists.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="173"/>
+        <source>导入检测项配置</source>
+        <translation>Import test item configuration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="175"/>
+        <source>XML files (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="199"/>
+        <source>协议类型</source>
+        <translation>Protocol type</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="211"/>
+        <source>型号输入（示例：KPL-WJ50-60-PRO-2-101-2E-EC）</source>
+        <translation>Model code (example: KPL-WJ50-60-PRO-2-101-2E-EC)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="233"/>
+        <source>系列号（参考：KPL-JN5060-2E-2EG120057）</source>
+        <translation>Serial number (e.g. KPL-JN5060-2E-2EG120057)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="245"/>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="253"/>
+        <source>预期配置文件（型号+减速比精确匹配）</source>
+        <translation>Expected configuration file (exact model and ratio match)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="266"/>
+        <source>硬件版本号</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="267"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="268"/>
+        <source>额定转速(0.01 hz)</source>
+        <translation>Rated speed (0.01 Hz)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="269"/>
+        <source>启动电流标准(mA)</source>
+        <translation>Start current standard (mA)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="272"/>
+        <source>速度环误差阈值(%)</source>
+        <translation>Speed loop error threshold (%)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="274"/>
+        <source>位置环误差阈值(cnt)</source>
+        <translation>Position loop error threshold (cnt)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="276"/>
+        <source>温度标准(高速, ℃)</source>
+        <translation>Temperature standard (high speed, ℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="277"/>
+        <source>温度标准(位置, ℃)</source>
+        <translation>Temperature standard (position, ℃)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="304"/>
+        <source>确认导入</source>
+        <translation>Confirm import</translation>
+    </message>
+</context>
+<context>
     <name>DialogInputActionName</name>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="18"/>
@@ -1056,6 +1169,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="74"/>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogMessageProgressBar</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogMessageProgressBar.qml" line="58"/>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2445,29 +2566,30 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="37"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="51"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
         <translation>Invalid command &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="39"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
         <source>对象名称为空，无法生成指令</source>
         <translation>The object has no name; no command can be built</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="41"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation>The name &quot;%1&quot; holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation>The value &quot;%1&quot; is empty or holds command characters; no command can be built</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="66"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
         <source>指令参数格式错误</source>
         <translation>Malformed command parameters</translation>
     </message>
@@ -4023,6 +4145,172 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>PannelVersionCompare</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="15"/>
+        <source>版本一致性校验</source>
+        <translation>Version consistency check</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="79"/>
+        <source>没有找到连接的电机！</source>
+        <translation>No connected motor found!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="160"/>
+        <source>✅ 所有电机版本一致</source>
+        <translation>✅ All motor versions consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="162"/>
+        <source>❌ 发现版本不一致：</source>
+        <translation>❌ Version mismatch found:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="164"/>
+        <source>硬件版本不一致：</source>
+        <translation>Hardware version inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="166"/>
+        <source>软件版本不一致：</source>
+        <translation>Software version inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
+        <source>✅ 硬件版本一致</source>
+        <translation>✅ Hardware version consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
+        <source>❌ 硬件版本不一致：</source>
+        <translation>❌ Hardware version inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
+        <source>✅ 软件版本一致</source>
+        <translation>✅ Software version consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
+        <source>❌ 软件版本不一致：</source>
+        <translation>❌ Software version inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
+        <source>✅ Kp最大值一致</source>
+        <translation>✅ Kp max consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
+        <source>❌ Kp最大值不一致：</source>
+        <translation>❌ Kp max inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
+        <source>✅ Kd最大值一致</source>
+        <translation>✅ Kd max consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
+        <source>❌ Kd最大值不一致：</source>
+        <translation>❌ Kd max inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
+        <source>✅ 减速比一致</source>
+        <translation>✅ Reduction ratio consistent</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
+        <source>❌ 减速比不一致：</source>
+        <translation>❌ Reduction ratio inconsistent: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="246"/>
+        <source>比较选项：</source>
+        <translation>Compare:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="249"/>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="250"/>
+        <source>硬件版本</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="251"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="318"/>
+        <source>Kp最大值</source>
+        <translation>Kp max</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="252"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="319"/>
+        <source>Kd最大值</source>
+        <translation>Kd max</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="253"/>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="320"/>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="260"/>
+        <source>版本比较结果：</source>
+        <translation>Version comparison:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="261"/>
+        <source>Kp最大值比较结果：</source>
+        <translation>Kp max comparison:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="262"/>
+        <source>Kd最大值比较结果：</source>
+        <translation>Kd max comparison:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="263"/>
+        <source>减速比比较结果：</source>
+        <translation>Reduction ratio comparison:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="314"/>
+        <source>电机名称</source>
+        <translation>Motor name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="315"/>
+        <source>CanID</source>
+        <translation>CanID</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="316"/>
+        <source>硬件版本号</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="317"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="369"/>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="379"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PiecewisePidRows</name>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
@@ -4087,6 +4375,44 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
         <source>Ki</source>
         <translation>Ki</translation>
+    </message>
+</context>
+<context>
+    <name>PinkMod</name>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="34"/>
+        <source>起始值</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="36"/>
+        <source>目标值</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="38"/>
+        <source>实际值</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="40"/>
+        <source>持续时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="44"/>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="57"/>
+        <source>清空数据</source>
+        <translation>Clear data</translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PinkMod.qml" line="64"/>
+        <source>导出数据</source>
+        <translation>Export data</translation>
     </message>
 </context>
 <context>
@@ -4473,6 +4799,121 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/basic/button/WarnBtn.qml" line="4"/>
         <source>清空数据</source>
         <translation>Clear data</translation>
+    </message>
+</context>
+<context>
+    <name>WinAutoQualityTest</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="22"/>
+        <source>质量检测自动化</source>
+        <translation>Automatic quality test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
+        <source>重新测试</source>
+        <translation>Test again</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="44"/>
+        <source>开始检测</source>
+        <translation>Start test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
+        <source>继续检测</source>
+        <translation>Continue test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
+        <source>暂停检测</source>
+        <translation>Pause test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="51"/>
+        <source>另一个检测正在进行，无法开始</source>
+        <translation>Another test is running; cannot start</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="61"/>
+        <source>检测未能开始：未找到该电机，请确认电机已连接</source>
+        <translation>The test did not start: motor not found; make sure it is connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="67"/>
+        <source>确认要重新测试吗？</source>
+        <translation>Run the test again?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="190"/>
+        <source>导出文件</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="192"/>
+        <source>csv files (*.csv)</source>
+        <translation>csv files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="200"/>
+        <source>导出PDF报告</source>
+        <translation>Export PDF report</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="202"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="235"/>
+        <source>  型号：</source>
+        <translation>  Model: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="267"/>
+        <source> 系列号：</source>
+        <translation> Serial no.: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="296"/>
+        <source>导入测试标准</source>
+        <translation>Import test standard</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="413"/>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="463"/>
+        <source>合格</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="464"/>
+        <source>不合格</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="523"/>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="533"/>
+        <source>导出报告</source>
+        <translation>Export report</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="542"/>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="548"/>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
     </message>
 </context>
 <context>
@@ -5072,6 +5513,51 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>WinElectricalAngleAlignment</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="15"/>
+        <source>电角度对齐 </source>
+        <translation>Electrical angle alignment </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>电角度差值 </source>
+        <translation>Electrical angle difference </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>,测试失败</source>
+        <translation>, test failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
+        <source>,测试成功</source>
+        <translation>, test passed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="181"/>
+        <source>测试中,滤波电流 </source>
+        <translation>Testing, filtered current </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="211"/>
+        <source>点击开始电角度测试</source>
+        <translation>Click Start to test the electrical angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="233"/>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="240"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>WinHandle</name>
     <message>
         <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
@@ -5507,6 +5993,163 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="67"/>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>WinResponseTimeAnalysis</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="20"/>
+        <source>响应测试 </source>
+        <translation>Response test </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="236"/>
+        <source>Save File as</source>
+        <translation>Save File as</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="241"/>
+        <source>CSV files(*.csv)</source>
+        <translation>CSV files(*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="263"/>
+        <source>电流模式</source>
+        <translation>Current mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="264"/>
+        <source>速度模式</source>
+        <translation>Speed mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="265"/>
+        <source>位置模式</source>
+        <translation>Position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="266"/>
+        <source>输出端位置模式</source>
+        <translation>Output position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
+        <source>扭矩模式</source>
+        <translation>Torque mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="389"/>
+        <source>电流(mA):</source>
+        <translation>Current (mA):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="303"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="397"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="407"/>
+        <source>速度(0.01Hz):</source>
+        <translation>Speed (0.01 Hz):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="304"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="408"/>
+        <source>位置(cnt):</source>
+        <translation>Position (cnt):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="305"/>
+        <source>输出端位置(cnt):</source>
+        <translation>Output position (cnt):</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
+        <source>扭矩:</source>
+        <translation>Torque:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
+        <source>最大速度</source>
+        <translation>Max speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
+        <source>误差范围</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
+        <source>采样周期</source>
+        <translation>Sample period</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="319"/>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="333"/>
+        <source>目标1</source>
+        <translation>Target 1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="334"/>
+        <source>最大速度1:</source>
+        <translation>Max speed 1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="335"/>
+        <source>停留时间1:</source>
+        <translation>Dwell time 1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
+        <source>目标2</source>
+        <translation>Target 2</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
+        <source>最大速度2:</source>
+        <translation>Max speed 2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
+        <source>停留时间2:</source>
+        <translation>Dwell time 2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
+        <source>往复运动:</source>
+        <translation>Reciprocating moves:</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="351"/>
+        <source>往复运行</source>
+        <translation>Run reciprocating</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="378"/>
+        <source>轮廓转矩模式</source>
+        <translation>Profile torque mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="379"/>
+        <source>轮廓速度模式</source>
+        <translation>Profile speed mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="380"/>
+        <source>轮廓位置模式</source>
+        <translation>Profile position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="381"/>
+        <source>周期位置模式</source>
+        <translation>Cyclic position mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="427"/>
+        <source>停止电机</source>
+        <translation>Stop motor</translation>
     </message>
 </context>
 <context>
