@@ -18,7 +18,8 @@ PinkModule {
     signal sigOutput()
 
     readonly property real displayWidth: width * 0.2
-    readonly property real gap: (width - 4 * displayWidth - 3 - 20) / 6
+    // what is left after the four displays, the three lines and "ms", between the eight items
+    readonly property real gap: Math.max(0, (width - 20 - 4 * displayWidth - 3 - 20) / 7)
 
     Column {
         anchors.fill: parent
@@ -28,7 +29,6 @@ PinkModule {
         Row {
             width: parent.width
             height: (base.height - 20) / 2 - 5
-            leftPadding: base.gap
             spacing: base.gap
 
             UpdownTxt { objectName: "txt_ori"; width: base.displayWidth; numtxt: String(base.oriValue); detailtxt: qsTr("起始值") }

@@ -180,7 +180,7 @@ DialogBasic {
     Flickable {
         id: scroll
         width: parent.width
-        height: dialog_import.availableHeight - dialog_import.backgroundBottomHeight
+        height: dialog_import.height - dialog_import.headerHeight - dialog_import.backgroundBottomHeight
         contentHeight: column.height + 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
