@@ -4,9 +4,12 @@
 #include "ArmApi.h"
 #include "ArmQueryObject.h"
 #include "CtrlIdOperMap.h"
+#include "coders/ArmWireTable.h"
 #include "coders/WireMsgTable.h"
+#include "connections/MasterTcpConn.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -91,16 +94,46 @@ bool RobotArmOper::isArmAddress(const QString &ip)
     return true;
 }
 
+float RobotArmOper::travellingStep(double step, int scale)
+{
+    const float plain = static_cast<float>(step);
+    if (scale <= 0 || !std::isfinite(step))
+        return plain;
+    // Steps arrive here in single precision, so "whole" allows for its rounding.
+    const double wanted = step * scale;
+    const double whole = std::round(wanted);
+    if (std::fabs(wanted - whole) > 4 * std::numeric_limits<float>::epsilon() * std::max(1.0, std::fabs(wanted)))
+        return plain;
+    // The controller truncates step × scale in single precision: 1.05 would arrive as 104. The
+    // nearest float above the step that truncates to the whole count carries the step exactly.
+    float f = static_cast<float>(whole / scale);
+    for (int i = 0; i < 8 && ArmController::scaledStep(f, static_cast<float>(scale)) < whole; ++i)
+        f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
 bool RobotArmOper::jogStepTravels(double step, int scale)
 {
     if (scale <= 0 || !std::isfinite(step))
         return false;
     // The step must be a whole count of the unit, and the controller's conversion must keep it.
-    const double wanted = step * scale;
-    if (std::fabs(wanted - std::round(wanted)) > 1e-6)
+    const double wanted = static_cast<float>(step) * static_cast<double>(scale);
+    if (std::fabs(wanted - std::round(wanted)) > 4 * std::numeric_limits<float>::epsilon() * std::max(1.0, std::fabs(wanted)))
         return false;
-    const int sent = ArmController::scaledStep(static_cast<float>(step), static_cast<float>(scale));
+    const int sent = ArmController::scaledStep(travellingStep(step, scale), static_cast<float>(scale));
     return sent >= 0 && sent <= 0xFFFF && sent == std::llround(wanted);
+}
+
+bool RobotArmOper::planFitsSendBuffer(qint64 commands)
+{
+    const WireMsgDef *def = armwire::find(ArmMsg::PlanJoint);
+    if (!def || commands < 0)
+        return false;
+    qint64 body = 1; // the code byte
+    for (int i = 0; i < def->fieldCount; ++i)
+        body += def->fields[i].width;
+    const qint64 frameBytes = armwire::frame(QByteArray(int(body), '\0')).size();
+    return commands <= MasterTcpConn::defaultSendLimit / frameBytes;
 }
 
 void RobotArmOper::connectArm(QString ip)
@@ -224,8 +257,8 @@ void RobotArmOper::execMovePos(int id, float xyzStep, float yprStep)
 {
     RobotArmCtrlCmd cmd = armCmd(1);
     wiretable::writeI32(cmd.payload, id);
-    writeFloat(cmd.payload + 4, xyzStep);
-    writeFloat(cmd.payload + 8, yprStep);
+    writeFloat(cmd.payload + 4, travellingStep(xyzStep, 100));
+    writeFloat(cmd.payload + 8, travellingStep(yprStep, 1000));
     sendCommand(cmd);
 }
 
@@ -233,7 +266,7 @@ void RobotArmOper::execMoveJoint(int id, float jStep)
 {
     RobotArmCtrlCmd cmd = armCmd(2);
     wiretable::writeI32(cmd.payload, id);
-    writeFloat(cmd.payload + 4, jStep);
+    writeFloat(cmd.payload + 4, travellingStep(jStep, 100));
     sendCommand(cmd);
 }
 

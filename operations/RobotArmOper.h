@@ -49,6 +49,12 @@ public:
     // and joint steps, 1000 for the attitude step) as the controller converts it, a whole count
     // of the field's unit that fits 16 bits.
     Q_INVOKABLE static bool jogStepTravels(double step, int scale);
+    // The float that the jog commands carry for a step, so that the controller's truncating
+    // conversion yields the step's whole count of the unit (the step itself when it is none).
+    static float travellingStep(double step, int scale);
+    // Whether a play of this many plan moves fits the arm link's send buffer at once; a larger
+    // one would lose the commands beyond it.
+    Q_INVOKABLE static bool planFitsSendBuffer(qint64 commands);
 
     Q_INVOKABLE void execMovePos(int id, float xyzStep, float yprStep);
     Q_INVOKABLE void execMoveJoint(int id, float jStep);

@@ -398,6 +398,10 @@ void SimArm::handle(QTcpSocket *from, ArmMsg msg, const uint8_t *p)
                          deg(readI16(v + 8) / 1000.0), deg(readI16(v + 6) / 1000.0), deg(readI16(v + 10) / 1000.0)};
         }
         if (plan) {
+            PlanMove logged{joint, p[0], {}, readI16(p + 13), p[15], p[16]};
+            for (size_t i = 0; i < 6; ++i)
+                logged.counts[i] = readI16(v + 2 * i);
+            m_planMoves.push_back(logged);
             pt.jaw = p[15];
             pt.pauseTicks = p[16] * 100 / std::max(1, m_config.tickMs);
             m_queue.push_back(pt);

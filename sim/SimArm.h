@@ -72,6 +72,18 @@ public:
         bool joint = false;
     };
     JogStep lastJog() const { return m_lastJog; }
+    // Every plan move as it arrived, in arm units: joint angles and RX, RY, RZ in milliradians,
+    // X, Y, Z in tenths of a millimetre.
+    struct PlanMove {
+        bool joint = false;
+        int loop = 0;
+        std::array<int, 6> counts{};
+        int speed = 0;
+        int jaw = 0;
+        int pause = 0;
+    };
+    const std::vector<PlanMove> &planMoves() const { return m_planMoves; }
+    void clearPlanMoves() { m_planMoves.clear(); }
 
     // Scripting.
     void addStoredTrack(const StoredTrack &track) { m_stored.push_back(track); }
@@ -129,4 +141,5 @@ private:
     int m_selectedStored = 0;
     int m_handled = 0;
     JogStep m_lastJog;
+    std::vector<PlanMove> m_planMoves;
 };

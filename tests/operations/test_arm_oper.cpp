@@ -84,7 +84,7 @@ TEST_F(ArmOperTest, EveryCommandFillsItsPayloadInTableOrder)
     const std::vector<Case> cases = {
         {"execMovePos", [](RobotArmOper &a) { a.execMovePos(11, 0.5f, 1.25f); }, 1,
          Bytes().i32(11).f32(0.5f).f32(1.25f).padded()},
-        {"execMoveJoint", [](RobotArmOper &a) { a.execMoveJoint(4, 1.05f); }, 2, Bytes().i32(4).f32(1.05f).padded()},
+        {"execMoveJoint", [](RobotArmOper &a) { a.execMoveJoint(4, 0.5f); }, 2, Bytes().i32(4).f32(0.5f).padded()},
         {"execMoveOrigin", [](RobotArmOper &a) { a.execMoveOrigin(); }, 3, Bytes().padded()},
         {"execSetMoveSpeed", [](RobotArmOper &a) { a.execSetMoveSpeed(2500); }, 7, Bytes().i32(2500).padded()},
         {"execIncMoveSpeed", [](RobotArmOper &a) { a.execIncMoveSpeed(); }, 8, Bytes().padded()},
@@ -266,13 +266,55 @@ TEST_F(ArmOperTest, AJogStepTravelsWhenTheArmGetsTheSameNumber)
         bool ok;
     } cases[] = {
         {0.3, 100, true}, {0.1, 100, true}, {0.15, 100, true}, {0.5, 100, true}, {6.05, 100, true},
-        {1.05, 100, false}, // single precision makes it 104.99999, cut to 104
+        {1.05, 100, true}, // carried as the float above 1.05, so the cut gives 105
         {1, 100, true}, {5, 100, true}, {90, 100, true}, {655, 100, true}, {656, 100, false},
         {1, 1000, true}, {65, 1000, true}, {66, 1000, false},
         {0, 100, true}, {-1, 100, false}, {0.123, 100, false}, {qQNaN(), 100, false}, {1, 0, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RobotArmOper::jogStepTravels(c.step, c.scale), c.ok) << c.step << " x " << c.scale;
+}
+
+// The controller cuts step × scale in single precision; every step the pickers offer must
+// still arrive as its own count.
+TEST_F(ArmOperTest, JogCommandsCarryStepsThatTheControllerKeeps)
+{
+    const struct {
+        float step;
+        int scale;
+        int count;
+    } cases[] = {
+        {0.3f, 100, 30}, {0.1f, 100, 10}, {0.15f, 100, 15}, {0.5f, 100, 50}, {1.05f, 100, 105}, {6.05f, 100, 605},
+        {5, 100, 500}, {90, 100, 9000}, {1, 1000, 1000}, {0.123f, 100, 12},
+    };
+    for (const auto &c : cases) {
+        RobotArmOper arm;
+        RobotArmCtrlCmd sent{};
+        arm.setCommandSink([&](int, const RobotArmCtrlCmd &cmd) {
+            sent = cmd;
+            return 0;
+        });
+        float carried = 0;
+        if (c.scale == 100) {
+            arm.execMoveJoint(3, c.step);
+        } else {
+            arm.execMovePos(3, 1, c.step);
+        }
+        const int32_t bits = wiretable::readI32(sent.payload + (c.scale == 100 ? 4 : 8));
+        std::memcpy(&carried, &bits, sizeof carried);
+        EXPECT_EQ(ArmController::scaledStep(carried, float(c.scale)), c.count) << c.step;
+    }
+}
+
+// 20-byte plan frames in a 1 MiB buffer: 52428 fit, one more would be dropped.
+TEST_F(ArmOperTest, PlansBeyondTheSendBufferAreRefused)
+{
+    const struct {
+        qint64 commands;
+        bool fits;
+    } cases[] = {{0, true}, {510, true}, {52428, true}, {52429, false}, {200 * 255 * 2, false}, {-1, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RobotArmOper::planFitsSendBuffer(c.commands), c.fits) << c.commands;
 }
 
 TEST_F(ArmOperTest, DestructionUnregistersTheObjectAndItsController)
