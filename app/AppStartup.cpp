@@ -19,6 +19,7 @@
 #include "MotorTypeHelper.h"
 #include "RobotArmOper.h"
 #include "RobotHandOper.h"
+#include "QueueTableModel.h"
 #include "TreeModel.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void registerQmlTypes()
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         return true;
     }();
     Q_UNUSED(registered);
