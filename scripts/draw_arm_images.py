@@ -110,6 +110,25 @@ def alarm(c, ink):
     c.circle(16, 24.5, 1.7, fill="#FFFFFF")
 
 
+def document(c, ink):
+    c.rect(7, 3, 25, 29, outline=ink, width=2, radius=2)
+    for y in (11, 16, 21):
+        c.line([(11, y), (21, y)], ink, 2)
+
+
+def lead_in(c, ink):
+    c.line([(16, 4), (16, 19)], ink, 2.5)
+    c.poly([(10, 14), (22, 14), (16, 21)], ink)
+    c.line([(6, 20), (6, 27), (26, 27), (26, 20)], ink, 2.5)
+
+
+def jog_highlight(c):
+    # A cyan arc across the top and a wedge under it narrowing up towards the arc.
+    cyan = "#22D3EE"
+    c.arc(97, 200, 185, 240, 300, cyan, 10)
+    c.poly([(52, 176), (142, 176), (106, 36), (88, 36)], cyan)
+
+
 def draw(path, size, fn, *args):
     w, h = (size, size) if isinstance(size, int) else size
     c = Canvas(w, h)
@@ -129,6 +148,9 @@ def main():
     draw("icons/ui/light/XYZ.png", 120, xyz, LIGHT_INK)
     draw("icons/ui/dark/kg.png", 32, kg, DARK_INK)
     draw("icons/ui/dark/Alarm_prompt.png", 32, alarm, DARK_INK)
+    draw("icons/ui/dark/txt.png", 32, document, DARK_INK)
+    draw("icons/ui/dark/To_lead into.png", 32, lead_in, DARK_INK)
+    draw("imgs/image 72.png", (194, 180), jog_highlight)
 
 
 if __name__ == "__main__":
