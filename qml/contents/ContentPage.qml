@@ -53,13 +53,15 @@ CPage {
         y: Math.round((page_content.height - height) / 2)
     }
 
+    // The dialog lives on the window overlay, its parent: sized and centred there.
     DialogDemo {
         id: queue_page
+        objectName: "queue_page"
         visible: false
         width: pagearm.width * 0.75
-        height: page_content.width * 0.4
-        x: Math.round((page_content.width - width) / 2)
-        y: Math.round((page_content.height - height) / 2)
+        height: parent ? parent.width * 0.4 : 527
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
     }
 
     ListModel {

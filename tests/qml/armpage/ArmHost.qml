@@ -13,6 +13,7 @@ Item {
     property alias wifi: wifi_page
     property alias theme: gConfig
     property alias quality: view3dImageQuality
+    property alias queue: queue_page
 
     width: 1280
     height: 720
@@ -50,5 +51,7 @@ Item {
         id: queue_page
         objectName: "queue_page"
         visible: false
+        width: pagearm.width * 0.75
+        height: parent ? parent.width * 0.4 : 527
     }
 }

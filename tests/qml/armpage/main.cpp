@@ -97,6 +97,23 @@ public:
         m_sim->addStoredTrack(t);
     }
 
+    // The plan moves the simulated arm decoded, in arm units, oldest first.
+    Q_INVOKABLE QVariantList planMoves() const
+    {
+        QVariantList out;
+        if (m_sim)
+            for (const SimArm::PlanMove &m : m_sim->planMoves()) {
+                QVariantList counts;
+                for (int c : m.counts)
+                    counts.append(c);
+                out.append(QVariantMap{{"joint", m.joint}, {"loop", m.loop}, {"counts", counts},
+                                       {"speed", m.speed}, {"jaw", m.jaw}, {"pause", m.pause}});
+            }
+        return out;
+    }
+    Q_INVOKABLE int planMoveCount() const { return m_sim ? int(m_sim->planMoves().size()) : 0; }
+    Q_INVOKABLE void clearPlanMoves() { if (m_sim) m_sim->clearPlanMoves(); }
+
     // Each record as {type, args}: the fields the page put in, decoded from the payload.
     Q_INVOKABLE QVariantList log() const { return m_log; }
     Q_INVOKABLE void clearLog() { m_log.clear(); }
