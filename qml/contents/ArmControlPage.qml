@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import ArmHelp 1.0
 import "../components"
 import "../components/basic"
+import "../dialogs"
 import "../dialogs/arm"
 import "../armNode"
 import "../js/PromptDialog.js" as PromptDialog
@@ -27,12 +28,6 @@ CPage {
     property bool slowState: true
     property int btnRepeatDelay: 200
     property int btninterval: 50
-
-    // The point-queue issue's gripper dialog, Cartesian step picker and track import dialog take
-    // these places; until then their buttons open nothing.
-    property var page_jaw: null
-    property var step_page_p: null
-    property var page_import: null
 
     // A refused step is reported once per burst of repeats, not twenty times a second.
     property double lastRefusalAt: 0
@@ -215,6 +210,40 @@ CPage {
             if (action)
                 action()
         }
+    }
+
+    // On the window overlay: x and y are window coordinates. The page jogs by the step the panel
+    // shows from the start, not by a step of its own until the first change.
+    DialogStepRpy {
+        id: step_page_p
+        objectName: "step_page_p"
+        visible: false
+        x: Overlay.overlay ? Overlay.overlay.width - width - para_column.leftPadding : 0
+        y: 0.88 * poscolumn.height
+        width: rect_parameter.width + para_column.leftPadding + 0.8 * jcolumn.padding
+        height: 200
+        onXyzStepChanged: page_arm.posStep = xyzStep
+        Component.onCompleted: page_arm.posStep = xyzStep
+    }
+
+    DialogImport {
+        id: page_import
+        objectName: "page_import"
+        visible: false
+        x: Math.round((page_arm.width - width) / 2)
+        y: Math.round((page_arm.height - height) / 2)
+        width: page_arm.height * 0.5
+        height: page_arm.height * 0.6
+        onTrackIDSig: function (chooseIndex, txtname) {
+            localTrackModel.append({ localid: chooseIndex, txtname: txtname })
+        }
+    }
+
+    DialogJaw {
+        id: page_jaw
+        objectName: "page_jaw"
+        width: 350
+        height: 200
     }
 
     Row {
@@ -481,8 +510,7 @@ CPage {
                                                         : "qrc:/icons/ui/light/Adding_jaw.svg"
                             txt: qsTr("添加夹爪")
                             onClicked: {
-                                if (page_arm.page_jaw)
-                                    page_arm.page_jaw.visible = true
+                                page_jaw.visible = true
                                 tipadd.handTxt = qsTr("成功添加夹爪")
                             }
                         }
@@ -705,6 +733,7 @@ CPage {
                             width: btn_orgin.width
                             height: bottomRow.height
                             checkState: Qt.Checked
+                            background: LabelBackdrop {}
                             onCheckStateChanged: {
                                 page_arm.changeJoint()
                                 node_3d.showJoint = checkState === Qt.Checked
@@ -721,6 +750,7 @@ CPage {
                             height: bottomRow.height
                             checkState: Qt.Checked
                             txt: qsTr("显示位置值")
+                            background: LabelBackdrop {}
                             onCheckStateChanged: node_3d.showPos = checkState === Qt.Checked
                             Component.onCompleted: node_3d.showPos = checkState === Qt.Checked
                         }
@@ -731,11 +761,13 @@ CPage {
                         Text {
                             width: btn_orgin.width
                             height: bottomRow.height
+                            leftPadding: 10
                             text: qsTr("速度(°/s)")
                             color: gConfig.armtitleTextColor
                             font.pixelSize: 12 * gConfig.sizeRate
                             horizontalAlignment: Text.AlignLeft
                             verticalAlignment: Text.AlignVCenter
+                            LabelBackdrop { z: -1; width: parent.contentWidth + 20; height: parent.height }
                         }
                     }
                 }
@@ -795,8 +827,7 @@ CPage {
                                 caption: qsTr("关节")
                                 selected: page_arm.jointState
                                 onClicked: {
-                                    if (page_arm.step_page_p)
-                                        page_arm.step_page_p.visible = false
+                                    step_page_p.visible = false
                                     page_arm.jointState = true
                                 }
                             }
@@ -846,17 +877,25 @@ CPage {
                             id: btn_step
                             objectName: "btn_step"
                             x: -0.5 * para_column.leftPadding
-                            // The point-queue issue's joint step picker (a child here) takes this place.
-                            property var step_page: null
                             onClicked: {
-                                if (!step_page)
-                                    return
                                 step_page.preWidth = rect_parameter.width + para_column.leftPadding + 0.8 * jcolumn.padding
                                 step_page.visible = !step_page.visible
                                 if (step_page.visible)
                                     step_page.aniopen()
                                 else
                                     step_page.aniclose()
+                            }
+                            DialogStep {
+                                id: step_page
+                                objectName: "step_page"
+                                visible: false
+                                y: -height
+                                width: 0
+                                height: 0
+                                onSigJstep: function (jStep) {
+                                    console.log("jstep", jStep, page_arm.jStep)
+                                    page_arm.jStep = jStep
+                                }
                             }
                         }
                     }
@@ -954,14 +993,21 @@ CPage {
                             StepButton {
                                 id: btn_step_p
                                 objectName: "btn_step_p"
-                                onClicked: if (page_arm.step_page_p)
-                                               page_arm.step_page_p.visible = !page_arm.step_page_p.visible
+                                onClicked: step_page_p.visible = !step_page_p.visible
                             }
                         }
                     }
                 }
             }
         }
+    }
+
+    // Light labels over the 3D floor, which is white in both themes, need a ground of their own.
+    component LabelBackdrop: Rectangle {
+        objectName: "labelBackdrop"
+        color: gConfig.armrectBackgroundColor
+        opacity: 0.85
+        radius: 85
     }
 
     component Line: Rectangle {

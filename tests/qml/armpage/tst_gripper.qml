@@ -58,8 +58,8 @@ Item {
             mouseClick(findChild(dlg, "btn_ok"))
             compare(jawSig.count, 1)
             compare(jawSig.signalArguments[0][0], data.open)
-            verify(!dlg.visible)
             verify(host.toast.visible)
+            tryVerify(function () { return !dlg.visible }, 2000)
             compare(host.toast.handTxt, "成功添加夹爪")
             tryVerify(function () { return !host.toast.visible }, 3000, "the toast goes by itself")
         }
