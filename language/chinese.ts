@@ -47,206 +47,206 @@
 <context>
     <name>ArmControlPage</name>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="19"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="131"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="20"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="126"/>
         <source>未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="20"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="21"/>
         <source>一公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="93"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="88"/>
         <source>步长 %1 无法准确发送给机械臂，未发送</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="120"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="115"/>
         <source>连接成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="211"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
         <source>确定删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="211"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
         <source>.txt的轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="237"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="266"/>
         <source>轨迹记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="262"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="291"/>
         <source>拖动轨迹</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="270"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="376"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="299"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="405"/>
         <source>导入轨迹</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
         <source>轨迹1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
         <source>轨迹2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="298"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
         <source>轨迹3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
         <source>确定删除 &apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="307"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
         <source>.txt&apos; 的轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="353"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="382"/>
         <source>确定删除当前轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="385"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="414"/>
         <source>删除所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="387"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="416"/>
         <source>确定删除全部轨迹 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
         <source>断开连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="434"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="470"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="499"/>
         <source>成功添加点</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="482"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="511"/>
         <source>添加夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="486"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="514"/>
         <source>成功添加夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="497"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="525"/>
         <source>查看队列</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="534"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
         <source>mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
         <source>RX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="535"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
         <source>°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="542"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="570"/>
         <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="543"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
         <source>RY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="550"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="578"/>
         <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="551"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
         <source>RZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
         <source>慢</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
         <source>快</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="610"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="638"/>
         <source>负载:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="684"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="712"/>
         <source>回到原点</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="723"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="752"/>
         <source>显示位置值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="734"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="765"/>
         <source>速度(°/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="761"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
         <source>参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="787"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="819"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="795"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="827"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
@@ -813,6 +813,181 @@
     </message>
 </context>
 <context>
+    <name>DialogDemo</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="410"/>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <source>关节1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <source>关节2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <source>关节3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <source>关节4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <source>关节5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <source>关节6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <source>速度(°/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <source>延迟(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="271"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="417"/>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <source>Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <source>RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <source>RY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <source>RZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="104"/>
+        <source>%1 的 %2 不是数字，未播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="106"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="108"/>
+        <source>%1 的 %2 超出 %3 到 %4，未播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="112"/>
+        <source>%1 条指令超出发送缓冲区，未播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="179"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="190"/>
+        <source>查看队列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <source>确定全部删除 关节的所有队列 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <source>确定全部删除 位置的所有队列 吗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="278"/>
+        <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="294"/>
+        <source>删除所在行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="304"/>
+        <source>全部删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="338"/>
+        <source>夹爪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="354"/>
+        <source>当前角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="377"/>
+        <source>当前位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="496"/>
+        <source>速度 %1 到 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="502"/>
+        <source>延迟 0 到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="722"/>
+        <source>播放次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="747"/>
+        <source>播放次数 0 到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="778"/>
+        <source>开始播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogFrictionTest</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="15"/>
@@ -1030,6 +1205,19 @@
     </message>
 </context>
 <context>
+    <name>DialogImport</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogImport.qml" line="47"/>
+        <source>导入轨迹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogImport.qml" line="194"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogImportTestStandard</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="26"/>
@@ -1167,6 +1355,30 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="74"/>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogJaw</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogJaw.qml" line="18"/>
+        <location filename="../qml/dialogs/arm/DialogJaw.qml" line="32"/>
+        <source>夹爪设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogJaw.qml" line="57"/>
+        <source>开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogJaw.qml" line="74"/>
+        <source>合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogJaw.qml" line="115"/>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1892,6 +2104,67 @@
     </message>
 </context>
 <context>
+    <name>DialogStep</name>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="45"/>
+        <source>步进(RAD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="58"/>
+        <source>0.3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="59"/>
+        <source>0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="60"/>
+        <source>0.15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="66"/>
+        <source>0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="67"/>
+        <source>1.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/DialogStep.qml" line="68"/>
+        <source>6.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogStepRpy</name>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="15"/>
+        <source>步长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="33"/>
+        <source>X-Y-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="43"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="153"/>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogStopCollectPrompt</name>
     <message>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="18"/>
@@ -2491,6 +2764,42 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/JSNode.qml" line="8"/>
         <source>JS Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JawBtn</name>
+    <message>
+        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <source>开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <source>合</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Jointbtn</name>
+    <message>
+        <location filename="../qml/components/Jointbtn.qml" line="44"/>
+        <source>j1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/Jointbtn.qml" line="74"/>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/Jointbtn.qml" line="85"/>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/Jointbtn.qml" line="91"/>
+        <source>+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4415,6 +4724,42 @@
     </message>
 </context>
 <context>
+    <name>PosBtnXY</name>
+    <message>
+        <location filename="../qml/components/PosBtnXY.qml" line="40"/>
+        <source>+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PosBtnXY.qml" line="48"/>
+        <source>-X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PosBtnXY.qml" line="60"/>
+        <source>+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PosBtnXY.qml" line="69"/>
+        <source>-Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PosBtnZ</name>
+    <message>
+        <location filename="../qml/components/PosBtnZ.qml" line="36"/>
+        <source>+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/PosBtnZ.qml" line="55"/>
+        <source>-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RBtnAdd</name>
     <message>
         <location filename="../qml/components/RBtnAdd.qml" line="56"/>
@@ -4459,6 +4804,24 @@
     <message>
         <location filename="../qml/components/RjointBtn.qml" line="36"/>
         <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RpyTextfield</name>
+    <message>
+        <location filename="../qml/components/RpyTextfield.qml" line="24"/>
+        <source>X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/RpyTextfield.qml" line="27"/>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/RpyTextfield.qml" line="30"/>
+        <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
