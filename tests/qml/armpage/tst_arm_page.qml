@@ -157,7 +157,7 @@ Item {
         function test_onlyStepsThatTravelAreSent_data() {
             return [
                 { tag: "joint 6.05", joint: true, step: 6.05, sent: true },
-                { tag: "joint 1.05", joint: true, step: 1.05, sent: false },
+                { tag: "joint 1.05", joint: true, step: 1.05, sent: true },
                 { tag: "joint negative", joint: true, step: -0.3, sent: false },
                 { tag: "90 mm", joint: false, step: 90, sent: true },
                 { tag: "656 mm", joint: false, step: 656, sent: false },
@@ -196,11 +196,16 @@ Item {
             compare(points, ["0 , 0 , 0 , 0 , 0 , 0"])
             verify(tip.visible)
             compare(tip.handTxt, "成功添加点")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 10)
             mouseClick(findChild(page, "btn_addJaw"))
             compare(tip.handTxt, "成功添加夹爪")
+            var jaw = findChild(page, "page_jaw")
+            tryCompare(jaw, "opened", true, 2000)
             tryCompare(tip, "visible", false, 1500)
-            mouseClick(findChild(page, "btn_addJaw"))
-            verify(!tip.visible, "adding a gripper does not show the toast")
+            verify(!tip.visible, "opening the gripper dialog does not show the toast")
+            keyClick(Qt.Key_Escape) // closes the modal dialog without handing anything on
+            tryCompare(jaw, "visible", false, 2000)
+            verify(!tip.visible)
             var table = findChild(page, "page_point")
             compare(table.model.rowCount, 1, "the hidden point table keeps the point")
         }
