@@ -2,6 +2,7 @@
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
 #include "MotorTypeHelper.h"
+#include "QueueTableModel.h"
 #include "FileOper.h"
 #include "TreeModel.h"
 
@@ -20,6 +21,8 @@ void registerKitTypes(QQmlEngine *engine)
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         // The arm page, hidden in the stack, reads the arm's enumerations.
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
+        // The point-queue dialog beside it keeps its queues in this model.
+        qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         return true;
     }();
     Q_UNUSED(registered);
