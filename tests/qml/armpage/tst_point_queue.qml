@@ -257,10 +257,8 @@ Item {
             var editor = openEditor(0, 3)
             compare(editor.text, "92.7")
             typeText("45")
-            if (data.end < 0) {
-                wait(Qt.styleHints.mouseDoubleClickInterval + 10) // a tap, not the second of a double tap
-                click(cell(true, 1, 5))
-            }
+            if (data.end < 0)
+                click(findChild(dlg.contentItem, "speed_txt")) // a tap that takes the focus elsewhere
             else
                 keyClick(data.end)
             verify(!editor.visible)
