@@ -9,6 +9,7 @@
 #include "SimEcmUsbBox.h"
 #include "SimEcmUsbBoxServer.h"
 #include "SimHandArmBench.h"
+#include "SimHumanoid.h"
 #include "SimJointBench.h"
 #include "SimJointModule.h"
 #include "SimLog.h"
@@ -96,6 +97,13 @@ int main(int argc, char *argv[])
         qCWarning(lcSim).noquote() << "hand: cannot publish its serial port";
     if (!handArm.armListening())
         qCWarning(lcSim).noquote() << "arm: cannot listen on 127.0.0.1:9999";
+
+    // The humanoid's JSON bridge server, reached by typing its address into the address dialog.
+    SimHumanoid humanoid(SimHumanoid::Config{QHostAddress(QHostAddress::LocalHost), 9090});
+    if (humanoid.listen())
+        humanoid.setPublishRateHz(10);
+    else
+        qCWarning(lcSim).noquote() << "humanoid: cannot listen on 127.0.0.1:9090";
 
     std::printf("bench ready\n");
     std::fflush(stdout);
