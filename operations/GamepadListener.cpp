@@ -43,9 +43,10 @@ const char *const kJointNames[16] = {"leg_l1_joint", "leg_l2_joint", "leg_l3_joi
 
 } // namespace
 
-GamepadListener::GamepadListener(QObject *parent, int pollIntervalMs)
+GamepadListener::GamepadListener(QObject *parent, int pollIntervalMs, AddressSource addresses)
     : QObject(parent)
     , m_pollInterval(pollIntervalMs)
+    , m_addresses(addresses ? std::move(addresses) : AddressSource([] { return wifiAddresses(systemInterfaces()); }))
 {
 }
 
@@ -146,51 +147,83 @@ void GamepadListener::onConnected()
 
 void GamepadListener::onMessageReceived(QString message)
 {
+    // The peer is not trusted: a frame that is too long, not an object or of the wrong shape is
+    // dropped without a word, field by field, and no value is taken that is not a finite number.
+    if (message.size() > kMaxMessageBytes)
+        return;
     const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8());
     if (!doc.isObject())
         return;
     const QJsonObject object = doc.object();
     const QString topic = object.value("topic").toString();
+    const auto number = [](const QJsonValue &v) {
+        const double d = v.toDouble(0.0);
+        return std::isfinite(d) ? d : 0.0;
+    };
     if (topic == QLatin1String("/data_analysis/real_joint_pos")) {
-        if (!object.contains("msg"))
+        const QJsonValue msg = object.value("msg");
+        if (!msg.isObject() || !msg.toObject().value("data").isArray())
             return;
-        const QJsonArray data = object.value("msg").toObject().value("data").toArray();
+        const QJsonArray data = msg.toObject().value("data").toArray();
         QJsonObject joints;
         for (int i = 0; i < 16; ++i)
-            joints.insert(kJointNames[i], data.at(i).toDouble(0.0)); // missing or not a number: 0
+            joints.insert(kJointNames[i], number(data.at(i))); // missing or not a number: 0
         emit sendRecMsg(compact(joints));
     } else if (topic == QLatin1String("/gazebo/model_states")) {
         const QJsonObject msg = object.value("msg").toObject();
         const QJsonArray names = msg.value("name").toArray();
         const QJsonArray poses = msg.value("pose").toArray();
         for (int i = 0; i < names.size(); ++i) {
-            if (names.at(i).toString() != QLatin1String("zem_robot"))
+            if (names.at(i).toString() != QLatin1String("zem_robot") || !poses.at(i).isObject())
                 continue;
             const QJsonObject pose = poses.at(i).toObject();
             const QJsonObject p = pose.value("position").toObject();
             const QJsonObject o = pose.value("orientation").toObject();
-            emit sendRecMsg(compact({{"bx", p.value("x").toDouble()}, {"by", p.value("y").toDouble()},
-                                     {"bz", p.value("z").toDouble()}, {"ox", o.value("x").toDouble()},
-                                     {"oy", o.value("y").toDouble()}, {"oz", o.value("z").toDouble()},
-                                     {"ow", o.value("w").toDouble()}}));
+            emit sendRecMsg(compact({{"bx", number(p.value("x"))}, {"by", number(p.value("y"))},
+                                     {"bz", number(p.value("z"))}, {"ox", number(o.value("x"))},
+                                     {"oy", number(o.value("y"))}, {"oz", number(o.value("z"))},
+                                     {"ow", number(o.value("w"))}}));
         }
     }
 }
 
-QStringList GamepadListener::filterWiFiIPAddresses() const
+QList<GamepadListener::InterfaceInfo> GamepadListener::systemInterfaces()
+{
+    QList<InterfaceInfo> out;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        InterfaceInfo info;
+        info.name = iface.name();
+        info.humanReadableName = iface.humanReadableName();
+        info.up = iface.flags().testFlag(QNetworkInterface::IsUp);
+        info.loopBack = iface.flags().testFlag(QNetworkInterface::IsLoopBack);
+        info.wifi = iface.type() == QNetworkInterface::Wifi;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries())
+            info.addresses.append(entry.ip());
+        out.append(info);
+    }
+    return out;
+}
+
+QStringList GamepadListener::wifiAddresses(const QList<InterfaceInfo> &interfaces)
 {
     QStringList addresses;
-    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-        const auto flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || (flags & QNetworkInterface::IsLoopBack))
+    for (const InterfaceInfo &iface : interfaces) {
+        if (!iface.up || iface.loopBack)
             continue;
-        if (!iface.humanReadableName().contains(QLatin1String("WLAN"), Qt::CaseInsensitive))
+        // Linux names no interface "WLAN": its Wi-Fi devices are typed Wi-Fi and named wl*.
+        const bool wifi = iface.wifi || iface.name.startsWith(QLatin1String("wl"))
+                          || iface.humanReadableName.contains(QLatin1String("WLAN"), Qt::CaseInsensitive);
+        if (!wifi)
             continue;
-        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-            const QHostAddress ip = entry.ip();
+        for (const QHostAddress &ip : iface.addresses) {
             if (ip.protocol() == QAbstractSocket::IPv4Protocol && ip != QHostAddress(QHostAddress::LocalHost))
                 addresses << ip.toString();
         }
     }
     return addresses;
+}
+
+QStringList GamepadListener::filterWiFiIPAddresses() const
+{
+    return m_addresses();
 }

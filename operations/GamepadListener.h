@@ -2,11 +2,14 @@
 
 #include "HumanHelp.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class QTimer;
 struct XINPUT_GAMEPAD;
@@ -18,8 +21,29 @@ class GamepadListener : public QObject
 {
     Q_OBJECT
 public:
-    explicit GamepadListener(QObject *parent = nullptr, int pollIntervalMs = 1000);
+    // What the Wi-Fi filter needs to know of one network interface.
+    struct InterfaceInfo {
+        QString name;              // the system's name (wlan0, wlp2s0)
+        QString humanReadableName; // Windows' "WLAN", on Linux the same as name
+        bool up = false;
+        bool loopBack = false;
+        bool wifi = false; // the system reports the interface as Wi-Fi
+        QList<QHostAddress> addresses;
+    };
+    // The local addresses whose /24 networks the humanoid page probes.
+    using AddressSource = std::function<QStringList()>;
+
+    // Frames from the robot longer than this are dropped unread.
+    static constexpr qsizetype kMaxMessageBytes = 1 << 20;
+
+    // The address source defaults to this machine's Wi-Fi interfaces; tests hand in their own.
+    explicit GamepadListener(QObject *parent = nullptr, int pollIntervalMs = 1000, AddressSource addresses = {});
     ~GamepadListener() override;
+
+    static QList<InterfaceInfo> systemInterfaces();
+    // Up, not loopback, Wi-Fi by type, by a name starting "wl" or by "WLAN" in the readable name;
+    // its IPv4 addresses other than 127.0.0.1, in the order given.
+    static QStringList wifiAddresses(const QList<InterfaceInfo> &interfaces);
 
     Q_INVOKABLE QStringList filterWiFiIPAddresses() const;
     Q_INVOKABLE void onMessageReceived(QString message);
@@ -47,6 +71,7 @@ private:
 
     QTimer *pollTimer = nullptr; // child, created by the first timeRead
     int m_pollInterval;
+    AddressSource m_addresses;
     HumanHelp m_texts;
     uint16_t m_lastButtons = 0; // buttons act on being pressed, not while held
     bool m_moving = false;      // the last velocity sent was not zero

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -56,4 +57,17 @@ QString HumanHelp::sendSub() const
 QString HumanHelp::dataMessage(const QString &topic)
 {
     return compact({{"op", "publish"}, {"topic", topic}, {"msg", QJsonObject{{"data", 2}}}});
+}
+
+bool HumanHelp::isRobotUrl(const QString &text) const
+{
+    // Read the text itself: QUrl drops an empty port and reads no port out of digits it cannot take.
+    static const QRegularExpression shape(QStringLiteral(R"(^ws://([^/:?#@\s\[\]]+|\[[0-9A-Fa-f:.]+\])(:([0-9]{1,5}))?([/?#].*)?$)"));
+    const QRegularExpressionMatch m = shape.match(text.trimmed());
+    if (!m.hasMatch() || !QUrl(text.trimmed(), QUrl::StrictMode).isValid())
+        return false;
+    if (m.capturedLength(2) == 0)
+        return true;
+    const int port = m.captured(3).toInt();
+    return port >= 1 && port <= 65535;
 }

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE QString sendSub() const;
     Q_INVOKABLE QUrl qstrTourl(QString str) const { return QUrl(str, QUrl::TolerantMode); }
     Q_INVOKABLE QString urlToqstr(QUrl url) const { return url.toString(); }
+    // A robot address the link may open: scheme ws, a host, and a port of 1..65535 if one is given.
+    Q_INVOKABLE bool isRobotUrl(const QString &text) const;
 
 private:
     static QString dataMessage(const QString &topic);

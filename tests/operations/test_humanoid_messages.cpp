@@ -4,6 +4,9 @@
 #include "platform/XInput.h"
 
 #include <QGuiApplication>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,6 +51,31 @@ TEST(HumanHelp, BuildsTheExactRosbridgeTexts)
     EXPECT_EQ(h.urlToqstr(h.qstrTourl(url)), url);
 }
 
+TEST(HumanHelp, AcceptsOnlyWsAddressesWithAHostAndAPortInRange)
+{
+    HumanHelp h;
+    const std::pair<const char *, bool> cases[] = {
+        {"ws://127.0.0.1:9090/", true},
+        {"ws://127.0.0.77:1/", true},
+        {"ws://robot.local:65535", true},
+        {"ws://127.0.0.1/", true}, // no port: the scheme's own
+        {" ws://127.0.0.1:9090/ ", true},
+        {"", false},
+        {"127.0.0.1:9090", false},
+        {"wss://127.0.0.1:9090/", false},
+        {"http://127.0.0.1:9090/", false},
+        {"ws://:9090/", false},
+        {"ws://127.0.0.1:0/", false},
+        {"ws://127.0.0.1:65536/", false},
+        {"ws://127.0.0.1:-1/", false},
+        {"ws://127.0.0.1:90x/", false},
+        {"ws://127.0.0.1:/", false},
+        {"ws://exa mple:9090/", false},
+    };
+    for (const auto &[text, ok] : cases)
+        EXPECT_EQ(h.isRobotUrl(QString::fromLatin1(text)), ok) << text;
+}
+
 TEST(GamepadListener, ReadsTheRobotsJointAndPoseTexts)
 {
     GamepadListener listener;
@@ -73,6 +101,91 @@ TEST(GamepadListener, ReadsTheRobotsJointAndPoseTexts)
                                 R"({"topic":"/other","msg":{}})", R"({"topic":"/gazebo/model_states","msg":{"name":["zem"]}})"})
         listener.onMessageReceived(ignored);
     EXPECT_EQ(rec.count(), 2);
+}
+
+QJsonObject parsed(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+TEST(GamepadListener, TakesOnlyWellShapedJointAndPoseTexts)
+{
+    const QString joints16 = R"({"topic":"/data_analysis/real_joint_pos","msg":{"data":)"
+                             R"([0.1,0.2,0.3,0.4,0.5,0.6,-0.1,-0.2,-0.3,-0.4,-0.5,-0.6,1,2,3,4]}})";
+    struct Case {
+        const char *what;
+        QString text;
+        QList<QJsonObject> emitted; // the objects sendRecMsg carries, in order
+    };
+    const auto jointObject = [](std::initializer_list<double> v) {
+        static const char *names[16] = {"leg_l1_joint", "leg_l2_joint", "leg_l3_joint", "leg_l4_joint",
+                                        "leg_l5_joint", "leg_l6_joint", "leg_r1_joint", "leg_r2_joint",
+                                        "leg_r3_joint", "leg_r4_joint", "leg_r5_joint", "leg_r6_joint",
+                                        "l_arm_joint1", "l_arm_joint2", "r_arm_joint1", "r_arm_joint2"};
+        QJsonObject o;
+        auto it = v.begin();
+        for (int i = 0; i < 16; ++i)
+            o.insert(names[i], it != v.end() ? *it++ : 0.0);
+        return o;
+    };
+    const QJsonObject pose{{"bx", 1}, {"by", 2}, {"bz", 0.5}, {"ox", 0}, {"oy", 0}, {"oz", 0.1}, {"ow", 0.9}};
+    const QString poseText = R"({"position":{"x":1,"y":2,"z":0.5},"orientation":{"x":0,"y":0,"z":0.1,"w":0.9}})";
+    const std::vector<Case> cases = {
+        {"sixteen numbers", joints16,
+         {jointObject({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, -0.1, -0.2, -0.3, -0.4, -0.5, -0.6, 1, 2, 3, 4})}},
+        {"fewer than sixteen: the rest 0",
+         R"({"topic":"/data_analysis/real_joint_pos","msg":{"data":[1,2,3]}})", {jointObject({1, 2, 3})}},
+        {"not numbers: 0", R"({"topic":"/data_analysis/real_joint_pos","msg":{"data":["1",null,{},[],true,6]}})",
+         {jointObject({0, 0, 0, 0, 0, 6})}},
+        {"a number beyond double: not JSON", R"({"topic":"/data_analysis/real_joint_pos","msg":{"data":[1e999,2]}})", {}},
+        {"data not an array", R"({"topic":"/data_analysis/real_joint_pos","msg":{"data":5}})", {}},
+        {"msg not an object", R"({"topic":"/data_analysis/real_joint_pos","msg":[1,2]})", {}},
+        {"no msg", R"({"topic":"/data_analysis/real_joint_pos"})", {}},
+        {"model states with the robot second",
+         R"({"topic":"/gazebo/model_states","msg":{"name":["ground","zem_robot"],"pose":[{},)" + poseText + "]}}", {pose}},
+        {"model states without the robot",
+         R"({"topic":"/gazebo/model_states","msg":{"name":["ground","other"],"pose":[{},)" + poseText + "]}}", {}},
+        {"the robot's name without a pose",
+         R"({"topic":"/gazebo/model_states","msg":{"name":["zem_robot"],"pose":[]}})", {}},
+        {"not JSON", "not json {", {}},
+        {"not an object", "[1,2,3]", {}},
+        {"empty", "", {}},
+        {"another topic", R"({"topic":"/other","msg":{"data":[1]}})", {}},
+        {"too long", joints16.left(joints16.size() - 2) + QString(GamepadListener::kMaxMessageBytes, ' ') + "}}", {}},
+    };
+    for (const Case &c : cases) {
+        GamepadListener listener;
+        QSignalSpy rec(&listener, &GamepadListener::sendRecMsg);
+        listener.onMessageReceived(c.text);
+        QList<QJsonObject> got;
+        for (const auto &args : rec)
+            got << parsed(args.at(0).toString());
+        EXPECT_EQ(got, c.emitted) << c.what;
+    }
+}
+
+TEST(GamepadListener, ListsTheIPv4AddressesOfUpWiFiInterfaces)
+{
+    using Info = GamepadListener::InterfaceInfo;
+    const auto ip = [](const char *a) { return QHostAddress(QString::fromLatin1(a)); };
+    const QList<Info> interfaces = {
+        {"lo", "lo", true, true, false, {ip("127.0.0.1")}},
+        {"eth0", "eth0", true, false, false, {ip("192.0.2.10")}},
+        {"wlan0", "wlan0", true, false, false, {ip("192.0.2.20"), ip("2001:db8::1"), ip("127.0.0.1"), ip("192.0.2.21")}},
+        {"wlp2s0", "wlp2s0", false, false, true, {ip("192.0.2.30")}}, // down
+        {"{GUID}", "WLAN 2", true, false, false, {ip("192.0.2.40")}},
+        {"ap0", "ap0", true, false, true, {ip("192.0.2.50")}},
+        {"wlx0", "wlx0", true, true, true, {ip("192.0.2.60")}}, // loopback by flag
+    };
+    EXPECT_EQ(GamepadListener::wifiAddresses(interfaces),
+              (QStringList{"192.0.2.20", "192.0.2.21", "192.0.2.40", "192.0.2.50"}));
+    EXPECT_TRUE(GamepadListener::wifiAddresses({}).isEmpty());
+
+    QStringList source{"127.0.0.1"};
+    GamepadListener listener(nullptr, 1000, [&] { return source; });
+    EXPECT_EQ(listener.filterWiFiIPAddresses(), QStringList{"127.0.0.1"});
+    source = {};
+    EXPECT_TRUE(listener.filterWiFiIPAddresses().isEmpty()); // read afresh at every call
 }
 
 // A scripted pad: joystick events appended to a file that the platform reads as pad 0.
