@@ -2188,6 +2188,44 @@
     </message>
 </context>
 <context>
+    <name>DialogUrl</name>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="27"/>
+        <source>URL设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="78"/>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="99"/>
+        <source>端口号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="155"/>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
+        <source>断开连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="169"/>
+        <source>地址无效：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogWarning</name>
     <message>
         <location filename="../qml/dialogs/robot/DialogWarning.qml" line="10"/>
@@ -3597,6 +3635,14 @@
     </message>
 </context>
 <context>
+    <name>PPbtn</name>
+    <message>
+        <location filename="../qml/components/basic/PPbtn.qml" line="44"/>
+        <source>急停</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PTMode</name>
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="9"/>
@@ -4275,6 +4321,102 @@
     </message>
 </context>
 <context>
+    <name>PageHuman</name>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="183"/>
+        <source>l1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="192"/>
+        <source>l2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="201"/>
+        <source>l3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="210"/>
+        <source>l4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="219"/>
+        <source>l5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="228"/>
+        <source>l6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="237"/>
+        <source>rarm1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="246"/>
+        <source>rarm2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="255"/>
+        <source>larm1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="264"/>
+        <source>larm2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="273"/>
+        <source>rl1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="282"/>
+        <source>rl2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="291"/>
+        <source>rl3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="300"/>
+        <source>rl4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="309"/>
+        <source>rl5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="318"/>
+        <source>rl6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageMove</name>
+    <message>
+        <location filename="../qml/robotContents/PageMove.qml" line="54"/>
+        <source>未连接，指令未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/PageMove.qml" line="188"/>
+        <source>URL设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageNode</name>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="121"/>
@@ -4808,6 +4950,29 @@
     </message>
 </context>
 <context>
+    <name>RobotControlPage</name>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="96"/>
+        <source>未找到可用服务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="202"/>
+        <source>连接成功...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="211"/>
+        <source>Client error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="216"/>
+        <source>Client socket closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RpyTextfield</name>
     <message>
         <location filename="../qml/components/RpyTextfield.qml" line="24"/>
@@ -4959,6 +5124,14 @@
     <message>
         <location filename="../qml/components/basic/TipAdd.qml" line="64"/>
         <source>1秒后消失</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TipConnect</name>
+    <message>
+        <location filename="../qml/components/TipConnect.qml" line="35"/>
+        <source>搜索中</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2189,6 +2189,44 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>DialogUrl</name>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="27"/>
+        <source>URL设置</source>
+        <translation>URL settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="78"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="99"/>
+        <source>端口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="155"/>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
+        <source>断开连接</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/robot/DialogUrl.qml" line="169"/>
+        <source>地址无效：%1</source>
+        <translation>Invalid address: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogWarning</name>
     <message>
         <location filename="../qml/dialogs/robot/DialogWarning.qml" line="10"/>
@@ -3598,6 +3636,14 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>PPbtn</name>
+    <message>
+        <location filename="../qml/components/basic/PPbtn.qml" line="44"/>
+        <source>急停</source>
+        <translation>E-stop</translation>
+    </message>
+</context>
+<context>
     <name>PTMode</name>
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="9"/>
@@ -4276,6 +4322,102 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>PageHuman</name>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="183"/>
+        <source>l1:</source>
+        <translation>l1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="192"/>
+        <source>l2:</source>
+        <translation>l2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="201"/>
+        <source>l3:</source>
+        <translation>l3:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="210"/>
+        <source>l4:</source>
+        <translation>l4:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="219"/>
+        <source>l5:</source>
+        <translation>l5:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="228"/>
+        <source>l6:</source>
+        <translation>l6:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="237"/>
+        <source>rarm1:</source>
+        <translation>rarm1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="246"/>
+        <source>rarm2:</source>
+        <translation>rarm2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="255"/>
+        <source>larm1:</source>
+        <translation>larm1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="264"/>
+        <source>larm2:</source>
+        <translation>larm2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="273"/>
+        <source>rl1:</source>
+        <translation>rl1:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="282"/>
+        <source>rl2:</source>
+        <translation>rl2:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="291"/>
+        <source>rl3:</source>
+        <translation>rl3:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="300"/>
+        <source>rl4:</source>
+        <translation>rl4:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="309"/>
+        <source>rl5:</source>
+        <translation>rl5:</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="318"/>
+        <source>rl6:</source>
+        <translation>rl6:</translation>
+    </message>
+</context>
+<context>
+    <name>PageMove</name>
+    <message>
+        <location filename="../qml/robotContents/PageMove.qml" line="54"/>
+        <source>未连接，指令未发送</source>
+        <translation>Not connected: the command was not sent</translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/PageMove.qml" line="188"/>
+        <source>URL设置</source>
+        <translation>URL settings</translation>
+    </message>
+</context>
+<context>
     <name>PageNode</name>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="121"/>
@@ -4809,6 +4951,29 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>RobotControlPage</name>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="96"/>
+        <source>未找到可用服务</source>
+        <translation>No service found</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="202"/>
+        <source>连接成功...</source>
+        <translation>Connected...</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="211"/>
+        <source>Client error: %1</source>
+        <translation>Client error: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/RobotControlPage.qml" line="216"/>
+        <source>Client socket closed.</source>
+        <translation>Client socket closed.</translation>
+    </message>
+</context>
+<context>
     <name>RpyTextfield</name>
     <message>
         <location filename="../qml/components/RpyTextfield.qml" line="24"/>
@@ -4961,6 +5126,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/basic/TipAdd.qml" line="64"/>
         <source>1秒后消失</source>
         <translation>Closes in 1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TipConnect</name>
+    <message>
+        <location filename="../qml/components/TipConnect.qml" line="35"/>
+        <source>搜索中</source>
+        <translation>Searching</translation>
     </message>
 </context>
 <context>

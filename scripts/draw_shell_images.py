@@ -238,6 +238,15 @@ def robot_back(c, ink, acc):
     c.line([(20, 6), (10, 16), (20, 26)], ink, 2.5)
 
 
+def robot_url(c, ink, acc):
+    # a globe: one colour, as the link button tints it by the link state
+    c.circle(16, 16, 11, outline=ink, width=2)
+    c.d.ellipse(c._p([11, 5, 21, 27]), outline=ink, width=int(2 * SS))
+    c.line([(5, 16), (27, 16)], ink, 2)
+    c.line([(7, 10), (25, 10)], ink, 1.5)
+    c.line([(7, 22), (25, 22)], ink, 1.5)
+
+
 def robot_expand(c, ink, acc):
     c.line([(6, 12), (6, 6), (12, 6)], ink, 2.5)
     c.line([(20, 6), (26, 6), (26, 12)], ink, 2.5)
@@ -448,7 +457,8 @@ def main():
                        "Dark - Fine handling - Card.png"), (240, 140), bottom_card, light, 240, 140)
         rf = "icons/robot/" + key + "/"
         for name, fn in [("min.png", robot_min), ("move.png", robot_move), ("back.png", robot_back),
-                         ("expand.png", robot_expand), ("Connecting.png", connecting)]:
+                         ("expand.png", robot_expand), ("Connecting.png", connecting),
+                         ("url.png", robot_url)]:
             draw(rf + name, 32, fn, ink, RED)
         for name, kind, sel in [("Bend one's knees.png", "bend", False),
                                 ("Straight leg.png", "straight", False),

@@ -1,0 +1,206 @@
+// Qt Quick Test runner for the humanoid page, against the application's own HumanHelp and a
+// GamepadListener whose local addresses the test sets: every address it hands out must lie in
+// 127.0.0.0/8, or the run aborts, so a scan never leaves this host. The simulated robots listen
+// on loopback addresses at a free port; the game pad is a scripted joystick file.
+#include "../QuickTestMain.h"
+#include "AppStartup.h"
+#include "GamepadListener.h"
+#include "HumanHelp.h"
+#include "SimHumanoid.h"
+#include "platform/XInput.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtQuickTest>
+#include <fcntl.h>
+#include <linux/joystick.h>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+bool inLoopbackNet(const QString &address)
+{
+    const QHostAddress a(address);
+    return a.protocol() == QAbstractSocket::IPv4Protocol && a.isInSubnet(QHostAddress(QStringLiteral("127.0.0.0")), 8);
+}
+
+} // namespace
+
+class HumanoidBench : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HumanoidBench(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        xinputlinux::setDevicePattern(m_padDir.path() + QStringLiteral("/js%1"));
+    }
+    ~HumanoidBench() override
+    {
+        m_robots.clear();
+        closePad();
+        xinputlinux::setDevicePattern(QStringLiteral("/dev/input/js%1"));
+    }
+
+    // The listener's address source. A text of four dotted parts gives candidates: it must be an
+    // address in 127.0.0.0/8. Any other text gives none.
+    QStringList localAddresses() const
+    {
+        for (const QString &a : m_addresses)
+            if (a.split(QLatin1Char('.')).size() == 4 && !inLoopbackNet(a))
+                qFatal("humanoid test: local address %s is outside 127.0.0.0/8", qPrintable(a));
+        return m_addresses;
+    }
+    Q_INVOKABLE void setLocalAddresses(const QStringList &addresses) { m_addresses = addresses; }
+
+    // True when every candidate is a ws address in 127.0.0.0/8.
+    Q_INVOKABLE bool allLoopback(const QVariantList &candidates) const
+    {
+        for (const QVariant &c : candidates) {
+            const QUrl url(c.toString());
+            if (url.scheme() != QLatin1String("ws") || !inLoopbackNet(url.host()))
+                return false;
+        }
+        return true;
+    }
+
+    // A port that no robot of this run listens on yet: taken from the first robot started.
+    Q_INVOKABLE int freePort()
+    {
+        SimHumanoid probe(SimHumanoid::Config{QHostAddress(QStringLiteral("127.0.0.1")), 0});
+        return probe.listen() ? probe.port() : 0;
+    }
+
+    // Starts a robot on address:port; false when it cannot listen.
+    Q_INVOKABLE bool listen(const QString &address, int port)
+    {
+        auto robot = std::make_unique<SimHumanoid>(SimHumanoid::Config{QHostAddress(address), quint16(port)});
+        if (!robot->listen())
+            return false;
+        m_robots[address] = std::move(robot);
+        return true;
+    }
+    Q_INVOKABLE void close(const QString &address) { m_robots.erase(address); }
+    Q_INVOKABLE void closeAll() { m_robots.clear(); }
+
+    Q_INVOKABLE QStringList texts(const QString &address) const { return r(address) ? r(address)->texts() : QStringList(); }
+    Q_INVOKABLE QStringList unexpected(const QString &address) const
+    {
+        return r(address) ? r(address)->unexpectedTexts() : QStringList();
+    }
+    Q_INVOKABLE int clientCount(const QString &address) const { return r(address) ? r(address)->clientCount() : -1; }
+    Q_INVOKABLE int handshakes(const QString &address) const { return r(address) ? r(address)->handshakes() : -1; }
+    Q_INVOKABLE QVariantMap state(const QString &address) const
+    {
+        if (!r(address))
+            return {};
+        const SimHumanoid::State s = r(address)->state();
+        return {{"advertised", s.advertised}, {"subscribed", s.subscribed}, {"startControl", s.startControl},
+                {"walkMode", s.walkMode}, {"switchMode", s.switchMode}, {"emergencyStop", s.emergencyStop},
+                {"velocityTexts", s.velocityTexts},
+                {"velocity", QVariantList{s.lastVelocity[0], s.lastVelocity[1], s.lastVelocity[2]}}};
+    }
+    Q_INVOKABLE void clearRecord(const QString &address) { if (r(address)) r(address)->clearRecord(); }
+    Q_INVOKABLE void setHandshakeDelay(const QString &address, int ms) { if (r(address)) r(address)->setHandshakeDelayMs(ms); }
+    Q_INVOKABLE void setRefusing(const QString &address, bool refuse) { if (r(address)) r(address)->setRefusing(refuse); }
+    Q_INVOKABLE void dropClients(const QString &address) { if (r(address)) r(address)->dropClients(); }
+    Q_INVOKABLE void sendRaw(const QString &address, const QString &text) { if (r(address)) r(address)->sendRawToAll(text); }
+    Q_INVOKABLE void publishJoints(const QString &address, const QVariantList &radians)
+    {
+        if (!r(address))
+            return;
+        QList<double> v;
+        for (const QVariant &x : radians)
+            v.append(x.toDouble());
+        r(address)->setJoints(v);
+        r(address)->publishJoints();
+    }
+    Q_INVOKABLE void publishModelStates(const QString &address, const QString &name)
+    {
+        if (r(address))
+            r(address)->publishModelStates(name, {1, 2, 0.5}, {0, 0, 0.1, 0.9});
+    }
+
+    // The scripted pad 0: a joystick event file the platform reads.
+    Q_INVOKABLE void plugPad()
+    {
+        closePad();
+        m_padFd = ::open(QFile::encodeName(m_padDir.path() + QStringLiteral("/js0")).constData(),
+                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+        for (uint8_t a = 0; a < 8; ++a)
+            padEvent(JS_EVENT_AXIS | JS_EVENT_INIT, a, a == 2 || a == 5 ? -32767 : 0);
+    }
+    Q_INVOKABLE void padAxis(int n, int value) { padEvent(JS_EVENT_AXIS, uint8_t(n), int16_t(value)); }
+    Q_INVOKABLE void padButton(int n, bool down) { padEvent(JS_EVENT_BUTTON, uint8_t(n), down ? 1 : 0); }
+    Q_INVOKABLE bool padPolling() const { return m_listener && m_listener->isPolling(); }
+
+    // Objects of a class below `root`, `root` included.
+    Q_INVOKABLE int countObjects(QObject *root, const QString &className) const
+    {
+        if (!root)
+            return 0;
+        int n = 0;
+        const QList<QObject *> all = root->findChildren<QObject *>();
+        for (QObject *o : all)
+            n += QLatin1String(o->metaObject()->className()) == className;
+        return n + (QLatin1String(root->metaObject()->className()) == className);
+    }
+
+    void setListener(GamepadListener *listener) { m_listener = listener; }
+
+private:
+    SimHumanoid *r(const QString &address) const
+    {
+        const auto it = m_robots.find(address);
+        return it == m_robots.end() ? nullptr : it->second.get();
+    }
+    void padEvent(uint8_t type, uint8_t number, int16_t value)
+    {
+        if (m_padFd < 0)
+            return;
+        js_event e{0, value, type, number};
+        [[maybe_unused]] auto n = ::write(m_padFd, &e, sizeof e);
+    }
+    void closePad()
+    {
+        if (m_padFd >= 0)
+            ::close(m_padFd);
+        m_padFd = -1;
+    }
+
+    QStringList m_addresses;
+    std::map<QString, std::unique_ptr<SimHumanoid>> m_robots;
+    QTemporaryDir m_padDir;
+    int m_padFd = -1;
+    GamepadListener *m_listener = nullptr;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppStartup::registerQmlTypes();
+        auto *bench = new HumanoidBench(engine);
+        // A short poll keeps the pad tests quick; the application polls once a second.
+        auto *listener = new GamepadListener(engine, 50, [bench] { return bench->localAddresses(); });
+        bench->setListener(listener);
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("HumanHelp"), new HumanHelp(engine));
+        context->setContextProperty(QStringLiteral("GamepadListener"), listener);
+        context->setContextProperty(QStringLiteral("HumanoidBench"), bench);
+    }
+};
+
+ZEM_QUICK_TEST_MAIN("zem_qml_humanoid", Setup)
+
+#include "main.moc"
