@@ -7,6 +7,10 @@
 #include <QUrl>
 
 #ifdef ZEM_PAGE_SWITCH
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QStringList>
 
 namespace {
@@ -21,6 +25,32 @@ int startPage(const QStringList &args)
     bool ok = false;
     const int page = args.at(at + 1).toInt(&ok);
     return ok && page >= 0 ? page : -1;
+}
+
+// Test builds only: ZEM_SHOW_PAGE=humanoid lays the humanoid page over the page stack, which has
+// no tab for it. It is created in the content page's own context, where the page's ids resolve.
+void showTestPage(QQmlApplicationEngine &engine)
+{
+    if (qEnvironmentVariable("ZEM_SHOW_PAGE") != QLatin1String("humanoid") || engine.rootObjects().isEmpty())
+        return;
+    auto *content = engine.rootObjects().first()->findChild<QQuickItem *>(QStringLiteral("page_content"));
+    QObject *inside = content ? content->findChild<QObject *>(QStringLiteral("view3dImageQuality")) : nullptr;
+    if (!inside)
+        return;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/contents/RobotControlPage.qml")));
+    auto *page = qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(inside)));
+    if (!page) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
+    page->setParent(content); // deleted with the content page
+    page->setParentItem(content);
+    page->setZ(10);
+    component.completeCreate();
+    const auto fit = [page, content] { page->setSize(content->size()); };
+    QObject::connect(content, &QQuickItem::widthChanged, page, fit);
+    QObject::connect(content, &QQuickItem::heightChanged, page, fit);
+    fit();
 }
 
 } // namespace
@@ -46,6 +76,7 @@ int main(int argc, char *argv[])
             if (QObject *content = engine.rootObjects().constFirst()->findChild<QObject *>(QStringLiteral("page_content")))
                 content->setProperty("pageIndex", page);
         }
+        showTestPage(engine);
 #endif
         result = app.exec();
     }
