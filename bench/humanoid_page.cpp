@@ -12,6 +12,7 @@
 // Run it under Xvfb (Mesa's llvmpipe renders in software).
 #include "AppStartup.h"
 #include "BenchSupport.h"
+#include "FrameSupport.h"
 #include "GamepadListener.h"
 #include "HumanHelp.h"
 #include "SimHumanoid.h"
@@ -92,15 +93,6 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
 int openFds()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
-}
-
-bool frame(QQuickWindow *window)
-{
-    QEventLoop loop;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    window->update();
-    return loop.exec() == 0;
 }
 
 quint16 freePort()
