@@ -72,11 +72,12 @@ TEST(MicroTimer, PeriodicRateNeverBurstsAndCarriesWallClock)
     const size_t n = log.count();
     // Never faster than the period over the whole run.
     EXPECT_LE(n, static_cast<size_t>(span / 2ms) + 1);
-    // A late emission is not made up for: no gap shrinks towards 0. The slack covers the
-    // delay between detecting an expiry and recording it here.
+    // A late emission is not made up for: no gap shrinks towards 0. Measured on the times the
+    // timer stamps its emissions with, taken where it starts the next period: a receiver held
+    // back by load after one emission would show the next gap short.
     std::vector<steady_clock::duration> gaps;
     for (size_t i = 1; i < n; ++i) {
-        gaps.push_back(log.seen[i] - log.seen[i - 1]);
+        gaps.push_back(microseconds(log.wallUs[i] - log.wallUs[i - 1]));
         EXPECT_GE(gaps.back(), 1500us) << "emission " << i;
     }
     // Most gaps keep the period: a coarse sleep (10 ms ticks) would stretch the median, a few
