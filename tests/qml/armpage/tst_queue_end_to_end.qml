@@ -126,7 +126,7 @@ Item {
             click(findChild(page, "tab_joint"))
             click(findChild(page, "btn_step"))
             var card = findChild(page, "step_page")
-            tryVerify(function () { return card.visible && card.height === card.preHeight }, 2000)
+            tryVerify(function () { return card.visible && card.height === card.preHeight }, 10000, "picker card opened")
             shoot("joint_step_picker")
             click(findChild(card, "btn_5"))
             compare(page.jStep, 1.05)

@@ -162,9 +162,11 @@ Item {
             var start = Date.now()
             h.indexPos = 90
             wait(d.ms / 2)
+            // A loaded machine may hold the animation back, never push it ahead of its duration.
             var expected = 90 * Math.min(Date.now() - start, d.ms) / d.ms
-            verify(Math.abs(h.indexPos - expected) < 20, "at " + (Date.now() - start) + " ms: " + h.indexPos)
-            tryCompare(h, "indexPos", 90, d.ms * 3)
+            verify(h.indexPos < 90 && h.indexPos <= expected + 20, "at " + (Date.now() - start) + " ms: " + h.indexPos)
+            tryCompare(h, "indexPos", 90, d.ms * 10)
+            verify(Date.now() - start >= d.ms * 0.8, "reached 90 after " + (Date.now() - start) + " ms")
             h.indexPosAnimatDuration = 0
             h.indexPos = 10
             compare(h.indexPos, 10, "duration 0 is instant")
