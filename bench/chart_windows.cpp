@@ -89,14 +89,10 @@ struct Fixture {
             return;
         }
         QCoreApplication::processEvents();
-        for (QQuickWindow *w : root->findChildren<QQuickWindow *>())
-            windows << w;
-        // Instantiator objects are not children of the host: find them through the engine's windows.
-        if (windows.isEmpty()) {
-            for (QWindow *w : QGuiApplication::topLevelWindows())
-                if (auto *q = qobject_cast<QQuickWindow *>(w); q && q->isVisible())
-                    windows << q;
-        }
+        // Instantiator objects are not children of the host: find them among the top-level windows.
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *q = qobject_cast<QQuickWindow *>(w); q && q->isVisible())
+                windows << q;
     }
     ~Fixture()
     {
