@@ -225,15 +225,24 @@ TEST_F(CanInterfaceTest, TheRateLogLineNamesTheIpLinkCommand)
 {
     QtCanLink::setRateReader([](const QString &, const QString &) -> std::optional<uint32_t> { return 250000; });
     QString logged;
+    // The link's I/O thread logs too: the sink is shared between threads.
+    static std::mutex sinkMutex;
     static QString *sink = nullptr;
-    sink = &logged;
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = &logged;
+    }
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        std::lock_guard lock(sinkMutex);
         if (sink)
             *sink += m + u'\n';
     });
     EXPECT_EQ(CAN_Initialize(PCAN_USBBUS1, 0x0014), PCAN_ERROR_ILLPARAMVAL);
     qInstallMessageHandler(previous);
-    sink = nullptr;
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = nullptr;
+    }
     const QString name = SimCanBusBridge::virtualInterface(0);
     EXPECT_TRUE(logged.contains(QStringLiteral("runs at 250000 bit/s"))) << logged.toStdString();
     EXPECT_TRUE(logged.contains(QStringLiteral("ip link set %1 type can bitrate 1000000").arg(name)))
