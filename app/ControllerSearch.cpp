@@ -13,11 +13,18 @@ constexpr int kDetectLastId = 128; // 129 ids, as the modules' bootloaders also 
 constexpr int kDetectIdCount = kDetectLastId - kDetectFirstId + 1;
 constexpr int kBusy = -5;
 constexpr int kAdapterInUse = 1284;
+// How long a scan or pass stays open for answers after its last probe gave up: at least as long
+// again as a probe's own sends, and never less than a loaded host's receive lag.
+constexpr int kMinLateReplyGraceMs = 100;
+constexpr int kProbeSends = 4;
 } // namespace
 
 ControllerSearch::ControllerSearch(QObject *parent)
     : QObject(parent)
+    , m_stepTimer(new QTimer(this))
 {
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, &ControllerSearch::runStep);
 }
 
 ControllerSearch::~ControllerSearch()
@@ -63,6 +70,7 @@ int ControllerSearch::runScan(int startID, int endId, int timeOut, Probe probe)
         return kBusy;
     m_idDone.clear();
     m_unreachable.clear();
+    resetStep(timeOut);
     for (int id = startID; id <= endId; ++id) {
         const int result = probe(id);
         if (result != 1) {
@@ -126,6 +134,7 @@ void ControllerSearch::stopDetection()
 {
     if (m_timer)
         m_timer->stop();
+    m_stepTimer->stop();
     m_idDone.clear();
     releaseSearchObjects();
     m_detecting = false;
@@ -146,6 +155,7 @@ int ControllerSearch::runDetectionPass(int kbps)
     m_idDone.clear();
     m_unreachable.clear();
     releaseSearchObjects();
+    resetStep(m_detectTimeOut);
     if (adapterHeldElsewhere()) {
         // The channel would stay at the other connections' rate and answer at every rate.
         qCWarning(lcApp) << "Detection: the adapter channel" << m_detectCanIndex << "is held open by another connection";
@@ -181,7 +191,7 @@ void ControllerSearch::onTimerExpired()
         finishSearch();
         return;
     }
-    if (allDone())
+    if (allDone() && !m_stepTimer->isActive())
         nextBaudRate();
 }
 
@@ -194,6 +204,14 @@ bool ControllerSearch::allDone() const
     return true;
 }
 
+bool ControllerSearch::claimFirstReport(int id)
+{
+    if (!m_idDone.contains(id) || m_reported.contains(id))
+        return false;
+    m_reported.insert(id);
+    return true;
+}
+
 void ControllerSearch::markDone(int id)
 {
     auto it = m_idDone.find(id);
@@ -203,21 +221,38 @@ void ControllerSearch::markDone(int id)
     checkAllDone();
 }
 
+void ControllerSearch::markTimedOut(int id)
+{
+    if (m_idDone.contains(id))
+        m_awaitLateReplies = true;
+    markDone(id);
+}
+
+void ControllerSearch::resetStep(int timeOut)
+{
+    m_stepTimer->stop();
+    m_reported.clear();
+    m_awaitLateReplies = false;
+    m_lateReplyGraceMs = qMax(kMinLateReplyGraceMs, kProbeSends * timeOut);
+}
+
 void ControllerSearch::checkAllDone()
 {
-    if (!allDone() || m_stepQueued || !(m_searching || m_detecting))
+    if (!allDone() || m_stepTimer->isActive() || !(m_searching || m_detecting))
         return;
-    // Usually called from a signal of a probing object, which the step deletes.
-    m_stepQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_stepQueued = false;
-        if (!allDone())
-            return;
-        if (m_detecting)
-            nextBaudRate();
-        else if (m_searching)
-            finishSearch();
-    });
+    // Usually called from a signal of a probing object, which the step deletes: the step runs
+    // from the event loop, at once when every id answered.
+    m_stepTimer->start(m_awaitLateReplies ? m_lateReplyGraceMs : 0);
+}
+
+void ControllerSearch::runStep()
+{
+    if (!allDone())
+        return;
+    if (m_detecting)
+        nextBaudRate();
+    else if (m_searching)
+        finishSearch();
 }
 
 void ControllerSearch::finishSearch()
@@ -225,6 +260,7 @@ void ControllerSearch::finishSearch()
     emit sigSearchFinished();
     if (m_timer)
         m_timer->stop();
+    m_stepTimer->stop();
     m_idDone.clear();
     m_unreachable.clear();
     releaseSearchObjects();
@@ -242,6 +278,7 @@ void ControllerSearch::nextBaudRate()
     emit sigBaudRateDetectionError();
     if (m_timer)
         m_timer->stop();
+    m_stepTimer->stop();
     m_idDone.clear();
     releaseSearchObjects();
     m_detecting = false;

@@ -51,9 +51,15 @@ protected:
 
     void setSearchObject(int id, QObject *object);
     QObject *getSearchObject(int id) const;
-    bool isPending(int id) const { return m_idDone.contains(id) && !m_idDone.value(id); }
-    // Marks the id answered or given up; the step that follows runs from the event loop.
+    // True once per id and scan or pass: the first answer of an id of the running scan or pass,
+    // also when it comes after the id's probe gave up.
+    bool claimFirstReport(int id);
+    // Marks the id answered; the step that follows runs from the event loop.
     void markDone(int id);
+    // Marks the id given up. An answer can still be on its way (the adapter's receive path and a
+    // loaded host lag behind the probe's re-sends), so the step that follows waits a grace time
+    // in which such an answer still counts.
+    void markTimedOut(int id);
     // A probe that could not be sent (no controller, a connection that failed for another
     // reason than the adapter): the id is given up instead of waiting for the overall time-out.
     void markUnreachable(int id) { m_unreachable.insert(id); }
@@ -66,6 +72,8 @@ private:
     int runScan(int startID, int endId, int timeOut, Probe probe);
     int runDetectionPass(int kbps);
     void restartTimer(int intervalMs);
+    void resetStep(int timeOut);
+    void runStep();
     void onTimerExpired();
     void checkAllDone();
     bool allDone() const;
@@ -78,10 +86,13 @@ private:
     QMap<int, QObject *> m_searchObjects; // owned
     QMap<int, bool> m_idDone;
     QSet<int> m_unreachable;
+    QSet<int> m_reported;
     QTimer *m_timer = nullptr; // child, created on first use
     bool m_searching = false;
     bool m_detecting = false;
-    bool m_stepQueued = false;
+    QTimer *m_stepTimer = nullptr; // child: the step after the last id is done
+    bool m_awaitLateReplies = false;  // an id of the running scan or pass timed out
+    int m_lateReplyGraceMs = 0;
     int m_baudRateIndex = 0;
     int m_detectCanType = 0;
     int m_detectCanIndex = 0;

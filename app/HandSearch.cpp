@@ -83,7 +83,7 @@ void HandSearch::onHandQueryRsp(int ctrlId, RobotHandQueryResult queryRslt)
         return;
     // The connect and the probe each ask for the positions, and the link supervision asks again:
     // the hand is reported once per scan or detection pass.
-    if (isPending(appId))
+    if (claimFirstReport(appId))
         emit sigAddDevice(QJsonObject{{"ID", appId}});
     markDone(appId);
 }
@@ -96,5 +96,5 @@ void HandSearch::onHandQueryTimeout(int ctrlId, RobotHandCtrlCmd ctrlCmd)
         return;
     const int appId = appIdOf(ctrlId);
     if (appId >= 0)
-        markDone(appId);
+        markTimedOut(appId);
 }

@@ -156,7 +156,7 @@ void MotorSearch::onQueryRsp(int appid, MotorQueryResult queryRslt)
         const MasterConnPara &para = oper->connPara();
         record.insert("BaudRate", para.isAgent ? para.agent.targetPara.can.baudRate : para.para.can.baudRate);
         emit sigBaudRateDetectionAddDevice(record);
-    } else if (isPending(appid)) {
+    } else if (claimFirstReport(appid)) {
         emit sigAddDevice(record);
     }
     markDone(appid);
@@ -166,5 +166,5 @@ void MotorSearch::onQueryTimeout(int appid, MotorCtrlCmd ctrlCmd)
 {
     SignalScope scope(m_inProbeSignal);
     if (ctrlCmd.cmdType == kDeviceInfoGroup && ctrlCmd.subType == deviceInfoSubType(m_canType))
-        markDone(appid);
+        markTimedOut(appid);
 }

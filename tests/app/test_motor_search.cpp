@@ -8,11 +8,72 @@
 #include "TestWait.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// A module that hears every frame `delay` late, as when the adapter's receive path or a loaded
+// host lags behind the probe's re-sends; its answers come that much later too.
+class LateJointModule : public SimJointModule
+{
+public:
+    LateJointModule(const Config &config, std::chrono::milliseconds delay)
+        : SimJointModule(config)
+        , m_delay(delay)
+    {
+        m_worker = std::thread([this] { run(); });
+    }
+    ~LateJointModule() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_worker.join();
+    }
+    void onFrame(const simcan::Frame &frame) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back({std::chrono::steady_clock::now() + m_delay, frame});
+        m_wake.notify_all();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (m_queue.empty()) {
+                m_wake.wait(lock);
+                continue;
+            }
+            const auto due = m_queue.front().first;
+            if (m_wake.wait_until(lock, due) != std::cv_status::timeout && std::chrono::steady_clock::now() < due)
+                continue;
+            const simcan::Frame frame = m_queue.front().second;
+            m_queue.pop_front();
+            lock.unlock();
+            SimJointModule::onFrame(frame);
+            lock.lock();
+        }
+    }
+
+    const std::chrono::milliseconds m_delay;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, simcan::Frame>> m_queue;
+    bool m_stop = false;
+    std::thread m_worker;
+};
 
 class MotorSearchTest : public SearchBusTest<MotorSearch>
 {
@@ -28,6 +89,14 @@ protected:
         // With no bench, ControlCAN adapter 0 channel 0 is the interface of PCAN channel 0.
         bus->attachNode(overInterfaces() ? Kind::Pcan : Kind::ControlCan, 0, 0, node);
         return node;
+    }
+    void lateJoint(uint32_t id, int8_t model, uint32_t kbps, std::chrono::milliseconds delay)
+    {
+        SimJointModule::Config c;
+        c.moduleId = id;
+        c.bitRateKbps = kbps;
+        c.identity.modelNumber = model;
+        bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<LateJointModule>(c, delay));
     }
 };
 
@@ -176,6 +245,32 @@ TEST_F(MotorSearchTest, DetectionFindsAModuleOnlyInThePassOfItsBitRate)
     EXPECT_EQ(rateOf, (QMap<int, int>{{5, 500}, {9, 250}}));
     const QJsonObject first = found.first().at(0).toJsonObject();
     EXPECT_EQ(first.value("Name").toString(), "KPL-WJ50-70-PRO");
+    EXPECT_EQ(controllertable::count(), 0);
+}
+
+// The module answers 60 ms after each question; its probe gives up after four sends 10 ms apart,
+// as do the probes of every absent id. The answer still counts, in the scan and in the pass.
+TEST_F(MotorSearchTest, AnAnswerThatComesAfterItsProbeGaveUpStillCounts)
+{
+    using namespace std::chrono_literals;
+    lateJoint(6, 19, 500, 60ms);
+    QSignalSpy found(search.get(), &ControllerSearch::sigAddDevice);
+    QSignalSpy finished(search.get(), &ControllerSearch::sigSearchFinished);
+    ASSERT_EQ(search->startSearch(0, 0, 0, 500, 10, 1, 30), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 3000));
+    EXPECT_EQ(ids(found), QList<int>{6}) << "reported once although all four questions are answered";
+    EXPECT_EQ(search->searchObjectCount(), 0);
+
+    QSignalSpy detected(search.get(), &ControllerSearch::sigBaudRateDetectionAddDevice);
+    ASSERT_EQ(search->startBaudRateDetection(0, 0, 10), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return search->currentBaudRate() == 250; }, 10000));
+    search->stopDetection();
+    QSet<QPair<int, int>> seen;
+    for (const auto &args : detected) {
+        const QJsonObject o = args.at(0).toJsonObject();
+        seen.insert({o.value("ID").toInt(), o.value("BaudRate").toInt()});
+    }
+    EXPECT_EQ(seen, (QSet<QPair<int, int>>{{6, 500}}));
     EXPECT_EQ(controllertable::count(), 0);
 }
 
