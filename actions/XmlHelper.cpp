@@ -98,12 +98,22 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
-// The expansions keep the names being expanded to cut reference cycles, and count entries so
-// that a file with huge nested repeat counts fails instead of exhausting memory.
+// The expansions keep the names being expanded to cut reference cycles, and count entries and
+// followed references so that a file with huge nested repeat counts or a deep lattice of
+// references fails instead of exhausting memory or time.
 struct Expansion {
     QList<QDomElement> actions;
     QSet<QString> active;
+    qsizetype steps = 0;
     bool overflow = false;
+
+    // False (and the expansion failed) once too many references were followed.
+    bool step()
+    {
+        if (++steps > XmlHelper::kMaxExpansionSteps)
+            overflow = true;
+        return !overflow;
+    }
 };
 
 QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
@@ -113,6 +123,8 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
         qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
         return {};
     }
+    if (!ex.step())
+        return {};
     ex.active.insert(name);
     const int count = repeatBelow(action);
     QStringList entries;
@@ -157,6 +169,8 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
         qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
         return;
     }
+    if (!ex.step())
+        return;
     ex.active.insert(name);
     int count = 1;
     const QDomElement repeat = action.firstChildElement(QStringLiteral("repeat"));

@@ -33,6 +33,9 @@ public:
     static constexpr qsizetype kMaxExpandedEntries = 1000000;
     // Deepest chain of references followed before it counts as a cycle.
     static constexpr int kMaxReferenceDepth = 64;
+    // Upper bound on the references one expansion follows: actions that each refer to the next
+    // one twice are expanded 2^depth times even when they hold no command at all.
+    static constexpr qsizetype kMaxExpansionSteps = 100000;
 
 public slots:
     bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName);

@@ -1,6 +1,7 @@
 #include "XmlHelper.h"
 
 #include <QDomElement>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -235,6 +236,36 @@ TEST_F(XmlHelperTest, ExpandsReferencesAndRepeats)
     repeat = 4;
     EXPECT_EQ(store.readRefActionCmds("A", "missing.xml", repeat), "");
     EXPECT_EQ(repeat, 4);
+}
+
+// Forty actions, each referring to the next one three times, the last one empty: followed
+// naively that is 3^40 expansions of nothing. The expansion gives up instead, and quickly; a
+// shallow lattice of the same shape still expands in full.
+TEST_F(XmlHelperTest, ALatticeOfReferencesFailsInsteadOfHanging)
+{
+    auto lattice = [](int levels, const QByteArray &leaf) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
+        for (int i = 0; i < levels; ++i) {
+            const QByteArray next = "L" + QByteArray::number(i + 1);
+            xml += "<action name=\"L" + QByteArray::number(i) + "\"><command refAction=\"" + next
+                   + "\"/><command refAction=\"" + next + "\"/><reference refAction=\"" + next + "\"/></action>\n";
+        }
+        return xml + "<action name=\"L" + QByteArray::number(levels) + "\">" + leaf + "</action>\n</root>\n";
+    };
+    writeFile("deep.xml", lattice(40, "<repeat>1</repeat>"));
+    QElapsedTimer clock;
+    clock.start();
+    int repeat = 7;
+    EXPECT_EQ(store.readRefActionCmds("L0", "deep.xml", repeat), "");
+    EXPECT_EQ(repeat, 7) << "a failed expansion leaves the count alone";
+    EXPECT_TRUE(store.collectAllActionCommands("L0", "deep.xml").isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000);
+
+    writeFile("shallow.xml", lattice(3, "<command>LEAF;</command>"));
+    EXPECT_EQ(store.readRefActionCmds("L0", "shallow.xml", repeat), QStringList(8, "LEAF;").join('\n'))
+        << "two command references per level";
+    EXPECT_EQ(repeat, 1);
+    EXPECT_EQ(store.collectAllActionCommands("L0", "shallow.xml"), QStringList(27, "LEAF;"));
 }
 
 TEST_F(XmlHelperTest, ActionListOutlivesTheCall)
