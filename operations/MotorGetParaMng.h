@@ -23,6 +23,8 @@ public:
     // Value per answered type.
     const QMap<uint16_t, int> &values() const { return m_values; }
     bool isAwaiting(uint16_t type) const { return m_awaited.contains(type); }
+    // Nothing answered or timed out yet.
+    bool isAwaitingAll() const { return m_awaited.size() == m_types.size(); }
     bool isDone() const { return m_done; }
 
     void onValue(uint16_t type, int value);

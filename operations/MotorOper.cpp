@@ -311,6 +311,17 @@ int MotorOper::localPara(uint16_t type, int fallback) const
 
 MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat)
 {
+    if (kind == MotorGetParaMng::Plain) {
+        // A plain read asked again while the same read is still wholly in flight is that read:
+        // its queries are the ones a new request would wait for. A window that polls at every
+        // pass of the event loop would otherwise pile up a request per pass, each finished
+        // (and reported) by the next answer.
+        for (MotorGetParaMng *pending : std::as_const(m_multiReads)) {
+            if (pending->kind() == MotorGetParaMng::Plain && !pending->isDone() && pending->isAwaitingAll()
+                && pending->types() == types)
+                return pending;
+        }
+    }
     auto *request = new MotorGetParaMng(types, static_cast<MotorGetParaMng::Kind>(kind), canType,
                                         interval * (repeat + 2) + 500, this);
     m_multiReads.append(request);

@@ -7,7 +7,9 @@
 #include "ParaTypeTables.h"
 #include "coders/JointParamTable.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -291,6 +293,44 @@ TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
     EXPECT_TRUE(exportLines[0].startsWith("Motor A,"));
     EXPECT_EQ(mng->clearData(a), 1);
     EXPECT_EQ(mng->getCollectDataCount(a), 0);
+}
+
+// A window that reads the speed at every pass of the event loop (a sample period of 0 ms): the
+// loop keeps turning, the cache follows the joint into its band soon after the model settles,
+// and a report comes per answer, not per read asked.
+TEST_F(MotorOperMngTest, AReadAskedAtEveryLoopPassFollowsTheJoint)
+{
+    const int a = connectJoint(5, "J1");
+    QSignalSpy reports(mng.get(), &MotorOperMng::sigGetParameterRsp);
+    const QVariantList speed = {P::GET_SPEED};
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 inBandAfter = -1;
+    int passes = 0;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++passes;
+        mng->getParameter(a, speed);
+        if (inBandAfter < 0 && std::abs(mng->getLocalPara(a, P::GET_SPEED) - 200) <= 5) {
+            inBandAfter = clock.elapsed();
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 200), 0);
+    clock.start();
+    poll.start();
+    loop.exec();
+    poll.stop();
+    const qint64 ran = clock.elapsed();
+    mng->setRunMode(a, P::MODE_STOP, 0);
+    std::printf("0 ms poll: %d passes and %lld reports in %lld ms, band after %lld ms\n", passes,
+                static_cast<long long>(reports.count()), static_cast<long long>(ran),
+                static_cast<long long>(inBandAfter));
+    ASSERT_GE(inBandAfter, 0) << passes << " passes, " << reports.count() << " reports in " << ran << " ms";
+    EXPECT_LT(inBandAfter, 1500);
+    EXPECT_GT(passes, 5 * reports.count()) << "reports come at the bus's pace, not the loop's";
 }
 
 TEST_F(MotorOperMngTest, MmlLinesRunByNameAndForAll)
