@@ -202,9 +202,13 @@ CWindow {
 
     WinVisibleCtrl { ctrlTarget: dialogGetTime }
 
+    // A repeating Timer of interval 0 never fires in Qt 6.4: a period of 0 samples as fast as a
+    // timer runs instead of never.
+    readonly property int samplePeriod: Math.max(1, spinbox_time.value)
+
     Timer {
         id: timer_getPara
-        interval: spinbox_time.value
+        interval: dialogGetTime.samplePeriod
         repeat: true
         onTriggered: CompositeSys.getParameter(dialogGetTime.dialogCtrlId, [dialogGetTime.getType(dialogGetTime.entry())])
     }
@@ -215,7 +219,7 @@ CWindow {
     }
     Timer {
         id: timer_readPara
-        interval: spinbox_time.value
+        interval: dialogGetTime.samplePeriod
         repeat: true
         onTriggered: dialogGetTime.sampleStep()
     }

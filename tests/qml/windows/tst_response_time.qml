@@ -297,7 +297,8 @@ Item {
         // model's own settling time to within one sample period (plus the bus's answer), and the
         // export goes to an absolute path. The figures per period are printed for the record.
         function test_simulatedStepWithinOneSamplePeriod_data() {
-            return [{ tag: "P=20", period: 20 }, { tag: "P=5", period: 5 }]
+            // P=0 reads at every pass of the event loop.
+            return [{ tag: "P=20", period: 20 }, { tag: "P=5", period: 5 }, { tag: "P=0", period: 0 }]
         }
         function test_simulatedStepWithinOneSamplePeriod(data) {
             if (simId < 0)
