@@ -23,6 +23,7 @@ Rectangle {
 
     Image {
         id: icon
+        objectName: "tileIcon"
         x: root.recMargin
         anchors.verticalCenter: parent.verticalCenter
         width: root.imageWidth

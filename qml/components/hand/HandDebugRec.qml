@@ -33,6 +33,7 @@ Rectangle {
 
     Text {
         id: title
+        objectName: "rowTitle"
         x: root.recMargin
         y: root.recMargin
         text: qsTr("text")

@@ -28,6 +28,7 @@ Item {
         spacing: 5
         Text {
             id: titleText
+            objectName: "frameTitle"
             width: root.titleWidth
             text: root.title
             color: root.titleColor
@@ -39,6 +40,8 @@ Item {
                 id: box
                 objectName: "frameComboBox"
                 textRole: "key"
+                // Rows that arrive in an empty list: the first is chosen, as with a filled one.
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             }
         }
     }

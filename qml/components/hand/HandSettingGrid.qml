@@ -30,11 +30,13 @@ Grid {
         width: 100
         Text {
             id: cellLabel
+            objectName: "cellLabel"
             font.pixelSize: 12
             color: gConfig.handTextColor
         }
         HandSpinBox {
             id: cellSpin
+            objectName: "cellSpin"
             width: 100
             height: 28
             textSize: 16
