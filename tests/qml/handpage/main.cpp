@@ -10,6 +10,7 @@
 #include "ControllerTable.h"
 #include "HandApi.h"
 #include "HandSearch.h"
+#include "LocalAgentApi.h"
 #include "RobotHandOper.h"
 #include "SerialPortList.h"
 #include "SimCanBus.h"
@@ -18,6 +19,7 @@
 #include "SimHandCanNode.h"
 #include "SimHandSerial.h"
 #include "coders/WireMsgTable.h"
+#include "connections/UdpServerAgent.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +27,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QVariantMap>
 #include <QtQuickTest>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -43,6 +47,7 @@ class SimHands : public QObject
     Q_OBJECT
     Q_PROPERTY(QString portName READ portName CONSTANT)
     Q_PROPERTY(int canHandId READ canHandId CONSTANT)
+    Q_PROPERTY(QString ptyPath READ ptyPath)
     // Read on demand, so that tryCompare can wait for the hand to have run an action.
     Q_PROPERTY(int serialLastActionValue READ serialLastAction)
 public:
@@ -58,6 +63,7 @@ public:
     }
     ~SimHands() override
     {
+        stopAgentServer();
         if (!m_portLink.isEmpty())
             withdrawBenchSerialPort(kPortName);
         CanDeviceMng::instance().releaseAllCanDevices();
@@ -83,6 +89,39 @@ public:
     {
         m_serial->hand().setAnswering(answering);
         m_canNode->hand().setAnswering(answering);
+    }
+    // The UDP agent server of this process on 127.0.0.1, which lists and opens this PC's ports
+    // for a client, the simulated hand's pty by its own path among them (a name travels in 31
+    // bytes, too few for the bench's link); its port, or 0 when it does not listen.
+    Q_INVOKABLE int startAgentServer()
+    {
+        AgentDeviceApi api = localAgentDefaultDeviceApi();
+        const QString pty = ptyPath();
+        api.serialPortNames = [pty] { return QStringList{pty} + availableSerialPortNames(); };
+        setLocalAgentDeviceApi(api);
+        LocalAgentServerAddr addr{};
+        std::strcpy(addr.ip, "127.0.0.1");
+        if (!LocalAgent_OpenServer(&addr) || !LocalAgent_Server())
+            return 0;
+        return LocalAgent_Server()->boundPort();
+    }
+    Q_INVOKABLE void stopAgentServer()
+    {
+        if (!LocalAgent_Server())
+            return;
+        LocalAgent_Close();
+        LocalAgent_ServerDis();
+        setLocalAgentDeviceApi(localAgentDefaultDeviceApi());
+    }
+    QString ptyPath() const { return m_serial ? m_serial->portPath() : QString(); }
+    // The device links the agent server holds for its clients.
+    Q_INVOKABLE int agentLinks() const { return LocalAgent_Server() ? LocalAgent_Server()->linkCount() : -1; }
+    // A UDP port on 127.0.0.1 that was free a moment ago.
+    Q_INVOKABLE int freeUdpPort() const
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress::LocalHost, 0);
+        return probe.localPort();
     }
     // The library open result of ControlCAN adapter 0; 1 (or more) lets it open again.
     Q_INVOKABLE void setCanOpenFailure(int result)

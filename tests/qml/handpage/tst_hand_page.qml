@@ -417,6 +417,56 @@ Item {
             findChild(debugDialog, "fingerSwitch").index = 0
         }
 
+        // A hand on a port of another PC: the agent server (here on 127.0.0.1, in this process)
+        // lists the simulated hand's pty, and Open goes through the agent, not to a local file.
+        function test_e2e_remoteOpenThroughTheAgentServer() {
+            var serverPort = SimHands.startAgentServer()
+            verify(serverPort > 0, "the agent server listens")
+            globalRemoteParamsListModel.append({ key: "pc2", value: "pc2", ip: "127.0.0.1", localip: "127.0.0.1",
+                                                 targetPort: serverPort, localPort: SimHands.freeUdpPort() })
+            var dialog = child("dialogSearchHand")
+            try {
+                child("btn_search").clicked()
+                tryVerify(function () { return dialog.opened })
+                findChild(dialog, "pageSwitch").index = 0
+                findChild(dialog, "frameRemote").currentIndex = 1
+                verify(dialog.udp_mode)
+                // The first press asks; the agent's reply is listed by a later press.
+                var search = findChild(dialog, "buttonSearchRs485")
+                search.clicked()
+                tryVerify(function () {
+                    if (dialog.portList.count > 0)
+                        return true
+                    search.clicked()
+                    return dialog.portList.count > 0
+                }, 3000, "the agent's port list arrives")
+                var row = -1
+                for (var i = 0; i < dialog.portList.count; ++i)
+                    if (dialog.portList.get(i).value === SimHands.ptyPath)
+                        row = i
+                verify(row >= 0, "the agent lists the simulated hand's port " + SimHands.ptyPath)
+                verify(dialog.portsAreRemote)
+                compare(SimHands.agentLinks(), 0)
+                findChild(dialog, "framePort").currentIndex = row
+                findChild(dialog, "buttonOpenRs485").clicked()
+                tryCompare(child("btn_close"), "visible", true, 3000)
+                compare(SimHands.agentLinks(), 1, "the hand is opened by the agent server")
+
+                mouseClick(child("gesture5"))
+                tryCompare(SimHands, "serialLastActionValue", 5, 3000)
+                // The hand's reports come back through the agent and keep the link up.
+                wait(1000)
+                verify(child("btn_close").visible)
+                child("btn_close").clicked()
+                tryVerify(function () { return SimHands.agentLinks() === 0 }, 3000, "Close ends the agent's link")
+            } finally {
+                dialog.close()
+                findChild(dialog, "frameRemote").currentIndex = 0
+                globalRemoteParamsListModel.remove(1)
+                SimHands.stopAgentServer()
+            }
+        }
+
         function test_e2e_aSilentHandIsShownAsLost() {
             openSerialHand()
             SimHands.setAnswering(false)
