@@ -107,7 +107,15 @@ bool linkBySearch(Fixture &f, SimHumanoid &robot)
     QObject *page = f.page();
     page->setProperty("port", robot.port());
     QMetaObject::invokeMethod(page, "tryConnectWebSockets");
-    return waitFor([&] { return robot.state().subscribed; }, 10000);
+    if (!waitFor([&] { return robot.state().subscribed; }, 10000))
+        return false;
+    // A found robot opens the address dialog with the list, as for a user; it is modal, so the
+    // joysticks take no pointer until it is closed.
+    QObject *dialog = f.child("dia_url");
+    if (!dialog)
+        return false;
+    dialog->setProperty("visible", false);
+    return waitFor([&] { return !dialog->property("opened").toBool(); }, 2000);
 }
 
 void BM_HumanoidFind(benchmark::State &state)
