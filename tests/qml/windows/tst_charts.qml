@@ -230,6 +230,53 @@ Item {
             }
         }
 
+        // Two simulated joints of one name, collected in the monitor and exported by the real
+        // facade: two files in the chosen folder, each holding its own joint's samples.
+        function test_endToEndMonitorExportOfSameNameJoints() {
+            SimJoints.reset()
+            var a = Support.connectJoint(testCase, 3, 0, "J/..")
+            var b = Support.connectJoint(testCase, 4, 0, "J/..")
+            var folder = testDataDir
+            try {
+                CompositeSys.setRunMode(a, MotorTypeHelper.MODE_SPEED, 2000)
+                var m = Support.make(testCase, mainWindow.monitorUrl, {}, null, null) // the real facade
+                win = m
+                m.addPage(a, "J/..")
+                m.addPage(b, "J/..")
+                m.opened()
+                tryVerify(function () { return m.pageAt(1) !== null })
+                child("btnStartCollect").clicked()
+                compare(m.isRunInt, 2)
+                tryVerify(function () {
+                    return CompositeSys.getCollectDataCount(a) >= 10 && CompositeSys.getCollectDataCount(b) >= 10
+                }, 5000, "both joints collect")
+                child("btnStopCollect").clicked()
+                // The folder as the folder dialog hands it over: a file URL.
+                var written = m.exportAllJointsToDir(FileOper.toLocalFilePath("file://" + folder))
+                compare(written.length, 2, "two files: " + written)
+                verify(written[0] !== written[1])
+                compare(WindowHost.listDir(folder).filter(function (f) { return f.indexOf("J__") === 0 }).length, 2,
+                        "both on disk: " + WindowHost.listDir(folder))
+                var speeds = []
+                for (var i = 0; i < 2; ++i) {
+                    compare(written[i].indexOf(folder + "/J__"), 0, written[i])
+                    var lines = WindowHost.readFile(written[i]).split("\n").filter(function (l) { return l.length > 0 })
+                    verify(lines.length > 10, written[i] + ": " + lines.length + " lines")
+                    verify(lines[1].indexOf("时间,电流,") >= 0, lines[1])
+                    var last = lines[lines.length - 1].split(",")
+                    speeds.push(Number(last[4]))
+                }
+                // The first page is the moving joint, the second the one at rest.
+                verify(Math.abs(speeds[0]) > 100 && Math.abs(speeds[1]) < 50, "speeds " + speeds)
+            } finally {
+                CompositeSys.setRunMode(a, MotorTypeHelper.MODE_STOP, 0)
+                if (win)
+                    win.closed()
+                CompositeSys.remove(a)
+                CompositeSys.remove(b)
+            }
+        }
+
         // A joint of the simulated bus collected through the wave chart window and exported:
         // the CSV has its header, rising times and about one row per 40 ms.
         function test_endToEndWaveChartExport() {

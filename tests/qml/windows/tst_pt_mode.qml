@@ -278,6 +278,46 @@ Item {
             CompositeSys.remove(id)
         }
 
+        // An implausible PT scaling typed into the window is replaced by the defaults (Kp maximum
+        // 500, Kd maximum 5), which the simulated joint also holds: the joint decodes the typed Kp
+        // and Kd. Packed with the typed maximum, Kp 20 would be clamped to 0.5, full scale.
+        function test_endToEndImplausibleScalingSendsWithTheDefaults_data() {
+            return [
+                { tag: "Kp maximum below 1", field: "kpmax", text: "0.5" },
+                { tag: "Kd maximum below 0.1", field: "kdmax", text: "0.05" }
+            ]
+        }
+        function test_endToEndImplausibleScalingSendsWithTheDefaults(data) {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 3, 0, "J3")
+            verify(CompositeSys.activatePTMode(id))
+            tryVerify(function () { return SimJoints.runModeIndex(3) === 21 }, 2000, "module in PT mode")
+            var w = PromptDialog.openPtTestMode(testCase, id, 0, "J3")
+            win = w
+            try {
+                tryVerify(function () { return w.kpmax.text !== "" && w.kdmax.text !== "" }, 5000, "PT set shown")
+                compare([Number(w.kpmax.text), Number(w.kdmax.text)], [500, 5], "the joint's own scaling")
+                w[data.field].text = data.text
+                w.kp.text = "20"
+                w.kd.text = "1"
+                w.targettorque_NM.text = "0"
+                child("slider").value = 0.25
+                var before = SimJoints.pt(3).count
+                child("btn_SendKp").clicked()
+                tryVerify(function () { return SimJoints.pt(3).count >= before + 3 }, 2000, "frames at the tick rate")
+                var pt = SimJoints.pt(3)
+                verify(Math.abs(pt.kp - 20) < 0.5, "kp " + pt.kp)
+                verify(Math.abs(pt.kd - 1) < 0.05, "kd " + pt.kd)
+                verify(Math.abs(pt.position - 0.25) < 0.01, "position " + pt.position)
+                compare(w.lastRefusal, "")
+                child("btn_stop").clicked()
+            } finally {
+                w.closeSafely()
+                win = null
+                CompositeSys.remove(id)
+            }
+        }
+
         // The CANopen window against the simulated drive: configure, activate, send.
         function test_endToEndCanOpenConfigureActivateSend() {
             SimJoints.reset()
