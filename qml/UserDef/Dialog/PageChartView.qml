@@ -199,8 +199,17 @@ Rectangle {
             }
             HandText { text: qsTr("电机:"); font.pixelSize: 12 }
             HandText { objectName: "nameText"; text: pageChartView.dialogCtrlName; textFormat: Text.PlainText; font.pixelSize: 12; font.italic: true }
-            HandText { id: temp_text; objectName: "temp_text"; text: ""; font.pixelSize: 12 }
-            Item { Layout.fillWidth: true }
+            // The readings give way (elided) on a narrow page, so that the buttons at the right
+            // end of the row stay on screen.
+            HandText {
+                id: temp_text
+                objectName: "temp_text"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                elide: Text.ElideRight
+                text: ""
+                font.pixelSize: 12
+            }
             CCheckBox { id: check_axis; objectName: "check_axis"; Layout.preferredWidth: 80; text: qsTr("Axis") }
             CCheckBox { id: check_i_kalman; objectName: "check_i_kalman"; Layout.preferredWidth: 80; text: qsTr("滤波电流") }
             CBasicButton {

@@ -14,7 +14,8 @@ CWindow {
     id: winChartViews
     minimumWidth: 1060
     minimumHeight: 640
-    width: 1060
+    // Wide enough for the whole top row with its readings.
+    width: 1240
     height: 640
     visible: false
     havePrompt: true
@@ -168,14 +169,18 @@ CWindow {
                 titleWidth: 80
                 value: "00:00:00"
             }
+            // The readings give way (elided) when the window is narrow, so that the buttons at
+            // the right end of the row stay on screen.
             CText {
                 id: temp_text
                 objectName: "temp_text"
                 Layout.preferredHeight: 32
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                elide: Text.ElideRight
                 text: ""
                 color: gConfig.contentDefaultTextColor
             }
-            Item { Layout.fillWidth: true }
             CCheckBox {
                 id: check_axis
                 objectName: "check_axis"

@@ -12,7 +12,8 @@ CWindow {
     id: window_mulchart
     minimumWidth: 960
     minimumHeight: 600
-    width: 960
+    // Wide enough for a page's whole top row with its readings.
+    width: 1160
     height: 600
     visible: false
     havePrompt: true
