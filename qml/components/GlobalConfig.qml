@@ -495,7 +495,7 @@ QtObject {
             ptmodeTitle: "#303133"
             ptPositionTextColor: "#FF6465"
             ptdark: "#666666"
-            ptbtn: "#FFFFFF"
+            ptbtn: "#EDEDED"
             handBackGroundColor: "#F5F5F5"
             handSplitviewColor: "white"
             handTextColor: "black"
