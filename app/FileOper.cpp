@@ -1,6 +1,7 @@
 #include "FileOper.h"
 #include "AppLog.h"
 #include "CsvText.h"
+#include "FileNames.h"
 #include "QmlPath.h"
 
 #include <QCoreApplication>
@@ -265,12 +266,7 @@ QVariantMap FileOper::parseCSVData(const QByteArray &bytes)
 
 QString FileOper::uniqueFilePath(QString folder, QString baseName, QString suffix, QStringList taken)
 {
-    QString name = baseName;
-    name.replace(QLatin1String(".."), QLatin1String("_"));
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    if (name.isEmpty())
-        name = QStringLiteral("_");
+    const QString name = safeFileName(baseName);
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     QString path = dir.filePath(name + suffix);
     for (int n = 2; QFileInfo::exists(path) || taken.contains(path); ++n)

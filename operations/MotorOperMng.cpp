@@ -5,6 +5,7 @@
 #include "MmlCmdParser.h"
 #include "MotorCmdParser.h"
 #include "MotorCmdType.h"
+#include "FileNames.h"
 #include "MotorFile.h"
 #include "JointTestPara.h"
 #include "MotorGetParaMng.h"
@@ -821,7 +822,7 @@ int MotorOperMng::startCollectData(int ctrlId)
     if (!oper)
         return -1;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd_hh_mm_ss_zzz"));
-    const QString base = oper->name().isEmpty() ? stamp : oper->name() + QLatin1Char('_') + stamp;
+    const QString base = oper->name().isEmpty() ? stamp : safeFileName(oper->name()) + QLatin1Char('_') + stamp;
     oper->startCollect(m_dataRoot + QStringLiteral("/data/") + base + QStringLiteral(".csv"),
                        oper->name().isEmpty() ? QStringLiteral("电机") : oper->name());
     m_sampleTimer->start(m_timing.sampleMs);

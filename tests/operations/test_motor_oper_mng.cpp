@@ -253,6 +253,18 @@ TEST_F(MotorOperMngTest, ZeroingMakesThePresentPositionTheZeroAndSavesIt)
     EXPECT_EQ(mng->modMotionPara(99, {{"ANGLE_ZERO", 0}}), -1);
 }
 
+// A joint's name becomes part of its recording's file name: it never leads out of the data folder.
+TEST_F(MotorOperMngTest, TheRecordingStaysInTheDataFolderWhateverTheJointsName)
+{
+    const int a = connectJoint(5, "../../J1");
+    ASSERT_EQ(mng->startCollectData(a), 1);
+    const QString recording = mng->oper(a)->collectFilePath();
+    EXPECT_TRUE(recording.startsWith(dataDir.path() + "/data/____J1_")) << recording.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(recording));
+    EXPECT_EQ(QFileInfo(recording).absolutePath(), dataDir.path() + "/data");
+    ASSERT_EQ(mng->stopCollectData(a), 1);
+}
+
 TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
 {
     const int a = connectJoint(5, "J1");
