@@ -1,7 +1,9 @@
 // Frame time of the action graph editor with 100 nodes and 150 connections, while one node is
-// dragged (its connections repaint at every step) and while the canvas pans (the grid and
-// every connection repaint); read against 16.7 ms, one 60 Hz frame. Run it under Xvfb.
+// dragged (its connections repaint at every step) and while the canvas pans; read against
+// 16.7 ms, one 60 Hz frame, and the process's CPU per frame against the wall time (the rest is
+// waiting for a loaded X server). Run it under Xvfb.
 #include "AppStartup.h"
+#include "BenchSupport.h"
 #include "FrameSupport.h"
 
 #include <QApplication>
@@ -9,7 +11,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -63,6 +67,7 @@ void BM_GraphEditorFrame(benchmark::State &state)
         frame(window);
     const bool pan = state.range(0) != 0;
     int n = 0;
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         ++n;
         QMetaObject::invokeMethod(root.get(), pan ? "panStep" : "dragStep", Q_ARG(QVariant, n));
@@ -72,6 +77,8 @@ void BM_GraphEditorFrame(benchmark::State &state)
         }
     }
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    // The process's own work per frame (GUI thread and the software renderer's threads).
+    state.counters["cpu_ms_per_frame"] = 1000.0 * (processCpuSeconds() - cpu0) / double(std::max<int64_t>(1, n));
 }
 // 0: drag one node with its connections; 1: pan the canvas.
 BENCHMARK(BM_GraphEditorFrame)->ArgNames({"pan"})->Arg(0)->Arg(1)
@@ -81,6 +88,12 @@ BENCHMARK(BM_GraphEditorFrame)->ArgNames({"pan"})->Arg(0)->Arg(1)
 
 int main(int argc, char **argv)
 {
+    // One thread and no vertical sync: the time a frame costs, not how long the (loaded) X
+    // server takes to show it; with the threaded loop most of a frame was spent in the swap.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
     std::printf("Frame time with 100 nodes and 150 connections; one 60 Hz frame is 16.7 ms.\n");
     benchmark::Initialize(&argc, argv);
