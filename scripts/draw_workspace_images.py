@@ -105,6 +105,16 @@ def arrow(c, ink, acc, right):
         c.line([(26, 13), (17, 22), (26, 31)], acc, 3)
 
 
+def command_panel(c, ink, acc, down):
+    # A console frame with a chevron saying whether the command panel folds down or opens up.
+    c.rect(3, 5, 29, 27, outline=ink, width=2, radius=3)
+    c.line([(8, 11), (12, 14), (8, 17)], ink, 2)
+    if down:
+        c.line([(15, 17), (20, 22), (25, 17)], acc, 2.5)
+    else:
+        c.line([(15, 22), (20, 17), (25, 22)], acc, 2.5)
+
+
 def logo(c, ink, acc):
     c.rect(8, 8, 120, 120, fill="#2A2A2A", radius=24)
     c.circle(64, 64, 40, outline=acc, width=10)
@@ -169,6 +179,13 @@ def main():
             arrow(c, ink, RED, right)
             c.save(out("imgs", "DiyImgs", "pannel",
                        ("arrowR" if right else "arrowL") + ("Light" if light else "") + ".png"))
+
+    for down in (True, False):
+        for light, ink in ((False, DARK_INK), (True, LIGHT_INK)):
+            c = Canvas(32)
+            command_panel(c, ink, RED, down)
+            c.save(out("imgs", "DiyImgs", "cmd",
+                       ("ctrlDown" if down else "ctrlUp") + ("Light" if light else "") + ".png"))
 
     c = Canvas(128)
     logo(c, DARK_INK, RED)

@@ -22,15 +22,6 @@ CPage {
     signal pageSwitch(bool enter)
     signal preModelUpdata()
 
-    // The control view lives at stack index 1 once it is there; until then nothing else reads it.
-    function controlViewCall(fn) {
-        if (typeof controlView !== "undefined" && controlView && typeof controlView[fn] === "function")
-            controlView[fn]()
-    }
-    function controlViewValue(prop) {
-        return typeof controlView !== "undefined" && controlView ? controlView[prop] : null
-    }
-
     // A row of the preset model list chosen: the first does nothing, the last rebuilds the list.
     function choosePreModel(index) {
         if (index <= 0 || index >= listModel_preModel.count)
@@ -59,14 +50,14 @@ CPage {
         anchors.fill: parent
         linkenable: comboBox_Mode.currentIndex === 0
         mouseMainHoldFlag: assembleView.mouseMainHoldFlag
-        repeaterIndicator: userDefinedPage.controlViewValue("repeaterIndicator")
+        repeaterIndicator: controlView.repeaterIndicator
     }
 
     SaveLoad {
         id: item_SaveLoad
         objectName: "item_SaveLoad"
-        repeaterIndicator: userDefinedPage.controlViewValue("repeaterIndicator")
-        onLoaded: userDefinedPage.controlViewCall("groupPannelUpdate")
+        repeaterIndicator: controlView.repeaterIndicator
+        onLoaded: controlView.groupPannelUpdate()
     }
 
     ListModel {
@@ -118,9 +109,11 @@ CPage {
             ListElement { key: qsTr("控制模式"); imageOn: "qrc:/imgs/DiyImgs/controlOn.png"; imageOff: "qrc:/imgs/DiyImgs/controlOff.png" }
         }
         onCurrentIndexChanged: {
-            if (assembleView) // null while the page is still being made
+            // Both views are null while the page is still being made.
+            if (assembleView)
                 assembleView.foucsClear()
-            userDefinedPage.controlViewCall("foucsClear")
+            if (controlView)
+                controlView.foucsClear()
         }
     }
 
@@ -135,6 +128,10 @@ CPage {
         AssembleView {
             id: assembleView
             objectName: "assembleView"
+        }
+        ControlView {
+            id: controlView
+            objectName: "controlView"
         }
     }
 

@@ -156,6 +156,17 @@ public:
         });
         return ms;
     }
+    // Off the bus until plugged back in: the host's keep-alive then loses the module.
+    Q_INVOKABLE void unplug(int moduleId)
+    {
+        if (m_joints.count(moduleId))
+            m_bus.detachNode(m_joints[moduleId].get());
+    }
+    Q_INVOKABLE void plug(int moduleId)
+    {
+        if (m_joints.count(moduleId))
+            m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_joints[moduleId]);
+    }
     Q_INVOKABLE void raiseError(int moduleId, int bits)
     {
         if (m_joints.count(moduleId))

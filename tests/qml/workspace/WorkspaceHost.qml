@@ -11,6 +11,7 @@ Item {
     property alias page: userDefinedPage
     property alias theme: gConfig
     property alias remoteTargets: globalRemoteParamsListModel
+    property alias imageQuality: view3dImageQuality
 
     width: 1280
     height: 800

@@ -2,10 +2,16 @@
 // views against the application's own configuration, file utilities and facade.
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
+#include "../SimJoints.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
+#include "ExternalProcessMnger.h"
 #include "FileOper.h"
+#include "SimEcatCard.h"
+#include "SimEcatDrive.h"
+#include "platform/EcmXfuLib.h"
+#include "transport/EcatDeviceMap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +24,7 @@
 #include <QtQuickTest>
 
 #include <malloc.h>
+#include <memory>
 
 class WorkspaceProbe : public QObject
 {
@@ -48,6 +55,10 @@ public:
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
     }
     Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
+    Q_INVOKABLE bool makeExecutable(const QString &path) const
+    {
+        return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    }
     Q_INVOKABLE bool makeDir(const QString &path) const { return QDir().mkpath(path); }
     Q_INVOKABLE bool removeDir(const QString &path) const { return QDir(path).removeRecursively(); }
     Q_INVOKABLE QString folder() const { return m_folder; }
@@ -80,7 +91,17 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         AppStartup::registerQmlTypes();
-        const QString folder = publishRunnerConfig(engine);
+        if (!m_sim)
+            m_sim = new SimJoints(false, this);
+        // One EtherCAT drive behind the PCIe card library (device type 1, slave 0).
+        if (!m_card) {
+            m_card = std::make_unique<SimEcatCard>();
+            m_card->setDevTypes({1});
+            m_card->addSlave(std::make_shared<SimEcatDrive>());
+            setEcmCardBackend(m_card.get());
+        }
+        m_sim->reset();
+        const QString folder = publishRunnerContext(engine, m_sim);
         auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>();
         files->setModelDir(folder + QStringLiteral("/model"));
         auto *facade = new CompositeSys(engine);
@@ -88,8 +109,20 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
         context->setContextProperty(QStringLiteral("WorkspaceProbe"), new WorkspaceProbe(folder, engine));
+        // Programs run from the configuration's folder, where a test puts its stand-ins.
+        context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
     }
-    void cleanupTestCase() { controllertable::clear(); }
+    void cleanupTestCase()
+    {
+        controllertable::clear();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        m_card.reset();
+    }
+
+private:
+    SimJoints *m_sim = nullptr; // child of this object
+    std::unique_ptr<SimEcatCard> m_card;
 };
 
 ZEM_QUICK_TEST_MAIN("zem_qml_workspace", Setup)

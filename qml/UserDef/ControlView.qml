@@ -1,0 +1,583 @@
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.platform as Platform
+import "../components/basic"
+import "../components/basic/hand"
+import "../dialogs"
+import "Dialog"
+import "Pannel"
+import "../js/PromptDialog.js" as PromptDialog
+
+// The control mode over the workspace scene: one label and one object menu per placed object,
+// picking and menus, the facade's device reports turned into model movements, label colours and
+// menu state, the command panel, the settings panel, the model chooser, the group panel, the
+// shared remote target list and the tool windows all objects share.
+Rectangle {
+    id: controlView
+    objectName: "controlView"
+
+    property alias repeaterIndicator: jointNodeInd
+    property alias repeater_menu: repeater_menu
+    property alias mouseMain: mouseMain
+    property alias controlPannel: controlPannel
+    property alias pannel_group: pannel_group
+    property alias combobox_preModel: combobox_preModel
+    property alias mmlView: mmlView
+    property alias operateMenu_blank: operateMenu_blank
+    property alias dialogMotion: dialogMotion
+    property alias dialogMulChartView: dialogMulChartView
+    property alias dialogFrictionTest: dialogFrictionTest
+    property alias dialogCompare: dialogCompare
+    property alias dialogAutoSetPara: dialogAutoSetPara
+    property alias mujocoSimLoad: mujocoSimLoad
+    // The joints whose last reported angle lay outside -180 to 180 degrees.
+    property var invalidJoints: []
+    readonly property string simulatorProgram: "external_programs/MUJOCO/basic.exe"
+
+    signal sig3DObjSelected(var obj3d)
+    signal sigUpdateMmlCmdObj()
+    signal sigCloseAllErrorDialogs()
+
+    color: "transparent"
+    clip: true
+
+    onSigUpdateMmlCmdObj: mmlView.updateObjList()
+    Component.onCompleted: sigUpdateMmlCmdObj()
+
+    // `loader` untyped: the repeaters hand out their delegates as plain items.
+    function loadedItem(loader) { return loader && loader.item ? loader.item : null }
+    function menuAt(index) { return loadedItem(repeater_menu.itemAt(index)) }
+    function callOn(obj, fn) {
+        if (obj && typeof obj[fn] === "function")
+            obj[fn]()
+    }
+
+    function foucsClear() { mouseMain.foucsClear() }
+    function get3DModelList() { return listModel_3dmodel }
+    function groupPannelUpdate() { pannel_group.updata() }
+
+    // The text colour of an object's label from its menu's connection and link state.
+    function getLabelColor(index, type) {
+        if (type !== "Joint" && type !== "Hand")
+            return gConfig.rectTextColor
+        var menu = menuAt(index)
+        if (!menu || !menu.getConnectState())
+            return gConfig.rectTextColor
+        var link = menu.getLinkState()
+        if (link === false || link === 0)
+            return "red"
+        if (link === true || link === 1)
+            return "green"
+        return gConfig.rectTextColor
+    }
+
+    function updateNodeIndByState(ctrlId, connState) {
+        var index = combineConn.getItemIndexByCtrlId(ctrlId)
+        if (index < 0 || index >= listModel_3dmodel.count) {
+            console.error("listModel_3dmodel.get(" + index + ") is undefined or invalid index!")
+            return
+        }
+        var record = listModel_3dmodel.get(index)
+        if (!record) {
+            console.error("listModel_3dmodel.get(" + index + ") is undefined!")
+            return
+        }
+        var label = jointNodeInd.itemAt(index)
+        if (label)
+            label.labelColor = getLabelColor(index, record.type)
+    }
+
+    function checkAnglesBeforeSetZero() {
+        if (invalidJoints.length === 0)
+            return true
+        var message = qsTr("以下关节角度超出范围[-180°, 180°]：") + "\n"
+        for (var i = 0; i < invalidJoints.length; ++i)
+            message += combineConn.getItemIndexByCtrlId(invalidJoints[i]) + " "
+        message += qsTr("请调整角度后再设置零位")
+        PromptDialog.openPrompt(controlView, message, "warning")
+        return false
+    }
+
+    // An angle report outside -180..180 marks the joint; a later one inside clears it.
+    function noteAngle(ctrlId, angle) {
+        var list = invalidJoints.slice()
+        var at = list.indexOf(ctrlId)
+        if (angle > 180 || angle < -180) {
+            if (at < 0) {
+                console.log("getNodeIndiItemByCtrlId push", ctrlId)
+                list.push(ctrlId)
+                invalidJoints = list
+            }
+        } else if (at >= 0) {
+            console.log("getNodeIndiItemByCtrlId try erase", ctrlId)
+            list.splice(at, 1)
+            invalidJoints = list
+        }
+    }
+
+    // --- remote agent targets (the window's shared list) ---
+    function addGlobalRemoteParam(name, ip, localip, targetPort, localPort) {
+        console.log("添加全局远程参数:", name, ip, localip, targetPort, localPort)
+        var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
+        var list = globalRemoteParamsListModel
+        for (var i = 0; i < list.count; ++i) {
+            if (list.get(i).value === name) {
+                list.set(i, row)
+                return
+            }
+        }
+        list.append(row)
+        console.log("新增全局远程参数:", name)
+    }
+    function getGlobalRemoteParams() { return globalRemoteParamsListModel }
+    function findGlobalRemoteParam(name) {
+        var list = globalRemoteParamsListModel
+        for (var i = 0; i < list.count; ++i) {
+            if (list.get(i).value === name)
+                return list.get(i)
+        }
+        return null
+    }
+    function onAddUdpSaveRemoteTarget(name, ip, localip, targetPort, localPort) {
+        console.log("SaveLoadControlView: 添加UDP远程目标", name, ip, localip, targetPort, localPort)
+        addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
+        if (typeof dialogAutoCreta !== "undefined" && dialogAutoCreta)
+            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+    }
+
+    // --- hosted windows: what the view adds to them ---
+    readonly property var commuFields: ["deviceIndex", "canType", "canIndex", "baudRate", "appId", "connectType",
+                                        "devType", "cycleTime", "masterIndex", "slvId", "remote_target",
+                                        "remote_target_ip", "remote_local_ip", "remote_target_port",
+                                        "remote_local_port"]
+    // The communication dialog opens: the record of the dialog's `name` into the dialog.
+    function commuDialogOpened(dialog) {
+        console.log("dialogCommu.name", dialog.name)
+        var index = combineConn.getModelIndex(listModel_3dmodel, dialog.name)
+        if (index < 0 || index >= listModel_3dmodel.count) {
+            console.error("无效的modelIndex:", index, "listModel_3dmodel.count:", listModel_3dmodel.count)
+            return false
+        }
+        var record = listModel_3dmodel.get(index)
+        if (!record) {
+            console.error("无法获取模型项，modelIndex:", index)
+            return false
+        }
+        commuFields.forEach(function (f) { dialog[f] = record[f] })
+        dialog.matchSwitchIndex = record.isMatch ? 0 : 1
+        return true
+    }
+    // Accepted: the dialog's values back into the record of its `name`.
+    function commuDialogAccepted(dialog) {
+        var index = combineConn.getModelIndex(listModel_3dmodel, dialog.name)
+        if (index < 0)
+            return false
+        commuFields.forEach(function (f) { listModel_3dmodel.setProperty(index, f, dialog[f]) })
+        listModel_3dmodel.setProperty(index, "isMatch", dialog.matchSwitchIndex === 0)
+        return true
+    }
+    // Before a firmware upgrade: every other joint and hand lets go of its adapter.
+    function disconnectAllOtherMotors(excludeCtrlId) {
+        console.log("收到断开其他电机连接的信号，排除ID:", excludeCtrlId, "类型:", typeof excludeCtrlId)
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var record = listModel_3dmodel.get(i)
+            if (record.type !== "Joint" && record.type !== "Hand")
+                continue
+            var menu = menuAt(i)
+            if (!menu)
+                continue
+            if (menu.ctrlId !== excludeCtrlId) {
+                console.log("断开电机连接:", record.name, "ctrlId:", menu.ctrlId)
+                menu.disConnDevice()
+            } else {
+                console.log("跳过当前电机:", record.name, menu.ctrlId)
+            }
+        }
+    }
+
+    function launchSimulator(fileUrl) {
+        var localPath = FileOper.toLocalFilePath(String(fileUrl))
+        return ExternalProcessMnger.start(simulatorProgram, localPath)
+    }
+
+    // The device reports of the facade, each handed to the object of its ctrlId.
+    Connections {
+        id: combineConn
+        target: CompositeSys
+
+        function getModelIndex(listModel, name) {
+            for (var i = 0; i < listModel.count; ++i) {
+                if (listModel.get(i).name === name)
+                    return i
+            }
+            return -1
+        }
+        function getItemIndexByCtrlId(ctrlId) {
+            var name = CompositeSys.getName(ctrlId)
+            // A ctrlId without a controller has the empty name, which no placed object carries.
+            if (name === "")
+                return -1
+            return getModelIndex(listModel_3dmodel, name)
+        }
+        function get3DObjectByCtrlId(ctrlId) {
+            var index = getItemIndexByCtrlId(ctrlId)
+            return index < 0 ? undefined : originPoint.get3dModelObj(index)
+        }
+        function getMenuItemByCtrlId(ctrlId) {
+            var index = getItemIndexByCtrlId(ctrlId)
+            if (index < 0)
+                return undefined
+            var menu = controlView.menuAt(index)
+            return menu ? menu : undefined
+        }
+        function getNodeIndiItemByCtrlId(ctrlId) {
+            var index = getItemIndexByCtrlId(ctrlId)
+            return index < 0 ? undefined : jointNodeInd.itemAt(index)
+        }
+
+        function onSigMotionParaChg(ctrlId, paraObj) {
+            var menu = getMenuItemByCtrlId(ctrlId)
+            if (!menu)
+                return
+            menu.updateMotionPara(paraObj)
+            menu.setCtrlEnable(true)
+        }
+        function onSigConnectStateChg(ctrlId, state) {
+            var index = getItemIndexByCtrlId(ctrlId)
+            if (index < 0 || index >= listModel_3dmodel.count) {
+                console.warn("Invalid index: " + index + ", skip update.")
+                return
+            }
+            var type = listModel_3dmodel.get(index).type
+            var linkState = Number(state)
+            var menu = controlView.menuAt(index)
+            if (menu) {
+                if (linkState !== 1 && type === "Joint")
+                    menu.setCtrlEnable(false)
+                menu.setLinkState(linkState)
+            }
+            var label = jointNodeInd.itemAt(index)
+            if (label)
+                label.labelColor = controlView.getLabelColor(index, type)
+        }
+        function onSigAngleChg(ctrlId, angle, duration) {
+            var obj = get3DObjectByCtrlId(ctrlId)
+            if (!obj)
+                return
+            // Objects without these properties simply stay still.
+            try { obj.animationDuration = duration } catch (e) {}
+            try { obj.motorAngle = angle } catch (e) {}
+            var label = getNodeIndiItemByCtrlId(ctrlId)
+            if (!label)
+                return
+            label.jointAngle = angle.toFixed(5)
+            label.angleUnit = dialogMotion.angleUnit
+            controlView.noteAngle(ctrlId, angle)
+        }
+        function onSigHandAngleChg(ctrlId, fingerId, angle, duration) {
+            var obj = get3DObjectByCtrlId(ctrlId)
+            if (!obj)
+                return
+            var fingers = { 1: ["littlePosAnimatDuration", "littlePos", 1],
+                            2: ["ringPosAnimatDuration", "ringPos", 1],
+                            3: ["midPosAnimatDuration", "midPos", 1],
+                            4: ["indexPosAnimatDuration", "indexPos", 1],
+                            5: ["thumbDownPosAnimatDuration", "thumbdownPos", 1],
+                            6: ["thumbUpPosAnimatDuration", "thumbupPos", 4 / 9] }
+            var f = fingers[fingerId]
+            if (!f)
+                return
+            try {
+                obj[f[0]] = duration
+                obj[f[1]] = angle * f[2]
+            } catch (e) {}
+        }
+        function onSigCanCommuParaChg(ctrlId, event, newParaVal) {
+            var menu = getMenuItemByCtrlId(ctrlId)
+            if (!menu)
+                return
+            if (event === 0)
+                menu.chgCanAppId(newParaVal)
+            else if (event === 1)
+                menu.chgCanBaudRate(newParaVal)
+        }
+        function onSigErrorInfos(ctrlId, startTime, errorTime, errors) {
+            var menu = getMenuItemByCtrlId(ctrlId)
+            if (menu)
+                menu.noticeAlarm(startTime, errorTime, errors)
+        }
+    }
+
+    Connections {
+        target: view3d
+        function onCleared() { mouseMain.pickInit() }
+    }
+
+    DialogFile {
+        id: mujocoSimLoad
+        title: "Load File"
+        fileMode: Platform.FileDialog.OpenFile
+        folder: "file:///" + FileOper.getAppDirPath() + "/model"
+        nameFilters: ["XML files(*.xml)"]
+        defaultSuffix: "xml"
+        onAccepted: controlView.launchSimulator(file)
+        onRejected: console.log("mujocoSimLoad dialog was canceled")
+    }
+
+    // The labels project into the page-filling scene, while this view is inset by the page margin.
+    Item {
+        x: -userDefinedPage.pageMargin
+        y: -userDefinedPage.pageMargin
+        width: view3d.width
+        height: view3d.height
+
+    Repeater {
+        id: jointNodeInd
+        model: listModel_3dmodel
+        delegate: NodeIndicator {
+            view3D: view3d
+            isFocused: true
+            size: 2
+            isShow: model.type === "Joint" || model.type === "Hand"
+            labelColor: controlView.getLabelColor(index, model.type)
+            Component.onCompleted: menuItem = controlView.menuAt(index)
+        }
+    }
+    }
+
+    Repeater {
+        id: repeater_menu
+        model: listModel_3dmodel
+        delegate: Loader {
+            id: menuLoader
+            source: model.type === "Hand" ? "qrc:/qml/UserDef/Menu/HandMenu.qml"
+                                          : "qrc:/qml/UserDef/Menu/MotorMenu.qml"
+            onLoaded: {
+                if (model.type === "Hand")
+                    item.setCommuPara(model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
+                                      model.rs485StopBit, model.rs485CheckBit)
+                var label = jointNodeInd.itemAt(index)
+                if (label)
+                    label.menuItem = item
+                controlView.sigUpdateMmlCmdObj()
+            }
+        }
+    }
+
+    // The blank-space menu; its document is the scene menu's.
+    Loader {
+        id: operateMenu_blank
+        objectName: "operateMenu_blank"
+        property vector3d pastePos: Qt.vector3d(0, 0, 0)
+        source: "qrc:/qml/UserDef/Menu/ControlMenu.qml"
+        onLoaded: item.dialogFrictionTest = dialogFrictionTest
+        function popup() {
+            if (!item)
+                return
+            item.pastePos = pastePos
+            item.popup()
+        }
+    }
+
+    MouseArea {
+        id: mouseMain
+        objectName: "mouseMain"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+        property var pickResult: null
+        property var pickResultLast: null
+        property int xOffset: userDefinedPage.pageMargin
+        property int yOffset: userDefinedPage.pageMargin
+
+        function pickcheck(obj) { return !!obj && !!obj.objectHit }
+        function foucs(obj, isPoint) {
+            obj.objectHit.isPoint = isPoint
+            obj.objectHit.isSelect = true
+        }
+        function unfoucs(obj) {
+            obj.objectHit.isSelect = false
+            obj.objectHit.isPoint = false
+        }
+        function foucsClear() {
+            if (pickcheck(pickResultLast))
+                unfoucs(pickResultLast)
+        }
+        function pickInit() {
+            pickResult = null
+            pickResultLast = null
+        }
+
+        onPressed: (mouse) => { pickResult = view3d.pick(mouse.x + xOffset, mouse.y + yOffset) }
+        onClicked: (mouse) => handleClick(mouse)
+
+        function handleClick(mouse) {
+            var hit = pickcheck(pickResult)
+            var last = pickcheck(pickResultLast)
+            if (!hit || (last && pickResult.objectHit !== pickResultLast.objectHit))
+                foucsClear()
+            if (hit && (!last || pickResult.objectHit !== pickResultLast.objectHit
+                        || !pickResultLast.objectHit.isSelect)) {
+                foucs(pickResult, false)
+                pickResultLast = pickResult
+            }
+            if (pannel_group.visible)
+                pannel_group.init()
+            if (mouse.button === Qt.LeftButton) {
+                controlView.sig3DObjSelected(pickResult)
+                return
+            }
+            if (hit) {
+                var index = pickResult.objectHit.root.loaderObj.repeaterIndex
+                var menu = controlView.menuAt(index)
+                if (!menu)
+                    return
+                var selected = pickResultLast.objectHit.root
+                if (selected.type === "Joint")
+                    menu.obj3D = selected
+                menu.popUp()
+            } else {
+                operateMenu_blank.pastePos = view3d.mapTo3DScene(Qt.vector3d(mouse.x + xOffset, mouse.y + yOffset, 600))
+                operateMenu_blank.popup()
+            }
+        }
+    }
+
+    Item {
+        objectName: "chartHandleHolder"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 10
+        anchors.bottomMargin: 10
+        width: 160
+        height: 30
+        z: 1
+
+        WinHandle {
+            id: chartHandle
+            objectName: "chartHandle"
+            window: dialogMulChartView
+            rangeHandle: controlView
+            onVisibleChanged: {
+                if (!visible)
+                    return
+                x = Qt.binding(function () { return btn_ctrl.width })
+                y = Qt.binding(function () { return -mmlView.height - 2 })
+            }
+        }
+    }
+
+    PannelControlControl {
+        id: controlPannel
+        height: controlView.height - mmlView.height - 12
+    }
+
+    CComboBox {
+        id: combobox_preModel
+        objectName: "combobox_preModel"
+        x: 170
+        y: 0
+        width: 180
+        height: 40
+        model: listModel_preModel
+        textRole: "key"
+        property bool updatable: true
+        onActivated: (index) => {
+            if (!updatable)
+                return
+            userDefinedPage.choosePreModel(index)
+        }
+        Connections {
+            target: userDefinedPage
+            function onPreModelUpdata() {
+                combobox_preModel.updatable = false
+                var at = 0
+                for (var i = 0; i < listModel_preModel.count; ++i) {
+                    if (listModel_preModel.get(i).key === userDefinedPage.currentModel) {
+                        at = i
+                        break
+                    }
+                }
+                combobox_preModel.currentIndex = at
+                combobox_preModel.updatable = true
+            }
+        }
+    }
+
+    PannelGroup {
+        id: pannel_group
+        objectName: "pannel_group"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        visible: false
+    }
+
+    SplitView {
+        id: splitView_left
+        anchors.fill: parent
+        orientation: Qt.Vertical
+        handle: Rectangle {
+            implicitWidth: 4
+            implicitHeight: 4
+            color: "transparent"
+        }
+
+        Rectangle {
+            color: "transparent"
+            SplitView.fillHeight: true
+
+            HandButton {
+                id: btn_ctrl
+                objectName: "btn_ctrl"
+                width: 120
+                height: 36
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 6
+                text: qsTr("控制")
+                textSize: 14
+                isImg: true
+                imgHeight: 24
+                borderWidth: 1
+                borderColor: isSelect ? gConfig.handTittlLineColor : gConfig.handButtonBorderReleaseColor
+                source: gConfig.currentTheme === 0
+                        ? (mmlView.visible ? "qrc:/imgs/DiyImgs/cmd/ctrlDown.png" : "qrc:/imgs/DiyImgs/cmd/ctrlUp.png")
+                        : (mmlView.visible ? "qrc:/imgs/DiyImgs/cmd/ctrlDownLight.png" : "qrc:/imgs/DiyImgs/cmd/ctrlUpLight.png")
+                onClicked: mmlView.visible = !mmlView.visible
+            }
+        }
+
+        // The command-language panel; its document is the action editor's.
+        Loader {
+            id: mmlView
+            objectName: "mmlView"
+            SplitView.preferredHeight: 126
+            SplitView.minimumHeight: 126
+            source: "qrc:/qml/UserDef/MmlCommandView.qml"
+            function updateObjList() { controlView.callOn(item, "updateObjList") }
+        }
+    }
+
+    // The tool windows every object shares; a menu points one at its object before opening it.
+    WinSetJointMotion {
+        id: dialogMotion
+        height: controlView.height - mmlView.height - 36
+        onClosed: controlView.motionDialogClosed()
+    }
+    WinMulChartView { id: dialogMulChartView }
+    DialogFrictionTest { id: dialogFrictionTest }
+    PannelVersionCompare { id: dialogCompare }
+    DialogAutoSetPara {
+        id: dialogAutoSetPara
+        onAccepted: console.log("用户确认配置参数")
+    }
+
+    function motionDialogClosed() {
+        var index = combineConn.getItemIndexByCtrlId(dialogMotion.ctrlId)
+        if (index < 0)
+            return
+        listModel_3dmodel.setProperty(index, "reduceRatio", dialogMotion.reduceRatio)
+        listModel_3dmodel.setProperty(index, "maxAngle", dialogMotion.maxAngle)
+        listModel_3dmodel.setProperty(index, "minAngle", dialogMotion.minAngle)
+        listModel_3dmodel.setProperty(index, "encoderNum", dialogMotion.encoderNum)
+    }
+}
