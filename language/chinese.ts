@@ -462,6 +462,24 @@
     </message>
 </context>
 <context>
+    <name>ControlView</name>
+    <message>
+        <location filename="../qml/UserDef/ControlView.qml" line="93"/>
+        <source>以下关节角度超出范围[-180°, 180°]：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ControlView.qml" line="96"/>
+        <source>请调整角度后再设置零位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/ControlView.qml" line="536"/>
+        <source>控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
@@ -4595,6 +4613,137 @@
     </message>
 </context>
 <context>
+    <name>PannelControlControl</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
+        <source>视角名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
+        <source>视角名称已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
+        <source>视角添加成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
+        <source>视角切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
+        <source>输入并按下Enter以创建新视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
+        <source>缩放模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
+        <source>信息显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
+        <source>画质调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
+        <source>VeryHigh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
+        <source>NoAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
+        <source>SSAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
+        <source>MSAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
+        <source>显示网格</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PannelGroup</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="80"/>
+        <source>创建分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="109"/>
+        <source>名称不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="119"/>
+        <source>创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="126"/>
+        <source>选择分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="131"/>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="150"/>
+        <source>选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="155"/>
+        <source>当前电机: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="156"/>
+        <source>当前分组: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PannelVersionCompare</name>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="15"/>
@@ -5215,17 +5364,17 @@
 <context>
     <name>UserDefinedPage</name>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="79"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="70"/>
         <source>模型:空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="81"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="72"/>
         <source>模型: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="82"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="73"/>
         <source>点击刷新模型</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5235,72 +5384,72 @@
         <translation></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="117"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="108"/>
         <source>构建模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="118"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="109"/>
         <source>控制模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="202"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="199"/>
         <source>名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="203"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="200"/>
         <source>型号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="204"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="201"/>
         <source>通信配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="205"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="202"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="206"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="203"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="207"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="204"/>
         <source>角度限制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="208"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="205"/>
         <source>速度限制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="209"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="206"/>
         <source>温度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="210"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="207"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="211"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="208"/>
         <source>旋转</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="216"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="213"/>
         <source>角度单位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="218"/>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="215"/>
         <source>速度单位</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6538,151 +6687,151 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="236"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="240"/>
         <source>Save File as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="241"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="245"/>
         <source>CSV files(*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="263"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
         <source>电流模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="264"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="268"/>
         <source>速度模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="265"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="269"/>
         <source>位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="266"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="270"/>
         <source>输出端位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="271"/>
         <source>扭矩模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="302"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="389"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="393"/>
         <source>电流(mA):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="303"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="397"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="407"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="307"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="401"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="411"/>
         <source>速度(0.01Hz):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="304"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="408"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="412"/>
         <source>位置(cnt):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="305"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
         <source>输出端位置(cnt):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
         <source>扭矩:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="312"/>
         <source>最大速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="313"/>
         <source>误差范围</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="314"/>
         <source>采样周期</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="319"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="323"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="333"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
         <source>目标1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="334"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
         <source>最大速度1:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="335"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
         <source>停留时间1:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
         <source>目标2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="342"/>
         <source>最大速度2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="343"/>
         <source>停留时间2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="345"/>
         <source>往复运动:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="355"/>
         <source>往复运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="378"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="382"/>
         <source>轮廓转矩模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="379"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="383"/>
         <source>轮廓速度模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="380"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="384"/>
         <source>轮廓位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="381"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="385"/>
         <source>周期位置模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="427"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="431"/>
         <source>停止电机</source>
         <translation type="unfinished"></translation>
     </message>
