@@ -367,7 +367,6 @@ Rectangle {
     // The blank-space menu; its document is the scene menu's.
     Loader {
         id: operateMenu_blank
-        objectName: "operateMenu_blank"
         property vector3d pastePos: Qt.vector3d(0, 0, 0)
         source: "qrc:/qml/UserDef/Menu/ControlMenu.qml"
         onLoaded: item.dialogFrictionTest = dialogFrictionTest

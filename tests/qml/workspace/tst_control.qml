@@ -145,7 +145,7 @@ Item {
 
         function test_right_click_on_empty_space_places_the_paste_point() {
             var mouse = findChild(control, "mouseMain")
-            var menu = findChild(control, "operateMenu_blank")
+            var menu = control.operateMenu_blank
             mouseClick(mouse, 200, 200, Qt.RightButton)
             var view = findChild(page, "modelView3D")
             var expected = view.mapTo3DScene(Qt.vector3d(212, 212, 600))
