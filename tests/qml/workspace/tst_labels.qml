@@ -133,6 +133,16 @@ Item {
             compare(label.labelText, "J0<br>30.00°<br>")
         }
 
+        function test_remote_target_from_a_workspace_file_shows_on_the_label() {
+            show(["checkName", "checkCommu"])
+            var path = appDir + "/remote-label.json"
+            WorkspaceProbe.writeFile(path,
+                '[{"addMethod":"read","type":"Joint","subtype":"KPL-WJ50-60","name":"R0","parentName":"originnode","remote_target":"far","appId":4},\n'
+                + '{"type":"RemoteParams","remote_target":"far","remote_target_ip":"127.0.0.5","remote_local_ip":"127.0.0.1","remote_target_port":7001,"remote_local_port":7002}]\n')
+            compare(findChild(page, "item_SaveLoad").itemLoad(path), 0)
+            compare(control.repeaterIndicator.itemAt(0).labelText, "Remote_R0<br>Remote_dev0_cha0_id4<br>")
+        }
+
         function test_hand_lines() {
             show(["checkName", "checkCommu", "checkPosition", "checkAngle"])
             W.place(page, findChild(page, "item_SaveLoad"),
