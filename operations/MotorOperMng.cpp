@@ -762,7 +762,11 @@ int MotorOperMng::stopTestTask(const QString &testTaskCmd)
 QJsonArray MotorOperMng::checkActionAngleLimits(const QString &actionName, const QString &fileName)
 {
     QJsonArray violations;
-    for (const QString &entry : XmlHelper::instance()->collectAllActionCommands(actionName, fileName)) {
+    // A command element holds one line per target (a recorded pose has one per joint).
+    QStringList lines;
+    for (const QString &entry : XmlHelper::instance()->collectAllActionCommands(actionName, fileName))
+        lines << entry.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &entry : std::as_const(lines)) {
         MmlCmd cmd;
         if (MotorCmdParser::parse(entry, cmd) != 0 || cmd.paraValues.isEmpty())
             continue;
