@@ -541,6 +541,60 @@
     </message>
 </context>
 <context>
+    <name>DialogActionPlay</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
+        <source>动作播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
+        <source>(停止)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
+        <source>有关节角度超出限位，是否继续播放？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
+        <source>° (限位 [</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
+        <source>确定删除动作“%1”吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
+        <source>删除失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
+        <source>全部停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoSetPara</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="14"/>
@@ -2924,6 +2978,30 @@
     <message>
         <location filename="../qml/MainWidget.qml" line="84"/>
         <source>机械手</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MmlCommandView</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="191"/>
+        <source>运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="194"/>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="366"/>
+        <source>重复次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="395"/>
+        <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

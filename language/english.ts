@@ -541,6 +541,60 @@
     </message>
 </context>
 <context>
+    <name>DialogActionPlay</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
+        <source>动作播放</source>
+        <translation>Action Playback</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
+        <source>(停止)</source>
+        <translation>(Stop)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
+        <source>有关节角度超出限位，是否继续播放？</source>
+        <translation>Some joint angles are outside their limits. Play anyway?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
+        <source>° (限位 [</source>
+        <translation>° (limits [</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
+        <source>确定删除动作“%1”吗？</source>
+        <translation>Delete the action “%1”?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
+        <source>删除失败！</source>
+        <translation>Delete failed!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
+        <source>全部停止</source>
+        <translation>Stop All</translation>
+    </message>
+</context>
+<context>
     <name>DialogAutoSetPara</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="14"/>
@@ -2926,6 +2980,30 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/MainWidget.qml" line="84"/>
         <source>机械手</source>
         <translation>Hand</translation>
+    </message>
+</context>
+<context>
+    <name>MmlCommandView</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="191"/>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="194"/>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="366"/>
+        <source>重复次数</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="395"/>
+        <source>强停</source>
+        <translation>E-Stop</translation>
     </message>
 </context>
 <context>
