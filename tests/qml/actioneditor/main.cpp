@@ -1,12 +1,15 @@
 // Qt Quick Test runner for the action graph editor, against the application's own facade and
 // action store: the store works in the runner's temporary application folder, the facade drives
-// simulated joint modules. ActionFiles lets a test lay down and read action files.
+// simulated joint modules and a simulated hand on a bench serial port. ActionFiles lets a test lay
+// down and read action files.
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
 #include "../SimJoints.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
+#include "SerialPortList.h"
+#include "SimHandSerial.h"
 #include "XmlHelper.h"
 
 #include <QDir>
@@ -58,6 +61,33 @@ private:
     }
 };
 
+// A dexterous hand on a pseudo-terminal, published as a bench serial port the facade can open.
+class SimHandPort : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString portName READ portName CONSTANT)
+public:
+    explicit SimHandPort(QObject *parent = nullptr)
+        : QObject(parent), m_name(QStringLiteral("zem-actioneditor-hand-%1").arg(::getpid()))
+    {
+        if (m_serial.isOpen())
+            m_portName = publishBenchSerialPort(m_name, m_serial.portPath());
+    }
+    ~SimHandPort() override
+    {
+        if (!m_portName.isEmpty())
+            withdrawBenchSerialPort(m_name);
+    }
+    QString portName() const { return m_portName; }
+    // Finger 1..6 (little, ring, middle, index, thumb up, thumb down), where it has moved to by now.
+    Q_INVOKABLE double position(int finger) { return m_serial.hand().position(finger); }
+
+private:
+    SimHandSerial m_serial;
+    QString m_name;
+    QString m_portName;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -67,6 +97,8 @@ public slots:
         AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(false, this);
+        if (!m_hand)
+            m_hand = new SimHandPort(this);
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
         XmlHelper::instance()->setBaseDir(folder);
@@ -76,11 +108,13 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
         context->setContextProperty(QStringLiteral("ActionFiles"), new ActionFiles(engine));
+        context->setContextProperty(QStringLiteral("SimHand"), m_hand);
     }
     void cleanupTestCase() { controllertable::clear(); }
 
 private:
-    SimJoints *m_sim = nullptr; // child of this object
+    SimJoints *m_sim = nullptr;    // child of this object
+    SimHandPort *m_hand = nullptr; // child of this object
 };
 
 ZEM_QUICK_TEST_MAIN("zem_qml_actioneditor", Setup)

@@ -165,8 +165,8 @@ TestCase {
     }
 
     function test_actionLimitHeight_data() {
-        return [ { tag: "0", n: 0, h: 240 }, { tag: "6", n: 6, h: 456 }, { tag: "7", n: 7, h: 480 },
-                 { tag: "20", n: 20, h: 480 } ]
+        return [ { tag: "0", n: 0, h: 240 }, { tag: "1", n: 1, h: 276 }, { tag: "3", n: 3, h: 348 },
+                 { tag: "6", n: 6, h: 456 }, { tag: "7", n: 7, h: 480 }, { tag: "20", n: 20, h: 480 } ]
     }
     function test_actionLimitHeight(data) {
         var widget = child("appMainWidget")

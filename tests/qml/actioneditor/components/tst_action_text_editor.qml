@@ -56,6 +56,20 @@ Item {
             verify(CompositeSys.readAction("A", file).indexOf("<command>L1;</command>") >= 0, "file unchanged")
         }
 
+        // Another window deleted the action: the editor opens empty, and a save puts it back.
+        function test_deletedMeanwhile() {
+            var win = createTemporaryObject(editorComponent, mainWindow)
+            win.updateCmdShowArea("A", file)
+            var kept = win.cmdShowArea.text
+            verify(CompositeSys.deleteAction("A", file))
+            win.updateCmdShowArea("A", file)
+            compare(win.cmdShowArea.text, "", "nothing stored under that name")
+            win.setText(kept)
+            win.save()
+            compare(findChild(win.contentItem, "dialogPrompt"), null)
+            compare(CompositeSys.readAllActionNames(file), ["A"], "the edited element is added again")
+        }
+
         function test_withoutNamesNoFileIsTouched() {
             var before = ActionFiles.read(file)
             var win = createTemporaryObject(editorComponent, mainWindow)
