@@ -253,18 +253,20 @@ Item {
         }
 
         function test_runWithoutPauseEndsAtOnce_data() {
-            return [ { tag: "count 0", count: 0 }, { tag: "count 1", count: 1 } ]
+            return [ { tag: "count 0", count: 0 }, { tag: "count 1", count: 1 },
+                     { tag: "nothing the runner reads", count: 3, text: "not a command" } ]
         }
         function test_runWithoutPauseEndsAtOnce(data) {
             var view = makePanel()
             var button = findChild(view, "runButton")
             var counted = false
             button.textChanged.connect(function () { if (button.text.indexOf("--(") >= 0) counted = true })
-            view.cmdShowArea.text = "SET RUNMODE: OBJECT=\"J1\", RUNMODE=\"STOP\";"
+            view.cmdShowArea.text = data.text !== undefined ? data.text : "SET RUNMODE: OBJECT=\"J1\", RUNMODE=\"STOP\";"
             view.mmlRepeatCount = data.count
             mouseClick(button)
             tryCompare(view, "batchRunning", false, 2000)
-            verify(!counted, "one repetition shows no counter")
+            if (data.text === undefined)
+                verify(!counted, "one repetition shows no counter")
         }
 
         function test_stopButtonStopsTheList() {
