@@ -120,6 +120,8 @@ public:
         return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirware(ctrlId, fileName, password) : -1;
     }
     Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval) { motorMng.setFileDownloadInterval(ctrlId, interval); }
+    // Whether the download service still runs a transfer for the joint (it then ends it itself).
+    Q_INVOKABLE bool isFileDownloadActive(int ctrlId) const { return motorMng.isFileDownloadActive(ctrlId); }
     Q_INVOKABLE QJsonArray checkActionAngleLimits(QString actionName, QString fileName)
     {
         return motorMng.checkActionAngleLimits(actionName, fileName);
@@ -182,6 +184,11 @@ public:
     Q_INVOKABLE int rawCanWrite(int ctrlId, int motorId, QVariantList dataBytes, int queueType);
     Q_INVOKABLE int rawCanWriteJs(int ctrlId, int motorId, QJSValue dataBytes, int queueType);
     Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
+    // The CAN id the raw frames of the joint go to with this id offset; -1 when none.
+    Q_INVOKABLE double rawCanTargetId(int ctrlId, int motorId) const
+    {
+        return static_cast<double>(motorMng.rawCanTargetId(ctrlId, motorId));
+    }
     Q_INVOKABLE int rawFlat6Read(int ctrlId, int motorId, int cmdByte, int index);
     Q_INVOKABLE int rawFlat6WriteU16(int ctrlId, int motorId, int cmdByte, int index, int valueU16);
     Q_INVOKABLE int motorModuleSnReadSlot(int ctrlId, int motorId, int index);

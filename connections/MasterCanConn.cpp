@@ -190,13 +190,20 @@ ErrCode MasterCanConn::sendMesgToPeer(uint32_t canId, const QByteArray &msg)
                          "[0717][sendMesgToPeer]resetCanConn()", send);
 }
 
+int64_t MasterCanConn::rawCanTargetId(int motorId) const
+{
+    const int64_t id64 = int64_t(m_sendBaseId) + int64_t(m_appId) + int64_t(motorId);
+    return id64 < 0 || uint64_t(id64) > kMaxCanId ? -1 : id64;
+}
+
 ErrCode MasterCanConn::sendRawCanWrite(const QByteArray &data, int queueType, int motorId)
 {
     if (stateCheck() != SUCCESS)
         return ERR_CAN_NOT_OPEN;
-    const int64_t id64 = int64_t(m_sendBaseId) + int64_t(m_appId) + int64_t(motorId);
-    if (uint64_t(id64) > kMaxCanId) {
-        qCWarning(lcConnections) << "sendRawCanWrite: computed CAN id out of range, id64=" << id64;
+    const int64_t id64 = rawCanTargetId(motorId);
+    if (id64 < 0) {
+        qCWarning(lcConnections) << "sendRawCanWrite: computed CAN id out of range, id64="
+                                 << int64_t(m_sendBaseId) + int64_t(m_appId) + int64_t(motorId);
         return ERR_INVALID_ARGUMENT;
     }
     const auto canId = uint32_t(id64);

@@ -29,6 +29,7 @@ public:
     ErrCode sendMesgToPeer(uint32_t canId, const QByteArray &msg) override;
     // To CAN id sendBaseId + appId + motorId, into the named send queue (0..6).
     ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId) override;
+    int64_t rawCanTargetId(int motorId) const override;
     ErrCode checkConnState() override;
 
     // Resets the device and opens this connection's channel again.

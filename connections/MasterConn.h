@@ -27,6 +27,12 @@ public:
     virtual ErrCode sendMesgToPeer(uint32_t canId, const QByteArray &msg);
     // Kinds without CAN send queues send the data as an ordinary message.
     virtual ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId);
+    // The CAN id a raw frame with this id offset goes to; -1 where raw frames have no CAN id.
+    virtual int64_t rawCanTargetId(int motorId) const
+    {
+        (void)motorId;
+        return -1;
+    }
     virtual ErrCode checkConnState() = 0;
 
 signals:

@@ -120,6 +120,12 @@ int Motor_Raw_CanWrite(int ctrlId, int motorId, const uint8_t *data, int dataLen
                                       motorId);
 }
 
+int64_t Motor_Raw_CanTargetId(int ctrlId, int motorId)
+{
+    MotorController *c = findMotor(ctrlId);
+    return c && c->conn() ? c->conn()->rawCanTargetId(motorId) : -1;
+}
+
 QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs,
                                         int deviceType)
 {

@@ -25,6 +25,8 @@ int Motor_Destroy(int ctrlId);
 // One raw frame of dataLen bytes to the connection's send id + motorId through send queue
 // queueType (0..6; 3..6 are the single-slot queues of module ids 0..39).
 int Motor_Raw_CanWrite(int ctrlId, int motorId, const uint8_t *data, int dataLen, int queueType);
+// The CAN id Motor_Raw_CanWrite sends to with this id offset; -1 when there is none.
+int64_t Motor_Raw_CanTargetId(int ctrlId, int motorId);
 // Scans the adapter's channels for joint modules (deviceType 5 PCAN, 4 ControlCAN; any other:
 // empty). timeoutMs is handed to the search as its time-out count (25 ms each). Blocks.
 QList<CanNodeInfo> Motor_CanGetNodeInfo(int maxChannelNum, int maxCanNum, int bitrate, int timeoutMs,

@@ -99,6 +99,8 @@ public:
     int blockSize() const { return m_blockSize; }
     QByteArray fileMd5() const { return m_fileMd5; }
     int frameInterval() const { return m_frameIntervalMs; }
+    // From the handshake until the attempt ends (event 14 follows every such attempt).
+    bool isTransferActive() const { return m_transferActive; }
 
 signals:
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);

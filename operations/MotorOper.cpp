@@ -551,6 +551,11 @@ int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
                               static_cast<int>(bytes.size()), queueType);
 }
 
+int64_t MotorOper::rawCanTargetId(int motorId) const
+{
+    return Motor_Raw_CanTargetId(m_ctrlId, motorId);
+}
+
 int MotorOper::triggerRawCapture(int captureMs)
 {
     Motor_SetRawCanCapture(m_ctrlId, true);

@@ -97,6 +97,7 @@ public:
 
     int rawCanWrite(int motorId, const QByteArray &bytes, int queueType);
     int triggerRawCapture(int captureMs);
+    int64_t rawCanTargetId(int motorId) const;
 
     // Motion configuration and angle moves.
     MotionConfig &motionConfig() { return m_motion; }

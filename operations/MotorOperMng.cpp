@@ -10,6 +10,7 @@
 #include "JointTestPara.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
+#include "JointFileDownload.h"
 #include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
 #include "XmlHelper.h"
@@ -705,6 +706,12 @@ int MotorOperMng::rawCanWrite(int ctrlId, int motorId, const QVariantList &dataB
     return result;
 }
 
+qint64 MotorOperMng::rawCanTargetId(int ctrlId, int motorId) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->rawCanTargetId(motorId) : -1;
+}
+
 int MotorOperMng::rawCanTriggerCapture(int ctrlId, int captureMs)
 {
     MotorOper *oper = m_opers.value(ctrlId);
@@ -818,6 +825,12 @@ void MotorOperMng::setFileDownloadInterval(int ctrlId, int interval)
 {
     if (MotorOper *oper = m_opers.value(ctrlId))
         oper->setFileDownloadInterval(interval);
+}
+
+bool MotorOperMng::isFileDownloadActive(int ctrlId) const
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper && oper->fileDownload().isTransferActive();
 }
 
 int MotorOperMng::startCollectData(int ctrlId)

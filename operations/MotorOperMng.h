@@ -86,6 +86,7 @@ public:
     Q_INVOKABLE int disableBrake(int ctrlId);
     Q_INVOKABLE void setStop();
     Q_INVOKABLE int rawCanWrite(int ctrlId, int motorId, const QVariantList &dataBytes, int queueType);
+    qint64 rawCanTargetId(int ctrlId, int motorId) const;
     Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
     Q_INVOKABLE int executeCommand(const QString &userCmd);
     Q_INVOKABLE int startTestTask(int ctrlId, int mode, int startVal, int endVal, int step, int interval, int stayTime);
@@ -99,6 +100,7 @@ public:
     Q_INVOKABLE int updateFirwarePrepare(int ctrlId);
     Q_INVOKABLE int updateFirware(int ctrlId, const QString &fileName, const QString &password);
     Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval);
+    bool isFileDownloadActive(int ctrlId) const;
 
     Q_INVOKABLE int startCollectData(int ctrlId);
     Q_INVOKABLE int stopCollectData(int ctrlId);

@@ -277,8 +277,11 @@ TEST_F(FirmwareDownload, EveryStallEndsInAReportedFailure)
             download.sendDownloadPrepare();
         else
             download.startDownload(encryptedFile(randomImage(200)), kPassword);
+        // The firmware dialog's watchdog waits while the service still runs a transfer.
+        EXPECT_EQ(download.isTransferActive(), c.fault != NoPrepareAck);
         ASSERT_TRUE(zem::test::waitUntil(
             [&] { return !events(spy).empty() && events(spy).back() == c.tail.back(); }, 3000));
+        EXPECT_FALSE(download.isTransferActive()) << "not after the attempt ended";
         const qint64 took = clock.elapsed();
         const auto ev = events(spy);
         ASSERT_GE(ev.size(), c.tail.size());
