@@ -51,6 +51,13 @@ CWindow {
     property int captureRenewLeadMs: 200
     property alias logText: logArea.text
 
+    // Frames go to the connection's base id + the joint's CAN id + the offset: shown, as an
+    // offset above 0 addresses another module.
+    function targetCanIdText() {
+        void dialogMotorId
+        var id = CompositeSys.rawCanTargetId(dialogCtrlId, dialogMotorId)
+        return id < 0 ? "—" : "0x" + Number(id).toString(16).toUpperCase()
+    }
     function hex2(v) { return ("0" + (v & 0xFF).toString(16).toUpperCase()).slice(-2) }
     function stateText(s) {
         return s === 1 ? qsTr("✅ 成功") : s === 2 ? qsTr("❌ 失败") : qsTr("⏳ 等待")
@@ -297,6 +304,10 @@ CWindow {
                 editable: true
                 Layout.preferredWidth: 100
                 onValueModified: winDev3EncoderCalib.dialogMotorId = value
+            }
+            Label12 {
+                objectName: "targetCanId"
+                text: qsTr("目标CAN ID: ") + winDev3EncoderCalib.targetCanIdText()
             }
             Label12 { text: qsTr("抓包窗口(ms)") }
             SpinBox {

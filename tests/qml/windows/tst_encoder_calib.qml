@@ -54,6 +54,18 @@ Item {
             compare(child("offsetSpin").value, 2)
         }
 
+        // The shown target follows the offset; no CAN id (other links, no joint) shows a dash.
+        function test_targetCanIdFollowsTheOffset() {
+            open()
+            compare(child("targetCanId").text, "目标CAN ID: —")
+            fake.results = { rawCanTargetId: function (ctrlId, motorId) { return ctrlId === 5 ? 0x140 + 5 + motorId : -1 } }
+            win.dialogMotorId = 0
+            compare(child("targetCanId").text, "目标CAN ID: 0x145")
+            child("offsetSpin").value = 11
+            child("offsetSpin").valueModified()
+            compare(child("targetCanId").text, "目标CAN ID: 0x150")
+        }
+
         // An answer -> the state it sets and the log line after the RX line.
         function test_answers_data() {
             return [
@@ -168,6 +180,11 @@ Item {
             var id = Support.connectJoint(testCase, 3, 0, "EJ3")
             open(CompositeSys, { dialogCtrlId: id, dialogCanType: 0, dialogCtrlName: "EJ3", dialogMotorId: 0 })
             tryCompare(win, "focModeByte", 0, 3000, "the opening query is answered")
+            var target = CompositeSys.rawCanTargetId(id, 0)
+            verify(target >= 3, "the joint's CAN id is part of it: " + target)
+            compare(child("targetCanId").text, "目标CAN ID: 0x" + target.toString(16).toUpperCase())
+            compare(CompositeSys.rawCanTargetId(id, 15), target + 15)
+            compare(CompositeSys.rawCanTargetId(-99, 0), -1, "no joint")
             child("focCombo").activated(3)
             tryCompare(win, "focModeConfirmState", 1, 3000)
             compare(win.focModeName, "开环+编码器待标定")
