@@ -167,6 +167,23 @@ public:
         if (m_joints.count(moduleId))
             m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_joints[moduleId]);
     }
+    // The bootloader side of a module: refusals to come, the last image taken whole (as Latin-1
+    // text, byte for byte) and the number of downloads taken.
+    Q_INVOKABLE void refuseNextBlocks(int moduleId, int count)
+    {
+        if (m_joints.count(moduleId))
+            m_joints[moduleId]->refuseNextBlocks(count);
+    }
+    Q_INVOKABLE QString firmwareImage(int moduleId) const
+    {
+        auto it = m_joints.find(moduleId);
+        return it == m_joints.end() ? QString() : QString::fromLatin1(it->second->firmwareImage());
+    }
+    Q_INVOKABLE int firmwareDownloads(int moduleId) const
+    {
+        auto it = m_joints.find(moduleId);
+        return it == m_joints.end() ? -1 : it->second->firmwareDownloads();
+    }
     Q_INVOKABLE void raiseError(int moduleId, int bits)
     {
         if (m_joints.count(moduleId))

@@ -29,6 +29,10 @@ QtObject {
     signal sigDev3C4Value(int ctrlId, int index, int value)
     signal sigRawCanCaptureFinished(int ctrlId)
     signal sigGetVersionToDialog(int ctrlId, var object)
+    signal sigFileDlEvent(int ctrlId, int event, int para1, int para2)
+    signal sigBurnStatus(int status)
+    signal sigBurnProcessMsg(string msg)
+    signal sigFileEncryptEvent(int encryptFileNum)
 
     // `results[name]` may be a function of the call's arguments.
     function record(name, args) {
@@ -76,9 +80,25 @@ QtObject {
     function sendRaw6Query() { return record("sendRaw6Query", arguments) }
     function sendRaw6Setting() { return record("sendRaw6Setting", arguments) }
     function dev3Query2550ByIndex() { return record("dev3Query2550ByIndex", arguments) }
+    // Not recorded: the window reads it in a binding. `results.rawCanTargetId(ctrlId, motorId)`.
+    function rawCanTargetId(ctrlId, motorId) {
+        return typeof results.rawCanTargetId === "function" ? results.rawCanTargetId(ctrlId, motorId) : -1
+    }
     function ensureDirExists() { record("ensureDirExists", arguments); return results.ensureDirExists !== undefined ? results.ensureDirExists : true }
     function saveTextToFile() { record("saveTextToFile", arguments); return results.saveTextToFile !== undefined ? results.saveTextToFile : true }
     function getVersionParameter() { return record("getVersionParameter", arguments) }
+    // The firmware dialogs: download, programming and encryption.
+    function updateFirwarePrepare() { return record("updateFirwarePrepare", arguments) }
+    function updateFirware() { return record("updateFirware", arguments) }
+    function isFileExist() { var r = record("isFileExist", arguments); return results.isFileExist !== undefined ? r : true }
+    function setFileDownloadInterval() { return record("setFileDownloadInterval", arguments) }
+    function isFileDownloadActive() { return results.isFileDownloadActive === true }
+    function enterBootloader() { return record("enterBootloader", arguments) }
+    function burnBin() { return record("burnBin", arguments) }
+    function burnArguments(image) { return CompositeSys.burnArguments(image) }
+    function isBurnRunning() { return results.isBurnRunning !== undefined ? results.isBurnRunning : true }
+    function burnExitCode() { return results.burnExitCode !== undefined ? results.burnExitCode : 0 }
+    function encryptDirFiles() { return record("encryptDirFiles", arguments) }
     // The real composer: what a window may put into a command line is not the stand-in's call.
     function composeMmlLine(command, name, paraType, values) {
         return CompositeSys.composeMmlLine(command, name, paraType, values)

@@ -100,6 +100,14 @@ public:
         QFile::remove(target);
         return QFile::copy(path, target);
     }
+    // For the stand-ins of external programs, which read their scenario from the environment.
+    Q_INVOKABLE void setEnv(const QString &name, const QString &value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name.toLocal8Bit().constData());
+        else
+            qputenv(name.toLocal8Bit().constData(), value.toLocal8Bit());
+    }
     Q_INVOKABLE QStringList listDir(const QString &path)
     {
         return QDir(path).entryList(QDir::Files, QDir::Name);
@@ -129,6 +137,7 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
         context->setContextProperty(QStringLiteral("WindowHost"), new WindowHost(engine));
+        context->setContextProperty(QStringLiteral("simToolsDir"), QStringLiteral(ZEM_SIM_TOOLS_DIR));
         // The quality test with its standards in the runner's folder and times a test can wait for.
         context->setContextProperty(QStringLiteral("TestController"),
                                     new MotorAutoTest(autotestfixture::shortTiming(), folder, engine));

@@ -136,6 +136,52 @@ Item {
             gConfig.currentTheme = 0
         }
 
+        // The firmware dialogs mid-way: a transfer at block 3 of 7, a finished programming run,
+        // the encryption's fields.
+        function test_firmwareDialogShots() {
+            var f = mainWindow.fake
+            var themes = ["dark", "light"]
+            var dialogs = [
+                { url: "qrc:/qml/UserDef/Dialog/DialogFirmwareDownload.qml", name: "firmware_download", fill: function (d) {
+                    d.ctrlId = 1
+                    findChild(d.contentItem, "pwdField").text = "secret"
+                    f.sigFileDlEvent(1, 0, 0, 0)
+                    f.sigFileDlEvent(1, 2, 1, 0)
+                    for (var b = 1; b <= 3; ++b) {
+                        f.sigFileDlEvent(1, 4, 7, b)
+                        f.sigFileDlEvent(1, 5, 7, b)
+                    }
+                    findChild(d, "dlgAlert").close()
+                } },
+                { url: "qrc:/qml/UserDef/Dialog/DialogStLinkProgram.qml", name: "stlink_program", fill: function (d) {
+                    d.burn()
+                    f.sigBurnStatus(1)
+                    f.sigBurnProcessMsg("ST-LINK command line programmer (stand-in)\nConnected via SWD.\nFlash memory erased.\n"
+                                        + "Flash Programming:\n  Size: 65536 Bytes\nProgramming Complete.\n")
+                } },
+                { url: "qrc:/qml/UserDef/Dialog/DialogFirmwareEncrypt.qml", name: "firmware_encrypt", fill: function (d) {
+                    findChild(d.contentItem, "pwdField").text = "secret"
+                } }
+            ]
+            for (var i = 0; i < dialogs.length; ++i) {
+                for (var t = 0; t < 2; ++t) {
+                    gConfig.currentTheme = t
+                    f.results = {}
+                    var dlg = Support.make(testCase, dialogs[i].url, {}, f, null)
+                    dlg.parent = mainWindow
+                    dlg.open()
+                    dialogs[i].fill(dlg)
+                    waitForRendering(mainWindow, 2000)
+                    wait(300)
+                    verify(WindowHost.grab(mainWindow.Window.window, "win_" + dialogs[i].name + "_" + themes[t] + ".png"))
+                    dlg.close()
+                    dlg.destroy()
+                    wait(100)
+                }
+            }
+            gConfig.currentTheme = 0
+        }
+
         // The motor test windows, each in the state a user sees mid-way.
         function test_testWindowShots() {
             var f = mainWindow.fake
