@@ -7,6 +7,7 @@
 // and their replies (nominal bits and worst-case bit stuffing). Run it under Xvfb.
 #include "AppStartup.h"
 #include "BenchSupport.h"
+#include "CanTapSupport.h"
 #include "CanDeviceMng.h"
 #include "CompositeSys.h"
 #include "ConfigFile.h"
@@ -45,33 +46,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kJoints = 8;
 constexpr int kTickMs = 50;
 
-// Hears every frame the host sends on its segment and never answers.
-class BusTap : public SimCanNode
-{
-public:
-    BusTap() : SimCanNode(1000) {}
-    void onFrame(const simcan::Frame &frame) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_frames.push_back({Clock::now(), frame.id, frame.len, frame.data[0]});
-    }
-    struct Heard {
-        Clock::time_point at;
-        uint32_t id;
-        uint8_t len;
-        uint8_t first; // the SDO command specifier on a CANopen channel
-    };
-    std::vector<Heard> take()
-    {
-        std::lock_guard lock(m_mutex);
-        return std::exchange(m_frames, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<Heard> m_frames;
-};
-
 const char *kHost = R"(
 import QtQuick
 import "qrc:/qml/components"
@@ -105,13 +79,6 @@ Item {
     }
 }
 )";
-
-// Bits of a standard data frame: nominal, and with the most stuff bits the frame can carry.
-double frameBits(uint8_t len, bool worstStuffing)
-{
-    const double nominal = 47 + 8.0 * len;
-    return worstStuffing ? nominal + std::floor((34 + 8.0 * len - 1) / 4) : nominal;
-}
 
 struct Stream {
     SimCanBus bus;
@@ -216,27 +183,6 @@ struct Stream {
         controllertable::clear();
     }
 };
-
-struct Stats {
-    double mean = 0, sd = 0, max = 0, min = 1e9;
-};
-
-Stats intervalStats(const std::vector<double> &ms)
-{
-    Stats s;
-    if (ms.empty())
-        return s;
-    for (double v : ms) {
-        s.mean += v;
-        s.max = std::max(s.max, v);
-        s.min = std::min(s.min, v);
-    }
-    s.mean /= double(ms.size());
-    for (double v : ms)
-        s.sd += (v - s.mean) * (v - s.mean);
-    s.sd = std::sqrt(s.sd / double(ms.size()));
-    return s;
-}
 
 void BM_PtStream(benchmark::State &state)
 {
