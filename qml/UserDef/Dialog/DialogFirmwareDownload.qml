@@ -211,10 +211,12 @@ DialogBasic {
         }
     }
 
-    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert" }
+    // The boxes share the dialog's parent (the window overlay), so they open wherever it does.
+    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert"; parent: dialogFirmwareDl.parent }
 
     DialogWarningRec {
         id: dialogUpgradeConfirm
+        parent: dialogFirmwareDl.parent
         objectName: "dialogUpgradeConfirm"
         warnLevel: 1
         text: qsTr("确认执行升级准备？")
@@ -222,6 +224,7 @@ DialogBasic {
     }
     DialogWarningRec {
         id: confirmBootloaderDialog
+        parent: dialogFirmwareDl.parent
         objectName: "confirmBootloaderDialog"
         warnLevel: 1
         text: qsTr("恢复需要进入bootloader，请先断电后点击“确认”，并在10秒内上电。") + "\n\n" + qsTr("是否继续？")
@@ -252,9 +255,12 @@ DialogBasic {
                 value: dialogFirmwareDl.appFilePath
                 type: "letter"
                 onClicked: folderDialogOpen()
+                // A name typed by hand gives way to the composed one at every change.
+                onValueChanged: appFileNameField.text = dialogFirmwareDl.getProgrammeFileName()
             }
             FirmwareImageChoices {
                 id: choices
+                onSigChanged: appFileNameField.text = dialogFirmwareDl.getProgrammeFileName()
                 kind: "ota"
             }
             Column {

@@ -68,10 +68,12 @@ DialogBasic {
         }
     }
 
-    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert" }
+    // The boxes share the dialog's parent (the window overlay), so they open wherever it does.
+    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert"; parent: dialogFirmwareEncrypt.parent }
 
     DialogWarningRec {
         id: deleteConfirm
+        parent: dialogFirmwareEncrypt.parent
         objectName: "deleteConfirm"
         warnLevel: 1
         height: 380

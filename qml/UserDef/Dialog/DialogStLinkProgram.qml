@@ -126,10 +126,12 @@ DialogBasic {
         function onSigBurnProcessMsg(msg) { dialogStLinkProg.onOutput(msg) }
     }
 
-    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert" }
+    // The boxes share the dialog's parent (the window overlay), so they open wherever it does.
+    DialogMessageProgressBar { id: dlgAlert; objectName: "dlgAlert"; parent: dialogStLinkProg.parent }
 
     DialogWarningRec {
         id: burnConfirm
+        parent: dialogStLinkProg.parent
         objectName: "burnConfirm"
         warnLevel: 1
         height: 320
@@ -176,9 +178,12 @@ DialogBasic {
                 value: dialogStLinkProg.appFilePath
                 type: "letter"
                 onClicked: folderDialogOpen()
+                // A name typed by hand gives way to the composed one at every change.
+                onValueChanged: appFileNameField.text = dialogStLinkProg.getProgrammeFileName()
             }
             FirmwareImageChoices {
                 id: choices
+                onSigChanged: appFileNameField.text = dialogStLinkProg.getProgrammeFileName()
                 kind: "burn"
                 translatedEntries: true
             }

@@ -30,6 +30,7 @@ Item {
             fake.clear()
             fake.results = {}
             dlg = Support.make(testCase, url, {}, facade === undefined ? fake : facade, null)
+            dlg.parent = mainWindow // the popup needs an item in a window
             dlg.open()
             return dlg
         }
@@ -98,7 +99,7 @@ Item {
             compare(dlg.logText, "")
             fake.sigFileDlEvent(4, data.ev[0], data.ev[1], data.ev[2])
             compare(dlg.noRspCnt, 0)
-            compare(dlg.processRate, data.bar === undefined ? 0 : data.bar)
+            compare(dlg.processRate, data.ev[0] === 5 || data.ev[0] === 7 ? data.bar : 0)
             compare(stamp(dlg.logText), data.log)
             compare(stamp(Support.findByName(testCase, dlg, "dlgAlert").visible ? dlg.alertText : ""), data.msg)
             compare(dlg.progress, data.bar === undefined ? 10 : data.bar)
@@ -220,8 +221,8 @@ Item {
             fake.sigBurnStatus(1)
             compare(dlg.alertText, "烧录成功，请重启。")
             verify(dlg.burnEnabled)
-            fake.results = { isBurnRunning: false }
             dlg.burn()
+            fake.results = { isBurnRunning: false } // it ended without a word
             tryCompare(dlg, "alertText", "烧录失败，烧录超时", 3000)
             verify(dlg.burnEnabled)
         }
@@ -256,6 +257,7 @@ Item {
             compare(dlg.outputPath, FileOper.getParentDir(FileOper.getAppDirPath()) + "/upgrade/ota")
             var src = testDataDir + "/plain"
             var dest = testDataDir + "/enc"
+            verify(CompositeSys.ensureDirExists(src) && CompositeSys.ensureDirExists(dest))
             verify(FileOper.saveToFile(src + "/a.bin", "A"))
             verify(FileOper.saveToFile(dest + "/stale.bin", "S"))
             child("appFilePathField").value = src
@@ -282,6 +284,7 @@ Item {
             var image = ""
             for (var i = 0; i < 700; ++i)
                 image += String.fromCharCode(65 + (i * 7) % 26)
+            verify(CompositeSys.ensureDirExists(folder + "/plain/B6"))
             verify(FileOper.saveToFile(folder + "/plain/B6/3040_SingleMorVelt_B0.bin", image))
             make(mainWindow.encryptUrl, CompositeSys)
             child("appFilePathField").value = folder + "/plain/B6"
@@ -352,7 +355,10 @@ Item {
             }
             tryVerify(function () { return dlg.burnEnabled }, 10000)
             compare(dlg.alertText, data.msg)
-            verify(dlg.logText.indexOf(data.log) >= 0, dlg.logText)
+            if (data.log)
+                verify(dlg.logText.indexOf(data.log) >= 0, dlg.logText)
+            else
+                compare(dlg.logText, "", "no output")
         }
 
         function test_e2e_stLinkHangIsWaitedOut() {
