@@ -1060,6 +1060,308 @@
     </message>
 </context>
 <context>
+    <name>DialogFirmwareDownload</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="12"/>
+        <source>固件升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="54"/>
+        <source>文件不存在、无法读取或为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="55"/>
+        <source>密码无效（须为英文字母、数字或下划线）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="56"/>
+        <source>文件不是加密的固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="57"/>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="58"/>
+        <source>解密后内容为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="59"/>
+        <source>错误码 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="71"/>
+        <source>升级失败，Bin文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="71"/>
+        <source>不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="75"/>
+        <source>升级失败，密码不能为空。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="93"/>
+        <source>超过10秒未收到升级事件，传输仍在进行，等待其结束...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="96"/>
+        <source>升级失败!!!，超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="119"/>
+        <source>升级准备成功，请尽快升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="120"/>
+        <source>升级准备成功。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="123"/>
+        <source>升级准备超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="128"/>
+        <source>握手成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="130"/>
+        <source>握手失败，状态码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="133"/>
+        <source>握手超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="136"/>
+        <source>开始发送块：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="142"/>
+        <source>收到块确认：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="142"/>
+        <source>大包确认成功：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="145"/>
+        <source>块确认失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="148"/>
+        <source>块确认超时：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="151"/>
+        <source>收到MD5请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="154"/>
+        <source>升级失败！！！等待MD5请求超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="159"/>
+        <source>发送MD5信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="162"/>
+        <source>升级失败！！！等待结束超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="169"/>
+        <source>升级成功!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="172"/>
+        <source>升级失败!!!!写入失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="172"/>
+        <source> (状态码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="182"/>
+        <source>升级失败!!!!, Nack达到最大次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="187"/>
+        <source>升级失败，固件文件无法解密：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="222"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="349"/>
+        <source>确认执行升级准备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="230"/>
+        <source>恢复需要进入bootloader，请先断电后点击“确认”，并在10秒内上电。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="230"/>
+        <source>是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="254"/>
+        <source>BIN文件目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="269"/>
+        <source>BIN文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="284"/>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="311"/>
+        <source>日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="331"/>
+        <source>清除日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="347"/>
+        <source>升级准备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="356"/>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="364"/>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogFirmwareEncrypt</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="12"/>
+        <source>BIN文件加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="34"/>
+        <source>加密失败，文件目录不存在:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="34"/>
+        <source>不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="38"/>
+        <source>加密失败，密码不能为空。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="48"/>
+        <source>... 共 %1 个文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="49"/>
+        <source>加密前将删除或覆盖加密文件目录中的以下文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="49"/>
+        <source>是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="56"/>
+        <source>加密失败，加密文件目录不能是BIN文件目录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="58"/>
+        <source>加密失败，密码的前16个字符须为英文字母、数字或下划线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="60"/>
+        <source>加密失败，错误码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <source>文件加密成功，加密了:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <source>个文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="92"/>
+        <source>BIN文件目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="101"/>
+        <source>加密文件目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="118"/>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="143"/>
+        <source>加密文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogFrictionTest</name>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="15"/>
@@ -2176,6 +2478,109 @@
     </message>
 </context>
 <context>
+    <name>DialogStLinkProgram</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="13"/>
+        <source>ST-Link烧录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="46"/>
+        <source>烧录失败，执行文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="51"/>
+        <source>不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="49"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="51"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="53"/>
+        <source>烧录失败，Bin文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="49"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="53"/>
+        <source>不是可烧录的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="63"/>
+        <source>将执行以下命令（会整片擦除并设置读保护），是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="74"/>
+        <source>烧录中，请稍后~</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="86"/>
+        <source>烧录超时，烧录程序仍在运行，请等待其结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="88"/>
+        <source>烧录失败，烧录超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="101"/>
+        <source>烧录成功，请重启。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="105"/>
+        <source>烧录失败，执行失败。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="112"/>
+        <source>无输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="113"/>
+        <source>烧录失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="113"/>
+        <source>烧录程序退出码: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="143"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="168"/>
+        <source>ST-Link执行文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="177"/>
+        <source>BIN文件目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="193"/>
+        <source>BIN文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="210"/>
+        <source>日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="239"/>
+        <source>烧录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogStep</name>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="45"/>
@@ -2410,6 +2815,64 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
         <source>加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareImageChoices</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="70"/>
+        <source>单编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="71"/>
+        <source>双编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="72"/>
+        <source>青禾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="73"/>
+        <source>澄舟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="74"/>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="75"/>
+        <source>有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="85"/>
+        <source>驱动器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="96"/>
+        <source>电机型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="107"/>
+        <source>编码器数量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="117"/>
+        <source>编码器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="127"/>
+        <source>刹车类型</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5799,477 +6262,482 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>✅ 成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>❌ 失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="56"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>⏳ 等待</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>内环主码道增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>内环辅码道增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>外环主码道增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>外环辅码道增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="67"/>
         <source>未定义参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Sin幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Sin中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Cos幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Cos中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Sin幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Sin中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Cos幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="64"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Cos中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Sin幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Sin中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Cos幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="65"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Cos中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Sin幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Sin中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Cos幅值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Cos中心</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="67"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="74"/>
         <source>C3参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="76"/>
         <source>故障标志位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="69"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="76"/>
         <source>C4参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>闭环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+停止编码器通信</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+编码器待标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="79"/>
         <source>未知模式(0x</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="89"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="96"/>
         <source>查询FOC模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="107"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="114"/>
         <source>设置FOC模式 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="119"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="126"/>
         <source>开环电流发送 mA=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="128"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="135"/>
         <source>将以 %1 mA 开环电流驱动电机（无位置闭环），请确认电机可以自由转动。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="140"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="147"/>
         <source>就绪：ctrlId=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="141"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="148"/>
         <source>启动监听失败 ret=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="153"/>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="160"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="246"/>
         <source>监听续期失败 ret=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="188"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="195"/>
         <source>FOC模式回包: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="195"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="202"/>
         <source>2550标定状态 = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="212"/>
         <source>2550增益[</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="211"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="218"/>
         <source>编码器校准进行状态(C0) = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="217"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="224"/>
         <source>编码器校准结果(C2) = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="292"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="299"/>
         <source>仲裁ID偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="301"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="310"/>
+        <source>目标CAN ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="312"/>
         <source>抓包窗口(ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="325"/>
         <source>保存参数(0x0E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="315"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="326"/>
         <source>保存参数 ret=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="321"/>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="322"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="332"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="333"/>
         <source>恢复闭环正常模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="329"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="340"/>
         <source>模块A：开环与准备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="332"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="343"/>
         <source>FOC/标定模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>0 闭环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>1 开环+正常编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>2 开环+停编码器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="337"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>3 开环+待标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="346"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="357"/>
         <source>当前: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="359"/>
         <source>确认: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="349"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="360"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="353"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="364"/>
         <source>开环电流(mA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="367"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="378"/>
         <source>模块B：2550校准与增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="372"/>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="373"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="383"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="384"/>
         <source>开始2550</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="379"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="390"/>
         <source>查询2550状态</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="380"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="391"/>
         <source>读2550标定状态</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="386"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="397"/>
         <source>触发读取2550增益</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="387"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
         <source>触发2550增益读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="394"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="405"/>
         <source>参数索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="409"/>
         <source>读取X参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="399"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
         <source>读2550参数索引</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="404"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="415"/>
         <source>2550状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="421"/>
         <source>内环主码道(X=1): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="411"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="422"/>
         <source>内环辅码道(X=2): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="412"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
         <source>外环主码道(X=3): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="413"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="424"/>
         <source>外环辅码道(X=4): </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="418"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="429"/>
         <source>模块C：编码器校准与结果</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="434"/>
         <source>开始编码器校准</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="424"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="435"/>
         <source>开始编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="430"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="441"/>
         <source>查询校准进行中(C0)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="431"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
         <source>是否在标定(C0)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="437"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="448"/>
         <source>查询校准结果(C2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="438"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
         <source>是否完成(C2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="453"/>
         <source>C0状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="443"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="454"/>
         <source>C2状态: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="450"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="460"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="461"/>
         <source>触发读取C3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="454"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="465"/>
         <source>C3索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="458"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="469"/>
         <source>读取C3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="459"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="470"/>
         <source>读C3参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="466"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="477"/>
         <source>C3最近值: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="475"/>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="476"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="486"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="487"/>
         <source>触发读取C4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="480"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="491"/>
         <source>C4索引 X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="484"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="495"/>
         <source>读取C4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="485"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="496"/>
         <source>读C4参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="492"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="503"/>
         <source>C4最近值: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="523"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="534"/>
         <source>清空日志</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="524"/>
+        <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="535"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
