@@ -13,7 +13,7 @@ DialogBasic {
     width: 640
     height: 480
     backgroundBottomVisible: true
-    backgroundBottomHeight: 70
+    backgroundBottomHeight: 80
 
     property string appFilePath: FileOper.getAppDirPath()
     property string pwdValue: ""
@@ -108,7 +108,9 @@ DialogBasic {
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
-            Layout.preferredHeight: 40
+            Layout.preferredHeight: 48
+            radius: 4
+            font.pixelSize: 14
             type: "letter"
             horizontalAlignment: TextInput.AlignLeft
             text: dialogFirmwareEncrypt.getEncryptPath()
@@ -125,7 +127,9 @@ DialogBasic {
             Layout.fillWidth: true
             Layout.leftMargin: 20
             Layout.rightMargin: 20
-            Layout.preferredHeight: 40
+            Layout.preferredHeight: 48
+            radius: 4
+            font.pixelSize: 14
             type: "letter"
             echoMode: TextInput.Password
             horizontalAlignment: TextInput.AlignLeft
@@ -135,11 +139,11 @@ DialogBasic {
     }
 
     footer: Item {
-        height: 70
+        height: 80
         HandButtonGrey {
             objectName: "btnEncrypt"
             anchors.centerIn: parent
-            width: 160; height: 38; textSize: 16
+            width: 216; height: 48; textSize: 16
             text: qsTr("加密文件")
             onClicked: dialogFirmwareEncrypt.requestEncrypt()
         }

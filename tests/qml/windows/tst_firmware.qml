@@ -363,17 +363,18 @@ Item {
 
         function test_e2e_stLinkHangIsWaitedOut() {
             WindowHost.setEnv("ZEM_STLINK_SIM_MODE", "ok")
-            WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "1500")
+            // The programmer outlasts the crawl by far, also when a loaded machine slows the ticks.
+            WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "5000")
             make(mainWindow.stLinkUrl, CompositeSys)
-            dlg.tickMs = 5
+            dlg.tickMs = 2
             var image = testDataDir + "/burn.bin"
             verify(FileOper.saveToFile(image, "0123456789"))
             child("stLinkFileField").value = simToolsDir + "/st_link_cli_sim"
             child("appFileNameField").text = image
             dlg.burn()
-            tryCompare(dlg, "alertText", "烧录超时，烧录程序仍在运行，请等待其结束", 3000)
+            tryCompare(dlg, "alertText", "烧录超时，烧录程序仍在运行，请等待其结束", 4500)
             verify(!dlg.burnEnabled)
-            tryVerify(function () { return dlg.burnEnabled }, 10000)
+            tryVerify(function () { return dlg.burnEnabled }, 15000)
             compare(dlg.alertText, "烧录成功，请重启。")
             WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "")
         }

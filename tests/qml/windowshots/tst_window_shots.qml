@@ -152,12 +152,15 @@ Item {
                         f.sigFileDlEvent(1, 5, 7, b)
                     }
                     findChild(d, "dlgAlert").close()
+                    d.contentItem.contentItem.contentY = d.contentItem.contentHeight - d.contentItem.height
                 } },
                 { url: "qrc:/qml/UserDef/Dialog/DialogStLinkProgram.qml", name: "stlink_program", fill: function (d) {
                     d.burn()
                     f.sigBurnStatus(1)
                     f.sigBurnProcessMsg("ST-LINK command line programmer (stand-in)\nConnected via SWD.\nFlash memory erased.\n"
                                         + "Flash Programming:\n  Size: 65536 Bytes\nProgramming Complete.\n")
+                    findChild(d, "dlgAlert").close()
+                    d.contentItem.contentItem.contentY = d.contentItem.contentHeight - d.contentItem.height
                 } },
                 { url: "qrc:/qml/UserDef/Dialog/DialogFirmwareEncrypt.qml", name: "firmware_encrypt", fill: function (d) {
                     findChild(d.contentItem, "pwdField").text = "secret"
@@ -172,7 +175,7 @@ Item {
                     dlg.open()
                     dialogs[i].fill(dlg)
                     waitForRendering(mainWindow, 2000)
-                    wait(300)
+                    wait(600) // the closed message box's fade-out
                     verify(WindowHost.grab(mainWindow.Window.window, "win_" + dialogs[i].name + "_" + themes[t] + ".png"))
                     dlg.close()
                     dlg.destroy()
