@@ -285,6 +285,16 @@ void SimHand::powerCycle()
     m_powered = true;
 }
 
+void SimHand::moveByHand(int finger, double position)
+{
+    std::lock_guard lock(m_mutex);
+    if (finger < 1 || finger > kFingers)
+        return;
+    advanceLocked();
+    Finger &f = m_fingers[size_t(finger - 1)];
+    f.pos = f.target = std::clamp(position, 0.0, kTravel);
+}
+
 double SimHand::position(int finger)
 {
     std::lock_guard lock(m_mutex);

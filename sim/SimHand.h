@@ -56,6 +56,8 @@ public:
     // Scripting.
     void setAnswering(bool answering); // a silent hand hears and moves but never answers
     void powerCycle();                 // settings fall back to what the EEPROM holds
+    // A user bending finger 1..6 to a position (clamped to 0..kTravel); it stays where it is put.
+    void moveByHand(int finger, double position);
 
     double position(int finger); // finger 1..6, after moving the fingers up to now
     double target(int finger) const;

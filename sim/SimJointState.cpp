@@ -150,6 +150,16 @@ bool SimJointState::command(Mode mode, double target, double profileSpeed)
     return true;
 }
 
+bool SimJointState::moveByHand(double outputDegrees)
+{
+    if (m_mode != Mode::Current || m_target != 0)
+        return false;
+    const double ratio = m_identity.ratio > 0 ? m_identity.ratio : 1;
+    m_position = outputDegrees / 360.0 * ratio * kCountsPerTurn;
+    m_speed = m_current = m_filteredCurrent = 0;
+    return true;
+}
+
 void SimJointState::stop()
 {
     m_mode = Mode::Stop;

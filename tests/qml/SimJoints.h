@@ -9,6 +9,7 @@
 #include "SimCanBusServer.h"
 #include "SimCanLink.h"
 #include "SimCanOpenDrive.h"
+#include "SimHandCanNode.h"
 #include "SimJointModule.h"
 
 #include <QObject>
@@ -49,6 +50,9 @@ public:
         if (m_drive)
             m_bus.detachNode(m_drive.get());
         m_drive.reset();
+        if (m_hand)
+            m_bus.detachNode(m_hand.get());
+        m_hand.reset();
         if (m_withDrive)
             addDrive();
         add(3, 7, false, 1000);
@@ -184,6 +188,27 @@ public:
         auto it = m_joints.find(moduleId);
         return it == m_joints.end() ? -1 : it->second->firmwareDownloads();
     }
+    // A user turning a freed joint's output to `degrees`; false when the joint holds (not freed).
+    Q_INVOKABLE bool moveByHand(int moduleId, double degrees)
+    {
+        bool moved = false;
+        withJoint(moduleId, [&](SimJointState &s) { moved = s.moveByHand(degrees); });
+        return moved;
+    }
+    // A dexterous hand with CAN id `handId` on channel `channel` (1000 kbit/s), until the next reset.
+    Q_INVOKABLE void addHand(int handId, int channel)
+    {
+        if (m_hand)
+            m_bus.detachNode(m_hand.get());
+        m_hand = std::make_shared<SimHandCanNode>(static_cast<uint32_t>(handId), nullptr);
+        m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, channel, m_hand);
+    }
+    Q_INVOKABLE double fingerPosition(int finger) { return m_hand ? m_hand->hand().position(finger) : -1; }
+    Q_INVOKABLE void bendFinger(int finger, double position)
+    {
+        if (m_hand)
+            m_hand->hand().moveByHand(finger, position);
+    }
     Q_INVOKABLE void raiseError(int moduleId, int bits)
     {
         if (m_joints.count(moduleId))
@@ -229,6 +254,7 @@ private:
     std::string m_endpoint;
     std::map<int, std::shared_ptr<SimJointModule>> m_joints;
     std::shared_ptr<SimCanOpenDrive> m_drive;
+    std::shared_ptr<SimHandCanNode> m_hand;
     bool m_withDrive = false;
 };
 

@@ -74,6 +74,8 @@ Rectangle {
     }
 
     signal actionSaved(string actionName)
+    // Every successful store of the graph, under any name.
+    signal graphStored()
 
     width: 800
     height: 600
@@ -312,7 +314,10 @@ Rectangle {
     function saveActionTo(name, file) {
         if (!name || !file)
             return false
-        return CompositeSys.updateActionNodes(name, connSerialize(), nodeSerialize(), file)
+        if (!CompositeSys.updateActionNodes(name, connSerialize(), nodeSerialize(), file))
+            return false
+        graphStored()
+        return true
     }
 
     function playAction() {

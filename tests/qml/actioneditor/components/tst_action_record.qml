@@ -1,0 +1,354 @@
+import QtQuick
+import QtTest
+import "qrc:/qml/UserDef/Dialog"
+import "../host"
+import "../host/ActionTestSupport.js" as Support
+
+// The record window on the real facade and action store, hosted as the workspace hosts it: the
+// checks of "录制" and their order, the pose it writes, file and action management with their
+// refusals, and what hiding the window clears.
+Item {
+    id: mainWindow
+    width: 1280
+    height: 800
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    Item { id: controlView; width: 1200; height: 700 }
+    Item {
+        id: userDefinedPage
+        signal pageSwitch(bool enter)
+    }
+
+    Component { id: windowComponent; DialogActionRecord { } }
+    Component { id: hostComponent; ActionWindowHost { } }
+
+    TestCase {
+        id: testCase
+        name: "ActionRecord"
+        when: windowShown && config.status === Loader.Ready
+
+        property var win: null
+        property var host: null
+        property var joints: ({})
+        property int handId: -1
+
+        function initTestCase() {
+            var names = ["Joint2", "Joint10", "Arm"]
+            for (var i = 0; i < names.length; ++i) {
+                var id = CompositeSys.createMotor()
+                CompositeSys.setName(id, names[i])
+                joints[names[i]] = id
+            }
+            handId = CompositeSys.createHand()
+        }
+
+        function init() {
+            Support.removeAllFiles()
+            clearPrompts()
+            win = createTemporaryObject(windowComponent, mainWindow)
+            host = createTemporaryObject(hostComponent, mainWindow, { recordWindow: win })
+            host.addJoint("Joint2", "legs", joints["Joint2"], 0)
+            host.addJoint("Joint10", "legs", joints["Joint10"], 0)
+            host.addHand("Hand1", "hands", handId)
+            host.addJoint("Arm", "arms", joints["Arm"], 1)
+        }
+
+        function cleanup() {
+            if (win)
+                win.visible = false
+            clearPrompts()
+        }
+
+        function clearPrompts() { Support.clearPrompts(testCase, mainWindow) }
+        function promptText() { return Support.promptText(testCase, mainWindow) }
+        function open() {
+            Support.showAndReload(testCase, win, function () { host.openRecordWindow() })
+        }
+        function tick(group) {
+            var box = findChild(win.contentItem, "group_" + group)
+            verify(box !== null, group)
+            mouseClick(box, 10, box.height / 2)
+        }
+        function click(name) {
+            var item = findChild(win.contentItem, name)
+            verify(item !== null, name)
+            mouseClick(item)
+        }
+        function typeName(field, text) {
+            field.value = text
+        }
+        function writeFile(name, actions) { Support.writeFile(testCase, name, actions) }
+        function rowNames(model) { return Support.rowNames(model) }
+        function reportAngle(name, angle) {
+            CompositeSys.sigMotionParaChg(joints[name], { CURRENT_ANGLE: angle })
+        }
+
+        // The first failing check speaks; a name is checked before the groups.
+        function test_recordChecks_data() {
+            return [
+                { tag: "no name, no group", name: "", groups: [], text: "请输入保存的动作名称!" },
+                { tag: "reserved name", name: "延时", groups: ["legs"], text: "请重新输入保存的动作名称!" },
+                { tag: "name in the file", name: "Wave", groups: ["legs"], text: "请重新输入保存的动作名称!" },
+                { tag: "name of another file", name: "Other", groups: [], text: "请至少选择一组!" },
+                { tag: "no group", name: "New", groups: [], text: "请至少选择一组!" },
+                { tag: "ticked and unticked", name: "New", groups: ["legs", "-legs"], text: "请至少选择一组!" },
+                { tag: "name as typed", name: " Wave", groups: ["legs"], text: "" }
+            ]
+        }
+        function test_recordChecks(data) {
+            writeFile("a.xml", ["Wave"])
+            writeFile("b.xml", ["Other"])
+            open()
+            compare(win.fileBox.getText(), "a.xml")
+            var spy = signalSpy.createObject(testCase, { target: win, signalName: "sigRecord" })
+            for (var i = 0; i < data.groups.length; ++i)
+                tick(data.groups[i].replace("-", ""))
+            typeName(win.nameField, data.name)
+            clearPrompts()
+            click("btnRecord")
+            if (data.text === "") {
+                compare(spy.count, 1)
+                compare(spy.signalArguments[0][0], data.name)
+                compare(CompositeSys.readAllActionNames("a.xml"), ["Wave", " Wave"])
+                compare(promptText(), "")
+            } else {
+                compare(promptText(), data.text + "|warning")
+                compare(spy.count, 0)
+                compare(CompositeSys.readAllActionNames("a.xml"), ["Wave"])
+            }
+            spy.destroy()
+        }
+
+        // Order of ticking, each once; unticking leaves no trace; Start sends the list.
+        function test_groupSelection() {
+            open()
+            var groups = []
+            for (var i = 0; i < win.groupModel.count; ++i)
+                groups.push(win.groupModel.get(i).group)
+            compare(groups, ["legs", "hands", "arms"], "each group once, in placing order")
+            var spy = signalSpy.createObject(testCase, { target: win, signalName: "sigStart" })
+            click("btnStart")
+            compare(promptText(), "请至少选择一组!|warning")
+            compare(spy.count, 0)
+            tick("arms"); tick("legs"); tick("arms"); tick("arms")
+            compare(win.selectedItems, ["legs", "arms"])
+            click("btnStart")
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], ["legs", "arms"])
+            spy.destroy()
+        }
+
+        // Start frees only the chosen groups' joints (the EtherCAT one by its brake); Stop
+        // stops every joint; hands are never touched.
+        function test_startAndStopCalls() {
+            var calls = []
+            host.facade = {
+                disableBrake: function (id) { calls.push("brake " + CompositeSys.getName(id)); return 0 },
+                setRunMode: function (id, mode, value) { calls.push(mode + " " + CompositeSys.getName(id) + " " + value); return 0 }
+            }
+            open()
+            tick("arms"); tick("hands")
+            click("btnStart")
+            compare(calls, ["brake Arm"])
+            calls = []
+            tick("legs")
+            click("btnStart")
+            compare(calls, ["1500 Joint2 0", "1500 Joint10 0", "brake Arm"])
+            calls = []
+            tick("arms"); tick("legs")
+            click("btnStop")
+            compare(calls, ["1505 Joint2 0", "1505 Joint10 0", "1505 Arm 0"], "all joints, ticked or not")
+        }
+
+        // The written lines: joints then hands, names in string order, 6 significant digits,
+        // the fingers as last reported, only the ticked groups.
+        function test_recordedPose() {
+            verify(CompositeSys.createActionFile("pose.xml"))
+            reportAngle("Joint2", 12.34567)
+            reportAngle("Joint10", 0.00001)
+            reportAngle("Arm", -90)
+            var fingers = [10, 20, 30, 40, 55, 66]
+            for (var f = 0; f < 6; ++f)
+                CompositeSys.sigHandAngleChg(handId, f + 1, fingers[f], 0)
+            CompositeSys.sigHandAngleChg(handId, 6, 67, 0)
+            open()
+            tick("hands"); tick("legs")
+            typeName(win.nameField, "Pose")
+            click("btnRecord")
+            compare(rowNames(win.actionModel), ["Pose"], "list refreshed")
+            tick("legs"); tick("hands"); tick("arms")
+            typeName(win.nameField, "ArmOnly")
+            click("btnRecord")
+            tick("arms"); tick("hands")
+            typeName(win.nameField, "HandOnly")
+            click("btnRecord")
+            compare(rowNames(win.actionModel), ["Pose", "ArmOnly", "HandOnly"])
+            compare(ActionFiles.read("pose.xml"), ActionFiles.data("recorded_pose.golden.xml"))
+        }
+
+        function test_refusedRecordingLosesNothing() {
+            writeFile("a.xml", ["Wave"])
+            open()
+            var before = ActionFiles.read("a.xml")
+            verify(ActionFiles.write("a.xml", before.replace("</root>", "")), "now malformed")
+            before = ActionFiles.read("a.xml")
+            tick("legs")
+            typeName(win.nameField, "New")
+            click("btnRecord")
+            compare(promptText(), "录制失败！请检查名称是否重复等问题！|warning")
+            compare(ActionFiles.read("a.xml"), before)
+        }
+
+        // Without any file the pose goes to action.xml, which the list then shows and selects.
+        function test_recordWithoutFile() {
+            open()
+            compare(win.fileModel.count, 0)
+            compare(win.fileBox.getText(), "")
+            tick("legs")
+            typeName(win.nameField, "First")
+            click("btnRecord")
+            compare(win.fileBox.getText(), "action.xml")
+            compare(rowNames(win.actionModel), ["First"])
+        }
+
+        function test_newFile_data() {
+            return [
+                { tag: "plain", name: "poses", ok: true, file: "poses.xml" },
+                { tag: "ending kept", name: "Moves.XML", ok: true, file: "Moves.XML" },
+                { tag: "exists", name: "a", ok: false },
+                { tag: "exists with ending", name: "a.xml", ok: false },
+                { tag: "separator", name: "sub/poses", ok: false },
+                { tag: "backslash", name: "sub\\poses", ok: false },
+                { tag: "parent", name: "..", ok: false },
+                { tag: "parent inside", name: "x..y", ok: false },
+                { tag: "empty", name: "", ok: false }
+            ]
+        }
+        function test_newFile(data) {
+            writeFile("a.xml", ["Wave"])
+            open()
+            typeName(win.fileNameField, data.name)
+            click("btnNewFile")
+            if (data.ok) {
+                compare(promptText(), "新建成功！|success")
+                verify(rowNames(win.fileModel).indexOf(data.file) >= 0)
+                compare(ActionFiles.read(data.file), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n</root>\n")
+                compare(win.fileBox.currentIndex, 0, "the first file is selected")
+            } else {
+                compare(promptText(), "创建失败！请检查名称是否重复等问题！|warning")
+                compare(rowNames(win.fileModel), ["a.xml"])
+            }
+            compare(ActionFiles.read("../poses.xml"), "", "nothing outside the folder")
+        }
+
+        function test_deleteFile() {
+            writeFile("a.xml", ["Wave"])
+            writeFile("b.xml", ["Other"])
+            open()
+            win.fileBox.currentIndex = 1
+            compare(rowNames(win.actionModel), ["Other"])
+            click("btnDeleteFile")
+            tryCompare(win.fileDeleteQuestion, "opened", true)
+            compare(win.fileDeleteQuestion.text, "请确认是否删除当前动作集?")
+            mouseClick(findChild(win.fileDeleteQuestion.contentItem, "btnCancel"))
+            tryCompare(win.fileDeleteQuestion, "opened", false)
+            compare(rowNames(win.fileModel), ["a.xml", "b.xml"], "cancel keeps the file")
+            click("btnDeleteFile")
+            tryCompare(win.fileDeleteQuestion, "opened", true)
+            mouseClick(findChild(win.fileDeleteQuestion.contentItem, "btnConfirm"))
+            compare(rowNames(win.fileModel), ["a.xml"])
+            compare(win.fileBox.getText(), "a.xml")
+            compare(rowNames(win.actionModel), ["Wave"])
+            win.deleteSelectedFile()
+            compare(win.fileModel.count, 0)
+            compare(win.actionModel.count, 0, "no file, no actions")
+            win.deleteSelectedFile()
+            compare(promptText(), "", "with no file OK does nothing")
+        }
+
+        function openMenu(name) {
+            var row = findChild(win.contentItem, "action_" + name)
+            verify(row !== null, name)
+            mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
+            tryCompare(win.actionMenu, "opened", true)
+        }
+        function menuItem(name) { return Support.menuItem(win.actionMenu, name) }
+
+        function test_deleteAction() {
+            writeFile("a.xml", ["Wave", "Bow"])
+            open()
+            openMenu("Bow")
+            menuItem("menuDelete").triggered()
+            win.actionMenu.close()
+            tryCompare(win.actionDeleteQuestion, "opened", true)
+            verify(win.actionDeleteQuestion.text.indexOf("Bow") >= 0, win.actionDeleteQuestion.text)
+            mouseClick(findChild(win.actionDeleteQuestion.contentItem, "btnCancel"))
+            compare(CompositeSys.readAllActionNames("a.xml"), ["Wave", "Bow"], "asked first")
+            openMenu("Bow")
+            menuItem("menuDelete").triggered()
+            win.actionMenu.close()
+            tryCompare(win.actionDeleteQuestion, "opened", true)
+            mouseClick(findChild(win.actionDeleteQuestion.contentItem, "btnConfirm"))
+            compare(CompositeSys.readAllActionNames("a.xml"), ["Wave"])
+            compare(rowNames(win.actionModel), ["Wave"])
+            // An action that left the file meanwhile: no failure, the list follows the file.
+            writeFile("a.xml", ["Other"])
+            win.deleteAction("Wave")
+            compare(promptText(), "")
+            compare(rowNames(win.actionModel), ["Other"])
+            verify(ActionFiles.write("a.xml", "not xml"))
+            win.deleteAction("Other")
+            compare(promptText(), "删除失败！|warning")
+        }
+
+        function test_runningRowAndEdit() {
+            writeFile("a.xml", ["Wave"])
+            open()
+            win.actionModel.setProperty(0, "running", true)
+            openMenu("Wave")
+            verify(!menuItem("menuEdit").enabled)
+            verify(!menuItem("menuDelete").enabled)
+            win.actionMenu.close()
+            CompositeSys.sigBatchCmdRunFinshed("Wave")
+            compare(win.actionModel.get(0).running, false)
+            openMenu("Wave")
+            verify(menuItem("menuEdit").enabled)
+            menuItem("menuEdit").triggered()
+            win.actionMenu.close()
+            tryCompare(win.actionEditor, "visible", true)
+            compare(win.actionEditor.actionName, "Wave")
+            compare(win.actionEditor.fileName, "a.xml")
+            verify(win.actionEditor.cmdShowArea.text.indexOf("RUNMODE=STOP") >= 0)
+            win.actionEditor.visible = false
+        }
+
+        // Hiding clears the groups; a window shown again on return to the page has none.
+        function test_hidingClearsGroups() {
+            writeFile("a.xml", ["Wave"])
+            open()
+            tick("legs")
+            win.fileBox.currentIndex = 0
+            userDefinedPage.pageSwitch(false)
+            compare(win.visible, false)
+            tryCompare(win.groupModel, "count", 0)
+            compare(win.selectedItems, [])
+            Support.showAndReload(testCase, win, function () { userDefinedPage.pageSwitch(true) })
+            compare(win.visible, true)
+            compare(win.groupModel.count, 0)
+            compare(win.fileBox.getText(), "a.xml")
+        }
+
+        // Centred over the control view: x = (1200 - 640 + 12 + 60) / 2, y = (700 - 480 + 12 + 50) / 2.
+        function test_placement() {
+            open()
+            compare(win.width, 640)
+            compare(win.height, 480)
+            compare(win.x, 316)
+            compare(win.y, 141)
+        }
+    }
+
+    Component { id: signalSpy; SignalSpy { } }
+}
