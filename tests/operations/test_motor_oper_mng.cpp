@@ -478,3 +478,36 @@ TEST_F(MotorOperMngTest, TheAgentsEtherCatRecordCarriesWhatTheLocalConnectionWou
     }
     EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, 0, 99, ushort(0), 1, 1000000, 0u), -1);
 }
+
+TEST_F(MotorOperMngTest, TheAgentsCanRecordCarriesTheRealAdapterType)
+{
+    struct Case {
+        int canType;
+        int deviceIndex;
+        int wireType;
+        int wireIndex;
+        int protType;
+    };
+    // Own protocol on ControlCAN (0 and 4), CANopen on ControlCAN, and the PCAN adapter (no index).
+    for (const Case &c : {Case{0, 1, 0, 1, 0}, Case{4, 2, 4, 2, 0}, Case{2, 0, 4, 0, 1}, Case{5, 3, 5, -1, 0}}) {
+        SCOPED_TRACE(c.canType);
+        const int local = mng->createMotor();
+        const int remote = mng->createMotor();
+        mng->connectMotor(local, c.deviceIndex, c.canType, 1, 500, 9); // no such adapter here: kept anyway
+        ASSERT_NE(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, 0, remote, c.deviceIndex, c.canType, 1,
+                                          500, 9),
+                  -1);
+        const MasterConnPara &l = mng->oper(local)->connPara();
+        const MasterConnPara &r = mng->oper(remote)->connPara();
+        EXPECT_EQ(r.agent.targetConnType, 1);
+        EXPECT_EQ(r.agent.targetPara.can.deviceType, c.wireType);
+        EXPECT_EQ(r.agent.targetPara.can.deviceIndex, c.wireIndex);
+        EXPECT_EQ(r.protType, c.protType);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&r.agent.targetPara.can), sizeof r.agent.targetPara.can)
+                      .toHex(),
+                  QByteArray(reinterpret_cast<const char *>(&l.para.can), sizeof l.para.can).toHex())
+            << "the agent opens what the local connection would";
+        mng->rmvMotor(local);
+        mng->rmvMotor(remote);
+    }
+}

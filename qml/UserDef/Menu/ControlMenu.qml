@@ -1,0 +1,408 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import "../Dialog"
+import "../../js/PromptDialog.js" as PromptDialog
+
+// The control mode's menu on empty space: acts on every placed joint and hand through the menus in
+// `repeater_menu`, and on the workspace as a whole (search, remote agent, humanoid operations, files).
+MenuBasic {
+    id: controlMenu
+    objectName: "operateMenu_blank"
+
+    property vector3d pastePos: Qt.vector3d(0, 0, 0)
+    property var dialogFrictionTest: null
+    property alias menuItem_connectAll: menuItem_connectAll
+    property alias dialogSetZeroAngle: dialogSetZeroAngle
+    property alias csvOpenDialog: csvOpenDialog
+    readonly property int pageMargin: 12
+    readonly property int objectCount: listModel_3dmodel.count
+    readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
+    // How long after connect all the labels re-read the model texts the modules have reported by then.
+    property int labelRefreshMs: 2000
+
+    font.pixelSize: 12
+    width: 140
+
+    // The entry `menu` shows for its submenu `sub` (untyped: the delegate makes it).
+    function entryOf(menu, sub) {
+        for (var i = 0; i < menu.count; ++i) {
+            var e = menu.itemAt(i)
+            if (isEntryOf(e, sub))
+                return e
+        }
+        return null
+    }
+    function isEntryOf(e, sub) { return e !== null && e.subMenu === sub }
+    function icon(file, disabledFile, enabled) { return menuImg + (enabled ? file : disabledFile) }
+    function recordAt(i) { return listModel_3dmodel.get(i) }
+    function menuAt(i) {
+        var loader = repeater_menu.itemAt(i)
+        return loader ? loader.item : null
+    }
+    function forEachOfType(types, f) {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            if (types.indexOf(rec.type) < 0)
+                continue
+            var menu = menuAt(i)
+            if (menu)
+                f(menu, rec, i)
+        }
+    }
+
+    function disconnectAll() {
+        forEachOfType(["Joint", "Hand"], function (menu) { menu.disConnDevice() })
+    }
+
+    function connectAll() {
+        var matching = false
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            if (recordAt(i).isMatch === true)
+                matching = true
+        }
+        if (matching) {
+            menuItem_connectAll.isMatching = true
+            dialogAutoCreta.startSearch(true)
+            return
+        }
+        connectEveryDevice()
+        refreshModelLabels()
+    }
+
+    function matchFinished() {
+        if (!menuItem_connectAll.isMatching)
+            return
+        menuItem_connectAll.isMatching = false
+        updateMatchedRecords(dialogAutoCreta.searchedDevicesMap)
+        connectEveryDevice()
+        refreshModelLabels()
+    }
+
+    function updateMatchedRecords(found) {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            if ((rec.type !== "Joint" && rec.type !== "Hand") || rec.isMatch !== true)
+                continue
+            var entry = found ? found[rec.appId] : undefined
+            if (entry === undefined)
+                continue
+            var canType = entry.canType !== undefined ? entry.canType : rec.canType
+            listModel_3dmodel.setProperty(i, "deviceIndex", canType === 5 ? -1 : entry.deviceIndex)
+            listModel_3dmodel.setProperty(i, "canIndex", entry.canIndex)
+            listModel_3dmodel.setProperty(i, "canType", canType)
+        }
+    }
+
+    function connectEveryDevice() {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            var menu = menuAt(i)
+            if (!menu)
+                continue
+            if (rec.type === "Joint") {
+                if (rec.connectType === 0)
+                    menu.connectDevice()
+                else if (rec.connectType === 1)
+                    menu.connectECATDevice()
+                else
+                    console.log("未知连接类型:", rec.connectType)
+            } else if (rec.type === "Hand") {
+                menu.connectDevice()
+            }
+        }
+    }
+
+    // Toggling the model row twice makes every label read the model text again, and leaves it as it was.
+    function refreshModelLabels() {
+        var timer = Qt.createQmlObject("import QtQuick; Timer { repeat: false }", controlMenu)
+        timer.interval = labelRefreshMs
+        timer.triggered.connect(function () {
+            var value = infoSettingModel_checkbox.get(infoSetting.checkSubtype).value
+            infoSetting.setCheckboxValue(1, !value)
+            infoSetting.setCheckboxValue(1, value)
+            timer.destroy()
+        })
+        timer.start()
+    }
+
+    // A joint on the USB EtherCAT master box zeroes the whole box with -1, and the loop ends there;
+    // the user is told which joints that leaves unzeroed.
+    function zeroAllJoints() {
+        var skipped = []
+        var stopped = false
+        forEachOfType(["Joint"], function (menu, rec) {
+            if (stopped) {
+                if (!(rec.connectType === 1 && rec.devType === 0))
+                    skipped.push(rec.name)
+                return
+            }
+            if (rec.connectType === 1 && rec.devType === 0) {
+                menu.setAngleAsZero(-1)
+                stopped = true
+            } else {
+                menu.setAngleAsZero(0)
+            }
+        })
+        if (skipped.length > 0)
+            dialog_warning.popUp(qsTr("以下关节未置零：%1").arg(skipped.join(", ")), true, 5000)
+        return skipped
+    }
+
+    function clearAllAlarms() { forEachOfType(["Joint"], function (menu) { menu.clearAlarm() }) }
+
+    function monitorJoints() {
+        forEachOfType(["Joint"], function (menu) { menu.createWaveChart() })
+        dialogMulChartView.opened()
+    }
+
+    function placeBeside(win) {
+        win.height = Qt.binding(function () { return controlView.height - mmlView.height - pageMargin })
+        win.x = Qt.binding(function () { return mainWindow.x + controlView.width - win.width + pageMargin + 60 })
+        win.y = Qt.binding(function () { return mainWindow.y + pageMargin + 50 })
+    }
+
+    function openVersionCompare() {
+        dialogCompare.opened()
+        placeBeside(dialogCompare)
+    }
+
+    function openFrictionTest() {
+        if (!dialogFrictionTest)
+            return
+        forEachOfType(["Joint"], function (menu, rec) {
+            if (menu.getConnectState())
+                dialogFrictionTest.addPage(menu.ctrlId, rec.name)
+        })
+        dialogFrictionTest.opened()
+    }
+
+    function pad2(n) { return (n < 10 ? "0" : "") + n }
+    function exportFileName(now) {
+        return "motor_parameters_" + now.getFullYear() + pad2(now.getMonth() + 1) + pad2(now.getDate()) + "_"
+                + pad2(now.getHours()) + pad2(now.getMinutes()) + pad2(now.getSeconds()) + ".csv"
+    }
+
+    // Returns the file written, or "" when nothing was.
+    function exportAllParameters() {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            var id = CompositeSys.getCtrlId(rec.name)
+            if (rec.type === "Joint" && id !== -1)
+                CompositeSys.getTreeViewLocalParameter(id, 0)
+        }
+        var folder = appDir + "/data/motorParameters"
+        var path = folder + "/" + exportFileName(new Date())
+        var ok = CompositeSys.ensureDirExists(folder) && CompositeSys.outPutAllparameter(path)
+        if (ok)
+            dialog_warning.popUp(qsTr("参数已导出到 %1").arg(path), false, 4000)
+        else
+            dialog_warning.popUp(qsTr("参数导出失败：没有可导出的关节参数或文件无法写入"), true, 4000)
+        return ok ? path : ""
+    }
+
+    function importParameters(url) {
+        var result = FileOper.parseCSVFile(FileOper.toLocalFilePath(String(url)))
+        if (result.success === true) {
+            dialogAutoSetPara.csvData = result
+            dialogAutoSetPara.open()
+            return true
+        }
+        var error = result.error ? result.error : qsTr("未知错误")
+        console.log("CSV解析失败:", error)
+        dialog_warning.popUp(qsTr("CSV解析失败: %1").arg(error), true, 3000)
+        return false
+    }
+
+    // The same row in the window-wide list (through the control view) and in the workspace's own list.
+    function registerRemoteTarget(name, ip, localip, targetPort, localPort) {
+        if (typeof dialogAutoCreta !== "undefined" && dialogAutoCreta)
+            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+        controlView.addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
+        var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
+        for (var i = 0; i < remoteTargetListModel.count; ++i) {
+            if (remoteTargetListModel.get(i).value === name) {
+                remoteTargetListModel.set(i, row)
+                return
+            }
+        }
+        remoteTargetListModel.append(row)
+    }
+
+    DialogWarningRec {
+        id: dialogSetZeroAngle
+        objectName: "dialogSetZeroAngle"
+        parent: Overlay.overlay
+        text: qsTr("确认对所有关节置零位?")
+        warnLevel: 1
+        onAccept: {
+            close()
+            controlMenu.zeroAllJoints()
+        }
+        onCancel: close()
+    }
+
+    FileDialog {
+        id: csvOpenDialog
+        title: qsTr("选择CSV文件")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("CSV 文件 (*.csv)"), qsTr("所有文件 (*)")]
+        onAccepted: controlMenu.importParameters(selectedFile)
+    }
+
+    Connections {
+        target: typeof dialogAutoCreta !== "undefined" ? dialogAutoCreta : null
+        ignoreUnknownSignals: true
+        function onMatchFinished() { controlMenu.matchFinished() }
+    }
+
+    MenuItemBasic {
+        objectName: "itemSearchAll"
+        text: qsTr("一键搜索")
+        enabled: !menuItem_connectAll.isMatching
+        iconSource: controlMenu.icon("searchAll.png", "searchAllDark.png", enabled)
+        onTriggered: dialogAutoCreta.opened()
+    }
+    MenuItemBasic {
+        id: menuItem_connectAll
+        objectName: "itemConnectAll"
+        property bool isMatching: false
+        text: qsTr("连接所有")
+        enabled: controlMenu.objectCount > 0 && !isMatching
+        iconSource: controlMenu.icon("connectAll.png", "connectAllD.png", enabled)
+        onTriggered: controlMenu.connectAll()
+    }
+    MenuItemBasic {
+        objectName: "itemDisconnectAll"
+        text: qsTr("断开所有")
+        enabled: controlMenu.objectCount > 0
+        iconSource: controlMenu.icon("disconnectAll.png", "disconnectAllD.png", enabled)
+        onTriggered: controlMenu.disconnectAll()
+    }
+
+    MenuBasic {
+        id: menuOperate
+        objectName: "menuOperate"
+        title: qsTr("操控")
+        width: 140
+
+        MenuItemBasic {
+            objectName: "itemClearAlarm"
+            text: qsTr("清除告警")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("clearWarn.png", "clearWarnD.png", enabled)
+            onTriggered: controlMenu.clearAllAlarms()
+        }
+        MenuItemBasic {
+            objectName: "itemMonitor"
+            text: qsTr("关节监控")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("wave.png", "waveD.png", enabled)
+            onTriggered: controlMenu.monitorJoints()
+        }
+        MenuItemBasic {
+            objectName: "itemDataPlayback"
+            text: qsTr("数据回放")
+            onTriggered: DataViewMng.showDataView()
+        }
+        MenuBasic {
+            id: menuRemote
+            objectName: "menuRemote"
+            title: qsTr("远程连接")
+            width: 140
+
+            MenuItemBasic {
+                objectName: "itemServerSettings"
+                text: qsTr("服务端设置")
+                iconSource: controlMenu.icon("Server.png", "ServerDisable.png", enabled)
+                onTriggered: dialog_udp.open()
+            }
+            MenuItemBasic {
+                objectName: "itemClientSettings"
+                text: qsTr("客户端设置")
+                iconSource: controlMenu.icon("clientSet.png", "clientSetDisable.png", enabled)
+                onTriggered: dialog_agentparamset.open()
+            }
+        }
+    }
+
+    MenuBasic {
+        id: menuHumanoid
+        objectName: "menuHumanoid"
+        title: qsTr("人形操作")
+        width: 140
+
+        MenuItemBasic {
+            objectName: "itemZeroAll"
+            text: qsTr("设置零位")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("zeroPosition.png", "zeroPositionD.png", enabled)
+            onTriggered: dialogSetZeroAngle.open()
+        }
+        MenuItemBasic {
+            objectName: "itemVersionCheck"
+            text: qsTr("版本一致性校验")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("versionCompare.png", "versionCompareDisable.png", enabled)
+            onTriggered: controlMenu.openVersionCompare()
+        }
+        MenuItemBasic {
+            objectName: "itemFriction"
+            text: qsTr("静摩擦力测试")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("motorPara.png", "motorParaD.png", enabled)
+            onTriggered: controlMenu.openFrictionTest()
+        }
+        MenuItemBasic {
+            objectName: "itemExportParameters"
+            text: qsTr("一键导出参数")
+            onTriggered: controlMenu.exportAllParameters()
+        }
+        MenuItemBasic {
+            objectName: "itemImportParameters"
+            text: qsTr("一键配置参数")
+            onTriggered: csvOpenDialog.open()
+        }
+    }
+
+    MenuBasic {
+        id: menuModel
+        objectName: "menuModel"
+        title: qsTr("模型")
+        width: 140
+
+        MenuItemBasic {
+            objectName: "itemSaveAs"
+            text: qsTr("另存为")
+            enabled: controlMenu.objectCount > 0
+            iconSource: controlMenu.icon("save.png", "saveD.png", enabled)
+            onTriggered: item_SaveLoad.saveDialogOpen()
+        }
+        MenuItemBasic {
+            objectName: "itemLoad"
+            text: qsTr("载入")
+            iconSource: controlMenu.menuImg + "load.png"
+            onTriggered: item_SaveLoad.loadDialogOpen()
+        }
+        MenuItemBasic {
+            objectName: "itemSimulation"
+            text: qsTr("仿真")
+            onTriggered: mujocoSimLoad.open()
+        }
+        MenuItemBasic {
+            objectName: "itemGroups"
+            text: qsTr("分组管理")
+            onTriggered: pannel_group.visible = !pannel_group.visible
+        }
+    }
+
+    Component.onCompleted: {
+        var sets = [[controlMenu, menuOperate, "operate.png"], [controlMenu, menuHumanoid, "operate.png"],
+                    [menuOperate, menuRemote, "remoteConnect.png"]]
+        for (var k = 0; k < sets.length; ++k) {
+            var e = entryOf(sets[k][0], sets[k][1])
+            if (e)
+                e.iconSource = menuImg + sets[k][2]
+        }
+    }
+}

@@ -1,0 +1,510 @@
+import QtQuick
+import QtQuick.Controls
+import MotorTypeHelper 1.0
+import "../../dialogs"
+import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/GlobalFunction.js" as GF
+
+// A placed joint in control mode: owns its controller in the facade (made under the record's name,
+// so reports map back to the record), connects it, keeps its last motion report and shows its
+// context menu with the joint's tool windows behind it. The record is the loader delegate's `model`.
+Item {
+    id: jointMenuId
+
+    property int ctrlId: -1
+    property bool isConnected: false
+    property bool linkState: false
+    property var obj3D: null
+    property alias jointRptData: jointRptData
+    readonly property int pageMargin: 12
+    // The menu entries, for the callers that trigger them by name (the scene menu and the tests).
+    readonly property alias operateMenu: motorOperateMenu
+    readonly property alias alarmDialog: dialogAlarm
+    readonly property alias limitQuestion: dialog_message
+
+    readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
+
+    QtObject {
+        id: jointRptData
+        property int reduceRatio: 101
+        property int encoderNum: 2
+        property double curAngle: 0
+        property double maxAngle: 0
+        property double minAngle: 0
+        property double angleOffset: 0
+        property int curPosition: 0
+        property int maxPosition: 0
+        property int minPosition: 0
+        property int positionOffset: 0
+        property int maxSpeed: 500
+        property int minSpeed: -500
+        property bool ctrlEnable: false
+        property int connectType: 0
+    }
+
+    function name() { return CompositeSys.getName(ctrlId) }
+    function isRemote() { return String(model.remote_target || "") !== "" }
+    function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
+    function round5(v) { return Math.round(v * 100000) / 100000 }
+
+    function cntToAngle(cnt, reduceRatio, encoderNum) {
+        if (reduceRatio === 0)
+            return 0
+        if (encoderNum === 2)
+            return cnt / 262144 * 360
+        return cnt / 65536 * 360 / reduceRatio
+    }
+
+    function createMotor(motorName) {
+        var id = CompositeSys.createMotor()
+        if (id < 0)
+            return -1
+        CompositeSys.setName(id, motorName)
+        CompositeSys.appendCtrlId(id)
+        return id
+    }
+    function setReduceRatio(r) { CompositeSys.modMotionPara(ctrlId, { "REDUCE_RATIO": r }) }
+    function setEncoderNum(n) { CompositeSys.modMotionPara(ctrlId, { "ENCODER_NUM": n }) }
+    function setConnType(t) { CompositeSys.modMotionPara(ctrlId, { "CONNECT_TYPE": t }) }
+    function newController() {
+        ctrlId = createMotor(model.name)
+        setReduceRatio(model.reduceRatio)
+        setEncoderNum(model.encoderNum)
+    }
+
+    function popUp() { motorOperateMenu.popup() }
+    // The entry `menu` shows for its submenu `sub` (untyped: the delegate makes it).
+    function entryOf(menu, sub) {
+        for (var i = 0; i < menu.count; ++i) {
+            var e = menu.itemAt(i)
+            if (isEntryOf(e, sub))
+                return e
+        }
+        return null
+    }
+    function isEntryOf(e, sub) { return e !== null && e.subMenu === sub }
+
+    function connectDevice() {
+        linkState = false
+        var rtn
+        if (isRemote())
+            rtn = CompositeSys.connectTargetMotor(model.remote_local_ip, model.remote_target_ip,
+                                                  model.remote_target_port, model.remote_local_port, ctrlId,
+                                                  model.deviceIndex, model.canType, model.canIndex,
+                                                  model.baudRate, model.appId)
+        else
+            rtn = CompositeSys.connectMotor(ctrlId, model.deviceIndex, model.canType, model.canIndex,
+                                            model.baudRate, model.appId)
+        if (rtn === 0) {
+            isConnected = true
+            dialogAlarm.isNoShowError = false
+        } else {
+            // The code tells a busy adapter from a missing one or a refused remote link.
+            dialog_warning.popUp(qsTr("设备被占用，请检查是否已连接USB-CAN设备") + " " + qsTr("(状态码 %1)").arg(rtn),
+                                 true, 3000)
+        }
+        controlView.updateNodeIndByState(ctrlId, isConnected)
+        return rtn
+    }
+
+    function connectECATDevice() {
+        model.encoderNum = 2
+        setEncoderNum(2)
+        var rtn
+        if (isRemote())
+            rtn = CompositeSys.connectTargetMotor(model.remote_local_ip, model.remote_target_ip,
+                                                  model.remote_target_port, model.remote_local_port, ctrlId,
+                                                  model.masterIndex, model.devType, model.cycleTime, model.slvId)
+        else
+            rtn = CompositeSys.connectMotor(ctrlId, model.masterIndex, model.devType, model.cycleTime, model.slvId)
+        if (rtn === 0) {
+            isConnected = true
+            jointRptData.connectType = model.connectType
+            setConnType(model.connectType)
+        } else {
+            PromptDialog.openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
+        }
+        controlView.updateNodeIndByState(ctrlId, isConnected)
+        return rtn
+    }
+
+    function disConnDevice() {
+        isConnected = false
+        CompositeSys.remove(ctrlId)
+        newController()
+        controlView.updateNodeIndByState(ctrlId, false)
+    }
+
+    function clearAlarm() { return CompositeSys.clearAlarm(ctrlId) }
+    function setCtrlEnable(isEnable) { jointRptData.ctrlEnable = isEnable }
+    function getConnectState() { return isConnected }
+    function setLinkState(s) { linkState = s }
+    function getLinkState() { return linkState }
+
+    // Zero on a CAN joint always; on EtherCAT only while every joint's angle is in range.
+    function setAngleAsZero(value) {
+        if (model.connectType === 0)
+            return CompositeSys.modMotionPara(ctrlId, { "ANGLE_ZERO": value })
+        if (model.connectType === 1 && controlView.checkAnglesBeforeSetZero())
+            return CompositeSys.modMotionPara(ctrlId, { "ANGLE_ZERO": value })
+        return -1
+    }
+
+    function updateMotionPara(paraObj) {
+        if (paraObj["REDUCE_RATIO"] !== undefined)
+            jointRptData.reduceRatio = paraObj["REDUCE_RATIO"]
+        if (paraObj["ENCODER_NUM"] !== undefined)
+            jointRptData.encoderNum = paraObj["ENCODER_NUM"]
+        var has = function (k) { return paraObj[k] !== undefined }
+        var ratio = jointRptData.reduceRatio
+        var encoders = jointRptData.encoderNum > 0 ? jointRptData.encoderNum : 2
+        if (has("CURRENT_ANGLE") || has("MAX_ANGLE") || has("MIN_ANGLE") || has("ANGLE_OFFSET")) {
+            if (ratio <= 0)
+                ratio = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_REDUC_RATIO)
+            if (ratio <= 0)
+                ratio = 101
+        }
+        if (has("CURRENT_ANGLE")) {
+            jointRptData.curPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
+            jointRptData.curAngle = round5(cntToAngle(jointRptData.curPosition, ratio, encoders))
+        }
+        if (has("MAX_ANGLE")) {
+            jointRptData.maxPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MAX_APP_POSITION)
+            jointRptData.maxAngle = round5(cntToAngle(jointRptData.maxPosition, ratio, encoders))
+        }
+        if (has("MIN_ANGLE")) {
+            jointRptData.minPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MIN_APP_POSITION)
+            jointRptData.minAngle = round5(cntToAngle(jointRptData.minPosition, ratio, encoders))
+        }
+        if (has("ANGLE_OFFSET")) {
+            jointRptData.positionOffset = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_POSITION_OFFSET)
+            jointRptData.angleOffset = round5(cntToAngle(jointRptData.positionOffset, ratio, encoders))
+        }
+        if (has("MAX_SPEED"))
+            jointRptData.maxSpeed = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MAX_APP_SPEED)
+        if (has("MIN_SPEED"))
+            jointRptData.minSpeed = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MIN_APP_SPEED)
+        if (dialogMotion.visible && dialogMotion.ctrlId === ctrlId) {
+            copyIntoMotionWindow()
+            if (has("CURRENT_ANGLE"))
+                dialogMotion.refreshCurrentPosition()
+            if (["MAX_ANGLE", "MIN_ANGLE", "ANGLE_OFFSET", "MAX_SPEED", "MIN_SPEED", "REDUCE_RATIO",
+                 "ENCODER_NUM"].some(has))
+                dialogMotion.refreshStaticParameters(false)
+        }
+    }
+
+    function copyIntoMotionWindow() {
+        dialogMotion.ctrlEnable = jointRptData.ctrlEnable
+        dialogMotion.connectType = jointRptData.connectType
+        dialogMotion.encoderNum = jointRptData.encoderNum
+    }
+
+    function noticeAlarm(startTime, errorTime, errors) {
+        dialogAlarm.updateError(errors)
+        if (!dialogAlarm.visible && !dialogAlarm.isNoShowError) {
+            dialogAlarm.updateTime(startTime, errorTime)
+            dialogAlarm.open()
+        }
+    }
+
+    function getCurrentAngleAndName() {
+        var d = jointRptData
+        if (d.curAngle > d.maxAngle || d.curAngle < d.minAngle) {
+            dialog_message.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
+                                                          : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
+            dialog_message.open()
+        }
+        return { "name": name(), "angle": d.curAngle }
+    }
+
+    function startJoint() {
+        if (model.connectType === 1)
+            return CompositeSys.disableBrake(ctrlId)
+        return CompositeSys.setRunMode(ctrlId, MotorTypeHelper.MODE_CURRENT, 0)
+    }
+    function stopJoint() { return CompositeSys.setRunMode(ctrlId, MotorTypeHelper.MODE_STOP, 0) }
+
+    function chgCanAppId(newAppId) {
+        disConnDevice()
+        model.appId = newAppId
+        connectDevice()
+    }
+    function chgCanBaudRate(newBaudRate) {
+        disConnDevice()
+        model.baudRate = newBaudRate
+        connectDevice()
+    }
+
+    function createWaveChart() { dialogMulChartView.addPage(ctrlId, name()) }
+
+    // Beside the control view, as tall as it is above the command panel.
+    function place(win) {
+        if (!win)
+            return win
+        win.height = Qt.binding(function () { return controlView.height - mmlView.height - pageMargin })
+        win.x = Qt.binding(function () { return mainWindow.x + controlView.width - win.width + pageMargin + 60 })
+        win.y = Qt.binding(function () { return mainWindow.y + pageMargin + 50 })
+        return win
+    }
+
+    // What each entry does; the entries call these so the scene menu and the tests reach the same road.
+    function openCommuSettings() {
+        dialogCommu.name = model.name
+        dialogCommu.open()
+    }
+    function connectByType() {
+        if (model.connectType === 0)
+            connectDevice()
+        else if (model.connectType === 1)
+            connectECATDevice()
+    }
+    function disconnectByType() {
+        if (model.connectType === 0) {
+            if (isRemote())
+                AgentServerOper.sendClientDis(ctrlId)
+            disConnDevice()
+        } else if (model.connectType === 1) {
+            disConnDevice()
+        }
+    }
+    function openMotorParameter() {
+        if (model.connectType === 0)
+            return place(PromptDialog.openMotorParameter(mainWindow, ctrlId, model.canType, name()))
+        if (model.connectType === 1)
+            return place(PromptDialog.openMotorECATParameter(mainWindow, ctrlId, model.canType, name()))
+        return null
+    }
+    function openMotionWindow() {
+        dialogMotion.ctrlId = ctrlId
+        copyIntoMotionWindow()
+        dialogMotion.opened()
+    }
+    function openResponseTime() {
+        var win = place(PromptDialog.openMotorGetTime(mainWindow, ctrlId, model.canType, name()))
+        if (win)
+            win.obj3D = obj3D
+        return win
+    }
+    function openQualityTest() {
+        PromptDialog.openChartView(mainWindow, ctrlId, name())
+        return PromptDialog.openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
+    }
+    function openFirmwareDownload() {
+        dialogFirmwareDl.ctrlId = ctrlId
+        dialogFirmwareDl.open()
+    }
+
+    Component.onCompleted: {
+        if (ctrlId < 0)
+            newController()
+    }
+    Component.onDestruction: {
+        if (ctrlId < 0)
+            return
+        PromptDialog.destroyWindowsByCtrlId(ctrlId)
+        CompositeSys.remove(ctrlId)
+    }
+
+    DialogMotorErrorInfo {
+        id: dialogAlarm
+        compositeSysCtrl: jointMenuId.ctrlId
+        closeAllBtnVisible: true
+        Connections {
+            target: typeof controlView !== "undefined" ? controlView : null
+            ignoreUnknownSignals: true
+            function onSigCloseAllErrorDialogs() { dialogAlarm.close() }
+        }
+    }
+
+    Dialog {
+        id: dialog_message
+        objectName: "jointLimitQuestion"
+        property string text: ""
+        title: CompositeSys.getName(jointMenuId.ctrlId)
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
+        onAccepted: {
+            var d = jointRptData
+            if (d.curAngle > d.maxAngle)
+                CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MAX_ANGLE": d.curAngle + 1 })
+            else if (d.curAngle < d.minAngle)
+                CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MIN_ANGLE": d.curAngle - 1 })
+        }
+    }
+
+    MenuBasic {
+        id: motorOperateMenu
+        objectName: "motorOperateMenu"
+        font.pixelSize: 12
+        width: 160
+
+        MenuItemBasic {
+            objectName: "itemCommuSettings"
+            text: qsTr("设置通信参数")
+            enabled: !jointMenuId.isConnected
+            iconSource: jointMenuId.icon("comSettings.png", enabled)
+            onTriggered: jointMenuId.openCommuSettings()
+        }
+        MenuItemBasic {
+            objectName: "itemConnect"
+            text: qsTr("连接")
+            enabled: !jointMenuId.isConnected
+            iconSource: jointMenuId.icon("connect.png", enabled)
+            onTriggered: jointMenuId.connectByType()
+        }
+        MenuItemBasic {
+            objectName: "itemDisconnect"
+            text: qsTr("断开")
+            enabled: jointMenuId.isConnected
+            iconSource: jointMenuId.icon("disconnect.png", enabled)
+            onTriggered: jointMenuId.disconnectByType()
+        }
+        MenuSeparator {}
+        MenuItemBasic {
+            objectName: "itemWave"
+            text: qsTr("波形展示")
+            enabled: jointMenuId.isConnected
+            iconSource: jointMenuId.icon("wave.png", enabled)
+            onTriggered: PromptDialog.openChartView(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
+        }
+        MenuItemBasic {
+            objectName: "itemMotorParameter"
+            text: qsTr("电机参数设置")
+            enabled: jointMenuId.isConnected
+            iconSource: jointMenuId.icon("motorPara.png", enabled)
+            onTriggered: jointMenuId.openMotorParameter()
+        }
+        MenuItemBasic {
+            objectName: "itemWorkMode"
+            text: qsTr("工作模式")
+            enabled: jointMenuId.isConnected
+            iconSource: jointMenuId.icon("workMode.png", enabled)
+            onTriggered: jointMenuId.place(PromptDialog.openMotorWorkMode(mainWindow, jointMenuId.ctrlId,
+                                                                          model.canType, jointMenuId.name()))
+        }
+        MenuItemBasic {
+            objectName: "itemMotion"
+            text: qsTr("设置关节运动参数")
+            enabled: jointMenuId.isConnected
+            iconSource: jointMenuId.icon("motionParameters.png", enabled)
+            onTriggered: jointMenuId.openMotionWindow()
+        }
+        MenuBasic {
+            id: menuDebug
+            objectName: "menuDebug"
+            title: qsTr("调测")
+            width: 160
+            enabled: jointMenuId.isConnected
+
+            MenuItemBasic {
+                objectName: "itemSetZero"
+                text: qsTr("设置零位")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + "zeroPosition.png"
+                onTriggered: jointMenuId.setAngleAsZero(0)
+            }
+            MenuItemBasic {
+                objectName: "itemDev3Calib"
+                text: qsTr("DEV3编码器标定")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("eleAngle.png", enabled)
+                // Motor id 0: an offset from the joint's own CAN id, which the connection already holds.
+                onTriggered: jointMenuId.place(PromptDialog.openMotorDev3EncoderCalib(
+                                                   mainWindow, jointMenuId.ctrlId, model.canType,
+                                                   jointMenuId.name(), 0))
+            }
+            MenuItemBasic {
+                objectName: "itemPtTest"
+                text: qsTr("力位混合测试")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + (enabled ? "ptmode.png" : "ptmodeDisable.png")
+                onTriggered: jointMenuId.place(PromptDialog.openPtTestMode(mainWindow, jointMenuId.ctrlId,
+                                                                           model.canType, jointMenuId.name()))
+            }
+            MenuItemBasic {
+                objectName: "itemPiecewisePid"
+                text: qsTr("分段式PID")
+                enabled: jointMenuId.isConnected && model.canType === 0
+                iconSource: jointMenuId.menuImg + "segmentedPID.png"
+                onTriggered: PromptDialog.openPiecewisePID(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
+            }
+            MenuItemBasic {
+                objectName: "itemVersionCompare"
+                text: qsTr("版本一致性校验")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + (enabled ? "versionCompare.png" : "versionCompareDisable.png")
+                onTriggered: jointMenuId.place(PromptDialog.openVersionCompare(mainWindow, jointMenuId.ctrlId,
+                                                                               model.canType, jointMenuId.name()))
+            }
+            MenuItemBasic {
+                objectName: "itemResponseTime"
+                text: qsTr("响应时间测试")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + "rspTime.png"
+                onTriggered: jointMenuId.openResponseTime()
+            }
+            MenuItemBasic {
+                objectName: "itemElectricalAngle"
+                text: qsTr("电角度对齐")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + "eleAngle.png"
+                onTriggered: PromptDialog.openMotorElectricalAngleAlignment(mainWindow, jointMenuId.ctrlId,
+                                                                           model.canType, jointMenuId.name())
+            }
+            MenuItemBasic {
+                objectName: "itemQualityTest"
+                text: qsTr("质量检测自动化")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + "zhiLiangJianCeZiDongHua.png"
+                onTriggered: jointMenuId.openQualityTest()
+            }
+        }
+        MenuSeparator {}
+        MenuBasic {
+            id: menuFirmware
+            objectName: "menuFirmware"
+            title: qsTr("固件升级")
+            width: 160
+
+            MenuItemBasic {
+                objectName: "itemStLink"
+                text: qsTr("固件STLink烧录")
+                enabled: !jointMenuId.isConnected
+                iconSource: jointMenuId.menuImg + "STLink.png"
+                onTriggered: dialogStLinkProg.open()
+            }
+            MenuItemBasic {
+                objectName: "itemFirmwareDownload"
+                text: qsTr("固件在线升级")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("onlineUpgrade.png", enabled)
+                onTriggered: jointMenuId.openFirmwareDownload()
+            }
+            MenuItemBasic {
+                objectName: "itemFirmwareEncrypt"
+                text: qsTr("固件文件加密")
+                iconSource: jointMenuId.menuImg + "fileEncryption.png"
+                onTriggered: dialogFirmwareEncrypt.open()
+            }
+        }
+
+        // The entries that open the two submenus are made by the delegate: they get their icon and
+        // enabled state here.
+        Component.onCompleted: {
+            var debugEntry = jointMenuId.entryOf(motorOperateMenu, menuDebug)
+            if (debugEntry) {
+                debugEntry.enabled = Qt.binding(function () { return jointMenuId.isConnected })
+                debugEntry.iconSource = Qt.binding(function () {
+                    return jointMenuId.icon("debug.png", jointMenuId.isConnected)
+                })
+            }
+            var firmwareEntry = jointMenuId.entryOf(motorOperateMenu, menuFirmware)
+            if (firmwareEntry)
+                firmwareEntry.iconSource = jointMenuId.menuImg + "firmwareUpgrade.png"
+        }
+    }
+}

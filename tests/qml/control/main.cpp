@@ -1,0 +1,143 @@
+// Qt Quick Test runner for the control mode's object and scene menus, against the application's
+// facade, file utilities and agent front end: simulated joint modules on channel 0 of the
+// in-process bus's ControlCAN adapter 0, an EtherCAT drive behind the simulated PCIe card, and a
+// simulated hand on a pseudo-terminal published as a bench serial port.
+#include "../QuickTestMain.h"
+#include "../RunnerContext.h"
+#include "../SimJoints.h"
+#include "AgentServerOper.h"
+#include "AppStartup.h"
+#include "CompositeSys.h"
+#include "ControllerTable.h"
+#include "DataViewMng.h"
+#include "SerialPortList.h"
+#include "SimEcatCard.h"
+#include "SimEcatDrive.h"
+#include "SimHandSerial.h"
+#include "platform/EcmXfuLib.h"
+#include "transport/EcatDeviceMap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuickTest>
+#include <memory>
+
+namespace {
+const QString kHandPort = QStringLiteral("zem-control-hand");
+} // namespace
+
+// The simulated hand on its pty, and what the tests read of files and windows.
+class ControlProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString handPort READ handPort CONSTANT)
+public:
+    explicit ControlProbe(QObject *parent = nullptr) : QObject(parent)
+    {
+        m_hand = std::make_unique<SimHandSerial>();
+        if (m_hand->isOpen())
+            m_port = publishBenchSerialPort(kHandPort, m_hand->portPath());
+    }
+    ~ControlProbe() override
+    {
+        if (!m_port.isEmpty())
+            withdrawBenchSerialPort(kHandPort);
+    }
+    QString handPort() const { return m_port; }
+    Q_INVOKABLE void setHandAnswering(bool answering) { m_hand->hand().setAnswering(answering); }
+    Q_INVOKABLE double handPosition(int finger) { return m_hand->hand().position(finger); }
+
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE bool writeFile(const QString &path, const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    Q_INVOKABLE QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
+    Q_INVOKABLE bool grab(QObject *item, const QString &fileName) const
+    {
+        auto *quick = qobject_cast<QQuickItem *>(item);
+        if (!quick || !quick->window())
+            return false;
+        return quick->window()->grabWindow().save(QDir::current().filePath(fileName));
+    }
+    // The visible top-level windows: their QML type, the controller they show (-1 for none) and
+    // the window itself.
+    Q_INVOKABLE QVariantList openWindows() const
+    {
+        QVariantList out;
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible())
+                continue;
+            QString type = QString::fromLatin1(w->metaObject()->className());
+            type = type.left(type.indexOf(QLatin1String("_QMLTYPE")));
+            const QVariant id = w->property("dialogCtrlId");
+            out.append(QVariantMap{{"type", type}, {"ctrlId", id.isValid() ? id.toInt() : -1},
+                                   {"window", QVariant::fromValue<QObject *>(w)}});
+        }
+        return out;
+    }
+    Q_INVOKABLE void print(const QString &line) const { fprintf(stdout, "%s\n", qPrintable(line)); fflush(stdout); }
+
+private:
+    std::unique_ptr<SimHandSerial> m_hand;
+    QString m_port;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        AppStartup::registerQmlTypes();
+        if (!m_joints)
+            m_joints = new SimJoints(false, this);
+        m_joints->reset();
+        if (!m_probe)
+            m_probe = new ControlProbe(this);
+        // One EtherCAT drive behind the PCIe card library (device type 1, slave 0).
+        if (!m_card) {
+            m_card = std::make_unique<SimEcatCard>();
+            m_card->setDevTypes({1});
+            m_card->addSlave(std::make_shared<SimEcatDrive>());
+            setEcmCardBackend(m_card.get());
+        }
+        const QString folder = publishRunnerContext(engine, m_joints);
+        auto *facade = new CompositeSys(engine);
+        facade->motorManager().setDataRoot(folder);
+        QQmlContext *context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
+        context->setContextProperty(QStringLiteral("DataViewMng"), new DataViewMng(engine));
+        context->setContextProperty(QStringLiteral("ControlProbe"), m_probe);
+    }
+    void cleanupTestCase()
+    {
+        controllertable::clear();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        m_card.reset();
+    }
+
+private:
+    SimJoints *m_joints = nullptr; // children of this object
+    ControlProbe *m_probe = nullptr;
+    std::unique_ptr<SimEcatCard> m_card;
+};
+
+ZEM_QUICK_TEST_MAIN("zem_qml_control", Setup)
+
+#include "main.moc"

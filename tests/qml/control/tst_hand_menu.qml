@@ -1,0 +1,142 @@
+import QtQuick
+import QtTest
+import "ControlSupport.js" as S
+
+// The hand menu against the facade and a simulated hand on a pty: connected only once the hand
+// answers, ports that are not listed or stay silent are reported, the remote mode follows the
+// record, settings go back into the record, and a disconnect replaces the controller.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; MenuHost {} }
+
+    TestCase {
+        id: testCase
+        name: "HandMenu"
+        when: windowShown
+
+        property var host: null
+
+        function init() {
+            ControlProbe.setHandAnswering(true)
+            host = createTemporaryObject(hostComponent, root)
+        }
+        function cleanup() {
+            host.list.clear()
+            wait(0)
+        }
+        function hand(given) {
+            var g = { name: "Hand0", subtype: "HandRight", rs485PortName: ControlProbe.handPort,
+                      rs485BaudRate: 115200, rs485DataBit: 8, rs485StopBit: 1, rs485CheckBit: false }
+            for (var k in given)
+                g[k] = given[k]
+            var m = host.add("Hand", g)
+            m.linkWaitMs = 1500
+            return m
+        }
+        function prompts() {
+            var out = []
+            var kids = host.children.concat(host.data)
+            for (var i = 0; i < kids.length; ++i) {
+                if (kids[i].objectName === "dialogPrompt" && out.indexOf(kids[i]) < 0)
+                    out.push(kids[i])
+            }
+            return out
+        }
+        function lastPrompt() {
+            var p = prompts()
+            return p.length > 0 ? p[p.length - 1].text : ""
+        }
+
+        function test_connected_once_the_hand_answers() {
+            verify(ControlProbe.handPort !== "", "the bench lists the hand's pty")
+            var m = hand({})
+            compare(m.connectDevice(), 0)
+            verify(!m.isConnected, "not before the hand answered")
+            verify(m.linkPending)
+            verify(S.entry(m.operateMenu, "itemDisconnect").enabled, "a pending connect can be given up")
+            tryVerify(function () { return m.isConnected }, 5000)
+            verify(!m.linkPending)
+            compare(S.entry(m.operateMenu, "itemConnect").enabled, false)
+            compare(S.entry(m.operateMenu, "itemCommuSettings").enabled, false)
+        }
+
+        function test_connect_failures_are_shown_data() {
+            return [
+                { tag: "port not listed", port: "/dev/zem-no-such-port", answering: true, words: "不存在" },
+                { tag: "hand silent", port: "", answering: false, words: "无应答" }
+            ]
+        }
+        function test_connect_failures_are_shown(data) {
+            ControlProbe.setHandAnswering(data.answering)
+            var m = hand(data.port === "" ? {} : { rs485PortName: data.port })
+            var firstId = m.ctrlId
+            m.connectDevice()
+            tryVerify(function () { return lastPrompt().indexOf(data.words) >= 0 }, 5000, lastPrompt())
+            verify(lastPrompt().indexOf("设备连接失败！") === 0)
+            verify(!m.isConnected)
+            verify(!m.linkPending)
+            verify(S.entry(m.operateMenu, "itemConnect").enabled, "may be tried again")
+            verify(m.ctrlId >= 0)
+            compare(CompositeSys.getName(m.ctrlId), "Hand0")
+            if (!data.answering)
+                compare(host.view.labelStates[m.ctrlId], false, "the silent port is released with a fresh controller")
+            else
+                compare(m.ctrlId, firstId, "nothing was opened")
+        }
+
+        function test_remote_mode_follows_the_record() {
+            host.remoteTargets.append({ key: "pc2", value: "pc2", ip: "127.0.0.1", localip: "127.0.0.1",
+                                        targetPort: 1, localPort: 0 })
+            var m = hand({ remote_target: "pc2", remote_target_ip: "127.0.0.1", remote_local_ip: "127.0.0.1",
+                           remote_target_port: 1, remote_local_port: 0 })
+            verify(m.settingsDialog.udp_mode, "a record loaded with a remote target connects through it")
+            compare(m.settingsDialog.remote_target_ip, "127.0.0.1")
+            m.connectDevice()
+            verify(!m.linkPending, "never waits on a local port")
+            m.settingsDialog.open()
+            m.settingsDialog.udp_mode = false   // the user picks the empty row, then closes without 设置
+            m.settingsDialog.close()
+            tryVerify(function () { return m.settingsDialog.udp_mode }, 1000, "the record's choice comes back")
+        }
+
+        function test_applying_settings_writes_the_record() {
+            var m = hand({ remote_target: "pc2", remote_target_ip: "127.0.0.9", remote_local_ip: "127.0.0.1",
+                           remote_target_port: 7000, remote_local_port: 7001 })
+            m.setCommuPara(ControlProbe.handPort, 57600, 7, 2, true)
+            compare(m.getCommuPara(), [ControlProbe.handPort, 57600, 7, 2, true])
+            var d = m.settingsDialog
+            d.open()
+            d.remote_target = ""
+            d.remote_target_ip = ""
+            d.remote_local_ip = ""
+            d.remote_target_port = 0
+            d.remote_local_port = 0
+            d.udp_mode = false
+            d.settingClicked()
+            var r = host.list.get(0)
+            compare([r.rs485PortName, r.rs485BaudRate, r.rs485DataBit, r.rs485StopBit, r.rs485CheckBit],
+                     [ControlProbe.handPort, 57600, 7, 2, true])
+            compare([r.remote_target, r.remote_target_ip, r.remote_local_ip, r.remote_target_port, r.remote_local_port],
+                     ["", "", "", 0, 0], "the empty row clears the remote fields")
+            tryVerify(function () { return !d.visible })
+            verify(!d.udp_mode, "and the hand connects locally from now on")
+        }
+
+        function test_disconnect_replaces_the_controller() {
+            var m = hand({})
+            m.connectDevice()
+            tryVerify(function () { return m.isConnected }, 5000)
+            S.entry(m.operateMenu, "itemDisconnect").triggered()
+            verify(!m.isConnected)
+            compare(CompositeSys.getName(m.ctrlId), "Hand0")
+            compare(host.view.labelStates[m.ctrlId], false)
+            var id = m.ctrlId
+            host.list.remove(0)
+            wait(0)
+            compare(CompositeSys.getName(id), "", "the row's controller goes with it")
+        }
+    }
+}

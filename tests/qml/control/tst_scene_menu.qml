@@ -1,0 +1,226 @@
+import QtQuick
+import QtTest
+import MotorTypeHelper 1.0
+import "ControlSupport.js" as S
+
+// The control mode's menu on empty space: what an empty and a filled workspace offer, connect and
+// disconnect all (with and without matching), zero of all joints, parameter export and import,
+// remote targets, and the windows it fills and opens.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; MenuHost {} }
+
+    TestCase {
+        id: testCase
+        name: "SceneMenu"
+        when: windowShown
+
+        property var host: null
+        property var menu: null
+
+        function init() {
+            SimJoints.reset()
+            host = createTemporaryObject(hostComponent, root)
+            menu = host.sceneMenu
+            menu.labelRefreshMs = 50
+        }
+        function cleanup() {
+            host.list.clear()
+            wait(0)
+        }
+        function joint(name, given) {
+            var g = { name: name, appId: 3, canType: 4, deviceIndex: 0, canIndex: 0, baudRate: 1000 }
+            for (var k in given)
+                g[k] = given[k]
+            return host.add("Joint", g)
+        }
+
+        readonly property var entries: ["itemSearchAll", "itemConnectAll", "itemDisconnectAll", "menuOperate",
+                                        "itemClearAlarm", "itemMonitor", "itemDataPlayback", "menuRemote",
+                                        "itemServerSettings", "itemClientSettings", "menuHumanoid", "itemZeroAll",
+                                        "itemVersionCheck", "itemFriction", "itemExportParameters",
+                                        "itemImportParameters", "menuModel", "itemSaveAs", "itemLoad",
+                                        "itemSimulation", "itemGroups"]
+        readonly property var always: ["itemSearchAll", "menuOperate", "itemDataPlayback", "menuRemote",
+                                       "itemServerSettings", "itemClientSettings", "menuHumanoid",
+                                       "itemExportParameters", "itemImportParameters", "menuModel", "itemLoad",
+                                       "itemSimulation", "itemGroups"]
+
+        function test_entries_follow_the_workspace_data() {
+            return [
+                { tag: "empty", joints: 0, matching: false, enabled: always },
+                { tag: "one joint", joints: 1, matching: false, enabled: entries },
+                { tag: "matching runs", joints: 1, matching: true,
+                  enabled: entries.filter(function (e) { return e !== "itemSearchAll" && e !== "itemConnectAll" }) }
+            ]
+        }
+        function test_entries_follow_the_workspace(data) {
+            if (data.joints > 0)
+                joint("Joint0", {})
+            menu.menuItem_connectAll.isMatching = data.matching
+            entries.forEach(function (name) {
+                var e = S.entry(menu, name)
+                verify(e !== null, name + " exists")
+                compare(e.enabled, data.enabled.indexOf(name) >= 0, name)
+            })
+        }
+
+        function test_entries_open_what_they_name() {
+            joint("Joint0", {})
+            var opens = [["itemServerSettings", host.udpDialog], ["itemClientSettings", host.clientDialog],
+                         ["itemSimulation", host.simLoad]]
+            opens.forEach(function (o) {
+                S.entry(menu, o[0]).triggered()
+                compare(o[1].opens, 1, o[0])
+            })
+            S.entry(menu, "itemSearchAll").triggered()
+            compare(host.autoCreate.opens, 1)
+            S.entry(menu, "itemSaveAs").triggered()
+            S.entry(menu, "itemLoad").triggered()
+            compare([host.saveLoad.saves, host.saveLoad.loads], [1, 1])
+            S.entry(menu, "itemGroups").triggered()
+            verify(host.groups.visible)
+            S.entry(menu, "itemGroups").triggered()
+            verify(!host.groups.visible, "toggles the group panel")
+            S.entry(menu, "itemZeroAll").triggered()
+            verify(menu.dialogSetZeroAngle.visible, "zero of all joints asks first")
+            menu.dialogSetZeroAngle.cancel()
+        }
+
+        function test_connect_and_disconnect_all() {
+            var a = joint("Joint0", { appId: 3 })
+            var odd = joint("Joint1", { appId: 4, connectType: 7 })
+            var b = joint("Joint2", { appId: 5 })
+            host.add("Link", { name: "Link0", subtype: "LinkModel" })
+            ignoreWarning(/未知连接类型: 7/)
+            S.entry(menu, "itemConnectAll").triggered()
+            verify(a.isConnected && b.isConnected, "every joint on its own menu")
+            verify(!odd.isConnected, "an unknown connection type is skipped, the loop goes on")
+            compare(host.autoCreate.searches, 0, "no record is marked for matching")
+            tryCompare(host.labelSettings, "writes", [[1, false], [1, true]], 2000,
+                       "the model row toggled twice, ending as it was")
+            S.entry(menu, "itemDisconnectAll").triggered()
+            verify(!a.isConnected && !b.isConnected)
+            compare(CompositeSys.getName(a.ctrlId), "Joint0", "fresh controllers")
+        }
+
+        function test_connect_all_with_matching_waits_for_the_search() {
+            var a = joint("Joint0", { appId: 3, isMatch: true, deviceIndex: 4, canIndex: 1 })
+            var b = joint("Joint1", { appId: 12, isMatch: true, deviceIndex: 2 })
+            S.entry(menu, "itemConnectAll").triggered()
+            compare(host.autoCreate.searches, 1)
+            verify(menu.menuItem_connectAll.isMatching)
+            verify(!a.isConnected, "nothing connects before the search is done")
+            host.autoCreate.searchedDevicesMap = { 3: { deviceIndex: 0, canIndex: 0 }, 12: { deviceIndex: 3, canIndex: 1, canType: 5 } }
+            host.autoCreate.matchFinished()
+            verify(!menu.menuItem_connectAll.isMatching)
+            var r0 = host.list.get(0), r1 = host.list.get(1)
+            compare([r0.deviceIndex, r0.canIndex, r0.canType], [0, 0, 4], "the found adapter position")
+            compare([r1.deviceIndex, r1.canIndex, r1.canType], [-1, 1, 5], "a PCAN match has no device index")
+            verify(a.isConnected, "connected where the search found it")
+            host.autoCreate.matchFinished()
+            compare(host.list.get(0).deviceIndex, 0, "a second finish is ignored")
+        }
+
+        function test_zero_all_on_the_usb_master_box_tells_what_is_left_data() {
+            return [
+                { tag: "box first", rows: [[1, 0], [0, 0], [1, 0]], checks: 1, skipped: ["Joint1"] },
+                { tag: "can only", rows: [[0, 0], [0, 0]], checks: 0, skipped: [] },
+                { tag: "pcie card", rows: [[1, 1], [0, 0]], checks: 1, skipped: [] }
+            ]
+        }
+        function test_zero_all_on_the_usb_master_box_tells_what_is_left(data) {
+            for (var i = 0; i < data.rows.length; ++i)
+                joint("Joint" + i, { connectType: data.rows[i][0], devType: data.rows[i][1], appId: 3 + i })
+            var can = host.menuAt(1)
+            can.connectDevice()
+            tryVerify(function () { return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) !== 0 }, 5000)
+            var before = SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET)
+            compare(menu.zeroAllJoints(), data.skipped)
+            compare(host.view.zeroChecks, data.checks, "EtherCAT joints reached")
+            if (data.skipped.length > 0) {
+                verify(S.lastToast(host).text.indexOf("Joint1") >= 0, "the user is told which joints stay")
+                wait(300)
+                compare(SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET), before, "the CAN joint after the box is not zeroed")
+            } else {
+                tryVerify(function () { return SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET) !== before }, 5000)
+            }
+        }
+
+        function test_export_writes_the_joints_parameters() {
+            var a = joint("Joint0", { appId: 3 })
+            compare(a.connectDevice(), 0)
+            compare(CompositeSys.getTreeViewParameter(a.ctrlId, 0), 0)
+            tryVerify(function () { return menu.exportAllParameters() !== "" }, 8000, "the replies are cached")
+            var path = menu.exportAllParameters()
+            verify(path.indexOf(appDir + "/data/motorParameters/motor_parameters_") === 0, path)
+            verify(/_\d{8}_\d{6}\.csv$/.test(path), path)
+            var lines = ControlProbe.readFile(path).split(/\r?\n/)
+            verify(lines[0].indexOf("关节名,CANID,") >= 0, lines[0])
+            var row = lines.filter(function (l) { return l.indexOf("Joint0,") === 0 })[0]
+            verify(row !== undefined, "a row for the joint")
+            compare(row.split(",")[2], String(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)), "position KP as the module holds it")
+            verify(S.lastToast(host).text.indexOf(path) >= 0, "the user is told where")
+        }
+
+        function test_export_without_joints_says_so() {
+            compare(menu.exportAllParameters(), "")
+            compare(S.lastToast(host).isWarn, true)
+        }
+
+        function test_import_data() {
+            return [
+                { tag: "good file", bytes: "关节名,CANID\nJoint0,3\n", opens: 1, toast: "" },
+                { tag: "empty file", bytes: "", opens: 0, toast: "CSV解析失败: 文件为空" },
+                { tag: "missing file", bytes: null, opens: 0, toast: "CSV解析失败: 无法打开文件" }
+            ]
+        }
+        function test_import(data) {
+            var path = appDir + "/csv in/parameters.csv"
+            if (data.bytes !== null)
+                verify(ControlProbe.writeFile(path, data.bytes))
+            else
+                path = appDir + "/nowhere/none.csv"
+            menu.importParameters("file://" + encodeURI(path))
+            compare(host.autoSetPara.visible ? 1 : 0, data.opens)
+            if (data.opens) {
+                compare(host.autoSetPara.csvData.rows.length, 1, "read from the real path, not a cut URL")
+                host.autoSetPara.close()
+            } else {
+                compare(S.lastToast(host).text, data.toast)
+            }
+        }
+
+        function test_remote_targets_are_added_or_replaced() {
+            menu.registerRemoteTarget("pc2", "127.0.0.2", "127.0.0.1", 7000, 7001)
+            menu.registerRemoteTarget("pc3", "127.0.0.3", "127.0.0.1", 7000, 7001)
+            menu.registerRemoteTarget("pc2", "127.0.0.4", "127.0.0.1", 7100, 7101)
+            compare(host.remoteTargets.count, 2)
+            compare(host.remoteTargets.get(0).ip, "127.0.0.4", "the same name replaces its row")
+            compare(host.remoteTargets.get(0).targetPort, 7100)
+            compare(host.view.remoteAdded.length, 3, "each goes to the window-wide list too")
+        }
+
+        function test_monitor_friction_and_version_windows() {
+            var a = joint("Joint0", { appId: 3 })
+            var b = joint("Joint1", { appId: 5 })
+            a.connectDevice()
+            S.entry(menu, "itemMonitor").triggered()
+            compare(host.charts.listModel.count, 2, "a chart page per joint")
+            verify(host.charts.visible)
+            S.entry(menu, "itemMonitor").triggered()
+            compare(host.charts.listModel.count, 2, "never twice")
+            S.entry(menu, "itemFriction").triggered()
+            compare(host.friction.listModel.count, 1, "connected joints only")
+            compare(host.friction.listModel.get(0).ctrlName, "Joint0")
+            verify(host.friction.visible)
+            S.entry(menu, "itemVersionCheck").triggered()
+            verify(host.compare.visible)
+            compare(host.compare.height, host.view.height - 126 - 12)
+            compare(host.compare.y, host.y + 12 + 50)
+        }
+    }
+}
