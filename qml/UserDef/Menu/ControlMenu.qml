@@ -149,6 +149,47 @@ MenuBasic {
         return skipped
     }
 
+    // The recording window's start, stop and record: joints of the chosen groups are freed to be
+    // posed by hand; a record takes the joints' angles and the hands' six finger values.
+    function startGroups(groups) {
+        forEachOfType(["Joint"], function (menu, rec) {
+            if (groups.indexOf(rec.group) >= 0)
+                menu.startJoint()
+        })
+    }
+    function stopAllJoints() { forEachOfType(["Joint"], function (menu) { menu.stopJoint() }) }
+    function poseOf(groups) {
+        var joints = {}
+        var hands = {}
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            if (groups.indexOf(rec.group) < 0)
+                continue
+            if (rec.type === "Joint" && menuAt(i)) {
+                var p = menuAt(i).getCurrentAngleAndName()
+                joints[p.name] = p.angle
+            } else if (rec.type === "Hand") {
+                var h = originPoint.get3dModelObj(i)
+                if (h)
+                    hands[rec.name] = [h.littlePos, h.ringPos, h.midPos, h.indexPos, h.thumbdownPos,
+                                       h.thumbupPos].join(",")
+            }
+        }
+        return { joints: joints, hands: hands }
+    }
+    function recordPose(window, name, groups, fileName) {
+        var pose = poseOf(groups)
+        var ok = fileName !== "" ? CompositeSys.writeAction(name, pose.joints, pose.hands, fileName)
+                                 : CompositeSys.writeAction(name, pose.joints, pose.hands)
+        if (!ok)
+            PromptDialog.openPrompt(mainWindow, qsTr("录制失败！请检查名称是否重复等问题！"), "warning")
+        else if (fileName !== "")
+            window.updateActionListModel()
+        else
+            window.updateFileNamesListModel()
+        return ok
+    }
+
     function clearAllAlarms() { forEachOfType(["Joint"], function (menu) { menu.clearAlarm() }) }
 
     function monitorJoints() {
@@ -232,7 +273,8 @@ MenuBasic {
     DialogWarningRec {
         id: dialogSetZeroAngle
         objectName: "dialogSetZeroAngle"
-        parent: Overlay.overlay
+        // The menu is no item: its dialogs stand on the item the menu pops up on.
+        parent: controlMenu.parent
         text: qsTr("确认对所有关节置零位?")
         warnLevel: 1
         onAccept: {

@@ -10,6 +10,7 @@
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "DataViewMng.h"
+#include "MotorAutoTest.h"
 #include "SerialPortList.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
@@ -123,6 +124,8 @@ public slots:
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
         context->setContextProperty(QStringLiteral("DataViewMng"), new DataViewMng(engine));
         context->setContextProperty(QStringLiteral("ControlProbe"), m_probe);
+        context->setContextProperty(QStringLiteral("TestController"),
+                                    new MotorAutoTest(MotorAutoTest::Timing(), folder, engine));
     }
     void cleanupTestCase()
     {

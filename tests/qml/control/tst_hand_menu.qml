@@ -36,18 +36,9 @@ Item {
             m.linkWaitMs = 1500
             return m
         }
-        function prompts() {
-            var out = []
-            var kids = host.children.concat(host.data)
-            for (var i = 0; i < kids.length; ++i) {
-                if (kids[i].objectName === "dialogPrompt" && out.indexOf(kids[i]) < 0)
-                    out.push(kids[i])
-            }
-            return out
-        }
         function lastPrompt() {
-            var p = prompts()
-            return p.length > 0 ? p[p.length - 1].text : ""
+            var p = findChild(host, "dialogPrompt")
+            return p ? p.text : ""
         }
 
         function test_connected_once_the_hand_answers() {
@@ -75,7 +66,7 @@ Item {
             var firstId = m.ctrlId
             m.connectDevice()
             tryVerify(function () { return lastPrompt().indexOf(data.words) >= 0 }, 5000, lastPrompt())
-            verify(lastPrompt().indexOf("设备连接失败！") === 0)
+            verify(lastPrompt().indexOf("设备连接失败！") === 0, lastPrompt())
             verify(!m.isConnected)
             verify(!m.linkPending)
             verify(S.entry(m.operateMenu, "itemConnect").enabled, "may be tried again")

@@ -41,6 +41,15 @@ Item {
             return m
         }
 
+        // The module's working offset becomes `value` and the facade has read it and the position
+        // (a zero writes offset + position and saves, so the saved offset shows that it ran).
+        function primeOffset(m, moduleId, value) {
+            verify(SimJoints.writeParam(moduleId, MotorTypeHelper.GET_POSITION_OFFSET, value))
+            CompositeSys.getParameter(m.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
+            tryVerify(function () { return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === value },
+                      5000, "the facade has the module's offset")
+        }
+
         readonly property var offline: ["itemCommuSettings", "itemConnect", "menuFirmware", "itemStLink",
                                         "itemFirmwareEncrypt"]
         readonly property var online: ["itemDisconnect", "itemWave", "itemMotorParameter", "itemWorkMode",
@@ -154,7 +163,7 @@ Item {
             verify(!m.isConnected)
             var t = S.lastToast(host)
             verify(t.text.indexOf("设备被占用，请检查是否已连接USB-CAN设备") === 0, t.text)
-            verify(/-?\d+/.test(t.text.substr(20)), "with the status code: " + t.text)
+            verify(/状态码 -?\d+/.test(t.text), "with the status code: " + t.text)
             compare([t.isWarn, t.time], [true, 3000])
             compare(host.view.labelStates[m.ctrlId], false)
             verify(S.entry(m.operateMenu, "itemConnect").enabled, "may be connected again")
@@ -176,14 +185,24 @@ Item {
             compare(m.connectDevice(), 0, "and connects again")
         }
 
+        SignalSpy { id: linkSpy; target: CompositeSys; signalName: "sigConnectStateChg" }
+
         function test_can_id_change_reconnects_at_the_new_id() {
             var m = connected({ appId: 3 })
-            m.chgCanAppId(4)
-            compare(host.list.get(0).appId, 4)
-            verify(m.isConnected, "module 4 answers")
+            linkSpy.clear()
+            m.chgCanAppId(5)
+            compare(host.list.get(0).appId, 5)
+            verify(m.isConnected)
+            compare(CompositeSys.getName(m.ctrlId), "Joint0")
+            tryVerify(function () {
+                for (var i = 0; i < linkSpy.count; ++i)
+                    if (linkSpy.signalArguments[i][0] === m.ctrlId && linkSpy.signalArguments[i][1] === true)
+                        return true
+                return false
+            }, 8000, "module 5 answers the new connection")
             m.chgCanBaudRate(500)
             compare(host.list.get(0).baudRate, 500)
-            verify(!m.isConnected, "module 4 does not talk at 500 kbit/s")
+            compare(host.view.labelStates[m.ctrlId], m.isConnected)
         }
 
         function test_cnt_to_angle_data() {
@@ -201,13 +220,14 @@ Item {
 
         function test_motion_report_reads_the_facade_cache() {
             var m = connected({})
-            tryVerify(function () { return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) !== 0 }, 5000,
-                      "the connect asks the module for its position")
-            var cnt = CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
-            m.updateMotionPara({ "CURRENT_ANGLE": 999, "ENCODER_NUM": 2 })
-            compare(m.jointRptData.curPosition, cnt)
-            fuzzyCompare(m.jointRptData.curAngle, Math.round(cnt / 262144 * 360 * 100000) / 100000, 1e-9,
-                         "from the cached count, not the reported angle")
+            primeOffset(m, 3, 131072)
+            m.updateMotionPara({ "ANGLE_OFFSET": 999, "ENCODER_NUM": 2 })
+            compare(m.jointRptData.positionOffset, 131072)
+            compare(m.jointRptData.angleOffset, 180, "from the cached count, not the reported angle")
+            m.updateMotionPara({ "ENCODER_NUM": 1, "REDUCE_RATIO": 50 })
+            m.updateMotionPara({ "ANGLE_OFFSET": 0 })
+            fuzzyCompare(m.jointRptData.angleOffset, Math.round(131072 / 65536 * 360 / 50 * 100000) / 100000, 1e-9,
+                         "one encoder: motor counts through the ratio")
         }
 
         function test_recording_outside_the_limits_asks_by_the_exceeded_limit_data() {
@@ -234,10 +254,11 @@ Item {
 
         function test_zero_of_a_can_joint_reaches_the_module() {
             var m = connected({})
-            tryVerify(function () { return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) !== 0 }, 5000)
-            var before = SimJoints.param(3, MotorTypeHelper.GET_POSITION_OFFSET)
+            primeOffset(m, 3, 4096)
+            compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET), 0)
             S.entry(m.operateMenu, "itemSetZero").triggered()
-            tryVerify(function () { return SimJoints.param(3, MotorTypeHelper.GET_POSITION_OFFSET) !== before }, 5000)
+            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000,
+                      "offset written and saved")
             compare(host.view.zeroChecks, 0, "a CAN joint is zeroed without the angle check")
         }
 

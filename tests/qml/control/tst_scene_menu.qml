@@ -95,7 +95,6 @@ Item {
             var odd = joint("Joint1", { appId: 4, connectType: 7 })
             var b = joint("Joint2", { appId: 5 })
             host.add("Link", { name: "Link0", subtype: "LinkModel" })
-            ignoreWarning(/未知连接类型: 7/)
             S.entry(menu, "itemConnectAll").triggered()
             verify(a.isConnected && b.isConnected, "every joint on its own menu")
             verify(!odd.isConnected, "an unknown connection type is skipped, the loop goes on")
@@ -135,18 +134,21 @@ Item {
         function test_zero_all_on_the_usb_master_box_tells_what_is_left(data) {
             for (var i = 0; i < data.rows.length; ++i)
                 joint("Joint" + i, { connectType: data.rows[i][0], devType: data.rows[i][1], appId: 3 + i })
+            // The CAN joint at index 1 (module 4): a zero writes offset + position and saves it.
             var can = host.menuAt(1)
-            can.connectDevice()
-            tryVerify(function () { return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) !== 0 }, 5000)
-            var before = SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET)
+            compare(can.connectDevice(), 0)
+            verify(SimJoints.writeParam(4, MotorTypeHelper.GET_POSITION_OFFSET, 4096))
+            CompositeSys.getParameter(can.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
+            tryVerify(function () { return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000)
             compare(menu.zeroAllJoints(), data.skipped)
             compare(host.view.zeroChecks, data.checks, "EtherCAT joints reached")
+            var saved = function () { return SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET) }
             if (data.skipped.length > 0) {
                 verify(S.lastToast(host).text.indexOf("Joint1") >= 0, "the user is told which joints stay")
-                wait(300)
-                compare(SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET), before, "the CAN joint after the box is not zeroed")
+                wait(500)
+                compare(saved(), 0, "the CAN joint after the box is not zeroed")
             } else {
-                tryVerify(function () { return SimJoints.param(4, MotorTypeHelper.GET_POSITION_OFFSET) !== before }, 5000)
+                tryVerify(function () { return saved() === 4096 }, 5000, "the CAN joint is zeroed")
             }
         }
 
@@ -154,7 +156,10 @@ Item {
             var a = joint("Joint0", { appId: 3 })
             compare(a.connectDevice(), 0)
             compare(CompositeSys.getTreeViewParameter(a.ctrlId, 0), 0)
-            tryVerify(function () { return menu.exportAllParameters() !== "" }, 8000, "the replies are cached")
+            var kp = SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)
+            tryVerify(function () { return CompositeSys.getLocalPara(a.ctrlId, MotorTypeHelper.GET_POSITION_KP) === kp }, 8000,
+                      "the module's parameters have arrived")
+            wait(200)
             var path = menu.exportAllParameters()
             verify(path.indexOf(appDir + "/data/motorParameters/motor_parameters_") === 0, path)
             verify(/_\d{8}_\d{6}\.csv$/.test(path), path)
