@@ -462,6 +462,164 @@
     </message>
 </context>
 <context>
+    <name>ControlMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="148"/>
+        <source>以下关节未置零：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="185"/>
+        <source>录制失败！请检查名称是否重复等问题！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="239"/>
+        <source>参数已导出到 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="241"/>
+        <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="252"/>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
+        <source>CSV解析失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <source>确认对所有关节置零位?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="289"/>
+        <source>选择CSV文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <source>CSV 文件 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <source>所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="303"/>
+        <source>一键搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <source>连接所有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="319"/>
+        <source>断开所有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="328"/>
+        <source>操控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="333"/>
+        <source>清除告警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="340"/>
+        <source>关节监控</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="347"/>
+        <source>数据回放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <source>远程连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="358"/>
+        <source>服务端设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="364"/>
+        <source>客户端设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="374"/>
+        <source>人形操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <source>设置零位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <source>版本一致性校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="393"/>
+        <source>静摩擦力测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <source>一键导出参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="405"/>
+        <source>一键配置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <source>模型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="418"/>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <source>载入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <source>仿真</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="436"/>
+        <source>分组管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlView</name>
     <message>
         <location filename="../qml/UserDef/ControlView.qml" line="93"/>
@@ -474,7 +632,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="536"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="535"/>
         <source>控制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3133,7 +3291,7 @@
 <context>
     <name>HandDebugRec</name>
     <message>
-        <location filename="../qml/components/hand/HandDebugRec.qml" line="38"/>
+        <location filename="../qml/components/hand/HandDebugRec.qml" line="39"/>
         <source>text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3220,34 +3378,76 @@
     </message>
 </context>
 <context>
+    <name>HandMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <source>设备连接失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <source>(状态码 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <source>串口 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <source>机械手在串口 %1 上无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="185"/>
+        <source>设置通信参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="192"/>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="199"/>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HandSettingGrid</name>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="49"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="50"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
         <source>Thumb dowm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4173,6 +4373,134 @@
     </message>
 </context>
 <context>
+    <name>MotorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <source>设备被占用，请检查是否已连接USB-CAN设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <source>(状态码 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="125"/>
+        <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="214"/>
+        <source>当前角度超过最大角度值，是否更新最大角度值?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="215"/>
+        <source>当前角度低于最小角度值，是否更新最小角度值?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="347"/>
+        <source>设置通信参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="354"/>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="361"/>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="369"/>
+        <source>波形展示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="376"/>
+        <source>电机参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="383"/>
+        <source>工作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="391"/>
+        <source>设置关节运动参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="399"/>
+        <source>调测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
+        <source>设置零位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="412"/>
+        <source>DEV3编码器标定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="422"/>
+        <source>力位混合测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="430"/>
+        <source>分段式PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="437"/>
+        <source>版本一致性校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="445"/>
+        <source>响应时间测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="452"/>
+        <source>电角度对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="460"/>
+        <source>质量检测自动化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="470"/>
+        <source>固件升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="475"/>
+        <source>固件STLink烧录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="482"/>
+        <source>固件在线升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="489"/>
+        <source>固件文件加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NodeLibraryItem</name>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="7"/>
@@ -4530,22 +4858,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="209"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="217"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6144,112 +6472,112 @@
 <context>
     <name>WinChartViews</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="22"/>
         <source>波形展示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
         <source>目标位置 = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
         <source>目标速度 = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="46"/>
         <source>目标电流 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="75"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="77"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="90"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
         <source>电流 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
         <source>速度 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="93"/>
         <source>位置 =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="94"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
         <source>扭矩 = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>电机温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>°C  驱动温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  电压: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="130"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="160"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="183"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6798,42 +7126,42 @@
 <context>
     <name>WinMulChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="22"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="116"/>
         <source>选择导出目录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="206"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="207"/>
         <source>开始所有采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="214"/>
         <source>停止所有采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="221"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="222"/>
         <source>一键导出所有关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="227"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="228"/>
         <source>显示曲线</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="232"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="233"/>
         <source>纯净模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="240"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>

@@ -462,6 +462,164 @@
     </message>
 </context>
 <context>
+    <name>ControlMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="148"/>
+        <source>以下关节未置零：%1</source>
+        <translation>These joints were not zeroed: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="185"/>
+        <source>录制失败！请检查名称是否重复等问题！</source>
+        <translation>Recording failed! Check whether the name is already taken.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="239"/>
+        <source>参数已导出到 %1</source>
+        <translation>Parameters exported to %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="241"/>
+        <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
+        <translation>Export failed: no joint parameters to export, or the file cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="252"/>
+        <source>未知错误</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
+        <source>CSV解析失败: %1</source>
+        <translation>Reading the CSV file failed: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <source>确认对所有关节置零位?</source>
+        <translation>Set the zero position of all joints?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="289"/>
+        <source>选择CSV文件</source>
+        <translation>Choose a CSV file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="303"/>
+        <source>一键搜索</source>
+        <translation>One-click search</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <source>连接所有</source>
+        <translation>Connect all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="319"/>
+        <source>断开所有</source>
+        <translation>Disconnect all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="328"/>
+        <source>操控</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="333"/>
+        <source>清除告警</source>
+        <translation>Clear alarms</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="340"/>
+        <source>关节监控</source>
+        <translation>Joint monitor</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="347"/>
+        <source>数据回放</source>
+        <translation>Data playback</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <source>远程连接</source>
+        <translation>Remote connection</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="358"/>
+        <source>服务端设置</source>
+        <translation>Server settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="364"/>
+        <source>客户端设置</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="374"/>
+        <source>人形操作</source>
+        <translation>Humanoid</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <source>设置零位</source>
+        <translation>Set zero position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <source>版本一致性校验</source>
+        <translation>Version consistency check</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="393"/>
+        <source>静摩擦力测试</source>
+        <translation>Static friction test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <source>一键导出参数</source>
+        <translation>Export all parameters</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="405"/>
+        <source>一键配置参数</source>
+        <translation>Configure parameters from file</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="418"/>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <source>载入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <source>仿真</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="436"/>
+        <source>分组管理</source>
+        <translation>Groups</translation>
+    </message>
+</context>
+<context>
     <name>ControlView</name>
     <message>
         <location filename="../qml/UserDef/ControlView.qml" line="93"/>
@@ -474,7 +632,7 @@
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="536"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="535"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
@@ -3134,7 +3292,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandDebugRec</name>
     <message>
-        <location filename="../qml/components/hand/HandDebugRec.qml" line="38"/>
+        <location filename="../qml/components/hand/HandDebugRec.qml" line="39"/>
         <source>text</source>
         <translation>text</translation>
     </message>
@@ -3221,34 +3379,76 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>HandMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <source>设备连接失败！</source>
+        <translation>Connecting the device failed!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <source>(状态码 %1)</source>
+        <translation>(status code %1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <source>串口 %1 不存在</source>
+        <translation>serial port %1 does not exist</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <source>机械手在串口 %1 上无应答</source>
+        <translation>the hand does not answer on serial port %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="185"/>
+        <source>设置通信参数</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="192"/>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="199"/>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+</context>
+<context>
     <name>HandSettingGrid</name>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="49"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="50"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
         <source>Thumb dowm</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
@@ -4174,6 +4374,134 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>MotorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <source>设备被占用，请检查是否已连接USB-CAN设备</source>
+        <translation>The device is in use; check that a USB-CAN adapter is connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <source>(状态码 %1)</source>
+        <translation>(status code %1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="125"/>
+        <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
+        <translation>EtherCAT device initialisation failed; check the connection and the device type</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="214"/>
+        <source>当前角度超过最大角度值，是否更新最大角度值?</source>
+        <translation>The current angle exceeds the maximum angle. Update the maximum angle?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="215"/>
+        <source>当前角度低于最小角度值，是否更新最小角度值?</source>
+        <translation>The current angle is below the minimum angle. Update the minimum angle?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="347"/>
+        <source>设置通信参数</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="354"/>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="361"/>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="369"/>
+        <source>波形展示</source>
+        <translation>Waveforms</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="376"/>
+        <source>电机参数设置</source>
+        <translation>Motor parameters</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="383"/>
+        <source>工作模式</source>
+        <translation>Work mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="391"/>
+        <source>设置关节运动参数</source>
+        <translation>Joint motion settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="399"/>
+        <source>调测</source>
+        <translation>Debugging</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
+        <source>设置零位</source>
+        <translation>Set zero position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="412"/>
+        <source>DEV3编码器标定</source>
+        <translation>DEV3 encoder calibration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="422"/>
+        <source>力位混合测试</source>
+        <translation>Force-position test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="430"/>
+        <source>分段式PID</source>
+        <translation>Piecewise PID</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="437"/>
+        <source>版本一致性校验</source>
+        <translation>Version consistency check</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="445"/>
+        <source>响应时间测试</source>
+        <translation>Response time test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="452"/>
+        <source>电角度对齐</source>
+        <translation>Electrical angle alignment</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="460"/>
+        <source>质量检测自动化</source>
+        <translation>Automated quality test</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="470"/>
+        <source>固件升级</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="475"/>
+        <source>固件STLink烧录</source>
+        <translation>Firmware ST-LINK programming</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="482"/>
+        <source>固件在线升级</source>
+        <translation>Online firmware upgrade</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="489"/>
+        <source>固件文件加密</source>
+        <translation>Firmware file encryption</translation>
+    </message>
+</context>
+<context>
     <name>NodeLibraryItem</name>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="7"/>
@@ -4531,22 +4859,22 @@ Deleted items cannot be recovered!</translation>
         <translation>Motor:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="209"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="217"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
@@ -6145,112 +6473,112 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinChartViews</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="22"/>
         <source>波形展示</source>
         <translation>Wave charts</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
         <source>目标位置 = </source>
         <translation>Target position = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
         <source>目标速度 = </source>
         <translation>Target speed = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="46"/>
         <source>目标电流 =</source>
         <translation>Target current = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="75"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
         <translation>Exported</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="77"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="90"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
         <source>电流 =</source>
         <translation>Current = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
         <source>速度 =</source>
         <translation>Speed = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="93"/>
         <source>位置 =</source>
         <translation>Position = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="94"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
         <source>扭矩 = </source>
         <translation>Torque = </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>电机温度: </source>
         <translation>Motor temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>°C  驱动温度: </source>
         <translation>°C  Drive temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  电压: </source>
         <translation>°C  Voltage: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="130"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
         <source>开始采集</source>
         <translation>Start collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="160"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
         <source>结束采集</source>
         <translation>Stop collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
         <source>启动时间</source>
         <translation>Run time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="183"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
         <source>扭矩</source>
         <translation>Torque</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
@@ -6799,42 +7127,42 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinMulChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="22"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="116"/>
         <source>选择导出目录</source>
         <translation>Choose export folder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="206"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="207"/>
         <source>开始所有采集</source>
         <translation>Start all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="214"/>
         <source>停止所有采集</source>
         <translation>Stop all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="221"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="222"/>
         <source>一键导出所有关节</source>
         <translation>Export all joints</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="227"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="228"/>
         <source>显示曲线</source>
         <translation>Show curves</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="232"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="233"/>
         <source>纯净模式</source>
         <translation>Pure mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="240"/>
         <source>启动时间</source>
         <translation>Run time</translation>
     </message>
