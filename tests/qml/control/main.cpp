@@ -10,6 +10,7 @@
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "DataViewMng.h"
+#include "ExternalProcessMnger.h"
 #include "MotorAutoTest.h"
 #include "SerialPortList.h"
 #include "SimEcatCard.h"
@@ -65,6 +66,15 @@ public:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+    // A stand-in for a program the workspace starts: it writes its argument count and arguments,
+    // one a line, to "<its folder>/args.txt".
+    Q_INVOKABLE bool writeStandIn(const QString &path) const
+    {
+        const QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args.txt\"\n";
+        if (!writeFile(path, script))
+            return false;
+        return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     Q_INVOKABLE QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
     Q_INVOKABLE bool grab(QObject *item, const QString &fileName) const
@@ -124,6 +134,7 @@ public slots:
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
         context->setContextProperty(QStringLiteral("DataViewMng"), new DataViewMng(engine));
         context->setContextProperty(QStringLiteral("ControlProbe"), m_probe);
+        context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
         context->setContextProperty(QStringLiteral("TestController"),
                                     new MotorAutoTest(MotorAutoTest::Timing(), folder, engine));
     }
