@@ -30,9 +30,11 @@
 #include <QQuickWindow>
 #include <QtQuickTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
-const QString kHandPort = QStringLiteral("zem-control-hand");
+// One link per process: the files of this runner run side by side, and each withdraws its own.
+QString handPortName() { return QStringLiteral("zem-control-hand-%1").arg(::getpid()); }
 } // namespace
 
 // The simulated hand on its pty, and what the tests read of files and windows.
@@ -45,12 +47,12 @@ public:
     {
         m_hand = std::make_unique<SimHandSerial>();
         if (m_hand->isOpen())
-            m_port = publishBenchSerialPort(kHandPort, m_hand->portPath());
+            m_port = publishBenchSerialPort(handPortName(), m_hand->portPath());
     }
     ~ControlProbe() override
     {
         if (!m_port.isEmpty())
-            withdrawBenchSerialPort(kHandPort);
+            withdrawBenchSerialPort(handPortName());
     }
     QString handPort() const { return m_port; }
     Q_INVOKABLE void setHandAnswering(bool answering) { m_hand->hand().setAnswering(answering); }
