@@ -5,6 +5,7 @@ import "../components/basic"
 import "../components/basic/hand"
 import "../dialogs"
 import "Dialog"
+import "Menu"
 import "Pannel"
 import "../js/PromptDialog.js" as PromptDialog
 
@@ -364,18 +365,10 @@ Rectangle {
         }
     }
 
-    // The blank-space menu; its document is the scene menu's.
-    Loader {
+    // The blank-space menu.
+    ControlMenu {
         id: operateMenu_blank
-        property vector3d pastePos: Qt.vector3d(0, 0, 0)
-        source: "qrc:/qml/UserDef/Menu/ControlMenu.qml"
-        onLoaded: item.dialogFrictionTest = dialogFrictionTest
-        function popup() {
-            if (!item)
-                return
-            item.pastePos = pastePos
-            item.popup()
-        }
+        dialogFrictionTest: dialogFrictionTest
     }
 
     MouseArea {

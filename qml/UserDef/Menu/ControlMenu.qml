@@ -8,7 +8,7 @@ import "../../js/PromptDialog.js" as PromptDialog
 // `repeater_menu`, and on the workspace as a whole (search, remote agent, humanoid operations, files).
 MenuBasic {
     id: controlMenu
-    objectName: "operateMenu_blank"
+    objectName: "controlMenu"
 
     property vector3d pastePos: Qt.vector3d(0, 0, 0)
     property var dialogFrictionTest: null
