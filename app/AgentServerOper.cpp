@@ -1,5 +1,7 @@
 #include "AgentServerOper.h"
 
+#include "AddressText.h"
+
 #include <QNetworkAddressEntry>
 #include <QNetworkInterface>
 #include <cstring>
@@ -71,4 +73,21 @@ QStringList AgentServerOper::getLocalIPv4Addresses() const
         }
     }
     return out;
+}
+
+bool AgentServerOper::isIPv4Address(const QString &text)
+{
+    return isDottedIPv4(text);
+}
+
+int AgentServerOper::portNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 5)
+        return -1;
+    for (const QChar c : trimmed)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    const int port = trimmed.toInt();
+    return port >= 1 && port <= 65535 ? port : -1;
 }

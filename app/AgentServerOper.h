@@ -37,6 +37,10 @@ public:
     Q_INVOKABLE bool sendClientDis(int controlid);
     Q_INVOKABLE void localAgent_Close();
     Q_INVOKABLE QStringList getLocalIPv4Addresses() const;
+    // The checks of the agent dialogs' fields: a dotted IPv4 address; a UDP port 1-65535 as
+    // whole-number text (-1 for anything else).
+    Q_INVOKABLE static bool isIPv4Address(const QString &text);
+    Q_INVOKABLE static int portNumber(const QString &text);
 
 private:
     InterfaceSource m_interfaces;

@@ -1,4 +1,6 @@
 #include "RobotArmOper.h"
+
+#include "AddressText.h"
 #include "OperationsLog.h"
 
 #include "ArmApi.h"
@@ -79,19 +81,7 @@ int RobotArmOper::sendCommand(const RobotArmCtrlCmd &cmd)
 
 bool RobotArmOper::isArmAddress(const QString &ip)
 {
-    const QStringList parts = ip.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.startsWith(QLatin1Char('0'))))
-            return false;
-        for (const QChar c : part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        if (part.toInt() > 255)
-            return false;
-    }
-    return true;
+    return isDottedIPv4(ip);
 }
 
 float RobotArmOper::travellingStep(double step, int scale)

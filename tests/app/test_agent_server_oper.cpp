@@ -231,6 +231,29 @@ TEST_F(AgentServerOperLinkTest, ClientDisconnectDropsTheLinkOnBothEndsOnce)
     EXPECT_FALSE(oper.sendClientDis(-1));
 }
 
+TEST_F(AgentServerOperLinkTest, ControllerZeroIsDisconnectedLikeAnyOther)
+{
+    // The first controller of a fresh table has id 0, a valid id like every other.
+    const int id = linkedJoint();
+    ASSERT_EQ(id, 0);
+    EXPECT_TRUE(oper.sendClientDis(0));
+    EXPECT_TRUE(waitUntil([] { return LocalAgent_Server()->linkCount() == 0; }));
+}
+
+TEST(AgentServerOperFields, AddressesAndPortsAsTheDialogsCheckThem)
+{
+    for (const char *ip : {"127.0.0.2", "0.0.0.0", "192.168.1.10", "255.255.255.255"})
+        EXPECT_TRUE(AgentServerOper::isIPv4Address(ip)) << ip;
+    for (const char *ip : {"", "127.0.0", "127.0.0.1.1", "256.1.1.1", "01.2.3.4", " 1.2.3.4", "a.b.c.d", "1..2.3",
+                           "::1", "localhost"})
+        EXPECT_FALSE(AgentServerOper::isIPv4Address(ip)) << ip;
+    const std::pair<const char *, int> ports[] = {{"1", 1},       {"2222", 2222}, {"65535", 65535}, {" 9999 ", 9999},
+                                                  {"0", -1},      {"65536", -1},  {"-1", -1},       {"", -1},
+                                                  {"22.5", -1},   {"2e3", -1},    {"abc", -1},      {"0000080", -1}};
+    for (const auto &[text, port] : ports)
+        EXPECT_EQ(AgentServerOper::portNumber(text), port) << text;
+}
+
 TEST_F(AgentServerOperLinkTest, ClosingTheAgentLinksLeavesTheServerListening)
 {
     const int id = linkedJoint();
