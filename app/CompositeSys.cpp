@@ -79,6 +79,10 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&jointFileDownload, &JointFileDownload::sigFileEncryptEvent, this, &CompositeSys::sigFileEncryptEvent);
     connect(&motorSearch, &MotorSearch::sigSearchFinished, this, &CompositeSys::sigSearchFinished);
     connect(&motorSearch, &MotorSearch::sigAddDevice, this, &CompositeSys::sigAddDevice);
+    connect(&autoSearch, &JointAutoSearch::ecatCounted, this, &CompositeSys::sigAutoSearchEcat);
+    connect(&autoSearch, &JointAutoSearch::canListed, this, &CompositeSys::sigAutoSearchList);
+    connect(&autoSearch, &JointAutoSearch::finished, this, &CompositeSys::sigAutoSearchFinished);
+    connect(&autoSearch, &JointAutoSearch::busyChanged, this, &CompositeSys::sigAutoSearchBusyChanged);
     connect(this, &CompositeSys::sigMotorModuleSnSlot, this, &CompositeSys::onMotorModuleSnSlotForReadAll);
 }
 

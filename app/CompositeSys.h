@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandOperMng.h"
+#include "JointAutoSearch.h"
 #include "ICommandExecutor.h"
 #include "JointFileDownload.h"
 #include "MotorData.h"
@@ -27,6 +28,7 @@ class QTimer;
 class CompositeSys : public QObject, public ICommandExecutor
 {
     Q_OBJECT
+    Q_PROPERTY(bool autoSearchBusy READ autoSearchBusy NOTIFY sigAutoSearchBusyChanged)
 public:
     explicit CompositeSys(QObject *parent = nullptr);
     ~CompositeSys() override;
@@ -258,6 +260,12 @@ public:
     Q_INVOKABLE int getEcmUsbSlvNum() const; // the USB EtherCAT master box; may block up to 3000 ms
     Q_INVOKABLE int getEcmXfuUsbSlvNum() const;
     Q_INVOKABLE int releaseAllCanDevices();
+    // The one-click search on a worker thread (the GUI goes on): the EtherCAT counts, then the
+    // ControlCAN and PCAN listings up to CAN id `maxCanId`, as sigAutoSearch* signals. False while
+    // an earlier search still holds the adapters.
+    Q_INVOKABLE bool startAutoSearch(int maxCanId) { return autoSearch.start(maxCanId); }
+    Q_INVOKABLE void cancelAutoSearch() { autoSearch.cancel(); }
+    bool autoSearchBusy() const { return autoSearch.isBusy(); }
     static void onTargetSearchNumRsp(const uint8_t *counts);
 
     // Programming and encryption.
@@ -324,6 +332,10 @@ signals:
     void sigTargetSearchNum(int deviceNum, int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
     void sigSearchFinished();
     void sigAddDevice(QJsonObject deviceObj);
+    void sigAutoSearchEcat(int usbSlvNum, int xfuPcieSlvNum, int xfuUsbSlvNum);
+    void sigAutoSearchList(int canType, QVariantList joints);
+    void sigAutoSearchFinished(bool cancelled);
+    void sigAutoSearchBusyChanged();
 
 private slots:
     void onMotorConnectStateChg(int ctrlId, bool connected);
@@ -339,6 +351,7 @@ private:
     HandOperMng handMng; // after motorMng: destroyed before it
     RepeatBatchMnger repeatBatchMnger;
     MotorSearch motorSearch;
+    JointAutoSearch autoSearch; // no parent: a member, gone before the managers it reads
     StLinkProgramme stLinkProgramme;
     JointFileDownload jointFileDownload;
     void pollTargetSearchNum();
