@@ -240,6 +240,17 @@ bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int rol
             return false;
         node->nodeValue = value;
         break;
+    case NodeOptionsRole: {
+        // The choices of a combobox row (the search window fills the remote rows with targets);
+        // a combobox keeps at least one.
+        if (node->nodeType != QLatin1String("combobox"))
+            return false;
+        const QVariantList options = value.toList();
+        if (options.isEmpty() || node->options == options)
+            return false;
+        node->options = options;
+        break;
+    }
     default:
         return false;
     }

@@ -167,6 +167,22 @@ TEST(TreeModel, ParentCheckedFollowsEveryAncestor)
     EXPECT_FALSE(model.data(setting, TreeModel::ParentCheckedRole).toBool());
 }
 
+TEST(TreeModel, ComboboxChoicesCanBeReplacedButNotEmptied)
+{
+    TreeModel model;
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QModelIndex remote = path(model, {"电机", "CAN协议", "远端连接"});
+    const QVariantList targets{QVariantMap{{"key", "本地"}, {"value", "本地"}},
+                               QVariantMap{{"key", "R1"}, {"value", "R1"}}};
+    EXPECT_TRUE(model.setData(remote, targets, TreeModel::NodeOptionsRole));
+    EXPECT_EQ(model.data(remote, TreeModel::NodeOptionsRole).toList(), targets);
+    EXPECT_FALSE(model.setData(remote, targets, TreeModel::NodeOptionsRole)) << "unchanged";
+    EXPECT_FALSE(model.setData(remote, QVariantList(), TreeModel::NodeOptionsRole));
+    EXPECT_FALSE(model.setData(path(model, {"电机", "CAN协议", "超时时间"}), targets, TreeModel::NodeOptionsRole))
+        << "an input row has no choices";
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(TreeModel, SetDataEmitsOnlyOnChange)
 {
     TreeModel model;
