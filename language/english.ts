@@ -356,6 +356,14 @@
     </message>
 </context>
 <context>
+    <name>CFieldWithTitle</name>
+    <message>
+        <location filename="../qml/components/wifi/CFieldWithTitle.qml" line="8"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CMultSpinBoxFrame</name>
     <message>
         <location filename="../qml/components/CMultSpinBoxFrame.qml" line="13"/>
@@ -451,6 +459,14 @@
         <location filename="../qml/UserDef/Dialog/actionEditor/CmdNode.qml" line="10"/>
         <source>命令编辑</source>
         <translation>Command</translation>
+    </message>
+</context>
+<context>
+    <name>ComboxWithTitle</name>
+    <message>
+        <location filename="../qml/components/wifi/ComboxWithTitle.qml" line="11"/>
+        <source>名称</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2362,69 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>DialogParaSet</name>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="23"/>
+        <source>名称不能为空</source>
+        <translation>The name must not be empty</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="25"/>
+        <source>目标主机地址须为IPv4地址，如 192.168.1.10</source>
+        <translation>The target address must be an IPv4 address such as 192.168.1.10</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="27"/>
+        <source>本地主机地址须为IPv4地址</source>
+        <translation>The local address must be an IPv4 address</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="29"/>
+        <source>本地主机端口须为1到65535之间的整数</source>
+        <translation>The local port must be a whole number from 1 to 65535</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="31"/>
+        <source>目标主机端口须为1到65535之间的整数</source>
+        <translation>The target port must be a whole number from 1 to 65535</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="53"/>
+        <source>客户端设置</source>
+        <translation>Client settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="95"/>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="103"/>
+        <source>本地主机地址</source>
+        <translation>Local address</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="110"/>
+        <source>目标主机地址</source>
+        <translation>Target address</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="118"/>
+        <source>本地主机端口</source>
+        <translation>Local port</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="126"/>
+        <source>目标主机端口</source>
+        <translation>Target port</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="146"/>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+</context>
+<context>
     <name>DialogPiecewisePID</name>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="18"/>
@@ -2607,6 +2686,101 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>DialogSetCommu</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="85"/>
+        <source>%1须为整数</source>
+        <translation>%1 must be a whole number</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
+        <source>设置通信参数</source>
+        <translation>Communication settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="203"/>
+        <source>设备号</source>
+        <translation>Device No.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="204"/>
+        <source>CAN设备号</source>
+        <translation>CAN device number</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="211"/>
+        <source>通讯方式</source>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="219"/>
+        <source>通道选择</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="220"/>
+        <source>CAN通道号</source>
+        <translation>CAN channel number</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="227"/>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="235"/>
+        <source>CAN ID</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="243"/>
+        <source>自动匹配CAN ID</source>
+        <translation>Match CAN ID automatically</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="254"/>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="255"/>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="262"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="326"/>
+        <source>远端连接</source>
+        <translation>Remote target</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="276"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="340"/>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="294"/>
+        <source>主站设备号</source>
+        <translation>Master No.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="302"/>
+        <source>主站设备类型</source>
+        <translation>Master type</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="310"/>
+        <source>周期时间</source>
+        <translation>Cycle time</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="318"/>
+        <source>从站地址</source>
+        <translation>Slave address</translation>
+    </message>
+</context>
+<context>
     <name>DialogSetting</name>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="17"/>
@@ -2821,6 +2995,49 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="50"/>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUdp</name>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="31"/>
+        <source>请选择本地主机地址</source>
+        <translation>Choose a local address</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="35"/>
+        <source>端口须为1到65535之间的整数</source>
+        <translation>The port must be a whole number from 1 to 65535</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="42"/>
+        <source>服务端启动失败：无法绑定 %1:%2</source>
+        <translation>The server could not start: %1:%2 cannot be bound</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="50"/>
+        <source>服务端设置</source>
+        <translation>Server settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="78"/>
+        <source>本地主机地址</source>
+        <translation>Local address</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="87"/>
+        <source>本地主机端口</source>
+        <translation>Local port</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
+        <source>关闭</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
+        <source>启动</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +3834,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="31"/>
         <source> </source>
         <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>LittleTitle</name>
+    <message>
+        <location filename="../qml/components/wifi/LittleTitle.qml" line="5"/>
+        <source>本地主机端口</source>
+        <translation>Local port</translation>
     </message>
 </context>
 <context>
@@ -4512,6 +4737,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="8"/>
         <source>节点描述</source>
         <translation>Node description</translation>
+    </message>
+</context>
+<context>
+    <name>OkBtn</name>
+    <message>
+        <location filename="../qml/components/wifi/OkBtn.qml" line="8"/>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6155,6 +6388,39 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>TreeSearchDialog</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="465"/>
+        <source>搜索配置</source>
+        <translation>Search settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="526"/>
+        <source>正在搜索中...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="526"/>
+        <source>搜索完成</source>
+        <translation>Search finished</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="558"/>
+        <source>全搜</source>
+        <translation>Search all</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
+        <source>条件搜索</source>
+        <translation>Search by settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TxtDetail</name>
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="10"/>
@@ -6353,6 +6619,74 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/basic/button/WarnBtn.qml" line="4"/>
         <source>清空数据</source>
         <translation>Clear data</translation>
+    </message>
+</context>
+<context>
+    <name>WinAutoCreate</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="206"/>
+        <source>一键搜索</source>
+        <translation>One-click search</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="307"/>
+        <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
+        <translation>The search disconnects every connected device and removes every model from the scene. Proceed with care!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="308"/>
+        <source>正在搜索中，请稍后~</source>
+        <translation>Searching, please wait...</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="309"/>
+        <source>搜索已停止！</source>
+        <translation>Search stopped!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="309"/>
+        <source>搜索完成！</source>
+        <translation>Search finished!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="346"/>
+        <source>台</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="346"/>
+        <source>电机</source>
+        <translation>Joints</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="347"/>
+        <source>只</source>
+        <translation>pcs</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="347"/>
+        <source>机械手</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="399"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="411"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="420"/>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,15 @@
+import QtQuick
+
+// A field caption of the agent dialogs, in the dialog's default caption colour.
+Text {
+    property string title: qsTr("本地主机端口")
+
+    anchors.fill: parent
+    text: title
+    textFormat: Text.PlainText
+    font.bold: true
+    font.pixelSize: 12 * gConfig.sizeRate
+    horizontalAlignment: Text.AlignLeft
+    verticalAlignment: Text.AlignVCenter
+    color: typeof contentDefaultTextColor !== "undefined" ? contentDefaultTextColor : "#ACACAC"
+}

@@ -1,0 +1,55 @@
+// The other PC of the two-process agent test: an agent server on 127.0.0.1 (a free port) with a
+// simulated CAN bus behind it, joint module 5 on channel 0 of ControlCAN adapter 0. Prints
+// "agent peer ready <port>" and serves until its standard input closes or it is terminated.
+#include "LocalAgentApi.h"
+#include "SimCanBus.h"
+#include "SimCanBusServer.h"
+#include "SimCanLink.h"
+#include "SimJointModule.h"
+#include "connections/UdpServerAgent.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimCanBus bus;
+    bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
+    SimJointModule::Config joint;
+    joint.moduleId = 5;
+    joint.identity.modelNumber = 7;
+    bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(joint));
+    const std::string endpoint = "/tmp/zem-agent-peer-" + std::to_string(::getpid());
+    SimCanBusServer server(bus);
+    if (!server.start(endpoint)) {
+        std::fprintf(stderr, "cannot serve the CAN bus at %s\n", endpoint.c_str());
+        return 1;
+    }
+    SimCanLink::setEndpoint(endpoint);
+
+    LocalAgentServerAddr addr{};
+    std::strcpy(addr.ip, "127.0.0.1");
+    if (LocalAgent_OpenServer(&addr) == 0 || !LocalAgent_Server()) {
+        std::fprintf(stderr, "cannot open the agent server\n");
+        return 1;
+    }
+    std::printf("agent peer ready %d\n", int(LocalAgent_Server()->boundPort()));
+    std::fflush(stdout);
+
+    // The test ends the peer by closing its input (or by terminating it).
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char c;
+        if (::read(STDIN_FILENO, &c, 1) <= 0)
+            QCoreApplication::quit();
+    });
+    const int rc = app.exec();
+    LocalAgent_Close();
+    LocalAgent_ServerDis();
+    return rc;
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import QtTest
+import "qrc:/qml/js/ModelFields.js" as ModelFields
+
+// The one-click search against the bench: ControlCAN adapter 0 (ids 3, 4 on channel 0; id 3 on
+// channel 1), ControlCAN adapter 1 (id 5), the PCAN adapter (ids 3, 6), two drives behind the
+// USB EtherCAT master box and two on the PCIe card.
+ControlToolsHost {
+    id: host
+
+    SignalSpy { id: matchSpy; signalName: "matchFinished" }
+
+    // The GUI thread's longest pause while a search runs: a 20 ms tick that notes its gaps.
+    Timer {
+        id: heartbeat
+        property real last: 0
+        property real longestGap: 0
+        interval: 20
+        repeat: true
+        onTriggered: {
+            var now = ControlToolsProbe.nowMs()
+            if (last > 0)
+                longestGap = Math.max(longestGap, now - last)
+            last = now
+        }
+        function restart() { last = 0; longestGap = 0; start() }
+    }
+
+    TestCase {
+        name: "OneClickSearch"
+        when: windowShown
+
+        property var win: host.page.search
+        property var list: host.page.listModel_3dmodel
+        readonly property var allNames: ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1",
+                                         "Joint_dev0_cha0_id3", "Joint_dev0_cha0_id4", "Joint_dev0_cha1_id3",
+                                         "Joint_dev1_cha0_id5", "Joint_dev-1_cha0_id3", "Joint_dev-1_cha0_id6"]
+
+        function names() {
+            var out = []
+            for (var i = 0; i < list.count; ++i)
+                out.push(list.get(i).name)
+            return out
+        }
+        function rowNamed(name) {
+            for (var i = 0; i < list.count; ++i) {
+                if (list.get(i).name === name)
+                    return list.get(i)
+            }
+            return null
+        }
+        function addJoint(name, fields) {
+            var row = ModelFields.createDefaultData("Joint")
+            row.addMethod = "read"
+            row.type = "Joint"
+            row.subtype = "KPL-WJ50-60"
+            row.name = name
+            for (var f in fields)
+                row[f] = fields[f]
+            list.append(row)
+        }
+        function button(name) { return findChild(win.contentItem, name) }
+        function waitIdle() {
+            tryVerify(function () { return !CompositeSys.autoSearchBusy }, 60000, "the worker is done")
+        }
+
+        function init() {
+            matchSpy.target = win
+            matchSpy.clear()
+            SearchBench.setMasters(2, 2)
+        }
+        function cleanup() {
+            if (win.visible)
+                win.finishClose()
+            waitIdle()
+            host.page.originPoint.itemClear()
+        }
+
+        function test_searchPlacesEveryDeviceOnceWithUniqueNames() {
+            addJoint("Old", {})
+            win.opened()
+            tryVerify(function () { return win.visible })
+            compare(findChild(win.contentItem, "stateText").text,
+                    "搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！")
+            var start = ControlToolsProbe.nowMs()
+            var progress = []
+            heartbeat.restart()
+            mouseClick(button("btn_ok"))
+            compare(win.dState, 1)
+            tryVerify(function () {
+                var v = findChild(win.contentItem, "progressBar").value
+                if (progress.length === 0 || progress[progress.length - 1] !== v)
+                    progress.push(v)
+                return win.dState === 2
+            }, 60000)
+            var wall = ControlToolsProbe.nowMs() - start
+            heartbeat.stop()
+            ControlToolsProbe.print("one-click search: wall " + Math.round(wall) + " ms, longest GUI pause "
+                                    + Math.round(heartbeat.longestGap) + " ms, " + progress.length
+                                    + " progress steps (the search in one GUI-thread call froze the window for its whole time)")
+            verify(heartbeat.longestGap < 2000, "the window stays live: longest pause " + heartbeat.longestGap + " ms")
+            verify(progress.length >= 3, "the progress moved during the search: " + progress)
+            compare(findChild(win.contentItem, "stateText").text, "搜索完成！")
+            compare(findChild(win.contentItem, "progressBar").value, 100)
+
+            var got = names()
+            compare(got.slice().sort(), allNames.slice().sort(), "the scene was emptied, then each device placed once")
+            compare(win.motorCnt, 10)
+            compare(got.slice(0, 4), ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1"], "EtherCAT first")
+
+            var usb1 = rowNamed("Joint_usb1")
+            compare([usb1.connectType, usb1.devType, usb1.slvId, usb1.cycleTime, usb1.masterIndex, usb1.encoderNum],
+                    [1, 0, 1, 1000000, 0, 2])
+            compare([rowNamed("Joint_pcie0").devType, rowNamed("Joint_pcie0").slvId], [1, 0])
+            var can = rowNamed("Joint_dev1_cha0_id5")
+            compare([can.connectType, can.deviceIndex, can.canType, can.canIndex, can.baudRate, can.appId, can.group],
+                    [0, 1, 4, 0, 1000, 5, "nogroup"])
+            var pcan = rowNamed("Joint_dev-1_cha0_id6")
+            compare([pcan.deviceIndex, pcan.canType, pcan.canIndex, pcan.appId], [-1, 5, 0, 6])
+
+            // Five to a row, 500 apart, in the order placed.
+            for (var i = 0; i < list.count; ++i) {
+                var obj = host.page.originPoint.get3dModelObj(i)
+                verify(obj, "model " + i + " loaded")
+                compare(obj.parent, host.page.originPoint)
+                compare([obj.position.x, obj.position.y, obj.position.z], [(i % 5) * 500, 0, Math.floor(i / 5) * 500])
+            }
+            verify(!SearchBench.anyAdapterOpen(), "the search closed what it opened")
+            compare(matchSpy.count, 0)
+        }
+
+        // What matching adds to the scene it keeps, and the table it hands to "连接所有".
+        function test_matchingMode_data() {
+            return [
+                { tag: "empty scene", scene: [],
+                  added: ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1"] },
+                { tag: "a placed USB slave is not placed twice",
+                  scene: [{ name: "Joint_usb0", connectType: 1, devType: 0, slvId: 0 }],
+                  added: ["Joint_usb1", "Joint_pcie0", "Joint_pcie1"] },
+                { tag: "a name in use gets a suffix",
+                  scene: [{ name: "Joint_pcie0", connectType: 0, appId: 3 }, { name: "Joint_pcie0_2", connectType: 0 }],
+                  added: ["Joint_usb0", "Joint_usb1", "Joint_pcie0_3", "Joint_pcie1"] },
+            ]
+        }
+        function test_matchingMode(data) {
+            var before = []
+            data.scene.forEach(function (r) { addJoint(r.name, r); before.push(r.name) })
+            win.startSearch(true)
+            tryVerify(function () { return matchSpy.count > 0 }, 60000)
+            wait(500)
+            compare(matchSpy.count, 1, "one finish")
+            compare(names(), before.concat(data.added), "the scene is kept and nothing is there twice")
+            var map = win.searchedDevicesMap
+            compare(Object.keys(map).sort(), ["3", "4", "5", "6"])
+            compare([map[3].deviceIndex, map[3].canIndex, map[3].canType], [-1, 0, 5], "the PCAN find, found last, wins")
+            compare([map[4].deviceIndex, map[4].canIndex, map[4].canType], [0, 0, 4])
+            compare([map[5].deviceIndex, map[5].canIndex, map[5].canType], [1, 0, 4])
+            compare([map[6].deviceIndex, map[6].canType], [-1, 5])
+        }
+
+        function test_stopOrCloseDuringTheStartDelayCancelsTheSearch_data() {
+            return [{ tag: "停止", close: false }, { tag: "closing", close: true }]
+        }
+        function test_stopOrCloseDuringTheStartDelayCancelsTheSearch(data) {
+            win.opened()
+            tryVerify(function () { return win.visible })
+            mouseClick(button("btn_ok"))
+            if (data.close) {
+                win.finishClose()
+                compare(win.dState, 0)
+            } else {
+                mouseClick(button("btn_stop"))
+                compare(win.dState, 2)
+                compare(findChild(win.contentItem, "stateText").text, "搜索已停止！")
+            }
+            wait(1500)
+            verify(!CompositeSys.autoSearchBusy, "no search was started")
+            compare(list.count, 0, "nothing placed")
+            compare(win.motorCnt, 0)
+        }
+
+        function test_stopWhileRunningDropsTheRest() {
+            win.opened()
+            mouseClick(button("btn_ok"))
+            tryVerify(function () { return CompositeSys.autoSearchBusy }, 3000)
+            var placed = list.count
+            mouseClick(button("btn_stop"))
+            waitIdle()
+            wait(300)
+            compare(list.count, placed, "nothing placed after the stop")
+            compare(findChild(win.contentItem, "stateText").text, "搜索已停止！")
+            // The adapters are free again: the next search finds everything.
+            mouseClick(button("btn_close"))
+            win.opened()
+            mouseClick(button("btn_ok"))
+            tryVerify(function () { return win.dState === 2 }, 60000)
+            compare(names().length, allNames.length)
+        }
+
+        function test_noMasterNoAdapterJointEndsNormally() {
+            SearchBench.setMasters(0, 0)
+            win.opened()
+            mouseClick(button("btn_ok"))
+            tryVerify(function () { return win.dState === 2 }, 60000)
+            compare(names().filter(function (n) { return n.indexOf("Joint_usb") === 0 || n.indexOf("Joint_pcie") === 0 }), [])
+            compare(win.motorCnt, 6)
+            compare(win.handCnt, 0)
+        }
+
+        function test_shotsInBothThemes() {
+            for (var theme = 0; theme < 2; ++theme) {
+                host.theme.currentTheme = theme
+                win.opened()
+                tryVerify(function () { return win.visible })
+                wait(150)
+                verify(ControlToolsProbe.grab(win, "search_ready_" + (theme === 0 ? "dark" : "light") + ".png"))
+                mouseClick(button("btn_ok"))
+                tryVerify(function () { return win.dState === 2 }, 60000)
+                wait(150)
+                verify(ControlToolsProbe.grab(win, "search_done_" + (theme === 0 ? "dark" : "light") + ".png"))
+                win.finishClose()
+            }
+            host.theme.currentTheme = 0
+        }
+    }
+}
