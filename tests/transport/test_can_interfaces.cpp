@@ -129,13 +129,14 @@ TEST_F(CanInterfaceTest, FramesOnTheInterfaceReachTheReceiveBuffersInOrderWithTh
     for (size_t i = 0; i < std::size(sent); ++i) {
         const QCanBusFrame &f = sent[i];
         const bool isRemote = f.frameType() == QCanBusFrame::RemoteRequestFrame;
-        EXPECT_EQ(got[i].ID, f.frameId());
-        EXPECT_EQ(got[i].ExternFlag, f.hasExtendedFrameFormat() ? 1 : 0);
-        EXPECT_EQ(got[i].RemoteFlag, isRemote ? 1 : 0);
-        EXPECT_EQ(got[i].DataLen, f.payload().size());
-        EXPECT_EQ(msgs[i].ID, f.frameId());
-        EXPECT_EQ(msgs[i].MSGTYPE, (isRemote ? PCAN_MESSAGE_RTR : 0) | (f.hasExtendedFrameFormat() ? PCAN_MESSAGE_EXTENDED : 0));
-        EXPECT_EQ(msgs[i].LEN, f.payload().size());
+        // The records are packed: their fields are compared as values, never bound by reference.
+        EXPECT_EQ(+got[i].ID, f.frameId());
+        EXPECT_EQ(+got[i].ExternFlag, f.hasExtendedFrameFormat() ? 1 : 0);
+        EXPECT_EQ(+got[i].RemoteFlag, isRemote ? 1 : 0);
+        EXPECT_EQ(+got[i].DataLen, f.payload().size());
+        EXPECT_EQ(+msgs[i].ID, f.frameId());
+        EXPECT_EQ(+msgs[i].MSGTYPE, (isRemote ? PCAN_MESSAGE_RTR : 0) | (f.hasExtendedFrameFormat() ? PCAN_MESSAGE_EXTENDED : 0));
+        EXPECT_EQ(+msgs[i].LEN, f.payload().size());
         if (!isRemote) {
             EXPECT_EQ(0, std::memcmp(got[i].Data, f.payload().constData(), size_t(f.payload().size())));
             EXPECT_EQ(0, std::memcmp(msgs[i].DATA, f.payload().constData(), size_t(f.payload().size())));
