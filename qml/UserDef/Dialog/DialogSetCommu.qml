@@ -130,7 +130,10 @@ DialogBasic {
     backgroundBottomHeight: 80
     title: qsTr("设置通信参数") + " " + name
 
-    onOpened: Qt.callLater(showValues)
+    onOpened: showLater.start()
+
+    // The next event-loop turn: after every handler of `opened`.
+    Timer { id: showLater; interval: 0; onTriggered: dialogCommu.showValues() }
 
     ListModel {
         id: canTypeModel

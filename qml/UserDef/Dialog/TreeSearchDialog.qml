@@ -464,9 +464,12 @@ CWindow {
     minimumHeight: 600
     title: qsTr("搜索配置")
 
-    onOpened: Qt.callLater(refreshRemoteOptions)
+    onOpened: refreshLater.start()
     onClosed: closeReset()
-    Component.onCompleted: Qt.callLater(refreshRemoteOptions)
+    Component.onCompleted: refreshLater.start()
+
+    // Deferred to the next event-loop turn, as the rows' own updates are.
+    Timer { id: refreshLater; interval: 0; onTriggered: treeSearchDialog.refreshRemoteOptions() }
 
     TreeModel { id: treeModel }
 
