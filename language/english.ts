@@ -638,17 +638,17 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="93"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="94"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation>These joints are outside [-180°, 180°]:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="96"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="97"/>
         <source>请调整角度后再设置零位</source>
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="535"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="528"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
@@ -766,6 +766,150 @@
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
         <source>全部停止</source>
         <translation>Stop All</translation>
+    </message>
+</context>
+<context>
+    <name>DialogActionRecord</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
+        <source>动作录制</source>
+        <translation>Action Recording</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="100"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="117"/>
+        <source>请至少选择一组!</source>
+        <translation>Please select at least one group!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="109"/>
+        <source>请输入保存的动作名称!</source>
+        <translation>Please enter a name for the action!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="113"/>
+        <source>请重新输入保存的动作名称!</source>
+        <translation>Please enter another name for the action!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="126"/>
+        <source>新建成功！</source>
+        <translation>Created!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
+        <source>创建失败！请检查名称是否重复等问题！</source>
+        <translation>Creating failed! Please check whether the name is already taken.</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="140"/>
+        <source>删除失败</source>
+        <translation>Deleting failed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="147"/>
+        <source>删除失败！</source>
+        <translation>Deleting failed!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="199"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="265"/>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="243"/>
+        <source>结束</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="256"/>
+        <source>动作名称</source>
+        <translation>Action name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="278"/>
+        <source>动作</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="306"/>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
+        <source>新</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="325"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="376"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="369"/>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="381"/>
+        <source>请确认是否删除动作“%1”?</source>
+        <translation>Delete the action “%1”?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="390"/>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="391"/>
+        <source>请确认是否删除当前动作集?</source>
+        <translation>Delete the current action file?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogActionSequenceEditor</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
+        <source>动作序列编辑器</source>
+        <translation>Action Sequence Editor</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
+        <source>请确认是否删除动作“%1”?</source>
+        <translation>Delete the action “%1”?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
+        <source>删除失败！</source>
+        <translation>Deleting failed!</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="333"/>
+        <source>已打开动作：</source>
+        <translation>Open action: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="455"/>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="461"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="470"/>
+        <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
+        <translation>The action has changes that are not saved and will be lost. Close it?</translation>
     </message>
 </context>
 <context>
@@ -1526,12 +1670,12 @@ Deleted items cannot be recovered!</translation>
         <translation>Encrypted file folder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="118"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="120"/>
         <source>密码</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="143"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="147"/>
         <source>加密文件</source>
         <translation>Encrypt files</translation>
     </message>
@@ -2698,84 +2842,84 @@ Deleted items cannot be recovered!</translation>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="203"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
         <source>设备号</source>
         <translation>Device No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="204"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>CAN设备号</source>
         <translation>CAN device number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="211"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
         <source>通讯方式</source>
         <translation>Adapter</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="219"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
         <source>通道选择</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="220"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>CAN通道号</source>
         <translation>CAN channel number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="227"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="235"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
         <source>CAN ID</source>
         <translation>CAN ID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="243"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
         <source>自动匹配CAN ID</source>
         <translation>Match CAN ID automatically</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="254"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
         <source>开启</source>
         <translation>On</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="255"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>关闭</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="262"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="326"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
         <source>远端连接</source>
         <translation>Remote target</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="276"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="340"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
         <source>设置</source>
         <translation>Set</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="294"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
         <source>主站设备号</source>
         <translation>Master No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="302"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
         <source>主站设备类型</source>
         <translation>Master type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="310"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
         <source>周期时间</source>
         <translation>Cycle time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="318"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
         <source>从站地址</source>
         <translation>Slave address</translation>
     </message>
@@ -6395,27 +6539,27 @@ Deleted items cannot be recovered!</translation>
         <translation>Search settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="526"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="529"/>
         <source>正在搜索中...</source>
         <translation>Searching...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="526"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="529"/>
         <source>搜索完成</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="558"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="561"/>
         <source>全搜</source>
         <translation>Search all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="570"/>
         <source>条件搜索</source>
         <translation>Search by settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="579"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
