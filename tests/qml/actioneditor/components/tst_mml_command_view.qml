@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/qml/UserDef/Pannel"
+import "qrc:/qml/UserDef"
 
 // The MML command panel on the real facade: the command table through the pickers into the
 // composed line, names that would change the line refused, the run state following only the

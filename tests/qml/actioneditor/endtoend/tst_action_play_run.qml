@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import "qrc:/qml/UserDef/Dialog"
-import "qrc:/qml/UserDef/Pannel"
+import "qrc:/qml/UserDef"
 
 // Playing stored actions from the play window through the real facade against a simulated joint
 // and a simulated hand: a recorded pose drives both back to it, a repeated action counts its

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import "../../components/basic"
-import "../../components/basic/hand"
-import "../../components/udf"
-import "../../js/MmlCommandTable.js" as MmlCommandTable
+import "../components/basic"
+import "../components/basic/hand"
+import "../components/udf"
+import "../js/MmlCommandTable.js" as MmlCommandTable
 
 // The command strip under the workspace's 3D view: one MML line composed from pick lists, edited
 // by hand if need be, and run on the workspace's joints and hands. Its lists run under a name of
