@@ -119,8 +119,9 @@ Item {
         function test_rename_rule(d) {
             var j = W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "Joint0" }, "originnode")
             W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "Other" }, "originnode")
-            var ctrlId = CompositeSys.createMotor()
-            CompositeSys.setName(ctrlId, "Joint0")
+            // the placed joint's own menu made its controller under the joint's name
+            var ctrlId = CompositeSys.getCtrlId("Joint0")
+            verify(ctrlId >= 0)
             selectByPick(j)
             compare(panel.reName(d.name), d.ok)
             verify(toast.visible)
