@@ -5,22 +5,18 @@
 // the interval between its command ticks (mean, spread, worst against the 50 ms period), the
 // host's frames per tick and joint, and the channel load of the host's frames and their replies
 // (nominal bits and worst-case bit stuffing). Run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
-#include "AppStartup.h"
+#include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "CanTapSupport.h"
 #include "CanDeviceMng.h"
 #include "CompositeSys.h"
-#include "ConfigFile.h"
 #include "ControllerTable.h"
-#include "FileOper.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
 #include "SimCanLink.h"
 #include "SimCanOpenDrive.h"
 
 #include <QApplication>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -104,22 +100,10 @@ struct Ramp {
         }
         bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, tap);
 
-        AppStartup::registerQmlTypes();
-        engine = std::make_unique<QQmlEngine>();
-        auto *config = new ConfigFile(folder.filePath(QStringLiteral("config.ini")), engine.get());
-        facade = new CompositeSys(engine.get());
-        facade->motorManager().setDataRoot(folder.path());
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ConfigFile"), config);
-        context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine.get()));
-        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
-        QQmlComponent component(engine.get());
-        component.setData(kHost, QUrl(QStringLiteral("qrc:/bench/FrictionRamp.qml")));
-        host.reset(component.create());
-        if (!host) {
-            error = component.errorString();
+        host = createAppHost(engine, facade, folder.path(), kHost,
+                             QUrl(QStringLiteral("qrc:/bench/FrictionRamp.qml")), error);
+        if (!host)
             return;
-        }
         for (int i = 1; i <= kJoints; ++i) {
             const int id = facade->createMotor();
             facade->setName(id, QStringLiteral("J%1").arg(i));

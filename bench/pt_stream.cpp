@@ -5,14 +5,12 @@
 // frames (mean, spread, worst against the 50 ms tick), the host's frames per tick and joint (PT
 // frames, and the SDO writes among them on CANopen), and the channel load of the host's frames
 // and their replies (nominal bits and worst-case bit stuffing). Run it under Xvfb.
-#include "AppStartup.h"
+#include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "CanTapSupport.h"
 #include "CanDeviceMng.h"
 #include "CompositeSys.h"
-#include "ConfigFile.h"
 #include "ControllerTable.h"
-#include "FileOper.h"
 #include "MotorTypeHelper.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
@@ -22,8 +20,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -114,22 +110,10 @@ struct Stream {
         }
         bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, tap);
 
-        AppStartup::registerQmlTypes();
-        engine = std::make_unique<QQmlEngine>();
-        auto *config = new ConfigFile(folder.filePath(QStringLiteral("config.ini")), engine.get());
-        facade = new CompositeSys(engine.get());
-        facade->motorManager().setDataRoot(folder.path());
-        QQmlContext *context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("ConfigFile"), config);
-        context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine.get()));
-        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
-        QQmlComponent component(engine.get());
-        component.setData(kHost, QUrl(QStringLiteral("qrc:/bench/PtStream.qml")));
-        host.reset(component.create());
-        if (!host) {
-            error = component.errorString();
+        host = createAppHost(engine, facade, folder.path(), kHost,
+                             QUrl(QStringLiteral("qrc:/bench/PtStream.qml")), error);
+        if (!host)
             return;
-        }
         const int canType = canOpen ? 2 : 0;
         for (int i = 1; i <= kJoints; ++i) {
             const int id = facade->createMotor();
