@@ -193,7 +193,7 @@ uint16_t SimCanBusBridge::startVirtualServer()
         });
         std::promise<bool> up;
         std::future<bool> done = up.get_future();
-        QMetaObject::invokeMethod(holder, [holder, &up, p] {
+        QMetaObject::invokeMethod(holder, [&up, p] {
             QCanBusDevice *device = QCanBus::instance()->createDevice(
                 QStringLiteral("virtualcan"), QStringLiteral("tcp://127.0.0.1:%1/can0").arg(p));
             if (!device) {
