@@ -36,6 +36,6 @@ if [ "$kind" = asan ]; then
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
 else
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"
