@@ -316,6 +316,7 @@ DialogBasic {
                         id: updateProcessMsg
                         objectName: "updateProcessMsg"
                         readOnly: true
+                        padding: 8
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         font.pixelSize: 12
@@ -329,6 +330,8 @@ DialogBasic {
                 width: 240
                 height: 48
                 text: qsTr("清除日志")
+                // The theme's default fill is the dialog's own colour in both themes: this one stands out.
+                backgroundDefaultColor: gConfig.ptbtn
                 onClicked: updateProcessMsg.text = ""
             }
         }

@@ -215,6 +215,7 @@ DialogBasic {
                         id: burnProcessMsg
                         objectName: "burnProcessMsg"
                         readOnly: true
+                        padding: 8
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
                         font.family: "monospace"
