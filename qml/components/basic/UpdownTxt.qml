@@ -17,6 +17,9 @@ Column {
         text: column.numtxt
         fontLevel: 3
         fontbold: true
+        // A long number shrinks to its column rather than running into the next one.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         color: gConfig.ptmodeTitle
     }
     DesignTxt {
