@@ -137,7 +137,7 @@ Item {
         }
 
         // The firmware dialogs mid-way: a transfer at block 3 of 7, a finished programming run,
-        // the encryption's fields.
+        // the encryption's fields, the message box with its bar.
         function test_firmwareDialogShots() {
             var f = mainWindow.fake
             var themes = ["dark", "light"]
@@ -164,6 +164,10 @@ Item {
                 } },
                 { url: "qrc:/qml/UserDef/Dialog/DialogFirmwareEncrypt.qml", name: "firmware_encrypt", fill: function (d) {
                     findChild(d.contentItem, "pwdField").text = "secret"
+                } },
+                { url: "qrc:/qml/UserDef/Dialog/DialogMessageProgressBar.qml", name: "progress_dialog", fill: function (d) {
+                    d.text = "正在升级，请勿断电"
+                    d.progressBarValue = 60
                 } }
             ]
             for (var i = 0; i < dialogs.length; ++i) {
@@ -205,6 +209,11 @@ Item {
                 findChild(w.contentItem, "spinbox_repeat").cnt = 2
             })
             shoot("qrc:/qml/UserDef/Pannel/PannelVersionCompare.qml", {}, "version_compare", function (w) {
+                // Opened without a workspace it says so; the rows below stand for a finished query.
+                var prompt = findChild(w, "dialogPrompt")
+                verify(prompt !== null, "the prompt about no joints")
+                prompt.close()
+                tryVerify(function () { return !prompt.visible }, 2000)
                 w.versionData = [
                     { name: "J3", ctrlId: 1, appId: 3, hardwareVersion: "01020003", softwareVersion: "00020108", kpMax: "500.000", kdMax: "5.000", reducRatio: "101", isConnected: true },
                     { name: "J4", ctrlId: 2, appId: 4, hardwareVersion: "01020003", softwareVersion: "00020108", kpMax: "500.000", kdMax: "5.000", reducRatio: "101", isConnected: true },
