@@ -5,6 +5,7 @@
 #include "SimCanNode.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -19,14 +20,17 @@ public:
     BusTap() : SimCanNode(1000) {}
     void onFrame(const simcan::Frame &frame) override
     {
+        Heard h{std::chrono::steady_clock::now(), frame.id, frame.len, frame.data[0], {}};
+        std::copy(frame.data, frame.data + std::min<size_t>(frame.len, h.data.size()), h.data.begin());
         std::lock_guard lock(m_mutex);
-        m_frames.push_back({std::chrono::steady_clock::now(), frame.id, frame.len, frame.data[0]});
+        m_frames.push_back(h);
     }
     struct Heard {
         std::chrono::steady_clock::time_point at;
         uint32_t id;
         uint8_t len;
         uint8_t first; // the SDO command specifier on a CANopen channel
+        std::array<uint8_t, 8> data;
     };
     std::vector<Heard> take()
     {
