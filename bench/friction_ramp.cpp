@@ -12,13 +12,9 @@
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "CanTapSupport.h"
-#include "CanDeviceMng.h"
+#include "ServedCanBus.h"
 #include "CompositeSys.h"
 #include "PtFrameCodec.h"
-#include "ControllerTable.h"
-#include "SimCanBus.h"
-#include "SimCanBusServer.h"
-#include "SimCanLink.h"
 #include "SimCanOpenDrive.h"
 
 #include <QApplication>
@@ -33,7 +29,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -122,8 +117,7 @@ private:
 };
 
 struct Ramp {
-    SimCanBus bus;
-    std::unique_ptr<SimCanBusServer> server;
+    ServedCanBus can{"friction"};
     std::shared_ptr<BusTap> tap = std::make_shared<BusTap>();
     std::vector<std::shared_ptr<SimCanOpenDrive>> drives;
     QTemporaryDir folder;
@@ -138,11 +132,6 @@ struct Ramp {
 
     explicit Ramp(int joints) : jointCount(joints)
     {
-        const std::string endpoint = "/tmp/zem-bench-friction-" + std::to_string(::getpid());
-        bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
-        server = std::make_unique<SimCanBusServer>(bus);
-        server->start(endpoint);
-        SimCanLink::setEndpoint(endpoint);
         for (uint32_t i = 1; i <= uint32_t(jointCount); ++i) {
             SimCanOpenDrive::Config c;
             c.nodeId = i;
@@ -151,9 +140,9 @@ struct Ramp {
             // Breakaway above the 10 Nm limit: the output holds, every direction ramps in full.
             drive->withState([](SimJointState &s) { s.setStaticFriction(50, 50); });
             drives.push_back(drive);
-            bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, drive);
+            can.attach(drive);
         }
-        bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, tap);
+        can.attach(tap);
 
         host = createAppHost(engine, facade, folder.path(), kHost,
                              QUrl(QStringLiteral("qrc:/bench/FrictionRamp.qml")), error);
@@ -211,9 +200,6 @@ struct Ramp {
             QMetaObject::invokeMethod(host.get(), "stopAll");
         host.reset();
         engine.reset();
-        CanDeviceMng::instance().releaseAllCanDevices();
-        server.reset();
-        controllertable::clear();
     }
 };
 

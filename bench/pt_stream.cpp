@@ -8,13 +8,9 @@
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "CanTapSupport.h"
-#include "CanDeviceMng.h"
+#include "ServedCanBus.h"
 #include "CompositeSys.h"
-#include "ControllerTable.h"
 #include "MotorTypeHelper.h"
-#include "SimCanBus.h"
-#include "SimCanBusServer.h"
-#include "SimCanLink.h"
 #include "SimCanOpenDrive.h"
 #include "SimJointModule.h"
 
@@ -31,7 +27,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -77,8 +72,7 @@ Item {
 )";
 
 struct Stream {
-    SimCanBus bus;
-    std::unique_ptr<SimCanBusServer> server;
+    ServedCanBus can{"pt"};
     std::shared_ptr<BusTap> tap = std::make_shared<BusTap>();
     std::vector<std::shared_ptr<SimCanNode>> nodes;
     QTemporaryDir folder;
@@ -90,11 +84,6 @@ struct Stream {
 
     explicit Stream(bool canOpen)
     {
-        const std::string endpoint = "/tmp/zem-bench-pt-" + std::to_string(::getpid());
-        bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
-        server = std::make_unique<SimCanBusServer>(bus);
-        server->start(endpoint);
-        SimCanLink::setEndpoint(endpoint);
         for (uint32_t i = 1; i <= kJoints; ++i) {
             if (canOpen) {
                 SimCanOpenDrive::Config c;
@@ -106,9 +95,9 @@ struct Stream {
                 c.moduleId = i;
                 nodes.push_back(std::make_shared<SimJointModule>(c));
             }
-            bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, nodes.back());
+            can.attach(nodes.back());
         }
-        bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, tap);
+        can.attach(tap);
 
         host = createAppHost(engine, facade, folder.path(), kHost,
                              QUrl(QStringLiteral("qrc:/bench/PtStream.qml")), error);
@@ -162,9 +151,6 @@ struct Stream {
             QMetaObject::invokeMethod(host.get(), "setSending", Q_ARG(QVariant, false));
         host.reset();
         engine.reset();
-        CanDeviceMng::instance().releaseAllCanDevices();
-        server.reset();
-        controllertable::clear();
     }
 };
 

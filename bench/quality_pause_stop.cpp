@@ -7,12 +7,8 @@
 // is the default): read the figures against it. Run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
-#include "CanDeviceMng.h"
-#include "ControllerTable.h"
+#include "ServedCanBus.h"
 #include "MotorAutoTest.h"
-#include "SimCanBus.h"
-#include "SimCanBusServer.h"
-#include "SimCanLink.h"
 #include "SimJointModule.h"
 
 #include <QApplication>
@@ -24,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -102,8 +97,7 @@ private:
 };
 
 struct Bench {
-    SimCanBus bus;
-    std::unique_ptr<SimCanBusServer> server;
+    ServedCanBus can{"quality"};
     std::shared_ptr<SimJointModule> joint;
     QTemporaryDir folder;
     std::unique_ptr<QQmlEngine> engine;
@@ -115,16 +109,11 @@ struct Bench {
 
     explicit Bench(int stopSettleMs)
     {
-        const std::string endpoint = "/tmp/zem-bench-quality-" + std::to_string(::getpid());
-        bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
-        server = std::make_unique<SimCanBusServer>(bus);
-        server->start(endpoint);
-        SimCanLink::setEndpoint(endpoint);
         SimJointModule::Config c;
         c.moduleId = 5;
         c.identity.modelNumber = 19;
         joint = std::make_shared<SimJointModule>(c);
-        bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, joint);
+        can.attach(joint);
 
         // The engine has to be published before the window is made: its start-up calls it.
         MotorAutoTest::Timing timing;
@@ -178,9 +167,6 @@ struct Bench {
     {
         host.reset();
         engine.reset();
-        CanDeviceMng::instance().releaseAllCanDevices();
-        server.reset();
-        controllertable::clear();
     }
 };
 
