@@ -30,8 +30,11 @@ constexpr Request kCard[] = {
     {0x2B60FB02, H::SdoWrite16},  {0x23200E02, H::SdoWrite32},  {0x23606500, H::SdoWrite32},
     {0x23607D01, H::SdoWrite32},  {0x23607D02, H::SdoWrite32},  {0x23608000, H::SdoWrite32},
     {0x23608300, H::SdoWrite32},  {0x23608400, H::SdoWrite32},  {0x23608100, H::ProfileSpeed},
+    // The holding brake (1 engaged, 0 released): without it a joint could not be freed to be
+    // moved by hand for teaching.
+    {0x2F200300, H::SdoWrite8},
 };
-static_assert(std::size(kCard) == 69);
+static_assert(std::size(kCard) == 70);
 
 bool answers16(Handler h)
 {

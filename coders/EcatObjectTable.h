@@ -27,6 +27,7 @@ enum class Handler : uint8_t {
     SdoWrite16,
     SdoWrite32,
     ProfileSpeed,
+    SdoWrite8, // written only, never read back
 };
 
 struct Request {
@@ -34,7 +35,7 @@ struct Request {
     Handler handler;
 };
 
-// The 69 requests of the card connection.
+// The 70 requests of the card connection.
 std::span<const Request> cardRequests();
 const Request *findCardRequest(uint32_t code);
 

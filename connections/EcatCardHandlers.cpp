@@ -102,7 +102,10 @@ std::function<void()> createSDOWriteTask(ECMPCIEDevice *dev, int slvId, uint16_t
         const int p = dev->card().getPhyIdFromLogId(slvId);
         int ret = 0;
         if (p >= 0) {
-            if (width == 2) {
+            if (width == 1) {
+                const int8_t v = int8_t(value);
+                ret = ECM_EcatSdoWrite(uint8_t(p), index, sub, 1, kSdoTimeout, &v);
+            } else if (width == 2) {
                 const int16_t v = int16_t(value);
                 ret = ECM_EcatSdoWrite(uint8_t(p), index, sub, 2, kSdoTimeout, &v);
             } else {
@@ -352,6 +355,17 @@ ErrCode sendSDOMsgShort(void *device, const QByteArray &msg, ExtraInfo info)
 ErrCode sendSDOMsgInt(void *device, const QByteArray &msg, ExtraInfo info)
 {
     return sdoWrite(device, msg, info, 4);
+}
+
+// A one-byte object with nothing to report back (the brake): written, not read back.
+ErrCode sendSDOMsgByte(void *device, const QByteArray &msg, ExtraInfo info)
+{
+    const SdoTarget t = MasterECanConn::parseSDOMsg(device, msg, info);
+    if (!t.valid)
+        return ERR_UNSUPPORTED_CMD;
+    t.device->addNonRealtimeTaskFront(
+        createSDOWriteTask(t.device, int(t.slvId), t.index, t.subIndex, valueAt<int8_t>(msg), 1));
+    return SUCCESS;
 }
 
 ErrCode sendSDOProfileSpeed(void *device, const QByteArray &msg, ExtraInfo info)

@@ -25,6 +25,7 @@ ErrCode recvVersionSDOMsg(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOMsgShort(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOMsgInt(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOProfileSpeed(void *device, const QByteArray &msg, ExtraInfo info);
+ErrCode sendSDOMsgByte(void *device, const QByteArray &msg, ExtraInfo info);
 
 // Controller units to drive units and back (factor 655.36, truncated toward zero).
 int64_t toDriveVelocity(int64_t v);

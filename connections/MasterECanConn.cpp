@@ -34,6 +34,7 @@ MasterECanConn::Handler handlerOf(Handler h)
     case Handler::SdoWrite16: return &sendSDOMsgShort;
     case Handler::SdoWrite32: return &sendSDOMsgInt;
     case Handler::ProfileSpeed: return &sendSDOProfileSpeed;
+    case Handler::SdoWrite8: return &sendSDOMsgByte;
     }
     return nullptr;
 }

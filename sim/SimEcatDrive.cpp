@@ -43,6 +43,7 @@ SimEcatDrive::SimEcatDrive()
     m_od[key(0x607D, 1)] = {4, -100000000, true};
     m_od[key(0x607D, 2)] = {4, 100000000, true};
     m_od[key(0x6081, 0)] = {4, 655360, true}; // 1000 host units
+    m_od[key(0x2003, 0)] = {1, 1, true};      // holding brake, engaged
     // Objects of the process data, readable by SDO as well.
     m_od[key(0x6040, 0)] = {2, 0, true};
     m_od[key(0x6041, 0)] = {2, 0, false};
@@ -301,6 +302,17 @@ bool SimEcatDrive::takeMapping()
         ok = word(0x1600, uint8_t(i + 1)) == rx[i] && word(0x1A00, uint8_t(i + 1)) == tx[i];
     m_mappingInForce = ok;
     return ok;
+}
+
+bool SimEcatDrive::moveByHand(int32_t counts)
+{
+    const bool halted = (m_controlword & 0x0100) != 0;
+    const bool holding = m_state == OperationEnabled && !halted
+                         && (m_mode == 1 || m_mode == 6 || m_mode == 8 || m_mode == 9);
+    if (brakeEngaged() || holding)
+        return false;
+    setPosition(counts);
+    return true;
 }
 
 void SimEcatDrive::injectFault(uint16_t errorCode)

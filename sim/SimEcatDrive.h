@@ -34,6 +34,11 @@ public:
     void setHomingFails(bool fails) { m_homingFails = fails; }
     void setHomingCycles(int cycles) { m_homingCycles = cycles; }
     void setPosition(int32_t counts) { m_position = counts; setObjectValue(0x6064, 0, counts); }
+    // The holding brake, object 0x2003 (1 engaged, as at power-on; 0 released).
+    bool brakeEngaged() const { return objectValue(0x2003, 0) != 0; }
+    // A user turning the output to `counts`: refused while the brake holds it or the drive keeps
+    // a position (enabled, not halted, in a position, homing or speed mode).
+    bool moveByHand(int32_t counts);
     int32_t position() const { return m_position; }
     int32_t velocity() const { return m_velocity; }
     int16_t torque() const { return m_torque; }

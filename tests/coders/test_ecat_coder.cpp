@@ -33,6 +33,7 @@ TEST(EcatCoder, EncodesOnlyTheRequestsTheCardServesInTheDrivesWidth)
         {0x23607500, 4000, "2b756000a00f0000"}, // the controller's 32-bit write: the card's 16-bit request
         {0x23608300, 1000, "23836000e8030000"},
         {0x40100A00, 0, "400a100000000000"},
+        {0x2F200300, 0, "2f03200000000000"}, // brake released: one byte
     };
     for (const auto &c : cases)
         EXPECT_EQ(coder.encodeMsg(message(c.code, c.value)).toHex(), QByteArray(c.hex)) << std::hex << c.code;

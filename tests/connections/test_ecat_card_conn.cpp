@@ -110,7 +110,7 @@ TEST(EcatCardTables, EveryRequestHasItsHandlerReplyCodeAndWidth)
 {
     const auto &handlers = MasterECanConn::msgHandlerMap();
     const auto &replies = MasterECanConn::reqRspCodeMap();
-    EXPECT_EQ(handlers.size(), 69);
+    EXPECT_EQ(handlers.size(), 70);
     EXPECT_EQ(replies.size(), 59);
     EXPECT_EQ(MasterECanConn::runningKeySet().size(), 18);
     for (const ecatobj::Request &r : ecatobj::cardRequests()) {

@@ -52,3 +52,25 @@ TEST_F(EcatJointEndToEnd, JointBehindTheCardRunsCyclicSpeedReportsLiveValuesStop
     EXPECT_EQ(EcatDeviceMap::instance().find(0), nullptr) << "the last joint closes the card";
     EXPECT_EQ(card->alState(), 1);
 }
+
+// Teaching by hand frees a joint on EtherCAT by releasing its holding brake, object 0x2003.
+TEST_F(EcatJointEndToEnd, BrakeReleaseAndEngageReachTheDriveBehindTheCard)
+{
+    const int id = Motor_Create();
+    ASSERT_GE(id, 0);
+    const MasterConnPara record = cardRecord(1);
+    ASSERT_EQ(Motor_Connect(id, &record), 0);
+    auto brake = [&] { return card->withLock([&] { return joint(1)->brakeEngaged(); }); };
+    ASSERT_TRUE(brake()) << "engaged at power-on";
+    EXPECT_FALSE(card->withLock([&] { return joint(1)->moveByHand(5000); })) << "the brake holds the output";
+
+    const MotorCtrlCmd release = makeMotorControl(motorcontrol::DisabledBrake);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &release), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !brake(); }));
+    EXPECT_TRUE(card->withLock([&] { return joint(1)->moveByHand(5000); })) << "a released joint turns by hand";
+
+    const MotorCtrlCmd engage = makeMotorControl(motorcontrol::EnabledBrake);
+    ASSERT_EQ(Motor_ExecuteCmd(id, &engage), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return brake(); }));
+    EXPECT_EQ(Motor_Destroy(id), 0);
+}
