@@ -184,6 +184,11 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
                            0x2B60F603u, 0x2B607500u, 0x2B60FB01u, 0x2B60FB02u, 0x2B606600u, 0x2B60F901u,
                            0x2B60F902u, 0x2B60F903u, 0x2B60E000u, 0x2B60E100u, 0x2B608700u, 0x2B200000u})
             m.insert(t, sdoWrite16);
+        // The holding brake (0x2003, one byte): released so that a joint can be moved by hand.
+        m.insert(0x2F200300, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
+            dev(d)->addSDOSendTask(i.conn->slvID(), indexOf(msg), subOf(msg), int8_t(msg.size() > 4 ? msg[4] : 0), 1);
+            return kOk;
+        });
         // Homing is asked per joint: a negative value homes only this joint as well, so one
         // controller never moves the joints of the others.
         m.insert(0x2360B000, [](void *d, const QByteArray &, const ExtraInfo &i) {

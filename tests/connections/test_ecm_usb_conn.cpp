@@ -163,6 +163,13 @@ TEST_F(EcmUsbConnTest, DispatchQueuesTargetsScaledAndLogsTags)
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x40604100)), 1);
     EXPECT_EQ(log.count(QStringLiteral("in sendMsgToPeer csIndexSubindex find no match callback 40604100")), 1);
 
+    // The brake: one byte, released and engaged again.
+    ASSERT_TRUE(onDrive(1, [&](auto &d) { return d.brakeEngaged(); }));
+    EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2F200300, 0, 1)), 0);
+    ASSERT_TRUE(waitUntil([&] { return !onDrive(1, [&](auto &d) { return d.brakeEngaged(); }); }));
+    EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2F200300, 1, 1)), 0);
+    ASSERT_TRUE(waitUntil([&] { return onDrive(1, [&](auto &d) { return d.brakeEngaged(); }); }));
+
     // Disable takes the drive out of operation enabled.
     EXPECT_EQ(a.conn->sendMsgToPeer(request(0x2B604002, 0, 2)), 0);
     ASSERT_TRUE(waitUntil([&] { return state(1) == SimEcatDrive::ReadyToSwitchOn; }));
@@ -214,9 +221,9 @@ TEST_F(EcmUsbConnTest, SdoRepliesAreConvertedByObject)
 
 TEST_F(EcmUsbConnTest, TablesHoldEveryRequest)
 {
-    // The 66 requests of the box, and the controller's controlword write, which the box serves as
-    // enable, disable or fault reset.
-    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 67);
+    // The 66 requests of the box, the controller's controlword write, which the box serves as
+    // enable, disable or fault reset, and the brake.
+    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 68);
     EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(0x2B604000));
     EXPECT_EQ(MasterECMUSBConn::reqRspCodeMap().size(), 34);
     int sdo = 0;
