@@ -4,12 +4,11 @@
 // down and read action files.
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
+#include "../SimHandPort.h"
 #include "../SimJoints.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
-#include "SerialPortList.h"
-#include "SimHandSerial.h"
 #include "XmlHelper.h"
 
 #include <QDir>
@@ -61,33 +60,6 @@ private:
     }
 };
 
-// A dexterous hand on a pseudo-terminal, published as a bench serial port the facade can open.
-class SimHandPort : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString portName READ portName CONSTANT)
-public:
-    explicit SimHandPort(QObject *parent = nullptr)
-        : QObject(parent), m_name(QStringLiteral("zem-actioneditor-hand-%1").arg(::getpid()))
-    {
-        if (m_serial.isOpen())
-            m_portName = publishBenchSerialPort(m_name, m_serial.portPath());
-    }
-    ~SimHandPort() override
-    {
-        if (!m_portName.isEmpty())
-            withdrawBenchSerialPort(m_name);
-    }
-    QString portName() const { return m_portName; }
-    // Finger 1..6 (little, ring, middle, index, thumb up, thumb down), where it has moved to by now.
-    Q_INVOKABLE double position(int finger) { return m_serial.hand().position(finger); }
-
-private:
-    SimHandSerial m_serial;
-    QString m_name;
-    QString m_portName;
-};
-
 class Setup : public QObject
 {
     Q_OBJECT
@@ -98,7 +70,7 @@ public slots:
         if (!m_sim)
             m_sim = new SimJoints(false, this);
         if (!m_hand)
-            m_hand = new SimHandPort(this);
+            m_hand = new SimHandPort(QStringLiteral("actioneditor"), this);
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
         XmlHelper::instance()->setBaseDir(folder);
