@@ -70,6 +70,12 @@ Item {
         ctrlId = createMotor(model.name)
         setReduceRatio(model.reduceRatio)
         setEncoderNum(model.encoderNum)
+        // The facade reports the change at once, before the view can find this menu by the joint's
+        // name: without these the angles of a one-encoder joint would be converted as with two.
+        if (typeof model.reduceRatio === "number")
+            jointRptData.reduceRatio = model.reduceRatio
+        if (typeof model.encoderNum === "number")
+            jointRptData.encoderNum = model.encoderNum
     }
 
     function popUp() { motorOperateMenu.popup() }

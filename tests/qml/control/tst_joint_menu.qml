@@ -233,7 +233,8 @@ Item {
         function test_recording_outside_the_limits_asks_by_the_exceeded_limit_data() {
             return [
                 { tag: "above the maximum", angle: 50, word: "最大", key: MotorTypeHelper.GET_MAX_APP_POSITION, widened: 51 },
-                { tag: "below the minimum", angle: -50, word: "最小", key: MotorTypeHelper.GET_MIN_APP_POSITION, widened: -51 }
+                { tag: "below the minimum", angle: -50, word: "最小", key: MotorTypeHelper.GET_MIN_APP_POSITION, widened: -51 },
+                { tag: "cancelled", angle: 50, word: "最大", key: MotorTypeHelper.GET_MAX_APP_POSITION, cancel: true }
             ]
         }
         function test_recording_outside_the_limits_asks_by_the_exceeded_limit(data) {
@@ -246,6 +247,14 @@ Item {
             compare(pose, { name: "Joint0", angle: data.angle }, "the pose comes back at once")
             verify(m.limitQuestion.visible)
             verify(m.limitQuestion.text.indexOf(data.word) >= 0, m.limitQuestion.text)
+            compare(m.limitQuestion.title, "Joint0", "titled with the joint's name")
+            if (data.cancel) {
+                var before = SimJoints.param(3, data.key)
+                m.limitQuestion.reject()
+                wait(300)
+                compare(SimJoints.param(3, data.key), before, "cancel leaves the limit")
+                return
+            }
             m.limitQuestion.accept()
             var counts = data.widened / 360 * 262144
             tryVerify(function () { return Math.abs(SimJoints.param(3, data.key) - counts) <= 2 }, 5000,
@@ -292,6 +301,8 @@ Item {
             var id = m.ctrlId
             verify(id >= 0)
             compare(CompositeSys.getName(id), "Joint0")
+            compare([m.jointRptData.reduceRatio, m.jointRptData.encoderNum], [51, 1],
+                    "angles are converted as the controller was told")
             host.list.remove(0)
             wait(0)
             compare(CompositeSys.getName(id), "", "the row's controller goes with it")
