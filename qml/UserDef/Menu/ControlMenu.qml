@@ -15,6 +15,9 @@ MenuBasic {
     property alias menuItem_connectAll: menuItem_connectAll
     property alias dialogSetZeroAngle: dialogSetZeroAngle
     property alias csvOpenDialog: csvOpenDialog
+    readonly property alias actionRecordWindow: dialogActionRecord
+    readonly property alias actionSequenceWindow: dialog_actionSequenceEditor
+    readonly property alias actionPlayWindow: dialogActionPaly
     readonly property int pageMargin: 12
     readonly property int objectCount: listModel_3dmodel.count
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
@@ -151,6 +154,20 @@ MenuBasic {
 
     // The recording window's start, stop and record: joints of the chosen groups are freed to be
     // posed by hand; a record takes the joints' angles and the hands' six finger values.
+    // A hand's values are the angles it last reported per finger 1..6, by hand name: the 3D model
+    // draws finger 6 at 4/9 and in whole degrees, which a played-back action would turn into a
+    // different pose.
+    property var fingerAngles: ({})
+    function noteFingerAngle(ctrlId, fingerId, angle) {
+        var name = CompositeSys.getName(ctrlId)
+        if (name === "" || fingerId < 1 || fingerId > 6)
+            return
+        var all = fingerAngles
+        var f = all[name] === undefined ? [0, 0, 0, 0, 0, 0] : all[name].slice()
+        f[fingerId - 1] = angle
+        all[name] = f
+        fingerAngles = all
+    }
     function startGroups(groups) {
         forEachOfType(["Joint"], function (menu, rec) {
             if (groups.indexOf(rec.group) >= 0)
@@ -169,10 +186,8 @@ MenuBasic {
                 var p = menuAt(i).getCurrentAngleAndName()
                 joints[p.name] = p.angle
             } else if (rec.type === "Hand") {
-                var h = originPoint.get3dModelObj(i)
-                if (h)
-                    hands[rec.name] = [h.littlePos, h.ringPos, h.midPos, h.indexPos, h.thumbdownPos,
-                                       h.thumbupPos].join(",")
+                var f = fingerAngles[rec.name]
+                hands[rec.name] = (f === undefined ? [0, 0, 0, 0, 0, 0] : f).join(",")
             }
         }
         return { joints: joints, hands: hands }
@@ -293,6 +308,39 @@ MenuBasic {
     }
 
     Connections {
+        target: CompositeSys
+        function onSigHandAngleChg(ctrlId, fingerId, angle, duration) {
+            controlMenu.noteFingerAngle(ctrlId, fingerId, angle)
+        }
+    }
+
+    // The action windows: one each, for the whole workspace.
+    DialogActionRecord {
+        id: dialogActionRecord
+        objectName: "dialogActionRecord"
+        onSigStart: (groups) => controlMenu.startGroups(groups)
+        onSigStop: controlMenu.stopAllJoints()
+        onSigRecord: (name, groups, fileName) => controlMenu.recordPose(dialogActionRecord, name, groups, fileName)
+    }
+    DialogActionSequenceEditor {
+        id: dialog_actionSequenceEditor
+        objectName: "dialogActionSequenceEditor"
+    }
+    DialogActionPlay {
+        id: dialogActionPaly
+        objectName: "dialogActionPlay"
+        onSigStop: controlMenu.stopAllJoints()
+    }
+    function openRecordWindow() {
+        for (var i = 0; i < listModel_3dmodel.count; ++i) {
+            var rec = recordAt(i)
+            if (rec.type === "Joint" || rec.type === "Hand")
+                dialogActionRecord.appendGroupListModel(rec.group)
+        }
+        dialogActionRecord.show()
+    }
+
+    Connections {
         target: typeof dialogAutoCreta !== "undefined" ? dialogAutoCreta : null
         ignoreUnknownSignals: true
         function onMatchFinished() { controlMenu.matchFinished() }
@@ -380,6 +428,34 @@ MenuBasic {
             enabled: controlMenu.objectCount > 0
             iconSource: controlMenu.icon("zeroPosition.png", "zeroPositionD.png", enabled)
             onTriggered: dialogSetZeroAngle.open()
+        }
+        MenuBasic {
+            id: menuActions
+            objectName: "menuActions"
+            title: qsTr("动作任务")
+            width: 140
+
+            MenuItemBasic {
+                objectName: "itemActionRecord"
+                text: qsTr("动作录制")
+                enabled: controlMenu.objectCount > 0
+                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                onTriggered: controlMenu.openRecordWindow()
+            }
+            MenuItemBasic {
+                objectName: "itemActionSequence"
+                text: qsTr("动作组合")
+                enabled: controlMenu.objectCount > 0
+                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                onTriggered: dialog_actionSequenceEditor.show()
+            }
+            MenuItemBasic {
+                objectName: "itemActionPlay"
+                text: qsTr("动作播放")
+                enabled: controlMenu.objectCount > 0
+                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                onTriggered: dialogActionPaly.opened()
+            }
         }
         MenuItemBasic {
             objectName: "itemVersionCheck"

@@ -41,11 +41,12 @@ Item {
         readonly property var entries: ["itemSearchAll", "itemConnectAll", "itemDisconnectAll", "menuOperate",
                                         "itemClearAlarm", "itemMonitor", "itemDataPlayback", "menuRemote",
                                         "itemServerSettings", "itemClientSettings", "menuHumanoid", "itemZeroAll",
+                                        "menuActions", "itemActionRecord", "itemActionSequence", "itemActionPlay",
                                         "itemVersionCheck", "itemFriction", "itemExportParameters",
                                         "itemImportParameters", "menuModel", "itemSaveAs", "itemLoad",
                                         "itemSimulation", "itemGroups"]
         readonly property var always: ["itemSearchAll", "menuOperate", "itemDataPlayback", "menuRemote",
-                                       "itemServerSettings", "itemClientSettings", "menuHumanoid",
+                                       "itemServerSettings", "itemClientSettings", "menuHumanoid", "menuActions",
                                        "itemExportParameters", "itemImportParameters", "menuModel", "itemLoad",
                                        "itemSimulation", "itemGroups"]
 

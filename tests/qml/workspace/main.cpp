@@ -2,6 +2,7 @@
 // views against the application's own configuration, file utilities and facade.
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
+#include "../SimHandPort.h"
 #include "../SimJoints.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
@@ -10,6 +11,7 @@
 #include "FileOper.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
+#include "XmlHelper.h"
 #include "platform/EcmXfuLib.h"
 #include "transport/EcatDeviceMap.h"
 
@@ -25,6 +27,7 @@
 
 #include <malloc.h>
 #include <memory>
+#include <type_traits>
 
 class WorkspaceProbe : public QObject
 {
@@ -77,10 +80,28 @@ public:
         return double(info.uordblks + info.hblkhd);
     }
     Q_INVOKABLE double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
+
+    // The EtherCAT drive behind the card (slave 0): its brake, controlword and position, and a
+    // user turning its output.
+    void setCard(SimEcatCard *card) { m_card = card; }
+    Q_INVOKABLE bool ecatBrakeEngaged() const { return onDrive([](SimEcatDrive &d) { return d.brakeEngaged(); }); }
+    Q_INVOKABLE int ecatControlword() const { return onDrive([](SimEcatDrive &d) { return int(d.lastControlword()); }); }
+    Q_INVOKABLE int ecatPosition() const { return onDrive([](SimEcatDrive &d) { return int(d.position()); }); }
+    Q_INVOKABLE bool ecatMoveByHand(int counts) const
+    {
+        return onDrive([counts](SimEcatDrive &d) { return d.moveByHand(counts); });
+    }
     Q_INVOKABLE void print(const QString &line) const { fprintf(stdout, "%s\n", qPrintable(line)); fflush(stdout); }
 
 private:
+    template <typename F> std::invoke_result_t<F, SimEcatDrive &> onDrive(F f) const
+    {
+        const std::shared_ptr<SimEcatDrive> drive = m_card->drive(0); // takes the card's lock itself
+        return m_card->withLock([&] { return f(*drive); });
+    }
+
     QString m_folder;
+    SimEcatCard *m_card = nullptr; // owned by the runner's set-up
     QElapsedTimer m_clock = [] { QElapsedTimer t; t.start(); return t; }();
 };
 
@@ -100,15 +121,23 @@ public slots:
             m_card->addSlave(std::make_shared<SimEcatDrive>());
             setEcmCardBackend(m_card.get());
         }
+        if (!m_hand)
+            m_hand = new SimHandPort(QStringLiteral("workspace"), this);
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
+        // Action files in the runner's folder, not beside the program.
+        XmlHelper::instance()->setBaseDir(folder);
+        QDir().mkpath(XmlHelper::instance()->folderPath());
         auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>();
         files->setModelDir(folder + QStringLiteral("/model"));
         auto *facade = new CompositeSys(engine);
         facade->motorManager().setDataRoot(folder);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
-        context->setContextProperty(QStringLiteral("WorkspaceProbe"), new WorkspaceProbe(folder, engine));
+        auto *probe = new WorkspaceProbe(folder, engine);
+        probe->setCard(m_card.get());
+        context->setContextProperty(QStringLiteral("WorkspaceProbe"), probe);
+        context->setContextProperty(QStringLiteral("SimHand"), m_hand);
         // Programs run from the configuration's folder, where a test puts its stand-ins.
         context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
     }
@@ -121,7 +150,8 @@ public slots:
     }
 
 private:
-    SimJoints *m_sim = nullptr; // child of this object
+    SimJoints *m_sim = nullptr;    // child of this object
+    SimHandPort *m_hand = nullptr; // child of this object
     std::unique_ptr<SimEcatCard> m_card;
 };
 
