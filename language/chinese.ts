@@ -480,157 +480,177 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="148"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="151"/>
         <source>以下关节未置零：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="185"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="200"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
         <source>参数已导出到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="241"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
         <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="252"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="267"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
         <source>CSV解析失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
         <source>确认对所有关节置零位?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="289"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="304"/>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
         <source>所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="303"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="360"/>
         <source>连接所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="319"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="367"/>
         <source>断开所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="328"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
         <source>操控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="333"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="381"/>
         <source>清除告警</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="340"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="388"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="347"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>数据回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
         <source>远程连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="358"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="364"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="412"/>
         <source>客户端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="374"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="422"/>
         <source>人形操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="427"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="435"/>
+        <source>动作任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
+        <source>动作录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
+        <source>动作组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
+        <source>动作播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="462"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="393"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
         <source>静摩擦力测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
         <source>一键导出参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="405"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>一键配置参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
         <source>模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="418"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
         <source>载入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="507"/>
         <source>仿真</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="436"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="512"/>
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4016,23 +4036,23 @@
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="191"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="193"/>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="194"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="366"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
         <source>重复次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="395"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
         <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4744,127 +4764,127 @@
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="125"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="131"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="214"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="220"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="215"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="221"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="347"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="353"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="354"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="360"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="361"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="367"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="369"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="375"/>
         <source>波形展示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="376"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="382"/>
         <source>电机参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="383"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="389"/>
         <source>工作模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="391"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="397"/>
         <source>设置关节运动参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="399"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
         <source>调测</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="411"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="412"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="418"/>
         <source>DEV3编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="422"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="428"/>
         <source>力位混合测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="430"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="436"/>
         <source>分段式PID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="437"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="443"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="445"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="451"/>
         <source>响应时间测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="452"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="458"/>
         <source>电角度对齐</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="460"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="466"/>
         <source>质量检测自动化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="470"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="476"/>
         <source>固件升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="475"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="481"/>
         <source>固件STLink烧录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="482"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="488"/>
         <source>固件在线升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="489"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="495"/>
         <source>固件文件加密</source>
         <translation type="unfinished"></translation>
     </message>

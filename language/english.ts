@@ -480,157 +480,177 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="148"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="151"/>
         <source>以下关节未置零：%1</source>
         <translation>These joints were not zeroed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="185"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="200"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation>Recording failed! Check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
         <source>参数已导出到 %1</source>
         <translation>Parameters exported to %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="241"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
         <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
         <translation>Export failed: no joint parameters to export, or the file cannot be written</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="252"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="267"/>
         <source>未知错误</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
         <source>CSV解析失败: %1</source>
         <translation>Reading the CSV file failed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
         <source>确认对所有关节置零位?</source>
         <translation>Set the zero position of all joints?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="289"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="304"/>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
         <source>所有文件 (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="303"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="360"/>
         <source>连接所有</source>
         <translation>Connect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="319"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="367"/>
         <source>断开所有</source>
         <translation>Disconnect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="328"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
         <source>操控</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="333"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="381"/>
         <source>清除告警</source>
         <translation>Clear alarms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="340"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="388"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="347"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>数据回放</source>
         <translation>Data playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
         <source>远程连接</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="358"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
         <source>服务端设置</source>
         <translation>Server settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="364"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="412"/>
         <source>客户端设置</source>
         <translation>Client settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="374"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="422"/>
         <source>人形操作</source>
         <translation>Humanoid</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="427"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="435"/>
+        <source>动作任务</source>
+        <translation>Action Tasks</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
+        <source>动作录制</source>
+        <translation>Action Recording</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
+        <source>动作组合</source>
+        <translation>Action Sequences</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
+        <source>动作播放</source>
+        <translation>Action Playback</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="462"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="393"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
         <source>静摩擦力测试</source>
         <translation>Static friction test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
         <source>一键导出参数</source>
         <translation>Export all parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="405"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>一键配置参数</source>
         <translation>Configure parameters from file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
         <source>模型</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="418"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
         <source>载入</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="507"/>
         <source>仿真</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="436"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="512"/>
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
@@ -4017,23 +4037,23 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="191"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
         <source>运行</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="193"/>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="194"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="366"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
         <source>重复次数</source>
         <translation>Repeat count</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/MmlCommandView.qml" line="395"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
         <source>强停</source>
         <translation>E-Stop</translation>
     </message>
@@ -4745,127 +4765,127 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation>The device is in use; check that a USB-CAN adapter is connected</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="103"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
         <source>(状态码 %1)</source>
         <translation>(status code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="125"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="131"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation>EtherCAT device initialisation failed; check the connection and the device type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="214"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="220"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation>The current angle exceeds the maximum angle. Update the maximum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="215"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="221"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation>The current angle is below the minimum angle. Update the minimum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="347"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="353"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="354"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="360"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="361"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="367"/>
         <source>断开</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="369"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="375"/>
         <source>波形展示</source>
         <translation>Waveforms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="376"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="382"/>
         <source>电机参数设置</source>
         <translation>Motor parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="383"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="389"/>
         <source>工作模式</source>
         <translation>Work mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="391"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="397"/>
         <source>设置关节运动参数</source>
         <translation>Joint motion settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="399"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
         <source>调测</source>
         <translation>Debugging</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="411"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="412"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="418"/>
         <source>DEV3编码器标定</source>
         <translation>DEV3 encoder calibration</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="422"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="428"/>
         <source>力位混合测试</source>
         <translation>Force-position test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="430"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="436"/>
         <source>分段式PID</source>
         <translation>Piecewise PID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="437"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="443"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="445"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="451"/>
         <source>响应时间测试</source>
         <translation>Response time test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="452"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="458"/>
         <source>电角度对齐</source>
         <translation>Electrical angle alignment</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="460"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="466"/>
         <source>质量检测自动化</source>
         <translation>Automated quality test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="470"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="476"/>
         <source>固件升级</source>
         <translation>Firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="475"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="481"/>
         <source>固件STLink烧录</source>
         <translation>Firmware ST-LINK programming</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="482"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="488"/>
         <source>固件在线升级</source>
         <translation>Online firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="489"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="495"/>
         <source>固件文件加密</source>
         <translation>Firmware file encryption</translation>
     </message>
