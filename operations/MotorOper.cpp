@@ -208,6 +208,14 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     case P::GET_CURRENT_POSITION:
         emit sigMotionParaChg(m_ctrlId, QJsonObject{{"CURRENT_ANGLE", currentAngle()}});
         break;
+    case P::GET_MAX_APP_POSITION:
+    case P::GET_MIN_APP_POSITION:
+    case P::GET_POSITION_OFFSET:
+    case P::GET_MAX_APP_SPEED:
+    case P::GET_MIN_APP_SPEED:
+        // A limit was read: the joint menus convert and check angles with what this reports.
+        emit sigMotionParaChg(m_ctrlId, motionParaObject());
+        break;
     case P::GET_REDUC_RATIO:
         if (value > 0 && m_motion.reduceRatio != value) {
             m_motion.reduceRatio = value;

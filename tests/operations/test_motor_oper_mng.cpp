@@ -141,6 +141,30 @@ TEST_F(MotorOperMngTest, ParameterWriteIsSavedAndAuditedAndEmptyValuesAreRefused
     EXPECT_EQ(piecewise.last().at(1).toJsonObject().value("GET_SPEED_KP_SPEED").toInt(), 100);
 }
 
+// The joint menus check a recorded angle against MAX_ANGLE/MIN_ANGLE of this report: limits that
+// are read but never reported would leave them at 0 and flag every pose as out of range.
+TEST_F(MotorOperMngTest, ReadLimitsReachTheMotionReport)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setParameter(a, P::SET_MOTION_REDUCE_RATIO, QVariant(101)), 0);
+    ASSERT_EQ(mng->setParameter(a, P::SET_MOTION_ENCODER_NUM, QVariant(2)), 0);
+    QSignalSpy motion(mng.get(), &MotorOperMng::sigMotionParaChg);
+    const auto reported = [&](const char *key, double degrees) {
+        for (const QList<QVariant> &args : motion) {
+            const QJsonObject obj = args.at(1).toJsonObject();
+            if (args.at(0).toInt() == a && obj.contains(key) && std::abs(obj.value(key).toDouble() - degrees) < 1e-6)
+                return true;
+        }
+        return false;
+    };
+    // A changed limit is read back and reported in degrees (two encoders: 262144 counts a turn).
+    ASSERT_EQ(mng->setParameter(a, P::SET_MAX_APP_POSITION, QVariant(131072)), 0);
+    EXPECT_TRUE(zem::test::waitUntil([&] { return reported("MAX_ANGLE", 180.0); }, 3000));
+    ASSERT_EQ(mng->setParameter(a, P::SET_MIN_APP_POSITION, QVariant(-65536)), 0);
+    EXPECT_TRUE(zem::test::waitUntil([&] { return reported("MIN_ANGLE", -90.0); }, 3000));
+    EXPECT_TRUE(reported("MAX_ANGLE", 180.0)) << "every report holds the whole set";
+}
+
 TEST_F(MotorOperMngTest, ProfilePosition8ByteNeedsTheCommandMode)
 {
     const int a = connectJoint(5, "J1");
