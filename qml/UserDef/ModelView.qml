@@ -209,6 +209,8 @@ View3D {
             Component.onCompleted: {
                 var row = {}
                 ModelFields.allFields().forEach(function (f) { row[f] = ModelFields.getDefaultValue(f) })
+                for (var extra in ModelFields.jointExtraFields)
+                    row[extra] = ModelFields.jointExtraFields[extra]
                 append(row)
                 remove(0)
             }

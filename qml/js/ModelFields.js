@@ -34,6 +34,11 @@ var defaults = {
 // A joint's gear ratio when nothing usable is known; the facade assumes the same.
 var defaultReduceRatio = 101
 
+// Joint fields kept beside the record (the motion window and paste set them, the workspace file
+// holds them); the placed-object list must know them from the start, or views made before the
+// first joint never see them.
+var jointExtraFields = { "reduceRatio": defaultReduceRatio, "maxAngle": 0.0, "minAngle": 0.0 }
+
 // Where each field is read on a placed 3D object ("" = no mapping); Joint and Hand fields come
 // from the object's own row.
 var rowPrefix = "modelObj."

@@ -77,6 +77,10 @@ Item {
             compare(row.isMatch, false)
             compare(row.group, "")
             compare(row.rs485PortName, "")
+            // Kept beside the record, but known to the list before any view attaches.
+            compare(row.reduceRatio, 0)
+            compare(row.maxAngle, 0)
+            compare(row.minAngle, 0)
         }
 
         function test_extract_fields_from_a_placed_object() {
