@@ -2,6 +2,7 @@
 
 #include "CanInterfaceRate.h"
 #include "PlatformLog.h"
+#include "ThreadHandover.h"
 
 #include <QCanBus>
 #include <QCanBusDevice>
@@ -78,8 +79,9 @@ public:
 
     void post(std::function<void()> fn)
     {
-        if (running())
-            QMetaObject::invokeMethod(m_context, std::move(fn), Qt::QueuedConnection);
+        if (!running())
+            return;
+        zem::postHandedOver(m_context, std::move(fn));
     }
 
     // Runs fn on the I/O thread and waits for it; false when it did not run in time.
@@ -93,8 +95,10 @@ public:
             return false;
         auto done = std::make_shared<std::promise<void>>();
         std::future<void> future = done->get_future();
-        QMetaObject::invokeMethod(
-            m_context, [fn = std::move(fn), done] { fn(); done->set_value(); }, Qt::QueuedConnection);
+        zem::postHandedOver(m_context, [fn = std::move(fn), done] {
+            fn();
+            done->set_value();
+        });
         return future.wait_for(kCallTimeout) == std::future_status::ready;
     }
 

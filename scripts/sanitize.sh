@@ -36,6 +36,10 @@ if [ "$kind" = asan ]; then
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
 else
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
+    # ignore_noninstrumented_modules: the allocator and memory calls of Qt and glib are not taken
+    # as accesses (their locks are invisible too). die_after_fork=0: starting a QProcess (Qt's
+    # clone-based forkfd) leaves TSan believing this process is a forked child, which would kill
+    # the next thread start; a test that starts a program goes on instead.
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"

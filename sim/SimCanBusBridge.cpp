@@ -2,6 +2,8 @@
 
 #include "SimLog.h"
 
+#include "platform/ThreadHandover.h"
+
 #include <QCanBus>
 #include <QCanBusDevice>
 #include <QCanBusFrame>
@@ -79,7 +81,7 @@ bool SimCanBusBridge::attach(SimCanBus::Kind kind, uint32_t index, uint32_t chan
     link->channel = channel;
     auto connected = std::make_shared<std::promise<bool>>();
     std::future<bool> result = connected->get_future();
-    QMetaObject::invokeMethod(m_context, [this, link, plugin, interfaceName, connected] {
+    zem::postHandedOver(m_context, [this, link, plugin, interfaceName, connected] {
         QString error;
         link->device = QCanBus::instance()->createDevice(plugin, interfaceName, &error);
         if (!link->device) {
@@ -124,9 +126,9 @@ bool SimCanBusBridge::attach(SimCanBus::Kind kind, uint32_t index, uint32_t chan
             *answered = true;
             connected->set_value(true);
         }
-    }, Qt::QueuedConnection);
+    });
     const bool ok = result.wait_for(std::chrono::seconds(2)) == std::future_status::ready && result.get();
-    QMetaObject::invokeMethod(m_context, [this, link] { m_links.push_back(link); }, Qt::BlockingQueuedConnection);
+    zem::postHandedOver(m_context, [this, link] { m_links.push_back(link); }, Qt::BlockingQueuedConnection);
     return ok;
 }
 
@@ -191,19 +193,21 @@ uint16_t SimCanBusBridge::startVirtualServer()
             thread->wait();
             delete holder;
         });
-        std::promise<bool> up;
-        std::future<bool> done = up.get_future();
-        QMetaObject::invokeMethod(holder, [&up, p] {
+        // Shared with the queued call: a wait that gives up must not leave it a dead promise.
+        auto up = std::make_shared<std::promise<bool>>();
+        std::future<bool> done = up->get_future();
+        zem::postHandedOver(holder, [up, p] {
             QCanBusDevice *device = QCanBus::instance()->createDevice(
                 QStringLiteral("virtualcan"), QStringLiteral("tcp://127.0.0.1:%1/can0").arg(p));
             if (!device) {
-                up.set_value(false);
+                up->set_value(false);
                 return;
             }
             device->setParent(holder);
-            up.set_value(device->connectDevice());
-        }, Qt::QueuedConnection);
-        if (done.wait_for(std::chrono::seconds(2)) != std::future_status::ready || !done.get())
+            up->set_value(device->connectDevice());
+        });
+        // A loaded host or a sanitizer build can take seconds to bring the server thread up.
+        if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready || !done.get())
             return uint16_t(0);
         return p;
     }();

@@ -47,6 +47,7 @@ ECMPCIEDevice::ECMPCIEDevice(const Timing &timing)
 
 ECMPCIEDevice::~ECMPCIEDevice()
 {
+    zem::handoverAcquire(this); // from the thread that let go last (OwnerThreadDelete)
     qCDebug(lcTransport) << "in ~ECMPCIEDevice try close ECAT";
     stopExchange();
     qCDebug(lcTransport) << "in ~ECMPCIEDevice close ECAT is closed";

@@ -54,6 +54,7 @@ void ECMUSBDevice::stopThreads()
 
 ECMUSBDevice::~ECMUSBDevice()
 {
+    zem::handoverAcquire(this); // from the thread that let go last (OwnerThreadDelete)
     // No thread runs any more: each held a share of the device while it ran.
     // A device whose open failed never opened the link.
     if (m_exchangeThread.threadId() >= 0)

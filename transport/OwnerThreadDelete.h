@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ThreadHandover.h"
+
 #include <QObject>
 #include <QThread>
 #include <memory>
@@ -12,8 +14,10 @@ struct OwnerThreadDelete {
     {
         if (QThread::currentThread() == object->thread())
             delete object;
-        else
+        else {
+            zem::handoverRelease(object); // the destructor acquires: it runs on the owner's thread
             object->deleteLater();
+        }
     }
 };
 

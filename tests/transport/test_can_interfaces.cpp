@@ -9,6 +9,7 @@
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
 #include "ZhcxCANInterface.h"
+#include "platform/ThreadHandover.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -307,7 +308,7 @@ TEST_F(CanInterfaceTest, ABusThatGoesAwayReadsAsAGoneDeviceQuicklyAndAfterItsFra
     QTcpServer *pulled = nullptr;
     QList<QTcpSocket *> accepted;
     quint16 port = 0;
-    QMetaObject::invokeMethod(&context, [&] {
+    zem::postHandedOver(&context, [&] {
         pulled = new QTcpServer;
         pulled->listen(QHostAddress::LocalHost, 0);
         port = pulled->serverPort();
@@ -326,7 +327,7 @@ TEST_F(CanInterfaceTest, ABusThatGoesAwayReadsAsAGoneDeviceQuicklyAndAfterItsFra
     // A frame heard just before the bus went is still delivered.
     QCanBusFrame last(0x321, QByteArray(2, 'z'));
     QtCanLink::deliverFromBus(QtCanLink::Kind::ControlCan, 0, last);
-    QMetaObject::invokeMethod(&context, [&] {
+    zem::postHandedOver(&context, [&] {
         for (QTcpSocket *s : accepted)
             s->abort();
         pulled->close();
