@@ -3,6 +3,9 @@
 #include <QJsonObject>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <cstring>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +161,70 @@ TEST(CompositeSysRelays, ParameterRepliesReachQmlBeforeTheCacheAndRawFramesArriv
     EXPECT_EQ(frames.first()[0].toInt(), 2);
     EXPECT_EQ(frames.first()[1].toUInt(), 0x123u);
     EXPECT_EQ(frames.first()[3].toList(), (QVariantList{1, 0xF0}));
+}
+
+// A joint's raw answers as the encoder calibration window reads them: which signal each frame
+// gives, with its values; queries, unknown codes and frames too short for their value give none.
+TEST(CompositeSysRelays, RawAnswersBecomeTheirCalibrationSignalsAndShortFramesNone)
+{
+    struct Case {
+        const char *what;
+        QByteArray frame;
+        const char *signal; // nullptr: no signal
+        QVariantList args;  // after the ctrlId
+    };
+    const auto bytes = [](std::initializer_list<int> b) {
+        QByteArray a;
+        for (int v : b)
+            a.append(char(v));
+        return a;
+    };
+    const Case cases[] = {
+        {"FOC answer", bytes({0x50, 0x60, 0x03}), "sigDev3FocMode", {3}},
+        {"FOC set echo", bytes({0x50, 0x40, 0x07}), "sigDev3FocMode", {7}},
+        {"FOC of two bytes", bytes({0x50, 0x60}), nullptr, {}},
+        {"2550 gain", bytes({0x51, 0x60, 0x82, 0x02, 0xFC, 0x03}), "sigDev3Ips2550Gain", {2, 1020}},
+        {"2550 gain without its high byte", bytes({0x51, 0x60, 0x82, 0x02, 0xFC}), nullptr, {}},
+        {"2550 state", bytes({0x51, 0x60, 0x83, 0x00, 0x01}), "sigDev3Ips2550Status", {1}},
+        {"2550 state without it", bytes({0x51, 0x60, 0x83, 0x00}), nullptr, {}},
+        {"C0 running", bytes({0x51, 0x60, 0xC0, 0x00, 0x02}), "sigDev3EncCalibRunning", {2}},
+        {"C2 result", bytes({0x51, 0x60, 0xC2, 0x00, 0x01}), "sigDev3EncCalibResult", {1}},
+        {"C3 value", bytes({0x51, 0x60, 0xC3, 0x10, 0x00, 0x09}), "sigDev3C3Value", {16, 2304}},
+        {"C4 value", bytes({0x51, 0x60, 0xC4, 0x00, 0x00, 0x00}), "sigDev3C4Value", {0, 0}},
+        {"C4 without its value", bytes({0x51, 0x60, 0xC4, 0x00, 0x00}), nullptr, {}},
+        {"a query on the bus", bytes({0x51, 0x40, 0xC3, 0x10, 0x00, 0x09}), nullptr, {}},
+        {"unknown code", bytes({0x51, 0x60, 0x99, 0x00, 0x01, 0x02}), nullptr, {}},
+        {"serial-number slot", bytes({0xB2, 0x60, 0x05, 0x00, 0x41, 0x42}), "sigMotorModuleSnSlot", {5, 0x4241}},
+    };
+    const char *names[] = {"sigDev3FocMode",         "sigDev3Ips2550Status",  "sigDev3Ips2550Gain",
+                             "sigDev3EncCalibRunning", "sigDev3EncCalibResult", "sigDev3C3Value",
+                             "sigDev3C4Value",         "sigMotorModuleSnSlot"};
+    CompositeSys sys;
+    const auto signalNamed = [&sys](const char *name) {
+        const QMetaObject *mo = sys.metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Signal && mo->method(i).name() == name)
+                return mo->method(i);
+        return QMetaMethod();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char *name : names) {
+            const QMetaMethod signal = signalNamed(name);
+            ASSERT_TRUE(signal.isValid()) << name;
+            spies.push_back(std::make_unique<QSignalSpy>(&sys, signal));
+        }
+        QSignalSpy frames(&sys, &CompositeSys::sigRawCanFrameForUI);
+        emit sys.motorManager().sigRawCanFrame(4, 0x104, int(c.frame.size()), c.frame);
+        EXPECT_EQ(frames.count(), 1) << "every frame reaches the window's log";
+        for (size_t i = 0; i < spies.size(); ++i) {
+            const bool wanted = c.signal && std::strcmp(c.signal, names[i]) == 0;
+            ASSERT_EQ(spies[i]->count(), wanted ? 1 : 0) << names[i];
+            if (wanted)
+                EXPECT_EQ(spies[i]->first(), QVariantList{4} + c.args);
+        }
+    }
 }
 
 } // namespace
