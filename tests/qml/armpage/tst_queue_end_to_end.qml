@@ -120,10 +120,17 @@ Item {
             wait(500)
             compare(ArmBench.planMoveCount(), 0)
             queue.close()
+            // The refusal's prompt lies over the page until it closes itself 4.5 s later; the next
+            // test's clicks are not to meet it (once under load, neither of them reached the page).
+            var prompt = findChild(host, "dialogPrompt")
+            verify(prompt !== null && prompt.visible, "the refusal is shown")
+            prompt.close()
+            tryVerify(function () { return !prompt.visible }, 3000)
         }
 
         function test_3_pickersSetTheJogSteps() {
             click(findChild(page, "tab_joint"))
+            verify(page.jointState, "the joint tab took the click")
             click(findChild(page, "btn_step"))
             var card = findChild(page, "step_page")
             tryVerify(function () { return card.visible && card.height === card.preHeight }, 10000, "picker card opened")
