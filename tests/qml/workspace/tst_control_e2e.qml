@@ -1,0 +1,116 @@
+import QtQuick
+import QtTest
+import MotorTypeHelper 1.0
+import "WorkspaceSupport.js" as W
+
+// The control mode end to end, against the real facade: a joint module on the simulated
+// ControlCAN bus and a drive behind the simulated EtherCAT card are placed, connected through
+// their joint menus, turn their models with the reported angles, show their link on the label,
+// open the error dialog on an injected fault, and get a fresh controller on a disconnect.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; WorkspaceHost {} }
+
+    TestCase {
+        name: "ControlEndToEnd"
+        when: windowShown
+
+        property var host: null
+        property var page: null
+        property var control: null
+
+        function init() {
+            host = createTemporaryObject(hostComponent, root)
+            page = host.page
+            control = findChild(page, "controlView")
+        }
+
+        function placeJoint(fields, pose) {
+            var row = { type: "Joint", subtype: "KPL-WJ50-60" }
+            for (var k in fields)
+                row[k] = fields[k]
+            var obj = W.place(page, findChild(page, "item_SaveLoad"), row, "originnode", pose)
+            var index = page.listModel_3dmodel.count - 1
+            tryVerify(function () { return control.menuAt(index) !== null }, 2000, "the joint menu loads")
+            return { obj: obj, index: index, menu: control.menuAt(index), label: control.repeaterIndicator.itemAt(index) }
+        }
+
+        function test_can_joint_connects_moves_loses_its_link_and_reconnects() {
+            var j = placeJoint({ name: "J3", connectType: 0, canType: 4, deviceIndex: 0, canIndex: 0, baudRate: 1000,
+                                 appId: 3 })
+            var firstId = j.menu.ctrlId
+            verify(firstId >= 0, "the menu made a controller")
+            compare(CompositeSys.getName(firstId), "J3")
+            compare(j.label.labelColor, host.theme.rectTextColor, "not connected: the plain text colour")
+
+            j.menu.connectDevice()
+            verify(j.menu.getConnectState())
+            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+
+            // A commanded move comes back as the joint's angle and turns the model.
+            compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 30), 0)
+            tryVerify(function () { return Math.abs(j.obj.motorAngle - 30) < 0.5 }, 10000,
+                      "model at " + j.obj.motorAngle)
+
+            // Off the bus: the keep-alive gives up and the label turns red; back on, green.
+            SimJoints.unplug(3)
+            tryCompare(j.label, "labelColor", Qt.color("red"), 15000)
+            SimJoints.plug(3)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
+
+            // An injected fault opens the joint's error dialog.
+            SimJoints.raiseError(3, 0x1)
+            var alarm = findChild(j.menu, "dialogAlarm")
+            verify(alarm !== null)
+            tryVerify(function () { return alarm.visible }, 10000, "the error dialog opens")
+            control.sigCloseAllErrorDialogs()
+            tryVerify(function () { return !alarm.visible }, 2000)
+
+            // A changed CAN id: the menu reconnects at the new id.
+            compare(CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 6), 0)
+            tryCompare(page.listModel_3dmodel.get(j.index), "appId", 6, 5000)
+            tryVerify(function () { return j.menu.getConnectState() }, 5000)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            compare(CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 3), 0)
+            tryCompare(page.listModel_3dmodel.get(j.index), "appId", 3, 5000)
+
+            // "断开": a fresh controller under the same name; the old one is gone.
+            var before = j.menu.ctrlId
+            j.menu.disConnDevice()
+            verify(!j.menu.getConnectState())
+            verify(j.menu.ctrlId >= 0)
+            verify(j.menu.ctrlId !== before, "a new controller")
+            compare(CompositeSys.getName(j.menu.ctrlId), "J3")
+            compare(CompositeSys.getName(before), "")
+            compare(j.label.labelColor, host.theme.rectTextColor)
+        }
+
+        function test_ethercat_joint_connects_and_follows_its_angle() {
+            var j = placeJoint({ name: "E0", connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000 })
+            j.menu.connectECATDevice()
+            tryVerify(function () { return j.menu.getConnectState() }, 10000)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            compare(CompositeSys.modMotionAngle(j.menu.ctrlId, -20), 0)
+            tryVerify(function () { return Math.abs(j.obj.motorAngle + 20) < 0.5 }, 10000,
+                      "model at " + j.obj.motorAngle)
+            j.menu.disConnDevice()
+            verify(!j.menu.getConnectState())
+        }
+
+        function test_workspace_file_remote_target_is_shown_not_connected() {
+            var path = appDir + "/remote-e2e.json"
+            WorkspaceProbe.writeFile(path,
+                '[{"addMethod":"read","type":"Joint","subtype":"KPL-WJ50-60","name":"R0","parentName":"originnode","remote_target":"far"},\n'
+                + '{"type":"RemoteParams","remote_target":"far","remote_target_ip":"127.0.0.5","remote_local_ip":"127.0.0.1","remote_target_port":7001,"remote_local_port":7002}]\n')
+            compare(findChild(page, "item_SaveLoad").itemLoad(path), 0)
+            var label = control.repeaterIndicator.itemAt(0)
+            verify(label.labelText.indexOf("Remote_R0") === 0, label.labelText)
+            tryVerify(function () { return control.menuAt(0) !== null }, 2000)
+            wait(300)
+            verify(!control.menuAt(0).getConnectState(), "connecting waits for the user")
+        }
+    }
+}
