@@ -526,19 +526,29 @@ int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant 
         qCWarning(lcOperations) << "setParameter: refused a value that is not a number for" << requestType;
         return -1;
     }
-    int result;
+    int written;
     if (paratables::isKpdParaType(requestType) || (requestType >= P::SET_PTTORQUE_MIN && requestType <= P::SET_PTINTENSITY_MAX))
-        result = oper->setFloatParameter(requestType, number);
+        written = oper->setFloatParameter(requestType, number);
     else
-        result = oper->setParameter(requestType, static_cast<int>(number));
+        written = oper->setParameter(requestType, static_cast<int>(number));
+    int result = written;
+    if (written == 0) {
+        QThread::msleep(static_cast<unsigned long>(m_timing.saveDelayMs));
+        result = oper->sendControlCommand(P::SAVE_PARAMETER);
+    }
+    // Told later: a listener may replace the controller (the control view reconnects at the new id
+    // or rate), which deletes `oper` and drops what its link still has to send.
+    int event = -1;
     if (requestType == P::SET_BAUD_RATE)
-        emit sigCanCommuParaChg(ctrlId, 1, static_cast<int>(number));
-    if (result != 0)
-        return result;
-    if (requestType == P::SET_CAN_ID)
-        emit sigCanCommuParaChg(ctrlId, 0, static_cast<int>(number));
-    QThread::msleep(static_cast<unsigned long>(m_timing.saveDelayMs));
-    return oper->sendControlCommand(P::SAVE_PARAMETER);
+        event = 1;
+    else if (requestType == P::SET_CAN_ID && written == 0)
+        event = 0;
+    if (event >= 0) {
+        const int newValue = static_cast<int>(number);
+        QTimer::singleShot(m_timing.busChangeNoticeMs, this,
+                           [this, ctrlId, event, newValue] { emit sigCanCommuParaChg(ctrlId, event, newValue); });
+    }
+    return result;
 }
 
 int MotorOperMng::getLocalPara(int ctrlId, uint16_t requestType) const

@@ -30,6 +30,9 @@ public:
         int temperatureMs = 10000;
         int elapsedMs = 1000;
         int saveDelayMs = 10;
+        // How long after a CAN id or bit-rate write its change is announced: a listener that
+        // reconnects at the new value closes the old link, and frames still queued there are lost.
+        int busChangeNoticeMs = 100;
         int ptLookMs = 200;
     };
 

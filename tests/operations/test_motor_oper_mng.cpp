@@ -165,6 +165,37 @@ TEST_F(MotorOperMngTest, ReadLimitsReachTheMotionReport)
     EXPECT_TRUE(reported("MAX_ANGLE", 180.0)) << "every report holds the whole set";
 }
 
+// The control view answers a changed CAN id by replacing the controller from within the signal:
+// the write and its save still reach the module, and nothing touches the removed controller.
+TEST_F(MotorOperMngTest, ACanIdChangeIsSavedBeforeListenersReplaceTheController)
+{
+    const int a = connectJoint(5, "J1");
+    int replacement = -1;
+    QList<QList<int>> events;
+    QObject::connect(mng.get(), &MotorOperMng::sigCanCommuParaChg, [&](int ctrlId, int event, int value) {
+        events.append({ctrlId, event, value});
+        mng->rmvMotor(ctrlId);
+        replacement = mng->createMotor();
+        mng->setMotorName(replacement, "J1");
+    });
+    EXPECT_EQ(mng->setParameter(a, P::SET_CAN_ID, QVariant(9)), 0);
+    EXPECT_TRUE(events.isEmpty()) << "announced once the frames are out";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !events.isEmpty(); }, 3000));
+    EXPECT_EQ(events, (QList<QList<int>>{{a, 0, 9}}));
+    EXPECT_GE(replacement, 0);
+    int group = 0, index = 0;
+    ASSERT_TRUE(paratables::writeSlot(P::SET_CAN_ID, group, index));
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        int saved = -1;
+        module->withState([&](SimJointState &st) {
+            SimJointState copy = st;
+            copy.powerCycle();
+            saved = copy.readParam(uint8_t(group), uint8_t(index));
+        });
+        return saved == 9;
+    }, 3000)) << "the new id reached the module's saved copy";
+}
+
 TEST_F(MotorOperMngTest, ProfilePosition8ByteNeedsTheCommandMode)
 {
     const int a = connectJoint(5, "J1");
