@@ -30,6 +30,11 @@ Rectangle {
     property alias dialogFrictionTest: dialogFrictionTest
     property alias dialogCompare: dialogCompare
     property alias dialogAutoSetPara: dialogAutoSetPara
+    property alias dialogCommu: dialogCommu
+    property alias dialogFirmwareDl: dialogFirmwareDl
+    property alias dialogStLinkProg: dialogStLinkProg
+    property alias dialogFirmwareEncrypt: dialogFirmwareEncrypt
+    property alias dialogAutoCreta: dialogAutoCreta
     property alias mujocoSimLoad: mujocoSimLoad
     // The joints whose last reported angle lay outside -180 to 180 degrees.
     property var invalidJoints: []
@@ -48,10 +53,6 @@ Rectangle {
     // `loader` untyped: the repeaters hand out their delegates as plain items.
     function loadedItem(loader) { return loader && loader.item ? loader.item : null }
     function menuAt(index) { return loadedItem(repeater_menu.itemAt(index)) }
-    function callOn(obj, fn) {
-        if (obj && typeof obj[fn] === "function")
-            obj[fn]()
-    }
 
     function foucsClear() { mouseMain.foucsClear() }
     function get3DModelList() { return listModel_3dmodel }
@@ -142,8 +143,7 @@ Rectangle {
     function onAddUdpSaveRemoteTarget(name, ip, localip, targetPort, localPort) {
         console.log("SaveLoadControlView: 添加UDP远程目标", name, ip, localip, targetPort, localPort)
         addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
-        if (typeof dialogAutoCreta !== "undefined" && dialogAutoCreta)
-            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+        dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
     }
 
     // --- hosted windows: what the view adds to them ---
@@ -538,14 +538,9 @@ Rectangle {
             }
         }
 
-        // The command-language panel; its document is the action editor's.
-        Loader {
+        MmlCommandView {
             id: mmlView
             objectName: "mmlView"
-            SplitView.preferredHeight: 126
-            SplitView.minimumHeight: 126
-            source: "qrc:/qml/UserDef/MmlCommandView.qml"
-            function updateObjList() { controlView.callOn(item, "updateObjList") }
         }
     }
 
@@ -562,6 +557,20 @@ Rectangle {
         id: dialogAutoSetPara
         onAccepted: console.log("用户确认配置参数")
     }
+    DialogSetCommu {
+        id: dialogCommu
+        objectName: "dialogCommu"
+        onOpened: controlView.commuDialogOpened(dialogCommu)
+        onAccepted: controlView.commuDialogAccepted(dialogCommu)
+    }
+    DialogFirmwareDownload {
+        id: dialogFirmwareDl
+        objectName: "dialogFirmwareDl"
+        onDisconnectAllOtherMotors: (excludeCtrlId) => controlView.disconnectAllOtherMotors(excludeCtrlId)
+    }
+    DialogStLinkProgram { id: dialogStLinkProg; objectName: "dialogStLinkProg" }
+    DialogFirmwareEncrypt { id: dialogFirmwareEncrypt; objectName: "dialogFirmwareEncrypt" }
+    WinAutoCreate { id: dialogAutoCreta; objectName: "dialogAutoCreta" }
 
     function motionDialogClosed() {
         var index = combineConn.getItemIndexByCtrlId(dialogMotion.ctrlId)

@@ -31,7 +31,20 @@ CWindow {
     // One name prefix per EtherCAT master kind, so slaves of two kinds never share a name.
     readonly property var ecatPrefixes: ["Joint_usb", "Joint_pcie", "Joint_xusb"]
 
+    // A matching run is under way: it ends with `matchFinished`, or with `matchCancelled` when the
+    // user stops it or closes the window first.
+    property bool matchPending: false
+
     signal matchFinished()
+    signal matchCancelled()
+
+    function cancelPendingMatch() {
+        if (!matchPending)
+            return
+        matchPending = false
+        console.log("匹配已取消")
+        matchCancelled()
+    }
 
     function disconnectAll() {
         if (typeof repeater_menu !== "undefined" && repeater_menu) {
@@ -49,6 +62,7 @@ CWindow {
 
     // Drops what is pending or running, then resets the window and frees every adapter.
     function init(searching) {
+        cancelPendingMatch()
         startDelay.stop()
         listEndTimer_CAN.stop()
         listEndTimer_socketCAN.stop()
@@ -79,10 +93,12 @@ CWindow {
             originPoint.itemClear()
         searchedDevicesMap = {}
         searchMatchMode = isMatch ? 1 : 0
+        matchPending = isMatch
         startDelay.start()
     }
 
     function stopSearch() {
+        cancelPendingMatch()
         startDelay.stop()
         if (runActive) {
             CompositeSys.cancelAutoSearch()
@@ -193,6 +209,7 @@ CWindow {
         progressBar.value = 100
         if (searchMatchMode === 1) {
             console.log("匹配完成，共" + Object.keys(searchedDevicesMap).length + "台电机")
+            matchPending = false
             matchFinished()
         } else {
             console.log("搜索完成")

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import "../Dialog"
+import "../../dialogs"
+import "../../dialogs/wifi"
 import "../../js/PromptDialog.js" as PromptDialog
 
 // The control mode's menu on empty space: acts on every placed joint and hand through the menus in
@@ -18,6 +20,8 @@ MenuBasic {
     readonly property alias actionRecordWindow: dialogActionRecord
     readonly property alias actionSequenceWindow: dialog_actionSequenceEditor
     readonly property alias actionPlayWindow: dialogActionPaly
+    property alias dialog_udp: dialog_udp
+    property alias dialog_agentparamset: dialog_agentparamset
     readonly property int pageMargin: 12
     readonly property int objectCount: listModel_3dmodel.count
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
@@ -65,8 +69,9 @@ MenuBasic {
                 matching = true
         }
         if (matching) {
-            menuItem_connectAll.isMatching = true
+            // Started first: restarting the search window cancels its earlier match.
             dialogAutoCreta.startSearch(true)
+            menuItem_connectAll.isMatching = true
             return
         }
         connectEveryDevice()
@@ -272,8 +277,7 @@ MenuBasic {
 
     // The same row in the window-wide list (through the control view) and in the workspace's own list.
     function registerRemoteTarget(name, ip, localip, targetPort, localPort) {
-        if (typeof dialogAutoCreta !== "undefined" && dialogAutoCreta)
-            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+        dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
         controlView.addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
         var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
         for (var i = 0; i < remoteTargetListModel.count; ++i) {
@@ -299,12 +303,13 @@ MenuBasic {
         onCancel: close()
     }
 
-    FileDialog {
+    // The platform's dialog: Qt Quick's own file dialog needs a module that is not always there.
+    DialogFile {
         id: csvOpenDialog
         title: qsTr("选择CSV文件")
-        fileMode: FileDialog.OpenFile
+        fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("CSV 文件 (*.csv)"), qsTr("所有文件 (*)")]
-        onAccepted: controlMenu.importParameters(selectedFile)
+        onAccepted: controlMenu.importParameters(file)
     }
 
     Connections {
@@ -341,9 +346,29 @@ MenuBasic {
     }
 
     Connections {
-        target: typeof dialogAutoCreta !== "undefined" ? dialogAutoCreta : null
-        ignoreUnknownSignals: true
+        target: dialogAutoCreta
         function onMatchFinished() { controlMenu.matchFinished() }
+        // Stopped or closed before the end: nothing is connected, the entries are free again.
+        function onMatchCancelled() { menuItem_connectAll.isMatching = false }
+    }
+
+    // The agent's server and client settings, on the overlay of the window the menu pops up in.
+    DialogUdp {
+        id: dialog_udp
+        objectName: "dialog_udp"
+        parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
+        width: 420
+        height: 320
+        onSigLocalConnectChange: (state) => console.log("localConnected", state)
+    }
+    DialogParaSet {
+        id: dialog_agentparamset
+        objectName: "dialog_agentparamset"
+        parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
+        width: 640
+        height: 424
+        onSigRemoteNameAdded: (name, ip, localip, targetPort, localPort) =>
+                                  controlMenu.registerRemoteTarget(name, ip, localip, targetPort, localPort)
     }
 
     MenuItemBasic {

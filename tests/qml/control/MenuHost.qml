@@ -28,8 +28,6 @@ Item {
     property alias firmwareDl: dialogFirmwareDl
     property alias firmwareEncrypt: dialogFirmwareEncrypt
     property alias simLoad: mujocoSimLoad
-    property alias udpDialog: dialog_udp
-    property alias clientDialog: dialog_agentparamset
     property alias autoCreate: dialogAutoCreta
     property alias saveLoad: item_SaveLoad
     property alias groups: pannel_group
@@ -110,14 +108,13 @@ Item {
     Opened { id: dialogFirmwareDl; tag: "dialogFirmwareDl"; property int ctrlId: -1 }
     Opened { id: dialogFirmwareEncrypt; tag: "dialogFirmwareEncrypt" }
     Opened { id: mujocoSimLoad; tag: "mujocoSimLoad" }
-    Opened { id: dialog_udp; tag: "dialog_udp" }
-    Opened { id: dialog_agentparamset; tag: "dialog_agentparamset" }
     QtObject {
         id: dialogAutoCreta
         property var searchedDevicesMap: ({})
         property int searches: 0
         property int opens: 0
         signal matchFinished()
+        signal matchCancelled()
         signal opened()
         onOpened: ++opens
         function startSearch(matching) { ++searches }

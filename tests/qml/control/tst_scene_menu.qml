@@ -71,11 +71,14 @@ Item {
 
         function test_entries_open_what_they_name() {
             joint("Joint0", {})
-            var opens = [["itemServerSettings", host.udpDialog], ["itemClientSettings", host.clientDialog],
-                         ["itemSimulation", host.simLoad]]
-            opens.forEach(function (o) {
+            S.entry(menu, "itemSimulation").triggered()
+            compare(host.simLoad.opens, 1)
+            // The agent dialogs are the menu's own.
+            var dialogs = [["itemServerSettings", menu.dialog_udp], ["itemClientSettings", menu.dialog_agentparamset]]
+            dialogs.forEach(function (o) {
                 S.entry(menu, o[0]).triggered()
-                compare(o[1].opens, 1, o[0])
+                tryVerify(function () { return o[1].visible }, 2000, o[0])
+                o[1].close()
             })
             S.entry(menu, "itemSearchAll").triggered()
             compare(host.autoCreate.opens, 1)
@@ -123,6 +126,18 @@ Item {
             verify(a.isConnected, "connected where the search found it")
             host.autoCreate.matchFinished()
             compare(host.list.get(0).deviceIndex, 0, "a second finish is ignored")
+        }
+
+        function test_a_cancelled_match_frees_the_entries_and_connects_nothing() {
+            var a = joint("Joint0", { appId: 3, isMatch: true })
+            S.entry(menu, "itemConnectAll").triggered()
+            verify(!S.entry(menu, "itemConnectAll").enabled && !S.entry(menu, "itemSearchAll").enabled)
+            host.autoCreate.matchCancelled()
+            verify(!menu.menuItem_connectAll.isMatching)
+            verify(S.entry(menu, "itemConnectAll").enabled && S.entry(menu, "itemSearchAll").enabled)
+            verify(!a.isConnected)
+            host.autoCreate.matchFinished()
+            verify(!a.isConnected, "a late finish after the cancel connects nothing")
         }
 
         function test_zero_all_on_the_usb_master_box_tells_what_is_left_data() {
@@ -208,6 +223,20 @@ Item {
             compare(host.remoteTargets.get(0).ip, "127.0.0.4", "the same name replaces its row")
             compare(host.remoteTargets.get(0).targetPort, 7100)
             compare(host.view.remoteAdded.length, 3, "each goes to the window-wide list too")
+
+            // The client dialog's "设置" takes the same road.
+            var client = menu.dialog_agentparamset
+            S.entry(menu, "itemClientSettings").triggered()
+            tryVerify(function () { return client.visible }, 2000)
+            var fields = { remote_name_txt: "pc4", target_ip_txt: "127.0.0.6", local_ip_txt: "127.0.0.1",
+                           port_txt: "7201", targetport_txt: "7200" }
+            for (var f in fields)
+                findChild(client.contentItem, f).content = fields[f]
+            verify(client.apply())
+            compare(host.remoteTargets.count, 3)
+            compare(host.remoteTargets.get(2).value, "pc4")
+            compare(host.remoteTargets.get(2).targetPort, 7200)
+            compare(host.view.remoteAdded.length, 4)
         }
 
         function test_monitor_friction_and_version_windows() {

@@ -9,6 +9,7 @@ ControlToolsHost {
     id: host
 
     SignalSpy { id: matchSpy; signalName: "matchFinished" }
+    SignalSpy { id: cancelSpy; signalName: "matchCancelled" }
 
     // The GUI thread's longest pause while a search runs: a 20 ms tick that notes its gaps.
     Timer {
@@ -67,6 +68,8 @@ ControlToolsHost {
         function init() {
             matchSpy.target = win
             matchSpy.clear()
+            cancelSpy.target = win
+            cancelSpy.clear()
             SearchBench.setMasters(2, 2)
         }
         function cleanup() {
@@ -177,6 +180,30 @@ ControlToolsHost {
             verify(!CompositeSys.autoSearchBusy, "no search was started")
             compare(list.count, 0, "nothing placed")
             compare(win.motorCnt, 0)
+        }
+
+        // A matching run ended early says so once, and never reports a finish afterwards.
+        function test_stoppedMatchingIsCancelledNotFinished_data() {
+            return [{ tag: "停止 in the start delay", running: false, close: false },
+                    { tag: "停止 while running", running: true, close: false },
+                    { tag: "closing while running", running: true, close: true }]
+        }
+        function test_stoppedMatchingIsCancelledNotFinished(data) {
+            win.opened()
+            tryVerify(function () { return win.visible })
+            win.startSearch(true)
+            if (data.running)
+                tryVerify(function () { return CompositeSys.autoSearchBusy }, 3000)
+            if (data.close)
+                win.finishClose()
+            else
+                mouseClick(button("btn_stop"))
+            compare(cancelSpy.count, 1)
+            verify(!win.matchPending)
+            waitIdle()
+            wait(1000)
+            compare(matchSpy.count, 0, "no finish after the cancel")
+            compare(cancelSpy.count, 1, "one cancel")
         }
 
         function test_stopWhileRunningDropsTheRest() {
