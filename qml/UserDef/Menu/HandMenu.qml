@@ -120,6 +120,8 @@ Item {
             linkPending = false
             linkWait.stop()
             isConnected = true
+            // The view may have coloured the label before this handler ran.
+            controlView.updateNodeIndByState(ctrlId, true)
         } else {
             linkFailed()
         }
