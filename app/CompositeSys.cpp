@@ -525,6 +525,8 @@ void CompositeSys::stopAction(QString actionName)
 QVariant CompositeSys::invokeModelView(const QString &objectName, const QString &method, const QString &name,
                                        const QString &field) const
 {
+    if (modelViewRoot)
+        return callModelView(modelViewRoot, objectName, method, name, field);
     auto *engine = qobject_cast<QQmlApplicationEngine *>(parent());
     if (!engine || engine->rootObjects().isEmpty())
         return {};

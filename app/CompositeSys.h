@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <atomic>
 
@@ -283,6 +284,9 @@ public:
     // when there is none or the call fails.
     static QVariant callModelView(QObject *root, const QString &objectName, const QString &method,
                                   const QString &name, const QString &field);
+    // Where `invokeModelView` looks instead of the engine's first root object (a host that is
+    // not a QQmlApplicationEngine, such as a test runner). Not owned; forgotten when destroyed.
+    void setModelViewRoot(QObject *root) { modelViewRoot = root; }
 
 public slots:
     void onSigGetParameterRspToDialog(int ctrlId, QJsonObject object);
@@ -347,6 +351,7 @@ private:
     void finishModuleSnRead(int ctrlId);
     void stopAllJoints();
 
+    QPointer<QObject> modelViewRoot;
     MotorOperMng motorMng;
     HandOperMng handMng; // after motorMng: destroyed before it
     RepeatBatchMnger repeatBatchMnger;

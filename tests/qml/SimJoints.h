@@ -4,6 +4,7 @@
 // protocol modules 3, 4 and 5 at 1000 kbit/s and 12 at 500 kbit/s, and a CANopen drive (node 7),
 // on channel 0 of ControlCAN adapter 0 of an in-process bus served on a local socket.
 #include "CanDeviceMng.h"
+#include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
@@ -82,6 +83,20 @@ public:
             SimJointState copy = s;
             copy.powerCycle();
             value = copy.readParam(static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index));
+        });
+        return value;
+    }
+    // The CAN id the module takes at its next power-on: the one it saved.
+    Q_INVOKABLE int savedCanId(int moduleId)
+    {
+        int group = 0, index = 0;
+        if (!paratables::writeSlot(MotorTypeHelper::SET_CAN_ID, group, index))
+            return -1;
+        int value = -1;
+        withJoint(moduleId, [&](SimJointState &s) {
+            SimJointState copy = s;
+            copy.powerCycle();
+            value = copy.readParam(static_cast<uint8_t>(group), static_cast<uint8_t>(index));
         });
         return value;
     }

@@ -9,8 +9,11 @@
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
+#include "DataView.h"
 #include "DataViewMng.h"
 #include "ExternalProcessMnger.h"
+#include "MotorOperMng.h"
+#include "FileOper.h"
 #include "MotorAutoTest.h"
 #include "SerialPortList.h"
 #include "SimEcatCard.h"
@@ -57,6 +60,21 @@ public:
     QString handPort() const { return m_port; }
     Q_INVOKABLE void setHandAnswering(bool answering) { m_hand->hand().setAnswering(answering); }
     Q_INVOKABLE double handPosition(int finger) { return m_hand->hand().position(finger); }
+    // The hand's finger pushed to `position` (0 open .. 90 closed), as a person moves it.
+    Q_INVOKABLE void moveHandFinger(int finger, double position) { m_hand->hand().moveByHand(finger, position); }
+    void setDataViews(DataViewMng *views) { m_dataViews = views; }
+    void setFacade(CompositeSys *facade) { m_facade = facade; }
+    // The facade reads the workspace records (CAN ids, ratios) from the scene below `root`, as it
+    // does below the application's main window.
+    Q_INVOKABLE void useSceneOf(QObject *root)
+    {
+        if (m_facade)
+            m_facade->setModelViewRoot(root);
+    }
+    Q_INVOKABLE bool dataViewShown() const
+    {
+        return m_dataViews && m_dataViews->view() && m_dataViews->view()->isVisible();
+    }
 
     Q_INVOKABLE QString readFile(const QString &path) const
     {
@@ -79,6 +97,7 @@ public:
         return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     Q_INVOKABLE QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
+    Q_INVOKABLE bool removeFile(const QString &path) const { return QFile::remove(path); }
     Q_INVOKABLE bool grab(QObject *item, const QString &fileName) const
     {
         auto *quick = qobject_cast<QQuickItem *>(item);
@@ -107,6 +126,8 @@ public:
 private:
     std::unique_ptr<SimHandSerial> m_hand;
     QString m_port;
+    DataViewMng *m_dataViews = nullptr; // the engine's
+    CompositeSys *m_facade = nullptr;     // the engine's
 };
 
 class Setup : public QObject
@@ -129,12 +150,22 @@ public slots:
             setEcmCardBackend(m_card.get());
         }
         const QString folder = publishRunnerContext(engine, m_joints);
+        // The workspace page lists its saved models there.
+        if (auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>())
+            files->setModelDir(folder + QStringLiteral("/model"));
         auto *facade = new CompositeSys(engine);
         facade->motorManager().setDataRoot(folder);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        m_probe->setFacade(facade);
+        // The joint page's own manager, which the one-click search empties.
+        auto *jointPageMotors = new MotorOperMng(engine);
+        jointPageMotors->setDataRoot(folder);
+        context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
-        context->setContextProperty(QStringLiteral("DataViewMng"), new DataViewMng(engine));
+        auto *dataViews = new DataViewMng(engine);
+        m_probe->setDataViews(dataViews);
+        context->setContextProperty(QStringLiteral("DataViewMng"), dataViews);
         context->setContextProperty(QStringLiteral("ControlProbe"), m_probe);
         context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
         context->setContextProperty(QStringLiteral("TestController"),

@@ -4,11 +4,13 @@
 #include "../RunnerContext.h"
 #include "../SimHandPort.h"
 #include "../SimJoints.h"
+#include "AgentServerOper.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
+#include "MotorOperMng.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
 #include "XmlHelper.h"
@@ -134,10 +136,16 @@ public slots:
         facade->motorManager().setDataRoot(folder);
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        // The joint page's own manager, which the one-click search empties.
+        auto *jointPageMotors = new MotorOperMng(engine);
+        jointPageMotors->setDataRoot(folder);
+        context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
         auto *probe = new WorkspaceProbe(folder, engine);
         probe->setCard(m_card.get());
         context->setContextProperty(QStringLiteral("WorkspaceProbe"), probe);
         context->setContextProperty(QStringLiteral("SimHand"), m_hand);
+        // The scene menu's agent dialogs ask it which addresses the server may bind.
+        context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
         // Programs run from the configuration's folder, where a test puts its stand-ins.
         context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import MotorTypeHelper 1.0
 import "WorkspaceSupport.js" as W
+import "qrc:/qml/js/ModelFields.js" as ModelFields
 
 // The control mode end to end, against the real facade: a joint module on the simulated
 // ControlCAN bus and a drive behind the simulated EtherCAT card are placed, connected through
@@ -29,9 +30,11 @@ Item {
         }
 
         function placeJoint(fields, pose) {
-            var row = { type: "Joint", subtype: "KPL-WJ50-60" }
+            // A full record, as the palette and the workspace file make it.
+            var given = { addMethod: "read", type: "Joint", subtype: "KPL-WJ50-60" }
             for (var k in fields)
-                row[k] = fields[k]
+                given[k] = fields[k]
+            var row = ModelFields.completeRow("Joint", given)
             var obj = W.place(page, findChild(page, "item_SaveLoad"), row, "originnode", pose)
             var index = page.listModel_3dmodel.count - 1
             tryVerify(function () { return control.menuAt(index) !== null }, 2000, "the joint menu loads")
@@ -63,28 +66,38 @@ Item {
 
             // An injected fault opens the joint's error dialog.
             SimJoints.raiseError(3, 0x1)
-            var alarm = findChild(j.menu, "dialogAlarm")
-            verify(alarm !== null)
+            var alarm = j.menu.alarmDialog
             tryVerify(function () { return alarm.visible }, 10000, "the error dialog opens")
             control.sigCloseAllErrorDialogs()
             tryVerify(function () { return !alarm.visible }, 2000)
 
-            // A changed CAN id: the menu reconnects at the new id.
-            compare(CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 6), 0)
+            // A changed CAN id: the menu reconnects at the new id, where the module answers once it
+            // has saved the id and been powered up again. (The link may still be re-opening after
+            // the unplug: the write is taken once it is up.)
+            tryVerify(function () { return CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 6) === 0 },
+                      10000, "the module takes the new id")
             tryCompare(page.listModel_3dmodel.get(j.index), "appId", 6, 5000)
             tryVerify(function () { return j.menu.getConnectState() }, 5000)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            tryVerify(function () { return SimJoints.savedCanId(3) === 6 }, 5000, "saved by the app")
+            SimJoints.powerCycle(3)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
             compare(CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 3), 0)
             tryCompare(page.listModel_3dmodel.get(j.index), "appId", 3, 5000)
+            tryVerify(function () { return SimJoints.savedCanId(3) === 3 }, 5000, "saved by the app")
+            SimJoints.powerCycle(3)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
 
             // "断开": a fresh controller under the same name; the old one is gone.
             var before = j.menu.ctrlId
             j.menu.disConnDevice()
             verify(!j.menu.getConnectState())
             verify(j.menu.ctrlId >= 0)
-            verify(j.menu.ctrlId !== before, "a new controller")
             compare(CompositeSys.getName(j.menu.ctrlId), "J3")
-            compare(CompositeSys.getName(before), "")
+            // The new controller may reuse the old id; a different id leaves the old one nameless.
+            if (j.menu.ctrlId !== before)
+                compare(CompositeSys.getName(before), "")
+            wait(1500)
+            compare(j.label.labelColor, host.theme.rectTextColor, "no late link report of the old controller")
             compare(j.label.labelColor, host.theme.rectTextColor)
         }
 
