@@ -31,6 +31,8 @@ protected:
         bus->attachNode(Kind::Pcan, 0, 0, second);
         MotorOperMng::Timing timing;
         timing.pollMs = 200;
+        // Room for the bus worker on a loaded machine before a CAN id change is announced.
+        timing.busChangeNoticeMs = 1000;
         mng = std::make_unique<MotorOperMng>(timing, nullptr);
         mng->setDataRoot(dataDir.path());
     }
