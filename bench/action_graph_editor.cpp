@@ -45,6 +45,7 @@ Window {
     }
     function dragStep(n) { var node = editor.getNode("n44"); node.x = 4 * 170 + 40 * Math.sin(n / 10); node.y = 4 * 120 + 40 * Math.cos(n / 10) }
     function panStep(n) { editor.panBy(n % 40 < 20 ? 3 : -3, n % 40 < 20 ? 2 : -2) }
+    function redrawStep(n) {}
 }
 )";
 
@@ -65,12 +66,13 @@ void BM_GraphEditorFrame(benchmark::State &state)
     QMetaObject::invokeMethod(root.get(), "populate");
     for (int i = 0; i < 10; ++i)
         frame(window);
-    const bool pan = state.range(0) != 0;
+    static const char *const steps[] = {"dragStep", "panStep", "redrawStep"};
+    const char *step = steps[state.range(0)];
     int n = 0;
     const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         ++n;
-        QMetaObject::invokeMethod(root.get(), pan ? "panStep" : "dragStep", Q_ARG(QVariant, n));
+        QMetaObject::invokeMethod(root.get(), step, Q_ARG(QVariant, n));
         if (!frame(window)) {
             state.SkipWithError("no frame within 5 s");
             break;
@@ -80,8 +82,9 @@ void BM_GraphEditorFrame(benchmark::State &state)
     // The process's own work per frame (GUI thread and the software renderer's threads).
     state.counters["cpu_ms_per_frame"] = 1000.0 * (processCpuSeconds() - cpu0) / double(std::max<int64_t>(1, n));
 }
-// 0: drag one node with its connections; 1: pan the canvas.
-BENCHMARK(BM_GraphEditorFrame)->ArgNames({"pan"})->Arg(0)->Arg(1)
+// 0: drag one node with its connections; 1: pan the canvas; 2: redraw the unchanged graph (what
+// the renderer alone costs per frame).
+BENCHMARK(BM_GraphEditorFrame)->ArgNames({"step"})->Arg(0)->Arg(1)->Arg(2)
     ->Unit(benchmark::kMillisecond)->Iterations(120)->UseRealTime();
 
 } // namespace
