@@ -528,68 +528,11 @@ Rectangle {
         onWheel: function (wheel) { wheel.accepted = true }
     }
 
+    // The preview only; the drawn connections lie in the node layer, below the nodes.
     Item {
         id: connectionLayer
         anchors.fill: parent
         enabled: actionNodeEditor.editEnabled
-
-        Repeater {
-            id: connRepeater
-            model: connectionModel
-            delegate: Connection {
-                required property var model
-                width: connectionLayer.width
-                height: connectionLayer.height
-                fromPort: model.from
-                toPort: model.to
-            }
-
-            function connExists(from, to) {
-                for (var i = 0; i < connectionModel.count; ++i) {
-                    var c = connectionModel.get(i)
-                    if (c.from === from && c.to === to)
-                        return true
-                }
-                return false
-            }
-
-            function connPorts(fromPort, toPort) {
-                if (!fromPort)
-                    return
-                if (toPort && connExists(fromPort, toPort)) {
-                    console.log("Connection exists!")
-                    return
-                }
-                if (fromPort.portType === Port.PortType.Output) {
-                    removeConnsByPort(fromPort)
-                    actionNodeEditor.dropHeldConns(function (c) {
-                        return fromPort.parentNode && c.fromNodeId === fromPort.parentNode.nodeId
-                               && c.fromPortId === fromPort.portId
-                    })
-                }
-                if (toPort)
-                    connectionModel.append({ from: fromPort, to: toPort })
-            }
-
-            function removeConnsByNode(node) {
-                for (var i = connectionModel.count - 1; i >= 0; --i) {
-                    var c = connectionModel.get(i)
-                    if ((c.from && c.from.parentNode === node) || (c.to && c.to.parentNode === node))
-                        connectionModel.remove(i)
-                }
-                actionNodeEditor.dropHeldConns(function (h) {
-                    return h.fromNodeId === node.nodeId || h.toNodeId === node.nodeId
-                })
-            }
-
-            function removeConnsByPort(port) {
-                for (var i = connectionModel.count - 1; i >= 0; --i) {
-                    var c = connectionModel.get(i)
-                    if (c.from === port || c.to === port)
-                        connectionModel.remove(i)
-                }
-            }
-        }
 
         Connection {
             id: connGuid
@@ -632,6 +575,79 @@ Rectangle {
         scale: actionNodeEditor.canvasScale
         transformOrigin: Item.TopLeft
         enabled: actionNodeEditor.editEnabled
+
+        // Connections move with the nodes: their ends are taken within this layer, so a pan
+        // repaints none of them.
+        Item {
+            id: connLayer
+            objectName: "connLayer"
+            width: nodesContainer.width
+            height: nodesContainer.height
+            // The editor's view in this layer's coordinates.
+            readonly property rect viewRect: Qt.rect(-actionNodeEditor.canvasOffsetX / actionNodeEditor.canvasScale,
+                                                     -actionNodeEditor.canvasOffsetY / actionNodeEditor.canvasScale,
+                                                     actionNodeEditor.width / actionNodeEditor.canvasScale,
+                                                     actionNodeEditor.height / actionNodeEditor.canvasScale)
+
+            Repeater {
+                id: connRepeater
+                model: connectionModel
+                delegate: Connection {
+                    required property var model
+                    width: connLayer.width
+                    height: connLayer.height
+                    viewRect: connLayer.viewRect
+                    fromPort: model.from
+                    toPort: model.to
+                }
+
+                function connExists(from, to) {
+                    for (var i = 0; i < connectionModel.count; ++i) {
+                        var c = connectionModel.get(i)
+                        if (c.from === from && c.to === to)
+                            return true
+                    }
+                    return false
+                }
+
+                function connPorts(fromPort, toPort) {
+                    if (!fromPort)
+                        return
+                    if (toPort && connExists(fromPort, toPort)) {
+                        console.log("Connection exists!")
+                        return
+                    }
+                    if (fromPort.portType === Port.PortType.Output) {
+                        removeConnsByPort(fromPort)
+                        actionNodeEditor.dropHeldConns(function (c) {
+                            return fromPort.parentNode && c.fromNodeId === fromPort.parentNode.nodeId
+                                   && c.fromPortId === fromPort.portId
+                        })
+                    }
+                    if (toPort)
+                        connectionModel.append({ from: fromPort, to: toPort })
+                }
+
+                function removeConnsByNode(node) {
+                    for (var i = connectionModel.count - 1; i >= 0; --i) {
+                        var c = connectionModel.get(i)
+                        if ((c.from && c.from.parentNode === node) || (c.to && c.to.parentNode === node))
+                            connectionModel.remove(i)
+                    }
+                    actionNodeEditor.dropHeldConns(function (h) {
+                        return h.fromNodeId === node.nodeId || h.toNodeId === node.nodeId
+                    })
+                }
+
+                function removeConnsByPort(port) {
+                    for (var i = connectionModel.count - 1; i >= 0; --i) {
+                        var c = connectionModel.get(i)
+                        if (c.from === port || c.to === port)
+                            connectionModel.remove(i)
+                    }
+                }
+            }
+        }
 
         StartNode {
             id: nodeStart

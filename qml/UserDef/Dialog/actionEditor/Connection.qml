@@ -4,6 +4,8 @@ import "ActionGraph.js" as Graph
 // One drawn connection (or the editor's preview) from an output to an input: a Bézier curve
 // that leaves to the right and enters from the left, with an arrow head. The item covers the
 // editor; it paints only a surface the size of the curve's box, since every drag step repaints.
+// The ends are taken from the ports in the item's own coordinates, not through the scene: where
+// the item moves with the nodes, a pan changes neither end and repaints nothing.
 Item {
     id: conn
 
@@ -19,10 +21,16 @@ Item {
     property real arrowSize: 10
     property color lineColor: "#4ec9b0"
 
-    // Where this item lies in the scene, to map the scene points into it.
+    // The part of this item that can be seen, in its own coordinates: a surface longer than
+    // the view covers only that. The editor sets it when the item lies in its node layer.
+    property rect viewRect: Qt.rect(0, 0, width, height)
+
+    // Where this item lies in the scene, to map scene points (the preview's end) into it.
     readonly property point origin: Graph.sceneOrigin(conn)
-    readonly property point localStart: Qt.point(startPoint.x - origin.x, startPoint.y - origin.y)
-    readonly property point localEnd: Qt.point(endPoint.x - origin.x, endPoint.y - origin.y)
+    readonly property point localStart: fromPort ? Graph.centreIn(fromPort, conn)
+                                                 : Qt.point(startPoint.x - origin.x, startPoint.y - origin.y)
+    readonly property point localEnd: toPort ? Graph.centreIn(toPort, conn)
+                                             : Qt.point(endPoint.x - origin.x, endPoint.y - origin.y)
     readonly property alias surface: canvas
 
     visible: fromPort !== null && fromPort !== undefined
@@ -35,18 +43,22 @@ Item {
         canvas.requestPaint()
     }
 
-    onStartPointChanged: update()
-    onEndPointChanged: update()
+    // The drawn ends, not the scene points: those change at every pan step.
+    onLocalStartChanged: update()
+    onLocalEndChanged: update()
     onLineColorChanged: update()
-    onOriginChanged: update()
 
     Canvas {
         id: canvas
         objectName: "connectionSurface"
-        x: Math.max(Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset, 0)
-        y: Math.max(Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2, 0)
-        width: Math.min(Math.abs(conn.localEnd.x - conn.localStart.x) + 2 * conn.controlOffset, conn.width)
-        height: Math.min(Math.abs(conn.localEnd.y - conn.localStart.y) + conn.arrowSize, conn.height)
+        readonly property real boxWidth: Math.abs(conn.localEnd.x - conn.localStart.x) + 2 * conn.controlOffset
+        readonly property real boxHeight: Math.abs(conn.localEnd.y - conn.localStart.y) + conn.arrowSize
+        x: Graph.surfaceStart(Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset, boxWidth,
+                              conn.viewRect.width, conn.viewRect.x)
+        y: Graph.surfaceStart(Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2, boxHeight,
+                              conn.viewRect.height, conn.viewRect.y)
+        width: Math.min(boxWidth, conn.viewRect.width)
+        height: Math.min(boxHeight, conn.viewRect.height)
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()

@@ -253,6 +253,88 @@ Item {
             compare(a.x, 100, "nor does a press on the body drag the node")
         }
 
+        // What a pan and a node drag repaint, counted per surface over several rendered frames:
+        // a pan only the grid, a drag only the dragged node's connections; the curves' ends stay
+        // on their ports' centres in the window throughout.
+        function test_repaintsOfPanAndDrag() {
+            var a = added("CommandNode", { id: "a", x: 100, y: 100 })
+            var b = added("CommandNode", { id: "b", x: 400, y: 100 })
+            var c = added("CommandNode", { id: "c", x: 400, y: 400 })
+            var d = added("CommandNode", { id: "d", x: 700, y: 400 })
+            link(a, b)
+            link(b, c)
+            link(c, d)
+            var paints = {}
+            var count = function (name, surface) {
+                paints[name] = 0
+                surface.paint.connect(function () { paints[name] += 1 })
+            }
+            count("grid", findChild(editor, "grid"))
+            count("guide", editor.connGuid.surface)
+            for (var i = 0; i < editor.connRepeater.count; ++i) {
+                var conn = editor.connRepeater.itemAt(i)
+                count(conn.fromNodeId + ">" + conn.toNodeId, conn.surface)
+            }
+            var endsOnPorts = function (when) {
+                for (var i = 0; i < editor.connRepeater.count; ++i) {
+                    var conn = editor.connRepeater.itemAt(i)
+                    var s = conn.mapToItem(null, conn.localStart.x, conn.localStart.y)
+                    var e = conn.mapToItem(null, conn.localEnd.x, conn.localEnd.y)
+                    compare(s, conn.fromPort.mapToItem(null, 12, 12), when + ": start of " + conn.fromNodeId)
+                    compare(e, conn.toPort.mapToItem(null, 12, 12), when + ": end of " + conn.fromNodeId)
+                }
+            }
+            var reset = function () {
+                wait(100)
+                for (var key in paints)
+                    paints[key] = 0
+            }
+            // A press on `item`, then moves by `steps` from there (in the editor: the item moves).
+            var frames = function (item, x0, y0, steps) {
+                var p = item.mapToItem(editor, x0, y0)
+                mousePress(item, x0, y0)
+                for (var k = 0; k < steps.length; ++k) {
+                    mouseMove(editor, p.x + steps[k].x, p.y + steps[k].y)
+                    wait(30)
+                }
+                var last = steps[steps.length - 1]
+                mouseRelease(editor, p.x + last.x, p.y + last.y)
+                wait(100)
+            }
+            reset()
+            frames(findChild(editor, "panArea"), 600, 700, [Qt.point(-20, -10), Qt.point(-60, -30), Qt.point(-150, -70)])
+            compare(editor.canvasOffsetX, -150)
+            verify(paints.grid >= 3, "the grid follows every pan step: " + paints.grid)
+            compare(paints, { grid: paints.grid, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 }, "a pan repaints no connection")
+            endsOnPorts("after the pan")
+
+            reset()
+            frames(findChild(b, "nodeTitleBar"), 20, 10, [Qt.point(15, 20), Qt.point(40, 50), Qt.point(60, 90)])
+            compare(b.x, 460)
+            verify(paints["a>b"] >= 3 && paints["b>c"] >= 3, JSON.stringify(paints))
+            compare(paints, { grid: 0, guide: 0, "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
+                    "a drag repaints only the dragged node's connections")
+            endsOnPorts("after the drag")
+        }
+
+        // A curve longer than the view paints only the view's part; the part moves with a pan.
+        function test_longConnectionCoversTheView() {
+            var a = added("CommandNode", { id: "a", x: -300, y: 100 })
+            var b = added("CommandNode", { id: "b", x: 1400, y: 100 })
+            link(a, b)
+            var s = editor.connRepeater.itemAt(0).surface
+            var seen = function () {
+                var p = s.mapToItem(editor, 0, 0)
+                return Qt.rect(p.x, p.y, s.width, s.height)
+            }
+            compare(seen(), Qt.rect(0, s.y, editor.width, s.height))
+            editor.panBy(-200, 0)
+            compare(seen(), Qt.rect(0, s.y, editor.width, s.height), "still the view after the pan")
+            editor.panBy(-800, 0)
+            var end = b.getPort("in0").mapToItem(editor, 12, 12)
+            compare(seen().x + s.width, end.x + 60, "the curve ends in the view: the surface stops at its box")
+        }
+
         function test_editingOffKeepsPanning() {
             var a = added("CommandNode", { id: "a", x: 100, y: 100 })
             editor.editEnabled = false
