@@ -305,7 +305,7 @@ Item {
             frames(findChild(editor, "panArea"), 600, 700, [Qt.point(-20, -10), Qt.point(-60, -30), Qt.point(-150, -70)])
             compare(editor.canvasOffsetX, -150)
             verify(paints.grid >= 3, "the grid follows every pan step: " + paints.grid)
-            compare(paints, { grid: paints.grid, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 }, "a pan repaints no connection")
+            compare(paints, { grid: paints.grid, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 }, "a pan repaints no connection: " + JSON.stringify(paints))
             endsOnPorts("after the pan")
 
             reset()
@@ -313,7 +313,7 @@ Item {
             compare(b.x, 460)
             verify(paints["a>b"] >= 3 && paints["b>c"] >= 3, JSON.stringify(paints))
             compare(paints, { grid: 0, guide: 0, "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
-                    "a drag repaints only the dragged node's connections")
+                    "a drag repaints only the dragged node's connections: " + JSON.stringify(paints))
             endsOnPorts("after the drag")
         }
 
