@@ -209,8 +209,15 @@ Item {
             var model = page.originPoint.get3dModelObj(3)
             compare(Math.round(model.thumbupPos), Math.round(72 * 4 / 9), "the model draws finger 6 at 4/9")
 
+            // The limits read from the modules reach their menus, so a pose inside them asks nothing.
+            tryVerify(function () {
+                return j5.jointRptData.maxAngle > 360 && j5.jointRptData.minAngle < -360
+                        && j3.jointRptData.maxAngle > 360 && j3.jointRptData.minAngle < -360
+            }, 5000, "the joint menus hold the modules' angle limits")
+
             rec.nameField.value = "Wave"
             click(rec, "btnRecord")
+            verify(!j5.limitQuestion.visible && !j3.limitQuestion.visible, "no limit question for a pose within limits")
             var names = []
             for (var r = 0; r < rec.actionModel.count; ++r)
                 names.push(rec.actionModel.get(r).name)
