@@ -77,7 +77,12 @@ Item {
         function tick(group) {
             var box = findChild(recordWindow.contentItem, "group_" + group)
             verify(box !== null, group)
+            // A window shown a moment ago may not be laid out yet, and a click there hits nothing.
+            waitForRendering(recordWindow.contentItem)
+            var before = recordWindow.selectedItems.indexOf(group) >= 0
             mouseClick(box, 10, box.height / 2)
+            tryVerify(function () { return (recordWindow.selectedItems.indexOf(group) >= 0) !== before }, 2000,
+                      "the group box took the click: " + group)
         }
         function outputDegrees(name) {
             var ratio = CompositeSys.getLocalPara(ids[name], 63)
