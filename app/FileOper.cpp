@@ -273,3 +273,8 @@ QString FileOper::uniqueFilePath(QString folder, QString baseName, QString suffi
         path = dir.filePath(name + QLatin1Char('_') + QString::number(n) + suffix);
     return folder.isEmpty() ? QDir::cleanPath(path) : path;
 }
+
+QString FileOper::csvRow(QStringList cells) const
+{
+    return CsvText::row(cells);
+}

@@ -49,6 +49,9 @@ public:
                                        QStringList taken = {});
     Q_INVOKABLE QVariantList getFileList();
     Q_INVOKABLE QVariantMap parseCSVFile(QString filePath);
+    // One CSV line of the cells (quoted and guarded as the parameter and report files are), for
+    // the exports QML composes, so every CSV the application writes has one writer.
+    Q_INVOKABLE QString csvRow(QStringList cells) const;
 
     // The folder getFileList lists; the application folder's "model" unless set for tests.
     void setModelDir(const QString &dir) { m_modelDir = dir; }

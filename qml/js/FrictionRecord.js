@@ -79,30 +79,32 @@ function fixed4(value) {
 
 // The record as CSV text (every line ended by a line feed). `end` is null for a run that did not
 // finish: its overall row has empty fields and "未完成" for the end time.
-function csvText(params, groupCount, groups, end, samples, unknownModel) {
+// `row` turns a list of cell texts into one CSV line (the application's CSV writer, which
+// quotes a model name holding a comma and guards one a spreadsheet would run as a formula).
+function csvText(params, groupCount, groups, end, samples, unknownModel, row) {
     var lines = []
     lines.push("测试参数")
     lines.push("电机型号,KT值,减速比,最小扭矩,最大扭矩,最小电流,最大电流,移动阈值,扭矩步长,下发间隔,测试组数,测试开始时间")
-    lines.push([params.motorModel === "" ? unknownModel : params.motorModel, fixed4(params.motorKT),
+    lines.push(row([params.motorModel === "" ? unknownModel : params.motorModel, fixed4(params.motorKT),
                 fixed4(params.redecRatio), fixed4(params.minTorque), fixed4(params.maxTorque),
                 fixed4(params.minCurrent), fixed4(params.maxCurrent), fixed4(params.moveThreshold),
                 fixed4(params.torqueStep), String(Math.round(params.sendInterval)), String(groupCount),
-                params.testStartTime].join(","))
+                params.testStartTime]))
     lines.push("")
     lines.push("各组测试结果")
     lines.push("组号,正向摩擦力,反向摩擦力,平均摩擦力,测试时间")
     for (var i = 0; i < groups.length; ++i) {
         var g = groups[i]
-        lines.push([String(g.groupNumber), fixed4(g.frictionPositive), fixed4(g.frictionNegative),
-                    fixed4(g.avgFriction), g.testTime].join(","))
+        lines.push(row([String(g.groupNumber), fixed4(g.frictionPositive), fixed4(g.frictionNegative),
+                        fixed4(g.avgFriction), g.testTime]))
     }
     lines.push("")
     lines.push("总体测试结果")
     lines.push("平均正向摩擦力,平均反向摩擦力,总体平均摩擦力,总体平均电流(A),总正向摩擦力,总反向摩擦力,测试结束时间,数据点总数")
     if (end)
-        lines.push([fixed4(end.avgPositiveFriction), fixed4(end.avgNegativeFriction), fixed4(end.overallAvgFriction),
-                    fixed4(end.overallAvgCurrent), fixed4(end.totalPositiveFriction),
-                    fixed4(end.totalNegativeFriction), end.testEndTime, String(end.totalDataPoints)].join(","))
+        lines.push(row([fixed4(end.avgPositiveFriction), fixed4(end.avgNegativeFriction), fixed4(end.overallAvgFriction),
+                        fixed4(end.overallAvgCurrent), fixed4(end.totalPositiveFriction),
+                        fixed4(end.totalNegativeFriction), end.testEndTime, String(end.totalDataPoints)]))
     else
         lines.push(",,,,,,未完成," + samples.length)
     lines.push("")
@@ -110,9 +112,9 @@ function csvText(params, groupCount, groups, end, samples, unknownModel) {
     lines.push("时间戳,当前扭矩,实际扭矩,当前位置,初始位置,位置变化,当前速度,测试方向,是否测试中")
     for (var k = 0; k < samples.length; ++k) {
         var s = samples[k]
-        lines.push([s.timestamp, fixed4(s.currentTorque), fixed4(s.actualTorque), fixed4(s.currentPosition),
-                    fixed4(s.initialPosition), fixed4(s.positionChange), fixed4(s.currentSpeed),
-                    String(s.testDirection), s.isTesting ? "true" : "false"].join(","))
+        lines.push(row([s.timestamp, fixed4(s.currentTorque), fixed4(s.actualTorque), fixed4(s.currentPosition),
+                        fixed4(s.initialPosition), fixed4(s.positionChange), fixed4(s.currentSpeed),
+                        String(s.testDirection), s.isTesting ? "true" : "false"]))
     }
     return lines.join("\n") + "\n"
 }

@@ -361,7 +361,8 @@ Item {
     }
 
     function csvText() {
-        return Friction.csvText(testParameters, testGroupCount, testGroupResults, testResults, testData, "未知型号")
+        return Friction.csvText(testParameters, testGroupCount, testGroupResults, testResults, testData, "未知型号",
+                                function (cells) { return FileOper.csvRow(cells) })
     }
     function fileName() { return dialogCtrlName + "_" + Friction.fileStamp(new Date()) }
 

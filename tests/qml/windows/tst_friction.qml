@@ -241,6 +241,8 @@ Item {
             compare(page.getMotorInfoString(), data.model === "" ? "J5 (型号未获取)" : "J5 (" + data.model + ")")
         }
 
+        function csvRow(cells) { return FileOper.csvRow(cells) }
+
         function test_csvOfAFinishedAndOfAStoppedRun() {
             var params = { motorModel: "", motorKT: 0.1, redecRatio: 101, minTorque: -10, maxTorque: 10,
                            minCurrent: -10, maxCurrent: 10, moveThreshold: 0.02, torqueStep: 0.1, sendInterval: 50,
@@ -253,7 +255,7 @@ Item {
             var end = { avgPositiveFriction: 0.8, avgNegativeFriction: NaN, overallAvgFriction: 0.8,
                         overallAvgCurrent: 0.8 / 10.1, totalPositiveFriction: 0.8, totalNegativeFriction: 0,
                         testEndTime: "2025-03-07T09:05:06.000", totalDataPoints: 1 }
-            var text = Friction.csvText(params, 3, groups, end, samples, "未知型号")
+            var text = Friction.csvText(params, 3, groups, end, samples, "未知型号", csvRow)
             compare(text.split("\n"), [
                 "测试参数",
                 "电机型号,KT值,减速比,最小扭矩,最大扭矩,最小电流,最大电流,移动阈值,扭矩步长,下发间隔,测试组数,测试开始时间",
@@ -272,8 +274,15 @@ Item {
                 "2025-03-07T09:05:03.100,0.1000,-0.1000,0.5000,0.4900,0.0100,-0.2500,-1,true",
                 ""
             ])
-            var stopped = Friction.csvText(params, 3, groups, null, samples, "未知型号").split("\n")
+            var stopped = Friction.csvText(params, 3, groups, null, samples, "未知型号", csvRow).split("\n")
             compare(stopped[10], ",,,,,,未完成,1")
+            // A model text with a comma, a quote or a formula start stays one cell.
+            params.motorModel = "ZEM \"60,70\""
+            compare(Friction.csvText(params, 3, groups, end, samples, "", csvRow).split("\n")[2],
+                    "\"ZEM \"\"60,70\"\"\",0.1000,101.0000,-10.0000,10.0000,-10.0000,10.0000,0.0200,0.1000,50,3,2025-03-07T09:05:02.045")
+            params.motorModel = "=HYPERLINK(1)"
+            compare(Friction.csvText(params, 3, groups, end, samples, "", csvRow).split("\n")[2].split(",")[0],
+                    "'=HYPERLINK(1)")
             compare(Friction.timeStamp(new Date(2025, 2, 7, 9, 5, 2, 45)), "2025-03-07T09:05:02.045")
             compare(Friction.fileStamp(new Date(2025, 2, 7, 9, 5, 2, 45)), "2025-03-07-09-05-02")
         }
