@@ -1,6 +1,7 @@
 #include "JointAutoSearch.h"
 
 #include "MotorApi.h"
+#include "ThreadHandover.h"
 
 #include <QMetaObject>
 #include <QVariantMap>
@@ -50,13 +51,12 @@ void JointAutoSearch::setBusy(bool busy)
 
 void JointAutoSearch::post(unsigned generation, std::function<void()> deliver)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, deliver = std::move(deliver)] {
-            if (generation == m_generation)
-                deliver();
-        },
-        Qt::QueuedConnection);
+    // The worker's results reach the GUI thread through Qt's event queue; the hand-over is named
+    // so that ThreadSanitizer sees the order Qt's own lock gives it.
+    zem::postHandedOver(this, [this, generation, deliver = std::move(deliver)] {
+        if (generation == m_generation)
+            deliver();
+    });
 }
 
 void JointAutoSearch::run(int maxCanId, unsigned generation)
