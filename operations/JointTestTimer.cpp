@@ -1,4 +1,5 @@
 #include "JointTestTimer.h"
+#include "ThreadHandover.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -38,8 +39,8 @@ JointTestTimer::JointTestTimer()
 JointTestTimer::~JointTestTimer()
 {
     if (m_thread.isRunning()) {
-        QMetaObject::invokeMethod(this, [this] { stopTick(); m_tick.reset(); },
-                                  Qt::BlockingQueuedConnection);
+        // Named hand-over: the owner frees what the timer thread wrote last only after this call.
+        zem::postHandedOver(this, [this] { stopTick(); m_tick.reset(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
