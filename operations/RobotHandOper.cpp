@@ -337,7 +337,7 @@ QStringList RobotHandOper::searchTargetHandRes()
     QStringList names;
     if (!result.success)
         return names;
-    const int count = std::clamp<int>(result.count, 0, 16);
+    const int count = std::clamp(int(result.count), 0, 16); // a copy: the record is packed
     for (int i = 0; i < count; ++i)
         names << QString::fromLatin1(result.portNames[i], int(qstrnlen(result.portNames[i], 64)));
     return names;
