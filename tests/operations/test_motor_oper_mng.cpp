@@ -522,12 +522,12 @@ TEST_F(MotorOperMngTest, TheAgentsEtherCatRecordCarriesWhatTheLocalConnectionWou
                   -1);
         const MasterConnPara &l = mng->oper(local)->connPara();
         const MasterConnPara &r = mng->oper(remote)->connPara();
-        EXPECT_EQ(r.connType, 6);
-        EXPECT_EQ(r.isAgent, 1);
+        EXPECT_EQ(+r.connType, 6);
+        EXPECT_EQ(+r.isAgent, 1);
         EXPECT_STREQ(r.agent.targetIp, "127.0.0.3");
-        EXPECT_EQ(r.agent.tarPort, 2222);
-        EXPECT_EQ(r.agent.targetConnType, l.connType);
-        EXPECT_EQ(r.protType, l.protType);
+        EXPECT_EQ(+r.agent.tarPort, 2222);
+        EXPECT_EQ(+r.agent.targetConnType, +l.connType);
+        EXPECT_EQ(+r.protType, +l.protType);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&r.agent.targetPara), sizeof r.agent.targetPara).toHex(),
                   QByteArray(reinterpret_cast<const char *>(&l.para), sizeof l.para).toHex());
         mng->rmvMotor(local);
@@ -556,10 +556,10 @@ TEST_F(MotorOperMngTest, TheAgentsCanRecordCarriesTheRealAdapterType)
                   -1);
         const MasterConnPara &l = mng->oper(local)->connPara();
         const MasterConnPara &r = mng->oper(remote)->connPara();
-        EXPECT_EQ(r.agent.targetConnType, 1);
-        EXPECT_EQ(r.agent.targetPara.can.deviceType, c.wireType);
-        EXPECT_EQ(r.agent.targetPara.can.deviceIndex, c.wireIndex);
-        EXPECT_EQ(r.protType, c.protType);
+        EXPECT_EQ(+r.agent.targetConnType, 1);
+        EXPECT_EQ(+r.agent.targetPara.can.deviceType, c.wireType);
+        EXPECT_EQ(+r.agent.targetPara.can.deviceIndex, c.wireIndex);
+        EXPECT_EQ(+r.protType, c.protType);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&r.agent.targetPara.can), sizeof r.agent.targetPara.can)
                       .toHex(),
                   QByteArray(reinterpret_cast<const char *>(&l.para.can), sizeof l.para.can).toHex())
