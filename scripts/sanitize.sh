@@ -22,8 +22,9 @@ build=${ZEM_SANITIZE_BUILD_DIR:-$top/build-$kind}
 jobs=${ZEM_SANITIZE_JOBS:-4}
 supp=$here/sanitizers
 
-ZEM_BUILD_DIR=$build bash "$here/setup.sh" "$option" || exit 1
-cmake -S "$top" -B "$build" "$option" >/dev/null || exit 1
+# The benchmarks are no tests: leaving them out saves about 130 of the build's steps.
+ZEM_BUILD_DIR=$build bash "$here/setup.sh" "$option" -DZEM_BUILD_BENCH=OFF || exit 1
+cmake -S "$top" -B "$build" "$option" -DZEM_BUILD_BENCH=OFF >/dev/null || exit 1
 bash "$here/build.sh" "$build" -j "$jobs" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
