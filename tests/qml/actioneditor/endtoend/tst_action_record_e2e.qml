@@ -69,14 +69,17 @@ Item {
             sequenceWindow.visible = false
         }
 
+        // A window shown a moment ago may not have made its list delegates yet: wait for the item.
+        function waitForChild(name) {
+            var item = null
+            tryVerify(function () { item = findChild(recordWindow.contentItem, name); return item !== null }, 5000, name)
+            return item
+        }
         function click(name) {
-            var item = findChild(recordWindow.contentItem, name)
-            verify(item !== null, name)
-            mouseClick(item)
+            mouseClick(waitForChild(name))
         }
         function tick(group) {
-            var box = findChild(recordWindow.contentItem, "group_" + group)
-            verify(box !== null, group)
+            var box = waitForChild("group_" + group)
             // A window shown a moment ago may not be laid out yet, and a click there hits nothing.
             waitForRendering(recordWindow.contentItem)
             var before = recordWindow.selectedItems.indexOf(group) >= 0
