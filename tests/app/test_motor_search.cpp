@@ -282,7 +282,7 @@ TEST_F(MotorSearchTest, DetectionIsRefusedWhileAnotherConnectionHoldsTheChannel)
     MotorSearch other;
     ASSERT_EQ(other.startSearch(0, 0, 0, 1000, 500, 1, 2), 1);
     const int result = search->startBaudRateDetection(0, 0, 10);
-    EXPECT_NE(result, 0);
+    EXPECT_EQ(result, 1284) << "the adapter is in use";
     EXPECT_FALSE(search->isDetecting());
     other.stopSearch();
     EXPECT_EQ(search->startBaudRateDetection(0, 0, 10), 0) << "free again";
