@@ -21,6 +21,15 @@ void SimEcatCard::addSlave(std::shared_ptr<SimEcatSlave> slave)
     m_machines.resize(m_slaves.size());
 }
 
+void SimEcatCard::unplugLastSlave()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_slaves.empty())
+        return;
+    m_slaves.pop_back();
+    m_machines.resize(m_slaves.size());
+}
+
 std::shared_ptr<SimEcatDrive> SimEcatCard::drive(int physical) const
 {
     std::lock_guard lock(m_mutex);

@@ -64,8 +64,14 @@ TEST_F(EcatCardDevice, JointModulesGetLogicalIdsAroundAForeignSlave)
     EXPECT_EQ(log.count("Mapped logical ID 1 to physical ID 0"), 1);
     EXPECT_EQ(log.count("Mapped logical ID 2 to physical ID 2"), 1);
     EXPECT_EQ(log.count("Skipped physical ID 1"), 1);
-    // A rescan of a bus that lost a slave does not keep the old entry.
     EXPECT_EQ(ecm.scanSlaves(), 3);
+    // A rescan of a bus that lost a slave does not keep the old entry: the joint module at the
+    // end of the line is gone, and so is its logical id.
+    card->unplugLastSlave();
+    EXPECT_EQ(ecm.scanSlaves(), 2);
+    ecm.buildLogicalMapping();
+    EXPECT_EQ(ecm.getPhyIdFromLogId(0), 0);
+    EXPECT_EQ(ecm.getPhyIdFromLogId(1), -1);
     ecm.closeForcefully();
 }
 
