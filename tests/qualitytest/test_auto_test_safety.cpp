@@ -173,10 +173,18 @@ TEST_F(AutoTestSafety, FactoryResetAndStandardChangesAreRefusedWhileATestRuns)
     test->startTest(); // running, paused at the start prompt
     ASSERT_TRUE(test->running());
     QSignalSpy errors(test.get(), &MotorAutoTest::testError);
+    // Every call that would swap the records, the standard or the protocol strategy under the
+    // running item, or reset the module it measures, is refused with an error of its own.
     test->factoryReset(id);
     test->importConfig(TEST_DATA_DIR "/CAN_60_70_101.xml");
     test->setProtocolType(2);
-    EXPECT_EQ(errors.count(), 3);
+    test->loadConfigAndSetProtocol(TEST_DATA_DIR "/CAN_60_70_101.xml");
+    test->clearTestItems();
+    test->resetAllResults();
+    test->clearPreviewStandards();
+    test->setProtocolFromQML(0, 1);
+    test->applyMotorModelPairAndRatio(QStringLiteral("70"), QStringLiteral("90"), 51);
+    EXPECT_EQ(errors.count(), 9);
     EXPECT_EQ(test->records().size(), 1);
     EXPECT_EQ(test->protocolType(), 0);
     QTest::qWait(200);
