@@ -24,7 +24,7 @@ public:
 
     // Set-up, before the card runs.
     void addSlave(std::shared_ptr<SimEcatSlave> slave);
-    // The last slave of the line is unplugged (a cable pulled at the end of the bus).
+    // Any time: the last slave of the line is unplugged (a cable pulled at the end of the bus).
     void unplugLastSlave();
     std::shared_ptr<SimEcatDrive> drive(int physical) const;
     void setDevTypes(std::vector<int> accepted) { m_devTypes = std::move(accepted); }
