@@ -74,7 +74,9 @@ Item {
             var arm = findChild(node, "robotArm")
             tryVerify(function () { return near(arm.rotation1, node.a11, 0.01) && near(arm.rotation6, node.a66, 0.01) },
                       5000, "the model follows the rows")
-            compare(findChild(arm, "arm2").eulerRotation.z, arm.rotation2 + 180)
+            // Quick 3D keeps a quaternion; near x = -90 the euler angles read back a little off.
+            verify(near(findChild(arm, "arm2").eulerRotation.z, arm.rotation2 + 180, 0.01),
+                   "arm2 turns with joint 2: " + findChild(arm, "arm2").eulerRotation.z + " vs " + (arm.rotation2 + 180))
             tryVerify(function () { return near(findChild(page, "lab_x").lab_mm, ArmBench.pose()[0], 0.11) }, 3000)
             compare(findChild(page, "lab_x").lab_mm, page.roundPos(findChild(page, "lab_x").lab_mm))
         }
