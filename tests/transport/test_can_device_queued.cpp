@@ -89,6 +89,31 @@ TEST_F(QueuedDevice, BadArgumentsAndChannels)
     EXPECT_EQ(unknown.deviceState(), CanDeviceBase::DeviceNotOpen);
 }
 
+// Several connections share one adapter: the first open chooses it, later opens only start their
+// channel, whatever type, index and bit rate they carry (a PCAN open here would close the
+// adapter under the running channel).
+TEST_F(QueuedDevice, AnOpenDeviceKeepsItsAdapterWhenAnotherChannelIsOpened)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ASSERT_EQ(device->openCan(kCanDeviceTypePcan, 1, 1, 500), 0);
+    EXPECT_EQ(device->deviceType(), 4u);
+    EXPECT_EQ(device->deviceIndex(), 0u);
+    EXPECT_EQ(device->checkChannelState(0), 0) << "the first channel still runs";
+    EXPECT_EQ(device->checkChannelState(1), 0);
+
+    ASSERT_EQ(sendBytes(*device, 0, 3, {0x02}), 0);
+    ASSERT_EQ(sendBytes(*device, 1, 4, {0x03}), 0);
+    ASSERT_TRUE(waitUntil([&] {
+        return bus->hostFrameCount(Kind::ControlCan, 0, 0) == 1 && bus->hostFrameCount(Kind::ControlCan, 0, 1) == 1;
+    }));
+    EXPECT_EQ(bus->hostFrames(Kind::ControlCan, 0, 1)[0].id, 4u);
+    EXPECT_NE(bus->channelBitRate(Kind::ControlCan, 0, 1), 0u);
+    EXPECT_EQ(bus->channelBitRate(Kind::ControlCan, 0, 1), bus->channelBitRate(Kind::ControlCan, 0, 0))
+            << "the new channel runs at the adapter's bit rate, not the call's";
+    for (int ch = 0; ch < 4; ++ch)
+        EXPECT_EQ(bus->hostFrameCount(Kind::Pcan, 0, ch), 0) << "nothing reached the PCAN adapter, channel " << ch;
+}
+
 TEST_F(QueuedDevice, OrderIsKeptWithinAQueue)
 {
     ASSERT_EQ(device->openCan(4, 0, 1, 1000), 0);
