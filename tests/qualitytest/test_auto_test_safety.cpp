@@ -141,6 +141,30 @@ TEST_F(AutoTestSafety, StartCurrentSearchStopsAtTheStandardsCeiling)
     EXPECT_EQ(moduleMode(), Mode::Stop);
 }
 
+// The start position is read from the module, not taken from the cache: a module that stops
+// answering must not get a current ramp measured against a stale position.
+TEST_F(AutoTestSafety, StartCurrentSearchCommandsNothingWhenThePositionCannotBeRead)
+{
+    const int id = connectJoint();
+    bool currentSeen = false;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        module->withState([&](SimJointState &s) { currentSeen = currentSeen || s.mode() == Mode::Current; });
+    });
+    sampler.start(5);
+    QSignalSpy completed(test.get(), &MotorAutoTest::testCompleted);
+    startWith(id, shortStandard(R"(
+        <TestItem><id>6</id><item>电流环检测</item>
+            <SubTest><subId>1</subId><description>启动电流检测</description><standard>0-300</standard></SubTest>
+        </TestItem>)"));
+    module->setAnswering(false); // it still hears every command
+    ASSERT_TRUE(zem::test::waitUntil([&] { return completed.count() == 1; }, 10000));
+    EXPECT_FALSE(completed.first().at(0).toBool());
+    EXPECT_EQ(test->records().first().log, QStringLiteral("位置读取失败"));
+    EXPECT_FALSE(currentSeen);
+    module->setAnswering(true);
+}
+
 TEST_F(AutoTestSafety, ParameterSaveWritesNothingWhenTheAbsoluteLimitReadsZero)
 {
     module->withState([](SimJointState &s) { s.writeParam(102, 4, 0); });
