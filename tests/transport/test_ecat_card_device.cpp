@@ -192,6 +192,8 @@ TEST_F(EcatCardDevice, ProfilePositionMovesAndAStopHaltsWithTorqueOn)
 {
     open();
     onCard([&] { joint(0)->setObjectValue(0x6081, 0, 100000); return 0; });
+    // Queued on a PRE_OP bus: the drive is enabled ahead of these words, or the start edge
+    // 0x0F -> 0x1F reaches a drive that is not yet enabled and nothing moves.
     device->addCtrlModeSetTask(0, 1);
     device->addTarPosSetTask(0, 20000);
     device->addCtrlWordSetTask(0, 0x0F);
