@@ -74,7 +74,8 @@ Item {
             var arm = findChild(node, "robotArm")
             tryVerify(function () { return near(arm.rotation1, node.a11, 0.01) && near(arm.rotation6, node.a66, 0.01) },
                       5000, "the model follows the rows")
-            // Quick 3D keeps a quaternion; near x = -90 the euler angles read back a little off.
+            // Quick 3D ignores a new angle fuzzily equal to the old one, so the animation's last
+            // step can stay in place a hair short of the target.
             verify(near(findChild(arm, "arm2").eulerRotation.z, arm.rotation2 + 180, 0.01),
                    "arm2 turns with joint 2: " + findChild(arm, "arm2").eulerRotation.z + " vs " + (arm.rotation2 + 180))
             tryVerify(function () { return near(findChild(page, "lab_x").lab_mm, ArmBench.pose()[0], 0.11) }, 3000)
