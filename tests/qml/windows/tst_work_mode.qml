@@ -175,9 +175,14 @@ Item {
         // warning and nothing reaches the module; a position command moves it; stop stops it.
         function test_endToEndAgainstTheSimulatedJoint() {
             SimJoints.reset()
-            verify(SimJoints.writeParam(3, MotorTypeHelper.GET_ENCODER_COMMAND_MODE, 0))
+            // An unread parameter also reads as 0 from the cache: see a 1 arrive first, then the 0.
+            var mode = MotorTypeHelper.GET_ENCODER_COMMAND_MODE
+            verify(SimJoints.writeParam(3, mode, 1))
             var id = Support.connectJoint(testCase, 3, 0, "J3")
-            tryVerify(function () { return CompositeSys.getLocalPara(id, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 0 }, 3000)
+            tryVerify(function () { return CompositeSys.getLocalPara(id, mode) === 1 }, 3000, "the connect's cache fill")
+            verify(SimJoints.writeParam(3, mode, 0))
+            CompositeSys.getParameter(id, [mode])
+            tryVerify(function () { return CompositeSys.getLocalPara(id, mode) === 0 }, 3000, "PT command mode read")
             var warnings = []
             var collect = function (msg) { warnings.push(msg) }
             CompositeSys.needUserAction.connect(collect)
