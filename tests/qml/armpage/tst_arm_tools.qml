@@ -242,8 +242,10 @@ Item {
             var widget = make(data.component)
             var r = holdAndCount(widget, findChild(widget, data.button), data.signal, data.hold)
             verify(r.whileHeld >= 2, r.times)
-            // Qt's coarse timers may fire 5 % early; under load they come late: one interval of slack.
-            verify(r.times[0] >= data.first * 0.94 && r.times[0] <= data.first + data.interval, r.times)
+            // Qt's coarse timers may fire 5 % early; under load they come late (120 ms for a 60 ms
+            // delay was seen with the suite at twice the cores): 100 ms of slack, still far below
+            // the other widgets' first delay.
+            verify(r.times[0] >= data.first * 0.94 && r.times[0] <= data.first + Math.max(data.interval, 100), r.times)
             // A late timer catches up, so single gaps vary; the count cannot exceed the schedule.
             verify(r.whileHeld <= Math.floor((data.hold - data.first) / data.interval) + 2, r.times)
             compare(r.times.length, r.whileHeld + 1, "one more on release")
