@@ -85,7 +85,7 @@ Item {
 
         // Qt's own auto-repeat: the first repeat at delay + interval, then every interval, one more
         // step on release over the button; every step right after a stop. A loaded machine can
-        // only delay timers, so the counts are bounded from above and the gaps from below.
+        // only delay timers, so the counts are bounded from above and each repeat's time from below.
         function test_jointRowHeldButtonRepeats() {
             var row = createTemporaryObject(jointRow, mainWindow)
             var minus = findChild(row, "btn_binus")
@@ -100,8 +100,10 @@ Item {
             verify(beforeRelease >= 8 && beforeRelease <= Math.floor((held - 250) / 50) + 1,
                    "repeats " + beforeRelease + " for " + held + " ms held")
             verify(times[0] >= 240, "the first repeat after delay and interval, not at " + times[0] + " ms")
+            // A late repeat is followed by one that keeps the schedule, so single gaps can be
+            // short; no repeat comes before its slot (less 5 % for coarse timers).
             for (var k = 1; k < beforeRelease; ++k)
-                verify(times[k] - times[k - 1] >= 40, "repeats " + times)
+                verify(times[k] >= 240 + 47 * k, "repeat " + k + " too early: " + times)
             compare(times.length, beforeRelease + 1, "one more step on release")
             for (var i = 0; i < row.events.length; i += 2)
                 compare(row.events.slice(i, i + 2), ["stop", "down"])
