@@ -193,10 +193,15 @@ Item {
             compare(SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP), 321)
             compare(SimJoints.param(3, MotorTypeHelper.GET_MAX_CURR_VALUE), 9000)
             compare(SimJoints.param(4, MotorTypeHelper.GET_SPEED_KP), 77)
-            compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_KD), 45)
-            compare(SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_KD), 46)
-            compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET), 1111)
-            compare(SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET), -2222)
+            // The step ends once the last save is sent; the module saves when the frame reaches it.
+            var saved = function (module, type, value) {
+                tryVerify(function () { return SimJoints.savedParam(module, type) === value }, 3000,
+                          "module " + module + " saved " + value + ", has " + SimJoints.savedParam(module, type))
+            }
+            saved(3, MotorTypeHelper.GET_POSITION_KD, 45)
+            saved(4, MotorTypeHelper.GET_POSITION_KD, 46)
+            saved(3, MotorTypeHelper.GET_POSITION_OFFSET, 1111)
+            saved(4, MotorTypeHelper.GET_POSITION_OFFSET, -2222)
             dlg.close()
             CompositeSys.remove(a)
             CompositeSys.remove(b)
