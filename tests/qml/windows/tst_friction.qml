@@ -455,8 +455,11 @@ Item {
                 verify(Math.abs(g.frictionNegative - 0.8) <= 0.1 + 1e-6, "group " + (i + 1) + " reverse " + g.frictionNegative)
             }
             compare(p.statusText, "测试已停止，等待重新开始")
-            compare(SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 1, "command mode restored")
-            compare(SimJoints.savedParam(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 1, "and saved")
+            // The stop sends the write and the save; the module takes them when the frames arrive.
+            tryVerify(function () { return SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1 }, 3000,
+                      "command mode restored")
+            tryVerify(function () { return SimJoints.savedParam(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1 }, 3000,
+                      "and saved")
             var written = win.exportAll()
             compare(written.length, 1)
             var lines = WindowHost.readFile(written[0]).split("\n")
@@ -487,8 +490,10 @@ Item {
             verify(!win.pageAt(0).isTesting && !win.pageAt(1).isTesting)
             tryVerify(function () { return Math.abs(SimJoints.pt(3).torque) < 0.01 && Math.abs(SimJoints.pt(5).torque) < 0.01 },
                       1000, "both joints released")
-            compare(SimJoints.param(3, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 1)
-            compare(SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 1)
+            tryVerify(function () {
+                return SimJoints.param(3, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1
+                        && SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1
+            }, 3000, "both command modes restored")
             var counts = [SimJoints.pt(3).count, SimJoints.pt(5).count]
             wait(300)
             compare([SimJoints.pt(3).count, SimJoints.pt(5).count], counts, "nothing sent after the stop")
