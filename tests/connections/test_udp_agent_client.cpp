@@ -307,13 +307,12 @@ TEST_F(UdpAgentClientTest, HandSearchKeepsTheNamesOfTheLastSoundAnswer)
     ASSERT_TRUE(waitUntil([&] { return log.contains("Failed to decode search hand rsp message:"); }));
     EXPECT_EQ(search->getSerialPortList().size(), 2);
 
-    // A device-count answer is no list of ports, whatever its byte 6 holds.
+    // A device-count answer is no list of ports, whatever its byte 6 holds. The datagrams are
+    // handled in order: once the empty hand answer is in, the count answer was handled before it.
     server.send(agentMsg(AGENT_SEARCH_RSP, {{6, 1}}), to);
     server.send(agentMsg(AGENT_SEARCH_HAND_RSP, {{6, 0}}), to);
-    ASSERT_TRUE(waitUntil([&] { return answered.size() >= 2; }));
-    waitUntil([] { return false; }, 50); // a later emission would land here
+    ASSERT_TRUE(waitUntil([&] { return search->getSerialPortList().isEmpty(); }));
     EXPECT_EQ(answered.size(), 2) << "only the hand answer was taken";
-    EXPECT_TRUE(search->getSerialPortList().isEmpty());
 }
 
 } // namespace

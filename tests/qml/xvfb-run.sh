@@ -57,8 +57,6 @@ fi
 export XAUTHORITY=$dir/auth
 xauth -q -f "$XAUTHORITY" add ":$display" MIT-MAGIC-COOKIE-1 "$cookie"
 export DISPLAY=":$display"
-set +e
-"$@"
-rc=$?
-set -e
+rc=0
+"$@" || rc=$?
 exit "$rc"
