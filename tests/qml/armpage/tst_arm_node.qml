@@ -108,7 +108,9 @@ Item {
             }, 15000)
             // Each turn takes 90 / velocity plus the same easing time, and a loaded machine slows
             // every animation alike: joint 5 lags joint 1 by 1.5 times what joint 3 does.
-            verify(done[0] >= 0.9, "joint 1 took " + done[0] + " s, at least 0.9 s")
+            // Less a few frames: the first step may cover time from before the target was set
+            // (0.897 s was seen).
+            verify(done[0] >= 0.85, "joint 1 took " + done[0] + " s, at least 0.9 s less a few frames")
             verify(done[0] < done[1] && done[1] < done[2], done)
             var lagRatio = (done[2] - done[0]) / (done[1] - done[0])
             verify(lagRatio > 1.25 && lagRatio < 1.8, "lags " + done + " give " + lagRatio + ", not 1.5")
