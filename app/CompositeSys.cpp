@@ -344,6 +344,22 @@ int CompositeSys::outputSpeedToCntSpeed(double outputSpeed, int gearRatio, int s
     return Motor_OutputSpeedToCntSpeed(outputSpeed, gearRatio, static_cast<uint8_t>(speedUnit), &out) == 0 ? out : 0;
 }
 
+int CompositeSys::usableReduceRatio(const QVariant &value) const
+{
+    return MotionControl::usableReduceRatio(value);
+}
+
+double CompositeSys::countsToAngle(int counts, int reduceRatio, int encoderNum) const
+{
+    return MotionControl::calcJointAngle(reduceRatio, encoderNum, counts);
+}
+
+QVariant CompositeSys::angleToCounts(double degrees, int reduceRatio, int encoderNum) const
+{
+    const std::optional<int> counts = MotionControl::calcJointCounts(reduceRatio, encoderNum, degrees);
+    return counts ? QVariant(*counts) : QVariant();
+}
+
 QVariant CompositeSys::getCmdNameList(QJsonObject mmlCmdList) const { return MmlCmdParser::getCmdNameList(mmlCmdList); }
 QString CompositeSys::getSubCmdName(QJsonObject mmlCmdList, QString cmd) const
 {
@@ -561,7 +577,7 @@ void CompositeSys::answerPositionRequest(CommandStateMachine *machine, const QSt
                 ratio = motorMng.getLocalPara(ctrlId, P::GET_REDUC_RATIO);
             if (encoder < 1)
                 encoder = motorMng.getMotionEncoderNum(ctrlId);
-            reduceRatioByName.insert(name, ratio < 1 ? 101 : ratio);
+            reduceRatioByName.insert(name, MotionControl::usableReduceRatio(ratio));
             encoderNumByName.insert(name, encoder < 1 ? 2 : encoder);
         }
         // Every encoder kind answers in degrees; only the output encoder (2) ignores the ratio.
@@ -997,8 +1013,7 @@ bool CompositeSys::outPutAllparameter(QString filePath)
             ratio = invokeModelView("modelView3D", "getListmodelValue", name, "reduceRatio").toInt();
         if (ratio < 1 && motorMng.isMotorExist(ctrlId))
             ratio = motorMng.getLocalPara(ctrlId, P::GET_REDUC_RATIO);
-        if (ratio < 1)
-            ratio = 101;
+        ratio = MotionControl::usableReduceRatio(ratio);
         int encoder = invokeModelView("modelView3D", "getListmodelValue", name, "encoderNum").toInt();
         if (encoder < 1)
             encoder = motorMng.getMotionEncoderNum(ctrlId);

@@ -598,26 +598,46 @@ double MotorOper::minAngle() const
 
 QJsonObject MotorOper::motionParaObject() const
 {
-    return QJsonObject{
-        {"REDUCE_RATIO", m_motion.reduceRatio},
-        {"ENCODER_NUM", m_motion.encoderNum},
-        {"CURRENT_ANGLE", currentAngle()},
-        {"MAX_ANGLE", maxAngle()},
-        {"MIN_ANGLE", minAngle()},
-        {"ANGLE_OFFSET", MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum,
-                                                       localPara(P::GET_POSITION_OFFSET))},
-        {"MAX_SPEED", localPara(P::GET_MAX_APP_SPEED)},
-        {"MIN_SPEED", localPara(P::GET_MIN_APP_SPEED)},
+    // A fresh controller has read nothing yet: its zero counts are not the joint's angles.
+    QJsonObject obj{{"REDUCE_RATIO", m_motion.reduceRatio}, {"ENCODER_NUM", m_motion.encoderNum}};
+    const auto angle = [&](const char *key, uint16_t type) {
+        if (hasLocalPara(type))
+            obj.insert(QLatin1String(key), MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum,
+                                                                          localPara(type)));
     };
+    angle("CURRENT_ANGLE", P::GET_CURRENT_POSITION);
+    angle("MAX_ANGLE", P::GET_MAX_APP_POSITION);
+    angle("MIN_ANGLE", P::GET_MIN_APP_POSITION);
+    angle("ANGLE_OFFSET", P::GET_POSITION_OFFSET);
+    if (hasLocalPara(P::GET_MAX_APP_SPEED))
+        obj.insert(QLatin1String("MAX_SPEED"), localPara(P::GET_MAX_APP_SPEED));
+    if (hasLocalPara(P::GET_MIN_APP_SPEED))
+        obj.insert(QLatin1String("MIN_SPEED"), localPara(P::GET_MIN_APP_SPEED));
+    return obj;
+}
+
+std::optional<int> MotorOper::countsForAngle(double degrees, const QString &what)
+{
+    const std::optional<int> counts = MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, degrees);
+    if (counts)
+        return counts;
+    if (!MotionControl::canConvert(m_motion.reduceRatio, m_motion.encoderNum)) {
+        qCWarning(lcOperations) << what << "of" << m_name << "refused: reduction ratio unknown";
+        emit needUserAction(tr("关节「%1」的减速比未知，无法把角度换算成位置，%2未下发。\n\n"
+                               "请在“设置关节运动参数”中填写减速比后重试。")
+                                .arg(m_name, what));
+    } else {
+        qCWarning(lcOperations) << what << "of" << m_name << "refused: angle" << degrees << "out of range";
+        emit needUserAction(tr("关节「%1」的角度 %2° 超出可下发的范围，%3未下发。").arg(m_name).arg(degrees).arg(what));
+    }
+    return std::nullopt;
 }
 
 int MotorOper::modMotionPara(const QVariantMap &object)
 {
     constexpr double kAngleThreshold = 0.01;
-    const auto degreesToCounts = [this](double degrees) {
-        return MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, degrees);
-    };
     bool configChanged = false;
+    int result = 0;
     // QVariantMap iterates in ascending key order, which is the order of the writes.
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QString &key = it.key();
@@ -641,14 +661,19 @@ int MotorOper::modMotionPara(const QVariantMap &object)
             const bool isMin = key == QLatin1String("MIN_ANGLE");
             const double present = isMax ? maxAngle() : isMin ? minAngle()
                 : MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_POSITION_OFFSET));
-            if (std::abs(present - v) <= kAngleThreshold)
+            const bool known = hasLocalPara(isMax ? P::GET_MAX_APP_POSITION : isMin ? P::GET_MIN_APP_POSITION
+                                                                       : P::GET_POSITION_OFFSET);
+            if (known && MotionControl::canConvert(m_motion.reduceRatio, m_motion.encoderNum)
+                && std::abs(present - v) <= kAngleThreshold)
                 continue;
-            if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
-                qCWarning(lcOperations) << "modMotionPara: reduction ratio unknown, angle limit not written";
+            const std::optional<int> counts =
+                countsForAngle(v, isMax ? tr("最大角度") : isMin ? tr("最小角度") : tr("角度偏移"));
+            if (!counts) {
+                result = -1;
                 continue;
             }
             setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
-                         degreesToCounts(v));
+                         *counts);
         } else if (key == QLatin1String("ANGLE_ZERO")) {
             setAngleZero(it.value().toInt());
         } else if (key == QLatin1String("MAX_SPEED") || key == QLatin1String("MIN_SPEED")) {
@@ -662,7 +687,7 @@ int MotorOper::modMotionPara(const QVariantMap &object)
     getParameter(P::GET_ERROR_STATUS);
     if (configChanged)
         emit sigMotionParaChg(m_ctrlId, motionParaObject());
-    return 0;
+    return result;
 }
 
 // The present position becomes the zero. The module reports positions relative to its offset,
@@ -688,16 +713,15 @@ void MotorOper::setAngleZero(int value)
 
 int MotorOper::modMotionAngle(double targetAngle, int duration)
 {
-    if (m_motion.reduceRatio == 0 && m_motion.encoderNum != 2) {
-        // Without the ratio every angle would become count 0: refuse rather than move to zero.
-        qCWarning(lcOperations) << "modMotionAngle: reduction ratio of" << m_name << "unknown, move refused";
+    // Without the ratio a motor-encoder joint's every angle would become count 0: refuse rather
+    // than move to zero.
+    const std::optional<int> counts = countsForAngle(targetAngle, tr("运动指令"));
+    if (!counts)
         return -1;
-    }
     const bool unchanged = std::abs(targetAngle) > 0.01 && m_motion.hasLastAngle
                            && std::abs(targetAngle - m_motion.lastAngle) <= 0.01;
     if (!unchanged) {
-        const int counts = MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, targetAngle);
-        setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION, counts, 0, 0);
+        setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION, *counts, 0, 0);
     }
     emit sigAngleChg(m_ctrlId, targetAngle, double(duration));
     m_motion.lastAngle = targetAngle;

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class CmdSequence;
 class JointFileDownload;
@@ -106,6 +107,7 @@ public:
     double minAngle() const;
     int modMotionPara(const QVariantMap &object);
     int modMotionAngle(double targetAngle, int duration = 0);
+    // The motion report: the configuration and every angle whose counts have been read.
     QJsonObject motionParaObject() const;
 
     // Firmware download through this joint's controller.
@@ -151,9 +153,14 @@ signals:
     void sigAngleChg(int ctrlId, double angle, double duration);
     void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
+    // A command was refused for a reason the user has to mend first.
+    void needUserAction(QString msg);
 
 private:
     void setAngleZero(int value);
+    // The counts of `degrees` for this joint; nothing (and the user told why) when its ratio is
+    // needed and not known.
+    std::optional<int> countsForAngle(double degrees, const QString &what);
     static int onQueryResult(MotorQueryResult *result);
     void handleQueryResult(const MotorQueryResult &result);
     void handleParaValue(int group, int index, int32_t raw);

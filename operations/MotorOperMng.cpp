@@ -132,6 +132,7 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigMotionParaChg, this, &MotorOperMng::sigMotionParaChg);
     connect(oper, &MotorOper::sigAngleChg, this, &MotorOperMng::sigAngleChg);
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
+    connect(oper, &MotorOper::needUserAction, this, &MotorOperMng::needUserAction);
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
     return oper;
 }

@@ -21,6 +21,7 @@ void addDefaultJoints(SimCanBus &bus, double staticFrictionNm)
             c.identity.modelNumber = j.model;
             c.identity.bVariant = j.bVariant;
             c.identity.ratio = j.ratio;
+            c.identity.encoders = 2; // as the workspace takes its joints
             c.serialNumber = QByteArray("ZM-SIM-") + QByteArray::number(j.id).rightJustified(4, '0');
             auto module = std::make_shared<SimJointModule>(c);
             module->withState([&](SimJointState &s) { s.setStaticFriction(staticFrictionNm, staticFrictionNm); });
@@ -28,6 +29,7 @@ void addDefaultJoints(SimCanBus &bus, double staticFrictionNm)
         }
         SimCanOpenDrive::Config d;
         d.nodeId = 8;
+        d.identity.encoders = 2;
         bus.attachNode(kind, 0, 0, std::make_shared<SimCanOpenDrive>(d));
     }
 }

@@ -87,7 +87,7 @@ int32_t SimJointState::readParam(uint8_t group, uint8_t index) const
     case Live::Speed:
         return rounded(m_speed);
     case Live::Position:
-        return rounded(m_position);
+        return rounded(loopPosition());
     case Live::PositionOut:
         return rounded(m_position / kCountsPerTurn / m_identity.ratio * kOutputCountsPerTurn);
     case Live::Torque:
@@ -132,6 +132,14 @@ void SimJointState::powerCycle()
     m_speed = m_current = m_filteredCurrent = 0;
     m_errors = 0;
     m_motorTemp = m_boardTemp = m_ambient;
+}
+
+double SimJointState::loopCountsPerMotorCount() const
+{
+    if (m_identity.encoders != 2)
+        return 1.0;
+    const double ratio = m_identity.ratio > 0 ? m_identity.ratio : 1;
+    return kOutputCountsPerTurn / (kCountsPerTurn * ratio);
 }
 
 bool SimJointState::command(Mode mode, double target, double profileSpeed)
@@ -301,10 +309,10 @@ void SimJointState::stepOnce(double dt)
         break;
     case Mode::Position:
     case Mode::Csp:
-        currentDemand = currentForSpeed(speedDemandFor(m_target, 0));
+        currentDemand = currentForSpeed(speedDemandFor(m_target / loopCountsPerMotorCount(), 0));
         break;
     case Mode::ProfilePosition:
-        currentDemand = currentForSpeed(speedDemandFor(m_target, std::abs(m_profileSpeed)));
+        currentDemand = currentForSpeed(speedDemandFor(m_target / loopCountsPerMotorCount(), std::abs(m_profileSpeed)));
         break;
     case Mode::PositionOut:
         currentDemand = currentForSpeed(speedDemandFor(m_target * kCountsPerTurn * ratio / kOutputCountsPerTurn, 0));

@@ -8,9 +8,11 @@
 
 // The inside of a simulated joint module, shared by the module of the own protocol and the
 // CANopen drive: the parameter store (working values, the saved copy that survives a power cycle,
-// the factory defaults) and a first-order motion model in the module's units (position counts,
-// 65536 per motor turn; speed 0.01 Hz; current mA). Deterministic: time passes only through
-// advance(). Not thread-safe; the owning device locks around it.
+// the factory defaults) and a first-order motion model in the module's units (speed 0.01 Hz,
+// current mA). Its position loop (present position, position targets and limits) counts the motor
+// encoder, 65536 a motor turn, or, on a module with an output encoder, that encoder, 262144 an
+// output turn. Deterministic: time passes only through advance(). Not thread-safe; the owning
+// device locks around it.
 class SimJointState
 {
 public:
@@ -34,6 +36,7 @@ public:
         int8_t modelNumber = 5; // actuator type (bits 8-15 of the motor model word)
         bool bVariant = false;  // brake fitted: bits 24-31 non-zero
         int32_t ratio = 101;
+        int encoders = 1; // 2: the position loop counts the output encoder
         int32_t hardwareVersion = 0x01020003;
         int32_t softwareVersion = 0x00020108;
     };
@@ -74,7 +77,8 @@ public:
 
     Mode mode() const { return m_mode; }
     int runModeIndex() const; // request type - 1500 of the current mode
-    double position() const { return m_position; }
+    double position() const { return m_position; } // motor encoder counts
+    double loopPosition() const { return m_position * loopCountsPerMotorCount(); } // position loop counts
     double speed() const { return m_speed; }
     double current() const { return m_current; }
     double filteredCurrent() const { return m_filteredCurrent; }
@@ -102,6 +106,7 @@ public:
 private:
     static uint16_t key(uint8_t group, uint8_t index) { return uint16_t(group << 8 | index); }
     int32_t stored(uint8_t group, uint8_t index) const;
+    double loopCountsPerMotorCount() const;
     void checkFaults();
     void stepOnce(double dt);
     void stepFrictionOutput(double dt, double kt, double ratio);

@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     slowJoint.moduleId = 12;
     slowJoint.bitRateKbps = 500;
     slowJoint.identity.modelNumber = 9;
+    slowJoint.identity.encoders = 2;
     canBus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(slowJoint));
     SimCanBusServer canServer(canBus);
     if (!canServer.start(simcan::defaultEndpoint()))

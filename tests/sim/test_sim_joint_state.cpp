@@ -163,3 +163,38 @@ TEST(SimJointState, AMovingOutputComesToRestWhenTheTorqueFallsBelowTheFriction)
 }
 
 } // namespace
+
+// A module with an output encoder closes its position loop on it: the present position, the
+// position targets and the limits count 262144 an output turn, whatever the ratio; a module
+// without one counts 65536 a motor turn.
+TEST(SimJointState, ThePositionLoopCountsTheOutputEncoderWhenThereIsOne)
+{
+    using namespace jointparam;
+    struct Case {
+        int encoders;
+        double countsPerOutputTurn;
+    };
+    for (const Case c : {Case{2, 262144.0}, Case{1, 65536.0 * 81}}) {
+        SCOPED_TRACE(c.encoders);
+        SimJointState::Identity id;
+        id.ratio = 81;
+        id.encoders = c.encoders;
+        SimJointState s(id);
+        // A quarter output turn in PT mode, as the PT window commands it.
+        ASSERT_TRUE(s.commandPt(200, 5, M_PI / 2, 0, 0));
+        s.advance(3.0);
+        ASSERT_NEAR(s.outputPositionRad(), M_PI / 2, 0.05);
+        const double turns = s.outputPositionRad() / (2 * M_PI);
+        EXPECT_NEAR(s.readParam(kGroupPosition, idx::PositionActual), turns * c.countsPerOutputTurn, 1);
+        EXPECT_NEAR(s.readParam(kGroupOutput, idx::PositionOutActual), turns * 262144, 1) << "the output side as ever";
+        // Back to -20 degrees by a position target in the loop's counts.
+        ASSERT_TRUE(s.command(SimJointState::Mode::Position, -c.countsPerOutputTurn * 20 / 360));
+        s.advance(5.0);
+        EXPECT_NEAR(s.outputPositionRad() * 180 / M_PI, -20, 0.1);
+        // A limit in the loop's counts bounds the output angle.
+        ASSERT_TRUE(s.writeParam(kGroupPosition, idx::MaxPosition, int32_t(c.countsPerOutputTurn * 10 / 360)));
+        ASSERT_TRUE(s.command(SimJointState::Mode::Position, c.countsPerOutputTurn));
+        s.advance(5.0);
+        EXPECT_NEAR(s.outputPositionRad() * 180 / M_PI, 10, 0.1);
+    }
+}
