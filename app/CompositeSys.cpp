@@ -51,6 +51,7 @@ CompositeSys::CompositeSys(QObject *parent)
     // The relay comes first: QML sees a reply before the cache takes it.
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::sigGetParameterRspToDialog);
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::onSigGetParameterRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigParameterRspToRequester, this, &CompositeSys::sigParameterRspToRequester);
     connect(&motorMng, &MotorOperMng::sigGetVersionToDialog, this, &CompositeSys::sigGetVersionToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialog, this, &CompositeSys::sigMotorDataRspToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialogMul, this, &CompositeSys::sigMotorDataRspToDialogMul);

@@ -173,8 +173,9 @@ CWindow {
              "yi10", "+/-2147483647")
     }
 
-    // A later reply for the joint (the workspace's export of all parameters asks for one)
-    // rebuilds the rows with the newer values.
+    // Only the reply to the window's own request at opening builds the rows: the replies that
+    // other windows ask for (samples, version checks, exports) go to them alone.
+    readonly property string replyRequester: "WinParameter"
     function buildTree(object) {
         treeView_setting.clearListModel()
         if (isOwnProtocol())
@@ -186,7 +187,7 @@ CWindow {
     onOpened: {
         treeView_setting.treeViewCtrlId = dialogCtrlId
         treeView_setting.name = jointRecord ? String(jointRecord.name) : ""
-        CompositeSys.getTreeViewLocalParameter(dialogCtrlId, dialogCanType)
+        CompositeSys.getTreeViewLocalParameter(dialogCtrlId, dialogCanType, replyRequester)
     }
     onClosed: {
         sigDelete()
@@ -197,8 +198,8 @@ CWindow {
 
     Connections {
         target: CompositeSys
-        function onSigGetParameterRspToDialog(ctrlId, object) {
-            if (ctrlId === winParameter.dialogCtrlId)
+        function onSigParameterRspToRequester(ctrlId, requester, object) {
+            if (ctrlId === winParameter.dialogCtrlId && requester === winParameter.replyRequester)
                 winParameter.buildTree(object)
         }
         function onSigSetParaAuditRslt(ctrlId, setParaReqType, auditRslt, rsltParaValue) {
