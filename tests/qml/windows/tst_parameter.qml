@@ -130,6 +130,27 @@ Item {
             compare(titles(tree, "电压"), ["最大电压(V)", "最小电压(V)"])
         }
 
+        // Groups and rows keep their source texts and are shown in the chosen language; a switch
+        // retranslates the open tree without a new reply.
+        function test_captionsFollowTheLanguage() {
+            var tree = open(0, ownReply({}))
+            tryVerify(function () { return findChild(tree, "group_温度保护") !== null }, 1000)
+            var header = findChild(findChild(tree, "group_温度保护"), "caption")
+            compare(header.text, "温度保护")
+            tryVerify(function () { return findChild(tree, "row_位置环比例") !== null }, 1000)
+            var caption = findChild(findChild(tree, "row_位置环比例"), "caption")
+            compare(caption.text, "位置环比例")
+            CTranslator.updateLanguage(1)
+            try {
+                compare(header.text, "Temperature protection")
+                compare(caption.text, "Position loop P")
+                compare(row(tree, "PID", "位置环比例").value, "100", "values stay")
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+            compare(caption.text, "位置环比例")
+        }
+
         // (reply changes, serial number) -> the rows of a group, or the group absent (null).
         function test_rowsOfTheOwnProtocolTree_data() {
             var fullPid = ["位置环比例", "位置环微分", "速度环比例", "速度环积分", "电流环比例", "电流环积分",
