@@ -237,6 +237,9 @@ public:
     Q_INVOKABLE QString getMotorModelDescription(QString actuatorType) const;
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
+    // The joints whose parameters an export would write: those the facade holds and has a
+    // parameter reply of. None: an export writes nothing and says so.
+    Q_INVOKABLE int parameterExportCount() const;
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 
@@ -355,6 +358,7 @@ private:
     void onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QByteArray &data);
     void finishModuleSnRead(int ctrlId);
     void stopAllJoints();
+    bool isParameterExportable(int ctrlId) const;
 
     QPointer<QObject> modelViewRoot;
     MotorOperMng motorMng;
