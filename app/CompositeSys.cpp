@@ -51,6 +51,7 @@ CompositeSys::CompositeSys(QObject *parent)
     // The relay comes first: QML sees a reply before the cache takes it.
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::sigGetParameterRspToDialog);
     connect(&motorMng, &MotorOperMng::sigGetParameterRspToDialog, this, &CompositeSys::onSigGetParameterRspToDialog);
+    connect(&motorMng, &MotorOperMng::sigParameterRspToRequester, this, &CompositeSys::sigParameterRspToRequester);
     connect(&motorMng, &MotorOperMng::sigGetVersionToDialog, this, &CompositeSys::sigGetVersionToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialog, this, &CompositeSys::sigMotorDataRspToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialogMul, this, &CompositeSys::sigMotorDataRspToDialogMul);
@@ -281,6 +282,8 @@ void CompositeSys::setName(int ctrlId, QString name)
 
 void CompositeSys::remove(int ctrlId)
 {
+    // A removed joint's last reply would otherwise be exported as a nameless row.
+    paraReplyCache.remove(ctrlId);
     moduleSnByCtrlId.remove(ctrlId);
     if (motorMng.isMotorExist(ctrlId))
         motorMng.rmvMotor(ctrlId);
@@ -541,6 +544,8 @@ void CompositeSys::stopAction(QString actionName)
 QVariant CompositeSys::invokeModelView(const QString &objectName, const QString &method, const QString &name,
                                        const QString &field) const
 {
+    if (name.isEmpty())
+        return {}; // no object has an empty name
     if (modelViewRoot)
         return callModelView(modelViewRoot, objectName, method, name, field);
     auto *engine = qobject_cast<QQmlApplicationEngine *>(parent());
@@ -967,9 +972,20 @@ QString CompositeSys::getMotorActuatorTypeDescription(int ctrlId) const
     return kUnknownModel;
 }
 
+bool CompositeSys::isParameterExportable(int ctrlId) const
+{
+    return motorMng.isMotorExist(ctrlId) && !getName(ctrlId).isEmpty();
+}
+
+int CompositeSys::parameterExportCount() const
+{
+    const QList<int> ids = paraReplyCache.keys();
+    return static_cast<int>(std::count_if(ids.cbegin(), ids.cend(), [this](int id) { return isParameterExportable(id); }));
+}
+
 bool CompositeSys::outPutAllparameter(QString filePath)
 {
-    if (paraReplyCache.isEmpty() || filePath.isEmpty())
+    if (parameterExportCount() == 0 || filePath.isEmpty())
         return false;
     QSaveFile file(localFilePath(filePath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -991,6 +1007,8 @@ bool CompositeSys::outPutAllparameter(QString filePath)
     QList<QPair<int, QString>> rows;
     for (auto it = paraReplyCache.constBegin(); it != paraReplyCache.constEnd(); ++it) {
         const int ctrlId = it.key();
+        if (!isParameterExportable(ctrlId))
+            continue;
         const QJsonObject &reply = it.value();
         const QString name = getName(ctrlId);
         const QVariant appId = invokeModelView("modelView3D", "getListmodelValue", name, "appId");

@@ -80,7 +80,11 @@ public:
     }
     Q_INVOKABLE QStringList startSearchHand();
 
-    Q_INVOKABLE int getParameter(int ctrlId, QVariantList types) { return motorMng.getParameter(ctrlId, types); }
+    // With a `requester` the reply comes back as sigParameterRspToRequester to that window alone.
+    Q_INVOKABLE int getParameter(int ctrlId, QVariantList types, QString requester = QString())
+    {
+        return motorMng.getParameter(ctrlId, types, requester);
+    }
     Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, QVariant value)
     {
         return motorMng.setParameter(ctrlId, requestType, value);
@@ -89,9 +93,9 @@ public:
     Q_INVOKABLE float getKpdPara(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
     Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);
-    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType)
+    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType, QString requester = QString())
     {
-        return motorMng.getTreeViewLocalParameter(ctrlId, canType);
+        return motorMng.getTreeViewLocalParameter(ctrlId, canType, requester);
     }
     Q_INVOKABLE int getVersionParameter(int ctrlId, int canType) { return motorMng.getVersionParameter(ctrlId, canType); }
     Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId) { return motorMng.getPiecewisePIDParameter(ctrlId); }
@@ -239,6 +243,9 @@ public:
     Q_INVOKABLE QString getMotorModelDescription(QString actuatorType) const;
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
+    // The joints whose parameters an export would write: those the facade holds and has a
+    // parameter reply of. None: an export writes nothing and says so.
+    Q_INVOKABLE int parameterExportCount() const;
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 
@@ -302,6 +309,7 @@ signals:
     void sigGetParameterRsp(int ctrlId, QJsonObject object);
     void sigPtiDataChg(int ctrlId, QJsonObject object);
     void sigGetParameterRspToDialog(int ctrlId, QJsonObject object);
+    void sigParameterRspToRequester(int ctrlId, QString requester, QJsonObject object);
     void sigGetVersionToDialog(int ctrlId, QJsonObject object);
     void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
     void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
@@ -356,6 +364,7 @@ private:
     void onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QByteArray &data);
     void finishModuleSnRead(int ctrlId);
     void stopAllJoints();
+    bool isParameterExportable(int ctrlId) const;
 
     QPointer<QObject> modelViewRoot;
     MotorOperMng motorMng;

@@ -496,7 +496,12 @@
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
-        <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
+        <source>参数导出失败：文件无法写入 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="251"/>
+        <source>没有可导出的关节参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -496,8 +496,13 @@
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
-        <source>参数导出失败：没有可导出的关节参数或文件无法写入</source>
-        <translation>Export failed: no joint parameters to export, or the file cannot be written</translation>
+        <source>参数导出失败：文件无法写入 %1</source>
+        <translation>Export failed: the file cannot be written: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="251"/>
+        <source>没有可导出的关节参数</source>
+        <translation>No joint parameters to export</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="267"/>

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <cstdint>
 
@@ -26,6 +27,9 @@ public:
     // Nothing answered or timed out yet.
     bool isAwaitingAll() const { return m_awaited.size() == m_types.size(); }
     bool isDone() const { return m_done; }
+    // The window the reply goes to; empty: every window of the joint hears it.
+    const QString &requester() const { return m_requester; }
+    void setRequester(const QString &requester) { m_requester = requester; }
 
     void onValue(uint16_t type, int value);
     void onTimeout(uint16_t type);
@@ -41,6 +45,7 @@ private:
     QList<uint16_t> m_types;
     QList<uint16_t> m_awaited;
     QMap<uint16_t, int> m_values;
+    QString m_requester;
     Kind m_kind;
     int m_canType;
     QTimer *m_timer; // child

@@ -317,7 +317,8 @@ int MotorOper::localPara(uint16_t type, int fallback) const
     return m_cache.value(queryKey(slot.group, slot.index), fallback);
 }
 
-MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat)
+MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat,
+                                          const QString &requester)
 {
     if (kind == MotorGetParaMng::Plain) {
         // A plain read asked again while the same read is still wholly in flight is that read:
@@ -326,12 +327,13 @@ MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind
         // (and reported) by the next answer.
         for (MotorGetParaMng *pending : std::as_const(m_multiReads)) {
             if (pending->kind() == MotorGetParaMng::Plain && !pending->isDone() && pending->isAwaitingAll()
-                && pending->types() == types)
+                && pending->types() == types && pending->requester() == requester)
                 return pending;
         }
     }
     auto *request = new MotorGetParaMng(types, static_cast<MotorGetParaMng::Kind>(kind), canType,
                                         interval * (repeat + 2) + 500, this);
+    request->setRequester(requester);
     m_multiReads.append(request);
     connect(request, &MotorGetParaMng::sigFinished, this, [this](MotorGetParaMng *done) {
         m_multiReads.removeOne(done);

@@ -71,7 +71,8 @@ public:
     bool hasLocalPara(uint16_t type) const;
     int localPara(uint16_t type, int fallback = 0) const;
     // Starts a multi-parameter read; the finished request comes as sigMultiParaFinished.
-    MotorGetParaMng *getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat);
+    MotorGetParaMng *getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat,
+                                   const QString &requester = QString());
     // Reads the values the pages show, to fill the cache after connecting.
     void primeCache(const QList<uint16_t> &types);
 

@@ -376,12 +376,15 @@ QJsonObject MotorOperMng::formatParameters(const MotorOper &oper, const QList<ui
 
 // Each request collects its own answers: a reply is measured against the keys of its own
 // request, so a small request (a PT window's 11 keys) is never dropped for a larger tree request
-// of some other joint or window.
-void MotorOperMng::emitParameters(int ctrlId, const QJsonObject &object, int expectedSize)
+// of some other joint or window. A reply with a requester goes to that window alone, so one
+// window's sampling never rebuilds another window's rows.
+void MotorOperMng::emitParameters(int ctrlId, const QJsonObject &object, int expectedSize, const QString &requester)
 {
     if (object.size() < expectedSize)
         return;
-    if (isDialog(ctrlId))
+    if (!requester.isEmpty())
+        emit sigParameterRspToRequester(ctrlId, requester, object);
+    else if (isDialog(ctrlId))
         emit sigGetParameterRspToDialog(ctrlId, object);
     else
         emit sigGetParameterRsp(ctrlId, object);
@@ -412,10 +415,10 @@ void MotorOperMng::onMultiParaFinished(int ctrlId, MotorGetParaMng *request)
     if (request->kind() == MotorGetParaMng::Plain && request->values().isEmpty())
         return; // nothing answered: not reported
     emitParameters(ctrlId, formatParameters(*oper, request->types(), request->values()),
-                   static_cast<int>(formatParameters(*oper, request->types(), {}).size()));
+                   static_cast<int>(formatParameters(*oper, request->types(), {}).size()), request->requester());
 }
 
-int MotorOperMng::getParameter(int ctrlId, const QVariantList &types)
+int MotorOperMng::getParameter(int ctrlId, const QVariantList &types, const QString &requester)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
@@ -426,27 +429,27 @@ int MotorOperMng::getParameter(int ctrlId, const QVariantList &types)
         if (!paratables::name(type).isEmpty())
             list << type;
     }
-    oper->getParameters(list, MotorGetParaMng::Plain, 0, 20, queryRepeatFor(*oper));
+    oper->getParameters(list, MotorGetParaMng::Plain, 0, 20, queryRepeatFor(*oper), requester);
     return 0;
 }
 
-int MotorOperMng::getTreeViewParameter(int ctrlId, int canType)
+int MotorOperMng::getTreeViewParameter(int ctrlId, int canType, const QString &requester)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
     const QList<uint16_t> types = treeViewTypes(canType);
-    oper->getParameters(types, MotorGetParaMng::Tree, canType, 20, queryRepeatFor(*oper));
+    oper->getParameters(types, MotorGetParaMng::Tree, canType, 20, queryRepeatFor(*oper), requester);
     return 0;
 }
 
-int MotorOperMng::getTreeViewLocalParameter(int ctrlId, int canType)
+int MotorOperMng::getTreeViewLocalParameter(int ctrlId, int canType, const QString &requester)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
     const QJsonObject object = formatParameters(*oper, treeViewTypes(canType), {});
-    emitParameters(ctrlId, object, static_cast<int>(object.size()));
+    emitParameters(ctrlId, object, static_cast<int>(object.size()), requester);
     return 0;
 }
 

@@ -66,15 +66,17 @@ public:
     Q_INVOKABLE void appendCtrlId(int ctrlId) { appendCtrlIdToCompositeSysList(ctrlId); }
     Q_INVOKABLE bool isConnected(int ctrlId) const;
 
-    Q_INVOKABLE int getParameter(int ctrlId, const QVariantList &types);
+    // A request naming a `requester` is answered to that window alone, by
+    // sigParameterRspToRequester; without one the reply goes to every window of the joint.
+    Q_INVOKABLE int getParameter(int ctrlId, const QVariantList &types, const QString &requester = QString());
     Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, const QVariant &value);
     Q_INVOKABLE int getLocalPara(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE int getKpdPara(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE int getLocalPTParam(int ctrlId);
     Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
     Q_INVOKABLE int getMotionEncoderNum(int ctrlId) const;
-    Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);
-    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType);
+    Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType, const QString &requester = QString());
+    Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType, const QString &requester = QString());
     Q_INVOKABLE int getVersionParameter(int ctrlId, int canType);
     Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId);
     Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1);
@@ -121,6 +123,8 @@ signals:
     void needUserAction(QString msg);
     void sigGetParameterRsp(int ctrlId, QJsonObject object);
     void sigGetParameterRspToDialog(int ctrlId, QJsonObject object);
+    // The reply of a request that named its requester, for that window only.
+    void sigParameterRspToRequester(int ctrlId, QString requester, QJsonObject object);
     void sigGetVersionToDialog(int ctrlId, QJsonObject object);
     void sigGetPiecewisePIDRsp(int ctrlId, QJsonObject obj);
     void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
@@ -150,7 +154,7 @@ private:
     bool isDialog(int ctrlId) const { return m_dialogCtrlIds.contains(ctrlId); }
     int connectWithRecord(int ctrlId, const tagMasterConnPara &para);
     void onMultiParaFinished(int ctrlId, MotorGetParaMng *request);
-    void emitParameters(int ctrlId, const QJsonObject &object, int expectedSize);
+    void emitParameters(int ctrlId, const QJsonObject &object, int expectedSize, const QString &requester);
     void onPollTick();
     void onSampleTick();
     void onTemperatureTick();

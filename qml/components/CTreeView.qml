@@ -27,6 +27,9 @@ Item {
     property int imageSize: 18
     property int spacingNum: 10
     property color contentDefaultTextColor: gConfig.rectTextColor
+    // The translation context of the host's captions. When set, groups and rows hold the source
+    // texts and are shown in the current language, so a language switch needs no refill.
+    property string translationContext: ""
     readonly property alias model: groupModel
 
     signal openPrompt(string ret, string type)
@@ -38,6 +41,7 @@ Item {
     readonly property var baudRates: [1000, 500, 250, 125, 100, 50]
 
     function setSubmitState(state) { submitState = state }
+    function shownText(text) { return translationContext === "" ? text : qsTranslate(translationContext, text) }
 
     function clearListModel() {
         groupModel.clear()
@@ -336,8 +340,9 @@ Item {
                             source: groupBox.groupSource
                         }
                         CText {
+                            objectName: "caption"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: groupBox.groupName
+                            text: root.shownText(groupBox.groupName)
                             textFormat: Text.PlainText
                             type: DesignCode.SmallTitle
                             color: root.contentDefaultTextColor
@@ -404,9 +409,10 @@ Item {
                             anchors.bottomMargin: 6
                             Item { width: rowItem.spacerWidth; height: 1 }
                             CText {
+                                objectName: "caption"
                                 width: rowItem.captionWidth
                                 height: root.itemHeight
-                                text: rowItem.titleName
+                                text: root.shownText(rowItem.titleName)
                                 textFormat: Text.PlainText
                                 type: DesignCode.SmallTitle
                                 color: root.contentDefaultTextColor

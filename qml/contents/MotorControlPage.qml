@@ -126,94 +126,94 @@ CPage {
         function text(group, icon, title, getType, member, shown) {
             t.addModelData(group, icon, title, getType, getType, member, "text", 1, "", shown)
         }
-        edit("PID", pid, qsTr("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0~10000")
-        edit("PID", pid, qsTr("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0~10000")
+        edit("PID", pid, QT_TR_NOOP("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0~10000")
+        edit("PID", pid, QT_TR_NOOP("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0~10000")
         if (!piecewise) {
-            edit("PID", pid, qsTr("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1~9999")
-            edit("PID", pid, qsTr("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1~9999")
+            edit("PID", pid, QT_TR_NOOP("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0~10000")
         }
         adaptationPid = piecewise ? 1 : 0
         if (hasValue(object, "GET_CURRENT_KP")) {
-            edit("PID", pid, qsTr("电流环比例"), P.SET_CURRENT_KP, P.GET_CURRENT_KP, "GET_CURRENT_KP", "number50", "0~10000")
-            edit("PID", pid, qsTr("电流环积分"), P.SET_CURRENT_KI, P.GET_CURRENT_KI, "GET_CURRENT_KI", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("电流环比例"), P.SET_CURRENT_KP, P.GET_CURRENT_KP, "GET_CURRENT_KP", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("电流环积分"), P.SET_CURRENT_KI, P.GET_CURRENT_KI, "GET_CURRENT_KI", "number50", "0~10000")
         }
         if (hasValue(object, "GET_TORQUE_KP")) {
-            edit("PID", pid, qsTr("扭矩环比例"), P.SET_TORQUE_KP, P.GET_TORQUE_KP, "GET_TORQUE_KP", "number50", "0~10000")
-            edit("PID", pid, qsTr("扭矩环积分"), P.SET_TORQUE_KI, P.GET_TORQUE_KI, "GET_TORQUE_KI", "number50", "0~10000")
-            edit("PID", pid, qsTr("扭矩环微分"), P.SET_TORQUE_KD, P.GET_TORQUE_KD, "GET_TORQUE_KD", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("扭矩环比例"), P.SET_TORQUE_KP, P.GET_TORQUE_KP, "GET_TORQUE_KP", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("扭矩环积分"), P.SET_TORQUE_KI, P.GET_TORQUE_KI, "GET_TORQUE_KI", "number50", "0~10000")
+            edit("PID", pid, QT_TR_NOOP("扭矩环微分"), P.SET_TORQUE_KD, P.GET_TORQUE_KD, "GET_TORQUE_KD", "number50", "0~10000")
         }
         var temp = gConfig.treeGroupIconTemp
         if (hasValue(object, "GET_CIRCUIT_TEMP_PROTECTION")) {
-            edit(qsTr("温度保护"), temp, qsTr("板温度保护值(℃)"), P.SET_CIRCUIT_TEMP_PROTECTION,
+            edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("板温度保护值(℃)"), P.SET_CIRCUIT_TEMP_PROTECTION,
                  P.GET_CIRCUIT_TEMP_PROTECTION, "GET_CIRCUIT_TEMP_PROTECTION", "number100", "0~100")
-            edit(qsTr("温度保护"), temp, qsTr("电机温度保护值(℃)"), P.SET_MOTOR_TEMP_PROTECTION,
+            edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("电机温度保护值(℃)"), P.SET_MOTOR_TEMP_PROTECTION,
                  P.GET_MOTOR_TEMP_PROTECTION, "GET_MOTOR_TEMP_PROTECTION", "number100", "0~100")
         }
         var volt = gConfig.treeGroupIconVoltage
         if (hasValue(object, "GET_MAX_VOLTAGE")) {
-            edit(qsTr("电压"), volt, qsTr("最大电压(V)"), P.SET_MAX_VOLTAGE, P.GET_MAX_VOLTAGE, "GET_MAX_VOLTAGE", "number100", "20~60")
-            edit(qsTr("电压"), volt, qsTr("最小电压(V)"), P.SET_MIN_VOLTAGE, P.GET_MIN_VOLTAGE, "GET_MIN_VOLTAGE", "number100", "20~60")
+            edit(QT_TR_NOOP("电压"), volt, QT_TR_NOOP("最大电压(V)"), P.SET_MAX_VOLTAGE, P.GET_MAX_VOLTAGE, "GET_MAX_VOLTAGE", "number100", "20~60")
+            edit(QT_TR_NOOP("电压"), volt, QT_TR_NOOP("最小电压(V)"), P.SET_MIN_VOLTAGE, P.GET_MIN_VOLTAGE, "GET_MIN_VOLTAGE", "number100", "20~60")
         }
         var accel = gConfig.treeGroupIconAccel
-        edit(qsTr("加速度"), accel, qsTr("最大正向加速度(0.01Hz/ms)"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL,
+        edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("最大正向加速度(0.01Hz/ms)"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL,
              "GET_MAX_APP_ACCEL", "number100", "0~100")
-        edit(qsTr("加速度"), accel, qsTr("最大反向加速度(0.01Hz/ms)"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL,
+        edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("最大反向加速度(0.01Hz/ms)"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL,
              "GET_MIN_APP_ACCEL", "number-100", "-100~0")
         if (hasValue(object, "GET_CONTOUR_ACCEL"))
-            edit(qsTr("加速度"), accel, qsTr("轮廓加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL, P.GET_CONTOUR_ACCEL,
+            edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("轮廓加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL, P.GET_CONTOUR_ACCEL,
                  "GET_CONTOUR_ACCEL", "number80", "0~1310720(cnt/s^2)")
         if (hasValue(object, "GET_CONTOUR_ACCEL_ACCEL"))
-            edit(qsTr("加速度"), accel, qsTr("轮廓加加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL_ACCEL,
+            edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("轮廓加加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL_ACCEL,
                  P.GET_CONTOUR_ACCEL_ACCEL, "GET_CONTOUR_ACCEL_ACCEL", "number80", "0~1310720(cnt/s^3)")
         var cur = gConfig.treeGroupIconCurrent
-        edit(qsTr("电流"), cur, qsTr("最大正电流(mA)"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
+        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大正电流(mA)"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
              "number60", "0~100000")
-        edit(qsTr("电流"), cur, qsTr("最小负电流(mA)"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
+        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最小负电流(mA)"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
              "number-60", "-100000~0")
-        t.addModelData(qsTr("电流"), cur, qsTr("最大电流绝对值(mA)"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
+        t.addModelData(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大电流绝对值(mA)"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
                        "GET_MAX_CURR_ABSOLUTE", "text", 1, "number50", object["GET_MAX_CURR_ABSOLUTE"])
         var spd = gConfig.treeGroupIconSpeed
-        edit(qsTr("速度"), spd, qsTr("最大正向允许速度(0.01Hz)"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED,
+        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大正向允许速度(0.01Hz)"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED,
              "GET_MAX_APP_SPEED", record.typeMax, record.rangeMax)
-        edit(qsTr("速度"), spd, qsTr("最大反向允许速度(0.01Hz)"), P.SET_MIN_APP_SPEED, P.GET_MIN_APP_SPEED,
+        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大反向允许速度(0.01Hz)"), P.SET_MIN_APP_SPEED, P.GET_MIN_APP_SPEED,
              "GET_MIN_APP_SPEED", record.typeMin, record.rangeMin)
         var pos = gConfig.treeGroupIconPosition
-        edit(qsTr("位置"), pos, qsTr("位置偏移(cnt)"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("位置偏移(cnt)"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
              "yi10", "+/-2147483647")
-        edit(qsTr("位置"), pos, qsTr("最大正向位置(cnt)"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大正向位置(cnt)"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
              "GET_MAX_APP_POSITION", "yi10", "+/-2147483647")
-        edit(qsTr("位置"), pos, qsTr("最大反向位置(cnt)"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大反向位置(cnt)"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
              "GET_MIN_APP_POSITION", "yi10", "+/-2147483647")
-        text(qsTr("位置"), pos, qsTr("编码偏移"), P.GET_ENCODER_OFFSET, "GET_ENCODER_OFFSET", object["GET_ENCODER_OFFSET"])
+        text(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("编码偏移"), P.GET_ENCODER_OFFSET, "GET_ENCODER_OFFSET", object["GET_ENCODER_OFFSET"])
         if (hasValue(object, "GET_OUT_POSITION_OFFSET"))
-            edit(qsTr("位置"), pos, qsTr("输出端位置偏移(cnt)"), P.SET_OUT_POSITION_OFFSET, P.GET_OUT_POSITION_OFFSET,
+            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端位置偏移(cnt)"), P.SET_OUT_POSITION_OFFSET, P.GET_OUT_POSITION_OFFSET,
                  "GET_OUT_POSITION_OFFSET", "yi10", "+/-2147483647")
         if (hasValue(object, "GET_OUT_MAX_APP_POSITION")) {
-            edit(qsTr("位置"), pos, qsTr("输出端最大正向位置(cnt)"), P.SET_OUT_MAX_APP_POSITION, P.GET_OUT_MAX_APP_POSITION,
+            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端最大正向位置(cnt)"), P.SET_OUT_MAX_APP_POSITION, P.GET_OUT_MAX_APP_POSITION,
                  "GET_OUT_MAX_APP_POSITION", "yi10", "+/-2147483647")
-            edit(qsTr("位置"), pos, qsTr("输出端最大反向位置(cnt)"), P.SET_OUT_MIN_APP_POSITION, P.GET_OUT_MIN_APP_POSITION,
+            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端最大反向位置(cnt)"), P.SET_OUT_MIN_APP_POSITION, P.GET_OUT_MIN_APP_POSITION,
                  "GET_OUT_MIN_APP_POSITION", "yi10", "+/-2147483647")
         }
         addCommonTail(object)
         var basic = gConfig.treeGroupIconBasic
         if (hasValue(object, "GET_NTC_TYPE"))
-            edit(qsTr("基本"), basic, qsTr("温度传感器类型"), P.SET_NTC_TYPE, P.GET_NTC_TYPE, "GET_NTC_TYPE", "number40", "0~9999")
+            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("温度传感器类型"), P.SET_NTC_TYPE, P.GET_NTC_TYPE, "GET_NTC_TYPE", "number40", "0~9999")
         if (hasValue(object, "GET_HARDWARE_VERSION"))
-            text(qsTr("基本"), basic, qsTr("硬件版本号"), P.GET_HARDWARE_VERSION, "GET_HARDWARE_VERSION", object["GET_HARDWARE_VERSION"])
-        text(qsTr("基本"), basic, qsTr("软件版本号"), P.GET_SOFTWARE_VERSION, "GET_SOFTWARE_VERSION", object["GET_SOFTWARE_VERSION"])
+            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("硬件版本号"), P.GET_HARDWARE_VERSION, "GET_HARDWARE_VERSION", object["GET_HARDWARE_VERSION"])
+        text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("软件版本号"), P.GET_SOFTWARE_VERSION, "GET_SOFTWARE_VERSION", object["GET_SOFTWARE_VERSION"])
         if (hasValue(object, "GET_BATTERY_VOLTAGE"))
-            text(qsTr("基本"), basic, qsTr("电池电压"), P.GET_BATTERY_VOLTAGE, "GET_BATTERY_VOLTAGE", object["GET_BATTERY_VOLTAGE"])
+            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("电池电压"), P.GET_BATTERY_VOLTAGE, "GET_BATTERY_VOLTAGE", object["GET_BATTERY_VOLTAGE"])
         if (hasValue(object, "GET_REDUC_RATIO"))
-            edit(qsTr("基本"), basic, qsTr("减速比"), P.SET_REDUC_RATIO, P.GET_REDUC_RATIO, "GET_REDUC_RATIO", "number40", "0~9999")
+            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("减速比"), P.SET_REDUC_RATIO, P.GET_REDUC_RATIO, "GET_REDUC_RATIO", "number40", "0~9999")
         if (hasValue(object, "GET_ENCODER_WORK_MODE"))
-            edit(qsTr("基本"), basic, qsTr("编码器工作模式"), P.SET_ENCODER_WORK_MODE, P.GET_ENCODER_WORK_MODE,
+            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("编码器工作模式"), P.SET_ENCODER_WORK_MODE, P.GET_ENCODER_WORK_MODE,
                  "GET_ENCODER_WORK_MODE", "number40", "0/1")
-        edit(qsTr("基本"), basic, qsTr("8字节指令控制模式"), P.SET_ENCODER_COMMAND_MODE, P.GET_ENCODER_COMMAND_MODE,
+        edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("8字节指令控制模式"), P.SET_ENCODER_COMMAND_MODE, P.GET_ENCODER_COMMAND_MODE,
              "GET_ENCODER_COMMAND_MODE", "number40", "0/1")
         if (hasValue(object, "MOTOR_POLE_PAIR")) {
-            text(qsTr("基本"), basic, qsTr("刹车类型"), P.GET_MOTOR_MODEL, "", object["MOTOR_BRAKE_TYPE"])
-            text(qsTr("基本"), basic, qsTr("电机极对数"), P.GET_MOTOR_MODEL, "", object["MOTOR_POLE_PAIR"])
-            text(qsTr("基本"), basic, qsTr("采样电阻"), P.GET_MOTOR_MODEL, "", object["MOTOR_RESISTOR"])
+            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("刹车类型"), P.GET_MOTOR_MODEL, "", object["MOTOR_BRAKE_TYPE"])
+            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("电机极对数"), P.GET_MOTOR_MODEL, "", object["MOTOR_POLE_PAIR"])
+            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("采样电阻"), P.GET_MOTOR_MODEL, "", object["MOTOR_RESISTOR"])
         }
         maxSpeed = Number(object["GET_MAX_APP_SPEED"]) || 0
         minSpeed = Number(object["GET_MIN_APP_SPEED"]) || 0
@@ -222,9 +222,9 @@ CPage {
     // The bit-rate and CAN-id rows, shared by both protocols.
     function addCommonTail(object) {
         var P = MotorTypeHelper
-        treeView_setting.addModelData(qsTr("波特率"), gConfig.treeGroupIconBaudRate, qsTr("波特率"), P.SET_BAUD_RATE,
+        treeView_setting.addModelData(QT_TR_NOOP("波特率"), gConfig.treeGroupIconBaudRate, QT_TR_NOOP("波特率"), P.SET_BAUD_RATE,
                                       P.SET_BAUD_RATE, "", "comboBox", search_baudRate, "yi10", "")
-        treeView_setting.addModelData(qsTr("基本"), gConfig.treeGroupIconBasic, qsTr("CAN ID"), P.SET_CAN_ID, P.SET_CAN_ID,
+        treeView_setting.addModelData(QT_TR_NOOP("基本"), gConfig.treeGroupIconBasic, QT_TR_NOOP("CAN ID"), P.SET_CAN_ID, P.SET_CAN_ID,
                                       "", "textField", qsTr("%1").arg(tableView_motorSelect.getCurrentID()), "canid", "1-127")
     }
 
@@ -235,37 +235,37 @@ CPage {
             t.addModelData(group, icon, title, setType, getType, member, "textField", object[member], validator, prompt)
         }
         var pid = gConfig.treeGroupIconPid
-        edit("PID", pid, qsTr("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0-10000")
-        edit("PID", pid, qsTr("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0-10000")
-        edit("PID", pid, qsTr("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1-9999")
-        edit("PID", pid, qsTr("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0-10000")
+        edit("PID", pid, QT_TR_NOOP("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0-10000")
+        edit("PID", pid, QT_TR_NOOP("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0-10000")
+        edit("PID", pid, QT_TR_NOOP("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1-9999")
+        edit("PID", pid, QT_TR_NOOP("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0-10000")
         var temp = gConfig.treeGroupIconTemp
-        edit(qsTr("温度保护"), temp, qsTr("板温度保护值"), P.SET_CIRCUIT_TEMP_PROTECTION, P.GET_CIRCUIT_TEMP_PROTECTION,
+        edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("板温度保护值"), P.SET_CIRCUIT_TEMP_PROTECTION, P.GET_CIRCUIT_TEMP_PROTECTION,
              "GET_CIRCUIT_TEMP_PROTECTION", "number100", "0~100")
-        edit(qsTr("温度保护"), temp, qsTr("电机温度保护值"), P.SET_MOTOR_TEMP_PROTECTION, P.GET_MOTOR_TEMP_PROTECTION,
+        edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("电机温度保护值"), P.SET_MOTOR_TEMP_PROTECTION, P.GET_MOTOR_TEMP_PROTECTION,
              "GET_MOTOR_TEMP_PROTECTION", "number100", "0~100")
         var spd = gConfig.treeGroupIconSpeed
-        edit(qsTr("轮廓速度"), spd, qsTr("轮廓加速度"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL, "GET_MAX_APP_ACCEL",
+        edit(QT_TR_NOOP("轮廓速度"), spd, QT_TR_NOOP("轮廓加速度"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL, "GET_MAX_APP_ACCEL",
              "number50", "0~10000")
-        edit(qsTr("轮廓速度"), spd, qsTr("轮廓减速度"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL, "GET_MIN_APP_ACCEL",
+        edit(QT_TR_NOOP("轮廓速度"), spd, QT_TR_NOOP("轮廓减速度"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL, "GET_MIN_APP_ACCEL",
              "number50", "0~10000")
         var cur = gConfig.treeGroupIconCurrent
-        edit(qsTr("电流"), cur, qsTr("最大正电流"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
+        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大正电流"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
              "number60", "0~100000")
-        edit(qsTr("电流"), cur, qsTr("最小负电流"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
+        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最小负电流"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
              "number-60", "-100000~0")
-        t.addModelData(qsTr("电流"), cur, qsTr("最大电流绝对值"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
+        t.addModelData(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大电流绝对值"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
                        "GET_MAX_CURR_ABSOLUTE", "text", 1, "number50", object["GET_MAX_CURR_ABSOLUTE"])
         var tq = gConfig.treeGroupIconTorque
-        edit(qsTr("扭矩"), tq, qsTr("最大扭矩"), P.SET_MAX_TORQUE, P.GET_MAX_TORQUE, "GET_MAX_TORQUE", "number60", "0~100000")
-        edit(qsTr("扭矩"), tq, qsTr("扭矩斜率"), P.SET_TORQUE_SLOPE, P.GET_TORQUE_SLOPE, "GET_TORQUE_SLOPE", "number60", "0~100000")
-        edit(qsTr("速度"), spd, qsTr("最大速度"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED, "GET_MAX_APP_SPEED", "number5", "+/-10000")
+        edit(QT_TR_NOOP("扭矩"), tq, QT_TR_NOOP("最大扭矩"), P.SET_MAX_TORQUE, P.GET_MAX_TORQUE, "GET_MAX_TORQUE", "number60", "0~100000")
+        edit(QT_TR_NOOP("扭矩"), tq, QT_TR_NOOP("扭矩斜率"), P.SET_TORQUE_SLOPE, P.GET_TORQUE_SLOPE, "GET_TORQUE_SLOPE", "number60", "0~100000")
+        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大速度"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED, "GET_MAX_APP_SPEED", "number5", "+/-10000")
         var pos = gConfig.treeGroupIconPosition
-        edit(qsTr("位置"), pos, qsTr("位置偏移"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("位置偏移"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
              "yi10", "+/-2147483647")
-        edit(qsTr("位置"), pos, qsTr("最大正向位置"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大正向位置"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
              "GET_MAX_APP_POSITION", "yi10", "+/-2147483647")
-        edit(qsTr("位置"), pos, qsTr("最大反向位置"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
+        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大反向位置"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
              "GET_MIN_APP_POSITION", "yi10", "+/-2147483647")
         addCommonTail(object)
     }
@@ -703,6 +703,7 @@ CPage {
                 CTreeView {
                     id: treeView_setting
                     objectName: "treeView_setting"
+                    translationContext: "MotorControlPage"
                     x: 6.5
                     y: 28
                     width: rect_motorParam.width

@@ -216,7 +216,10 @@ TEST(CompositeSysOffline, ModelNamesAndFiles)
 
     QTemporaryDir dir;
     const QString path = dir.path() + "/sub/dir/out.csv";
-    sys.onSigGetParameterRspToDialog(3, QJsonObject{{"GET_POSITION_KP", "12"}, {"GET_HARDWARE_VERSION", "00000a05"},
+    const int joint = sys.createMotor();
+    sys.setName(joint, "J1");
+    sys.modMotionPara(joint, QVariantMap{{"ENCODER_NUM", 2}});
+    sys.onSigGetParameterRspToDialog(joint, QJsonObject{{"GET_POSITION_KP", "12"}, {"GET_HARDWARE_VERSION", "00000a05"},
                                                    {"GET_SPEED_KP", "5"}, {"GET_MAX_APP_POSITION", "262144"},
                                                    {"MOTOR_ACTUATOR_TYPE", "11"}, {"GET_MIN_APP_POSITION", "a,\"b\""}});
     ASSERT_TRUE(sys.ensureDirExists(dir.path() + "/sub/dir"));
@@ -279,6 +282,37 @@ TEST(CompositeSysOffline, AllParameterCsvSurvivesItsOwnReader)
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_TRUE(raw.readAll().contains("\"'=HYPERLINK(\"\"x\"\")\"")) << "a spreadsheet sees text, not a formula";
+}
+
+// An export writes the joints the facade still holds: a removed joint's last reply, or a
+// reply of an id that names no joint, is no row; with none left nothing is written at all.
+TEST(CompositeSysOffline, AnExportWritesOnlyTheJointsStillHeld)
+{
+    CompositeSys sys;
+    QTemporaryDir dir;
+    const int kept = sys.createMotor();
+    const int removed = sys.createMotor();
+    sys.setName(kept, "Kept");
+    sys.setName(removed, "Removed");
+    const QJsonObject reply{{"GET_POSITION_KP", "12"}};
+    for (int id : {kept, removed, 40})
+        sys.onSigGetParameterRspToDialog(id, reply);
+    EXPECT_EQ(sys.parameterExportCount(), 2) << "an id without a joint is not exported";
+    sys.remove(removed);
+    EXPECT_EQ(sys.parameterExportCount(), 1);
+
+    const QString path = dir.path() + "/all.csv";
+    ASSERT_TRUE(sys.outPutAllparameter(path));
+    FileOper reader;
+    const QVariantList rows = reader.parseCSVFile(path).value("rows").toList();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toStringList().value(0), "Kept");
+
+    sys.remove(kept);
+    EXPECT_EQ(sys.parameterExportCount(), 0);
+    const QString none = dir.path() + "/none.csv";
+    EXPECT_FALSE(sys.outPutAllparameter(none));
+    EXPECT_FALSE(QFile::exists(none)) << "nothing to export creates no file";
 }
 
 } // namespace

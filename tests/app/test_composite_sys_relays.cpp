@@ -69,6 +69,7 @@ const Relay kRelays[] = {
     {"joints", "sigGetParameterRsp(int,QJsonObject)"},
     {"joints", "sigPtiDataChg(int,QJsonObject)"},
     {"joints", "sigGetParameterRspToDialog(int,QJsonObject)"},
+    {"joints", "sigParameterRspToRequester(int,QString,QJsonObject)"},
     {"joints", "sigGetVersionToDialog(int,QJsonObject)"},
     {"joints", "sigMotorDataRspToDialog(int,MotorData)"},
     {"joints", "sigMotorDataRspToDialogMul(int,QList<MotorData>)"},

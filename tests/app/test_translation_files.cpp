@@ -115,11 +115,12 @@ std::string failureTable(const QStringList &failures)
            + failures.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// The texts the QML marks for translation, keyed as lupdate keys them: the file's base name
-// is the context. Only plain literals are used in qml/, which is all lupdate can extract.
+// The texts the QML marks for translation (qsTr, or QT_TR_NOOP for a text translated where it
+// is shown), keyed as lupdate keys them: the file's base name is the context. Only plain
+// literals are used in qml/, which is all lupdate can extract.
 std::vector<std::pair<QString, QString>> qmlTexts(const QString &root)
 {
-    static const QRegularExpression call(QStringLiteral(R"re(\bqsTr\(\s*"((?:[^"\\]|\\.)*)"\s*[,)])re"));
+    static const QRegularExpression call(QStringLiteral(R"re(\b(?:qsTr|QT_TR_NOOP)\(\s*"((?:[^"\\]|\\.)*)"\s*[,)])re"));
     static const QRegularExpression blockComment(QStringLiteral(R"(/\*.*?\*/)"),
                                                  QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression lineComment(QStringLiteral(R"(^\s*//[^\n]*)"),

@@ -275,6 +275,45 @@ TEST_F(MotorOperMngTest, SmallRepliesFollowALargerTreeRequest)
     EXPECT_EQ(version.count(), 1);
 }
 
+// A request that names its window is answered to that window alone; one without a name goes to
+// every window of the joint, as before. Two windows asking the same keys at once both get theirs.
+TEST_F(MotorOperMngTest, AReplyGoesToTheWindowThatAskedForIt)
+{
+    const int a = connectJoint(5, "J1");
+    mng->appendCtrlIdToCompositeSysList(a);
+    QSignalSpy broadcast(mng.get(), &MotorOperMng::sigGetParameterRspToDialog);
+    QSignalSpy routed(mng.get(), &MotorOperMng::sigParameterRspToRequester);
+    const auto requesters = [&] {
+        QStringList out;
+        for (const QList<QVariant> &reply : routed)
+            out << reply.at(1).toString();
+        out.sort();
+        return out;
+    };
+
+    ASSERT_EQ(mng->getTreeViewLocalParameter(a, 0, "WinParameter"), 0);
+    ASSERT_EQ(routed.count(), 1) << "a cached tree is answered at once";
+    EXPECT_EQ(routed.last().at(0).toInt(), a);
+    EXPECT_TRUE(routed.last().at(2).toJsonObject().contains("GET_POSITION_KP"));
+    EXPECT_EQ(broadcast.count(), 0);
+
+    ASSERT_EQ(mng->getTreeViewLocalParameter(a, 0), 0);
+    EXPECT_EQ(broadcast.count(), 1) << "without a requester every window hears it";
+    EXPECT_EQ(routed.count(), 1);
+
+    ASSERT_EQ(mng->getParameter(a, {P::GET_POSITION_OFFSET}, "DialogAutoSetPara"), 0);
+    ASSERT_EQ(mng->getParameter(a, {P::GET_POSITION_OFFSET}, "WinResponseTimeAnalysis"), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return routed.count() == 3; }, 3000));
+    EXPECT_EQ(requesters(), (QStringList{"DialogAutoSetPara", "WinParameter", "WinResponseTimeAnalysis"}));
+    EXPECT_EQ(broadcast.count(), 1) << "a routed sample reaches no other window";
+    EXPECT_EQ(routed.last().at(2).toJsonObject().keys(), QStringList{"GET_POSITION_OFFSET"});
+
+    ASSERT_EQ(mng->getParameter(a, {P::GET_POSITION_OFFSET}), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return broadcast.count() == 2; }, 3000));
+    EXPECT_EQ(routed.count(), 3);
+    EXPECT_EQ(mng->getTreeViewLocalParameter(a + 100, 0, "WinParameter"), -1);
+}
+
 // Setting the zero: the joint stops, the present position becomes its offset's share, and the
 // module saves it (it survives a power cycle); without the offset and position read, nothing.
 TEST_F(MotorOperMngTest, ZeroingMakesThePresentPositionTheZeroAndSavesIt)

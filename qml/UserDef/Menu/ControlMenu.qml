@@ -252,13 +252,17 @@ MenuBasic {
             if (rec.type === "Joint" && id !== -1)
                 CompositeSys.getTreeViewLocalParameter(id, 0)
         }
+        if (CompositeSys.parameterExportCount() === 0) {
+            dialog_warning.popUp(qsTr("没有可导出的关节参数"), true, 4000)
+            return ""
+        }
         var folder = appDir + "/data/motorParameters"
         var path = folder + "/" + exportFileName(new Date())
         var ok = CompositeSys.ensureDirExists(folder) && CompositeSys.outPutAllparameter(path)
         if (ok)
             dialog_warning.popUp(qsTr("参数已导出到 %1").arg(path), false, 4000)
         else
-            dialog_warning.popUp(qsTr("参数导出失败：没有可导出的关节参数或文件无法写入"), true, 4000)
+            dialog_warning.popUp(qsTr("参数导出失败：文件无法写入 %1").arg(path), true, 4000)
         return ok ? path : ""
     }
 

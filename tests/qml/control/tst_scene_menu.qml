@@ -190,6 +190,31 @@ Item {
         function test_export_without_joints_says_so() {
             compare(menu.exportAllParameters(), "")
             compare(S.lastToast(host).isWarn, true)
+            compare(S.lastToast(host).text, "没有可导出的关节参数")
+        }
+
+        // Deleting the objects takes their controllers and tool windows with them; an export
+        // afterwards says that there is nothing to export and writes no file.
+        function test_deleted_joints_leave_nothing_to_export() {
+            var a = joint("Joint0", { appId: 3 })
+            var b = joint("Joint1", { appId: 4 })
+            compare(a.connectDevice(), 0)
+            compare(b.connectDevice(), 0)
+            var ids = [a.ctrlId, b.ctrlId]
+            S.entry(a.operateMenu, "itemMotorParameter").triggered()
+            compare(S.windowsOf(ControlProbe, "WinParameter", ids[0]).length, 1)
+            verify(menu.exportAllParameters() !== "", "two joints to export")
+            compare(CompositeSys.parameterExportCount(), 2)
+            host.list.remove(1)
+            host.list.remove(0)
+            wait(0)
+            compare(CompositeSys.getCtrlId("Joint0"), -1, "the controller went with its object")
+            compare(CompositeSys.getCtrlId("Joint1"), -1)
+            compare(S.windowsOf(ControlProbe, "WinParameter", ids[0]).length, 0, "and its tool window")
+            compare(CompositeSys.parameterExportCount(), 0)
+            compare(menu.exportAllParameters(), "", "nothing written")
+            compare(S.lastToast(host).text, "没有可导出的关节参数")
+            compare(S.lastToast(host).isWarn, true)
         }
 
         function test_import_data() {

@@ -115,6 +115,22 @@ Item {
             compare(Number(ratio.value), SimJoints.param(5, Support.Request.GET_REDUC_RATIO))
             var speed = treeRow("GET_MAX_APP_SPEED")
             compare(speed.inputType, "number40", "actuator type 19 is speed class A")
+
+            // A language switch retranslates the tree as it stands, without a new search.
+            var tree = findChild(page, "treeView_setting")
+            var captions = function () {
+                return [findChild(findChild(tree, "row_位置环比例"), "caption").text,
+                        findChild(findChild(tree, "group_基本"), "caption").text]
+            }
+            compare(captions(), ["位置环比例", "基本"])
+            CTranslator.updateLanguage(1)
+            try {
+                compare(captions(), ["Position loop P", "Basic"])
+                compare(Number(treeRow("GET_POSITION_KP").value), SimJoints.param(5, Support.Request.GET_POSITION_KP))
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+            compare(captions(), ["位置环比例", "基本"])
         }
 
         function test_speedRunDrawsTheChartsAndStopReachesTheModule() {

@@ -12,6 +12,7 @@ QtObject {
     signal sigPTModeChg(int ctrlId, var obj)
     signal sigPtiDataChg(int ctrlId, var object)
     signal sigGetParameterRspToDialog(int ctrlId, var object)
+    signal sigParameterRspToRequester(int ctrlId, string requester, var object)
     signal sigGetParameterRsp(int ctrlId, var object)
     signal sigSetParaAuditRslt(int ctrlId, int setParaReqType, int auditRslt, int rsltParaValue)
     signal sigGetPiecewisePIDRspToDialog(int ctrlId, var obj)

@@ -20,6 +20,14 @@ Item {
     FakeFacade { id: fake }
     QtObject { id: record; property string name: "J5"; property int appId: 5 }
 
+    // The workspace as the version check reads it: objects in order and the menu of each.
+    ListModel { id: workspace }
+    QtObject {
+        id: menus
+        property var entries: []
+        function itemAt(i) { return i < entries.length ? { item: entries[i] } : null }
+    }
+
     // A full reply of an own-protocol joint as the facade formats it.
     function ownReply(overrides) {
         var r = {
@@ -55,7 +63,7 @@ Item {
             win = Support.make(testCase, mainWindow.url, { dialogCtrlId: 5, dialogCanType: canType, dialogCtrlName: "J5" },
                                fake, record)
             win.opened()
-            fake.sigGetParameterRspToDialog(5, reply)
+            fake.sigParameterRspToRequester(5, "WinParameter", reply)
             return findChild(win.contentItem, "treeView_setting")
         }
         function cleanup() {
@@ -74,6 +82,12 @@ Item {
                 out.push(rows.get(i).titleName)
             return out
         }
+        function rowCount(tree) {
+            var n = 0
+            for (var g = 0; g < tree.model.count; ++g)
+                n += tree.model.get(g).subNode.count
+            return n
+        }
         function row(tree, group, title) {
             var g = tree.findIndex(group)
             var rows = tree.model.get(g).subNode
@@ -86,12 +100,55 @@ Item {
 
         function test_openingReadsTheCacheOnce() {
             var tree = open(0, ownReply({}))
-            compare(fake.named("getTreeViewLocalParameter"), [["getTreeViewLocalParameter", 5, 0]])
+            compare(fake.named("getTreeViewLocalParameter"), [["getTreeViewLocalParameter", 5, 0, "WinParameter"]])
             compare(tree.treeViewCtrlId, 5)
             compare(tree.name, "J5", "the workspace's object name")
             compare(win.title, "参数设置 J5")
-            fake.sigGetParameterRspToDialog(6, ownReply({ GET_CURRENT_KP: "无" }))
-            compare(titles(tree, "PID").length, 9, "a reply of another joint is ignored")
+        }
+
+        // Replies that other windows asked for, or that go to every window, leave the rows as
+        // they are: 41 rows stay 41 with their values.
+        function test_repliesForOthersLeaveTheRows_data() {
+            var small = { GET_I_Q_KALMAN: "12" }
+            return [
+                { tag: "another joint's reply", send: function () {
+                    fake.sigParameterRspToRequester(6, "WinParameter", ownReply({ GET_CURRENT_KP: "无" })) } },
+                { tag: "a sample for another window", send: function () {
+                    fake.sigParameterRspToRequester(5, "WinResponseTimeAnalysis", small) } },
+                { tag: "a broadcast reply", send: function () { fake.sigGetParameterRspToDialog(5, small) } },
+                { tag: "an export's tree of another kind", send: function () {
+                    fake.sigGetParameterRspToDialog(5, ownReply({ GET_POSITION_KP: "无", GET_MAX_VOLTAGE: "无" })) } }
+            ]
+        }
+        function test_repliesForOthersLeaveTheRows(data) {
+            var tree = open(0, ownReply({}))
+            var before = rowCount(tree)
+            compare(before, 41)
+            data.send()
+            compare(rowCount(tree), before)
+            compare(row(tree, "PID", "位置环比例").value, "100")
+            compare(titles(tree, "电压"), ["最大电压(V)", "最小电压(V)"])
+        }
+
+        // Groups and rows keep their source texts and are shown in the chosen language; a switch
+        // retranslates the open tree without a new reply.
+        function test_captionsFollowTheLanguage() {
+            var tree = open(0, ownReply({}))
+            tryVerify(function () { return findChild(tree, "group_温度保护") !== null }, 1000)
+            var header = findChild(findChild(tree, "group_温度保护"), "caption")
+            compare(header.text, "温度保护")
+            tryVerify(function () { return findChild(tree, "row_位置环比例") !== null }, 1000)
+            var caption = findChild(findChild(tree, "row_位置环比例"), "caption")
+            compare(caption.text, "位置环比例")
+            CTranslator.updateLanguage(1)
+            try {
+                compare(header.text, "Temperature protection")
+                compare(caption.text, "Position loop P")
+                compare(row(tree, "PID", "位置环比例").value, "100", "values stay")
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+            compare(caption.text, "位置环比例")
         }
 
         // (reply changes, serial number) -> the rows of a group, or the group absent (null).
@@ -134,8 +191,9 @@ Item {
             compare(row(tree, "速度", "最大正向允许速度(0.01Hz)").inputType, "number40")
             compare(row(tree, "基本", "刹车类型").prompt, "24V")
             compare(row(tree, "电流", "最大电流绝对值(mA)").type, "text")
-            tree.clearListModel()
-            fake.sigGetParameterRspToDialog(5, ownReply({ MOTOR_ACTUATOR_TYPE: "5", GET_MAX_APP_SPEED: "无" }))
+            win.destroy()
+            wait(0)
+            tree = open(5, ownReply({ MOTOR_ACTUATOR_TYPE: "5", GET_MAX_APP_SPEED: "无" }), "SN0042")
             compare(row(tree, "速度", "最大正向允许速度(0.01Hz)").inputType, "number0-7000")
             compare(row(tree, "基本", "电机型号").prompt, "KPL-WJ60-70")
             verify(isNaN(Number(row(tree, "速度", "最大正向允许速度(0.01Hz)").value)), "无 is not a number")
@@ -209,6 +267,134 @@ Item {
             compare(fake.calls, [], "no command line")
             compare(prompts.length, 1)
             verify(prompts[0].indexOf("warning:") === 0 && prompts[0].indexOf(data.name) > 0, prompts[0])
+        }
+
+        // Every row as the window shows it: group, caption, value and shown text.
+        function snapshot(tree) {
+            var out = []
+            for (var g = 0; g < tree.model.count; ++g) {
+                var group = tree.model.get(g)
+                for (var i = 0; i < group.subNode.count; ++i) {
+                    var r = group.subNode.get(i)
+                    out.push(group.groupName + "/" + r.titleName + "=" + r.value + "|" + r.prompt)
+                }
+            }
+            return out
+        }
+        function openOnSimulatedJoint(id, canType, name, appId) {
+            mainWindow.model = { connectType: 0, canType: canType, name: name, appId: appId }
+            var w = PromptDialog.openMotorParameter(testCase, id, canType, name)
+            verify(w)
+            win = w
+            return findChild(w.contentItem, "treeView_setting")
+        }
+        function closeParameterWindow(id) {
+            win.closeSafely()
+            win = null
+            CompositeSys.remove(id)
+        }
+
+        // Against the real facade, on one simulated joint: with the parameter window open, the
+        // response-time window samples, the electrical-angle window runs, the version check
+        // compares and the one-click setting reads the offset; the tree keeps every row and value.
+        function test_endToEndOtherWindowsLeaveTheTree() {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 3, 0, "J3")
+            var P = MotorTypeHelper
+            // The cache fill after connecting has answered every key that decides a row.
+            var missing = []
+            var probe = function (ctrlId, requester, object) {
+                if (ctrlId !== id || requester !== "test")
+                    return
+                missing = ["GET_CURRENT_KP", "GET_TORQUE_KP", "GET_CIRCUIT_TEMP_PROTECTION", "GET_MAX_VOLTAGE",
+                           "GET_CONTOUR_ACCEL", "GET_CONTOUR_ACCEL_ACCEL", "GET_OUT_POSITION_OFFSET",
+                           "GET_OUT_MAX_APP_POSITION", "GET_NTC_TYPE", "GET_REDUC_RATIO", "GET_ENCODER_WORK_MODE",
+                           "GET_HARDWARE_VERSION", "GET_BATTERY_VOLTAGE", "MOTOR_POLE_PAIR", "GET_POSITION_KP",
+                           "GET_MAX_APP_SPEED", "GET_SOFTWARE_VERSION"].filter(function (k) { return object[k] === "无" })
+            }
+            CompositeSys.sigParameterRspToRequester.connect(probe)
+            try {
+                tryVerify(function () {
+                    missing = ["none yet"]
+                    CompositeSys.getTreeViewLocalParameter(id, 0, "test")
+                    return missing.length === 0
+                }, 8000, "the cache fill has answered")
+            } finally {
+                CompositeSys.sigParameterRspToRequester.disconnect(probe)
+            }
+            var tree = openOnSimulatedJoint(id, 0, "J3", 3)
+            var before = snapshot(tree)
+            compare(before.length, 41, before.join("\n"))
+            var find = function (w, name) { return Support.findByName(testCase, w.contentItem, name) }
+
+            var rt = WindowHost.create("qrc:/qml/UserDef/Pannel/WinResponseTimeAnalysis.qml", testCase, {},
+                                       { dialogCtrlId: id, dialogCtrlName: "J3" })
+            rt.opened()
+            find(rt, "comboBox_runMode_can").currentIndex = 1
+            find(rt, "spinbox_time").value = 5
+            find(rt, "spinbox_range").value = 5
+            find(rt, "spinBox_speed").value = 200
+            mouseClick(find(rt, "button_run"))
+            tryVerify(function () { return find(rt, "text_duration").duration > 0 }, 5000, "response time measured")
+            CompositeSys.setRunMode(id, P.MODE_STOP, 0)
+            rt.destroy()
+            tryVerify(function () { return Math.abs(SimJoints.speed(3)) < 1 }, 3000, "stopped")
+            compare(snapshot(tree), before, "after the response-time sampling")
+
+            var ea = WindowHost.create("qrc:/qml/UserDef/Dialog/WinElectricalAngleAlignment.qml", testCase, {},
+                                       { dialogCtrlId: id, dialogCtrlName: "J3" })
+            ea.opened()
+            tryVerify(function () { return SimJoints.param(3, P.GET_MAX_APP_SPEED) === 2000 }, 3000, "test limits set")
+            mouseClick(find(ea, "button_start"))
+            tryVerify(function () { return find(ea, "text_status").text.indexOf("电角度差值") === 0 }, 15000)
+            mouseClick(find(ea, "button_close"))
+            tryVerify(function () { return SimJoints.param(3, P.GET_MAX_APP_SPEED) !== 2000 }, 3000, "limits back")
+            ea.destroy()
+            compare(snapshot(tree), before, "after the electrical-angle run")
+
+            workspace.clear()
+            workspace.append({ type: "Joint", name: "J3", appId: 3 })
+            menus.entries = [{ ctrlId: id, isConnected: true }]
+            var vc = WindowHost.create("qrc:/qml/UserDef/Pannel/PannelVersionCompare.qml", testCase,
+                                       { listModel_3dmodel: workspace, repeater_menu: menus }, {})
+            vc.compareHardware = true
+            vc.compareReducRatio = true
+            vc.opened()
+            tryVerify(function () { return findChild(vc, "versionTableModel").count === 1 }, 3000, "compared")
+            tryVerify(function () { return findChild(vc, "versionTableModel").get(0).reducRatio !== "无" }, 3000)
+            vc.destroy()
+            compare(snapshot(tree), before, "after the version check")
+
+            // The derivative step reads the joint's offset before it writes the gain.
+            var path = testDataDir + "/parameter_window_kd.csv"
+            verify(FileOper.saveToFile(path, "关节名,位置环微分\nJ3,40\n"))
+            var dlg = WindowHost.create("qrc:/qml/UserDef/Dialog/DialogAutoSetPara.qml", testCase, {}, {})
+            dlg.parent = mainWindow
+            dlg.csvData = FileOper.parseCSVFile(path)
+            dlg.open()
+            verify(dlg.trySetPara())
+            tryVerify(function () { return !dlg.isProcessing }, 10000, "the derivative step ends")
+            var log = dlg.logText
+            dlg.close()
+            dlg.destroy()
+            verify(log.indexOf("位置环微分: 1 个") >= 0, log)
+            tryVerify(function () { return SimJoints.param(3, P.GET_POSITION_KD) === 40 }, 3000, "the gain was written")
+            compare(snapshot(tree), before, "after the one-click offset read")
+            closeParameterWindow(id)
+        }
+
+        // A CANopen joint's window: the own-protocol tree that the friction window and the
+        // export of all parameters ask for (CAN type 0) leaves its rows as they are.
+        function test_endToEndCanOpenTreeKeepsItsRows() {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 7, 2, "C7")
+            var tree = openOnSimulatedJoint(id, 2, "C7", 7)
+            var before = snapshot(tree)
+            compare(before.length, 17)
+            verify(row(tree, "扭矩", "扭矩斜率") !== null)
+            compare(CompositeSys.getTreeViewLocalParameter(id, 0), 0)
+            compare(snapshot(tree), before)
+            closeParameterWindow(id)
         }
 
         // As the workspace opens it, against the real facade: the tree shows the joint's cached

@@ -55,7 +55,7 @@ Item {
             })
             shoot("qrc:/qml/UserDef/Pannel/PTModeCanOpen.qml", { dialogCtrlId: 1, dialogCanType: 2, dialogCtrlName: "D7" }, "pt_canopen")
             shoot("qrc:/qml/UserDef/Pannel/WinParameter.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "parameter", function (w) {
-                f.sigGetParameterRspToDialog(1, { GET_POSITION_KP: "100", GET_POSITION_KD: "10", GET_SPEED_KP: "200",
+                f.sigParameterRspToRequester(1, "WinParameter", { GET_POSITION_KP: "100", GET_POSITION_KD: "10", GET_SPEED_KP: "200",
                     GET_SPEED_KI: "20", GET_MAX_APP_ACCEL: "50", GET_MIN_APP_ACCEL: "-50", GET_MAX_CURR_VALUE: "10000",
                     GET_MIN_CURR_VALUE: "-10000", GET_MAX_CURR_ABSOLUTE: "15000", GET_MAX_APP_SPEED: "5000",
                     GET_MIN_APP_SPEED: "-5000", GET_POSITION_OFFSET: "0", GET_MAX_APP_POSITION: "100000",
