@@ -19,6 +19,7 @@
 #include "MotorTypeHelper.h"
 #include "RobotArmOper.h"
 #include "RobotHandOper.h"
+#include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "TreeModel.h"
 
@@ -52,6 +53,7 @@ void registerQmlTypes()
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         return true;
     }();
     Q_UNUSED(registered);

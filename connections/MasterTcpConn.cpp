@@ -80,6 +80,12 @@ qint64 MasterTcpConn::pendingBytes() const
     return m_pending;
 }
 
+qint64 MasterTcpConn::sendRoom() const
+{
+    QMutexLocker lock(&m_queueLock);
+    return m_limit - m_pending;
+}
+
 void MasterTcpConn::postFlush()
 {
     QMetaObject::invokeMethod(this, &MasterTcpConn::flushSendBuffer, Qt::QueuedConnection);

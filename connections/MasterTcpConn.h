@@ -35,6 +35,8 @@ public:
     QString host() const { return m_host; }
     quint16 port() const { return m_port; }
     qint64 pendingBytes() const;
+    // What the send buffer still takes beside what is queued in it.
+    qint64 sendRoom() const;
 
 private slots:
     void onConnected();

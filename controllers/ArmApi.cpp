@@ -63,6 +63,20 @@ int Arm_ExecuteCmd(int ctrlId, const RobotArmCtrlCmd *cmd)
     return c->executeCmd(cmd);
 }
 
+int Arm_QueueFrames(int ctrlId, const QByteArray &frames)
+{
+    ArmController *c = findArm(ctrlId);
+    if (!c)
+        return ERR_NO_CONTROLLER;
+    return c->queueFrames(frames);
+}
+
+qint64 Arm_SendRoom(int ctrlId)
+{
+    ArmController *c = findArm(ctrlId);
+    return c ? c->sendRoom() : -1;
+}
+
 int Arm_SetQueryCallback(int ctrlId, ArmQueryCallback callback)
 {
     ArmController *c = findArm(ctrlId);

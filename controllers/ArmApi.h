@@ -20,6 +20,10 @@ int Arm_Connect(int ctrlId, const MasterConnPara *para);
 int Arm_Disconnect(int ctrlId);
 // Command types 1..5 and 7..21; any other is logged ("executeCmd: not support cmd type:") and 1.
 int Arm_ExecuteCmd(int ctrlId, const RobotArmCtrlCmd *cmd);
+// Plan-move frames queued in one piece (ArmController::queueFrames).
+int Arm_QueueFrames(int ctrlId, const QByteArray &frames);
+// Bytes the arm link's send buffer still takes; -1 without a controller or a connected link.
+qint64 Arm_SendRoom(int ctrlId);
 int Arm_SetQueryCallback(int ctrlId, ArmQueryCallback callback);
 int Arm_SetConnStateCallback(int ctrlId, ArmConnStateCallback callback);
 int Arm_Destroy(int ctrlId);

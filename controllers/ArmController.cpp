@@ -3,6 +3,7 @@
 
 #include "StreamFrames.h"
 #include "coders/WireMsgTable.h"
+#include "connections/MasterTcpConn.h"
 #include "transport/ErrCode.h"
 
 #include <QDebug>
@@ -158,6 +159,35 @@ int ArmController::executeCmd(const void *record)
         qCWarning(lcControllers) << "executeCmd: not support cmd type:" << cmd.type;
         return ERR_UNSUPPORTED_CMD;
     }
+}
+
+int ArmController::queueFrames(const QByteArray &frames)
+{
+    if (!conn() || conn()->checkConnState() != SUCCESS)
+        return ERR_CONN_STATE;
+    // Only plan moves, each whole: a stray byte would shift every frame behind it on the arm.
+    for (qsizetype at = 0; at < frames.size();) {
+        if (frames.size() - at < 3 || static_cast<uint8_t>(frames[at]) != armwire::kSync)
+            return ERR_INVALID_ARGUMENT;
+        const int body = static_cast<uint8_t>(frames[at + 1]);
+        const auto type = static_cast<ArmMsg>(static_cast<uint8_t>(frames[at + 2]));
+        const WireMsgDef *def = armwire::find(type);
+        if ((type != ArmMsg::PlanJoint && type != ArmMsg::PlanCoordinate) || !def
+            || body != 1 + wiretable::fieldBytes(*def) || frames.size() - at < 2 + body)
+            return ERR_INVALID_ARGUMENT;
+        at += 2 + body;
+    }
+    if (frames.isEmpty())
+        return SUCCESS;
+    return conn()->sendMsgToPeer(frames);
+}
+
+qint64 ArmController::sendRoom() const
+{
+    auto *tcp = dynamic_cast<MasterTcpConn *>(conn());
+    if (!tcp || tcp->checkConnState() != SUCCESS)
+        return -1;
+    return tcp->sendRoom();
 }
 
 int ArmController::procPeerMsg(const ConnRcvMsg &msg)

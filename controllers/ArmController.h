@@ -5,6 +5,7 @@
 #include "coders/ArmWireTable.h"
 #include "coders/StreamFrameScanner.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -47,6 +48,14 @@ public:
     // A jog step scaled for its 16-bit field (value × scale in single precision, truncated toward
     // zero); -1 when it is negative, not a number or too large.
     static int scaledStep(float step, float scale);
+
+    // Queues whole plan-move frames (the arm's PlanJoint and PlanCoordinate messages, as the
+    // coder encodes them) in one piece: either all of them enter the send buffer or none does.
+    // 0 queued; 5 bytes that are not such frames; 768 not connected; the connection's status
+    // when the buffer has no room for them.
+    int queueFrames(const QByteArray &frames);
+    // Bytes the link's send buffer still takes; -1 without a connected link.
+    qint64 sendRoom() const;
 
 protected:
     void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;

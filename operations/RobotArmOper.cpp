@@ -62,6 +62,7 @@ RobotArmOper::RobotArmOper(QObject *parent, uint16_t armPort)
     : QObject(parent)
     , m_armPort(armPort)
     , m_sink([](int ctrlId, const RobotArmCtrlCmd &cmd) { return Arm_ExecuteCmd(ctrlId, &cmd); })
+    , m_tracks(this) // a child, so that QML never takes it as its own
 {
 }
 
@@ -126,6 +127,29 @@ bool RobotArmOper::planFitsSendBuffer(qint64 commands)
     return commands <= MasterTcpConn::defaultSendLimit / frameBytes;
 }
 
+qint64 RobotArmOper::sendRoom() const
+{
+    return m_ctrlId < 0 ? -1 : Arm_SendRoom(m_ctrlId);
+}
+
+int RobotArmOper::queueFrames(const QByteArray &frames)
+{
+    return Arm_QueueFrames(m_ctrlId, frames);
+}
+
+QString RobotArmOper::connectRefusal(const QString &ip, const QString &port, int loadRow) const
+{
+    if (!isArmAddress(ip))
+        return tr("IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址");
+    bool ok = false;
+    const uint port16 = port.trimmed().toUInt(&ok);
+    if (!ok || port16 != m_armPort)
+        return tr("机械臂只在端口 %1 上连接，端口 %2 无法使用").arg(m_armPort).arg(port.trimmed());
+    if (loadRow < 0 || loadRow > 2)
+        return tr("请选择机械臂负载");
+    return {};
+}
+
 void RobotArmOper::connectArm(QString ip)
 {
     if (!isArmAddress(ip)) {
@@ -134,6 +158,7 @@ void RobotArmOper::connectArm(QString ip)
     }
     if (m_linkUp)
         return;
+    m_connecting = ip;
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 0;
@@ -144,8 +169,10 @@ void RobotArmOper::connectArm(QString ip)
 
     if (m_ctrlId < 0) {
         const int id = Arm_Create(&para);
-        if (id < 0)
+        if (id < 0) {
+            m_connecting.clear();
             return;
+        }
         m_ctrlId = id;
         ctrlIdOperMap().insert(id, this);
         Arm_SetQueryCallback(id, &RobotArmOper::ctrlMsgCallback);
@@ -170,7 +197,11 @@ int RobotArmOper::connStateCallback(const ArmConnStateInfo *info)
     if (!oper)
         return -1;
     oper->m_linkUp = info->state == 0;
+    const QString attempt = oper->m_connecting;
+    oper->m_connecting.clear();
     emit oper->sigTcpState(info->state);
+    if (info->state != 0 && !attempt.isEmpty())
+        emit oper->sigConnectFailed(attempt, info->state);
     return 0;
 }
 
@@ -200,15 +231,17 @@ int RobotArmOper::handleRsp(const RobotArmQueryResult &rsp)
         for (int i = 0; i < 6; ++i)
             m_joints[i] = static_cast<float>(wiretable::readI16(p + 2 * i)) * 0.001f;
         break;
-    case 6:
-        trackYear = wiretable::readI16(p);
-        trackMonth = p[2];
-        trackDay = p[3];
-        trackHour = p[4];
-        trackMinute = p[5];
-        m_trackReported = true;
+    case 6: {
+        const auto twoDigits = [](int v) { return (v < 10 ? QStringLiteral("0") : QString()) + QString::number(v); };
+        const int month = p[2];
+        const QString name = QString::number(wiretable::readI16(p))
+                             + (month >= 1 && month <= 9 ? QStringLiteral("0") : QString()) + QString::number(month)
+                             + QString::number(p[3]) + QStringLiteral("_") + twoDigits(p[4]) + twoDigits(p[5])
+                             + QStringLiteral(".txt");
+        m_tracks.appendReport(name);
         emit sigTxtChanged();
         break;
+    }
     case 22:
         if (p[0] == 2)
             emit sigTrackEnd();
@@ -293,7 +326,7 @@ bool RobotArmOper::jointAngleCount(float degrees, int16_t &out)
     return roundTo16(static_cast<double>(turns) * kPi * 1000.0, out);
 }
 
-bool RobotArmOper::sixCounts(const QVariantList &arr, bool coordinate, const char *what, uint8_t *out) const
+bool RobotArmOper::sixCounts(const QVariantList &arr, bool coordinate, const char *what, uint8_t *out)
 {
     if (arr.size() < 6) {
         qCWarning(lcOperations) << what << "needs six values, got" << arr.size();
@@ -356,32 +389,81 @@ void RobotArmOper::setArm(int kg, int channel)
     sendCommand(cmd);
 }
 
-void RobotArmOper::sendTrack(uint8_t sub, int id)
+int RobotArmOper::sendTrack(uint8_t sub, int id)
 {
     RobotArmCtrlCmd cmd = armCmd(12);
     cmd.payload[0] = sub;
     wiretable::writeI32(cmd.payload + 1, id);
-    sendCommand(cmd);
+    return sendCommand(cmd);
 }
 
-void RobotArmOper::sendPlanMove(int type, int loop, const QVariantList &arr, int speed, int jawstate, int delaytime)
+int RobotArmOper::trackDelete(int id)
 {
-    const char *what = type == 15 ? "planmoveCoordinate" : "planmoveJoint";
+    const int status = sendTrack(1, id);
+    if (status == 0 && id == armwire::kTrackAll)
+        m_tracks.clear();
+    return status;
+}
+
+int RobotArmOper::trackImport(int id)
+{
+    const int status = sendTrack(3, id);
+    if (status == 0)
+        m_tracks.beginImport();
+    return status;
+}
+
+int RobotArmOper::playLocalTrack(int id)
+{
+    if (!m_tracks.contains(id)) {
+        qCWarning(lcOperations) << "playLocalTrack: the arm reported no track" << id;
+        return -1;
+    }
+    const int status = trackLocalSet(id);
+    return status != 0 ? status : trackStart(0);
+}
+
+int RobotArmOper::deleteLocalTrack(int id)
+{
+    if (!m_tracks.contains(id)) {
+        qCWarning(lcOperations) << "deleteLocalTrack: the arm reported no track" << id;
+        return -1;
+    }
+    // Chosen again here: another row may have been played since the question was asked.
+    int status = trackLocalSet(id);
+    if (status == 0)
+        status = sendTrack(1, 0);
+    if (status == 0)
+        m_tracks.removeTrack(id);
+    return status;
+}
+
+bool RobotArmOper::planFields(bool coordinate, int loop, const QVariantList &arr, int speed, int jawstate,
+                              int delaytime, uint8_t *out)
+{
+    const char *what = coordinate ? "planmoveCoordinate" : "planmoveJoint";
     // Cutting these to their fields would play another point than the one planned.
     if (!fitsByte(loop) || !fitsByte(jawstate) || !fitsByte(delaytime)
         || speed < std::numeric_limits<int16_t>::min() || speed > std::numeric_limits<int16_t>::max()) {
         qCWarning(lcOperations) << what << "refused: a value does not fit its field (loop" << loop << "speed" << speed << "jaw"
                    << jawstate << "pause" << delaytime << ")";
-        return;
+        return false;
     }
+    std::memset(out, 0, 17);
+    out[0] = static_cast<uint8_t>(loop);
+    if (!sixCounts(arr, coordinate, what, out + 1))
+        return false;
+    wiretable::writeU16(out + 13, static_cast<uint16_t>(static_cast<int16_t>(speed)));
+    out[15] = static_cast<uint8_t>(jawstate);
+    out[16] = static_cast<uint8_t>(delaytime);
+    return true;
+}
+
+void RobotArmOper::sendPlanMove(int type, int loop, const QVariantList &arr, int speed, int jawstate, int delaytime)
+{
     RobotArmCtrlCmd cmd = armCmd(type);
-    cmd.payload[0] = static_cast<uint8_t>(loop);
-    if (!sixCounts(arr, type == 15, what, cmd.payload + 1))
-        return;
-    wiretable::writeU16(cmd.payload + 13, static_cast<uint16_t>(static_cast<int16_t>(speed)));
-    cmd.payload[15] = static_cast<uint8_t>(jawstate);
-    cmd.payload[16] = static_cast<uint8_t>(delaytime);
-    sendCommand(cmd);
+    if (planFields(type == 15, loop, arr, speed, jawstate, delaytime, cmd.payload))
+        sendCommand(cmd);
 }
 
 void RobotArmOper::planmoveCoordinate(int loop, QVariantList arr, int speed, int jawstate, int delaytime)
@@ -396,27 +478,20 @@ void RobotArmOper::planmoveJoint(int loop, QVariantList arr, int speed, int jaws
 
 QVariantList RobotArmOper::getImportTxts()
 {
-    if (!m_trackReported)
-        return txtNames;
-    const auto twoDigits = [](int v) { return (v < 10 ? QStringLiteral("0") : QString()) + QString::number(v); };
-    const QString month = (trackMonth >= 1 && trackMonth <= 9 ? QStringLiteral("0") : QString())
-                          + QString::number(trackMonth);
-    const QString name = QString::number(trackYear) + month + QString::number(trackDay) + QStringLiteral("_")
-                         + twoDigits(trackHour) + twoDigits(trackMinute) + QStringLiteral(".txt");
-    if (!txtNames.contains(name))
-        txtNames.append(name);
-    return txtNames;
+    QVariantList out;
+    for (const QString &name : m_tracks.names())
+        out.append(name);
+    return out;
 }
 
 void RobotArmOper::delImportTxt(QString name)
 {
-    txtNames.removeOne(name);
+    m_tracks.removeName(name);
 }
 
 void RobotArmOper::clearImportTxts()
 {
-    txtNames.clear();
-    m_trackReported = false;
+    m_tracks.clear();
 }
 
 float RobotArmOper::getPosAngle(int i) const

@@ -1,4 +1,5 @@
 #include "ArmApi.h"
+#include "ArmLoopback.h"
 #include "ControllerTable.h"
 #include "CtrlIdOperMap.h"
 #include "RobotArmOper.h"
@@ -205,7 +206,8 @@ TEST_F(ArmOperTest, AReplyEndsItsQueryAndUpdatesTheCache)
     EXPECT_EQ(arm.getJointAngle(7), 0.0f);
 }
 
-TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
+// Each date report is one of the arm's tracks: two tracks saved in one minute are two entries.
+TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerTrack)
 {
     RobotArmOper arm;
     QSignalSpy txt(&arm, &RobotArmOper::sigTxtChanged);
@@ -215,13 +217,14 @@ TEST_F(ArmOperTest, TrackNamesComeFromTheReportedDatesOncePerName)
     EXPECT_EQ(arm.getImportTxts(), QVariantList{}) << "no name before the arm reported a date";
     arm.handleRsp(dateReply(2024, 7, 15, 9, 5));
     arm.handleRsp(dateReply(2024, 7, 15, 9, 5));
-    EXPECT_EQ(arm.getImportTxts(), QVariantList{"20240715_0905.txt"});
-    EXPECT_EQ(arm.getImportTxts(), QVariantList{"20240715_0905.txt"});
+    EXPECT_EQ(arm.getImportTxts(), (QVariantList{"20240715_0905.txt", "20240715_0905.txt"}));
+    EXPECT_EQ(arm.getImportTxts(), (QVariantList{"20240715_0905.txt", "20240715_0905.txt"})) << "reading adds nothing";
     arm.handleRsp(dateReply(2024, 10, 5, 14, 30));
-    EXPECT_EQ(arm.getImportTxts(), (QVariantList{"20240715_0905.txt", "2024105_1430.txt"}));
+    EXPECT_EQ(arm.getImportTxts(), (QVariantList{"20240715_0905.txt", "20240715_0905.txt", "2024105_1430.txt"}));
+    EXPECT_EQ(arm.tracks()->nameOf(2), "2024105_1430.txt") << "the third report is the arm's track 2";
     arm.delImportTxt("nothing.txt");
     arm.delImportTxt("20240715_0905.txt");
-    EXPECT_EQ(arm.getImportTxts(), QVariantList{"2024105_1430.txt"});
+    EXPECT_EQ(arm.getImportTxts(), (QVariantList{"20240715_0905.txt", "2024105_1430.txt"}));
     EXPECT_EQ(txt.count(), 3);
     arm.clearImportTxts();
     EXPECT_EQ(arm.getImportTxts(), QVariantList{}) << "deleting everything forgets the last date too";
@@ -335,39 +338,7 @@ TEST_F(ArmOperTest, DestructionUnregistersTheObjectAndItsController)
     QTest::qWait(100);
 }
 
-class ArmOnLoopback : public ArmOperTest
-{
-protected:
-    void SetUp() override
-    {
-        SimArm::Config config;
-        config.port = 0;
-        config.reportPeriodMs = 0;
-        config.tickMs = 5;
-        sim = std::make_unique<SimArm>(config);
-        ASSERT_TRUE(sim->listen());
-        arm = std::make_unique<RobotArmOper>(nullptr, sim->port());
-    }
-    void TearDown() override
-    {
-        arm.reset();
-        sim.reset();
-        ArmOperTest::TearDown();
-    }
-    bool connectUp()
-    {
-        QSignalSpy tcp(arm.get(), &RobotArmOper::sigTcpState);
-        arm->connectArm("127.0.0.1");
-        return zem::test::waitUntil([&] {
-            for (const auto &args : tcp)
-                if (args.at(0).toInt() == 0)
-                    return true;
-            return false;
-        }, 3000);
-    }
-    std::unique_ptr<SimArm> sim;
-    std::unique_ptr<RobotArmOper> arm;
-};
+using ArmOnLoopback = ArmLoopback;
 
 TEST_F(ArmOnLoopback, ConnectsQueriesTheJointsAndReportsTheLinkGoingDown)
 {
