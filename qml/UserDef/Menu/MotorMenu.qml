@@ -47,12 +47,9 @@ Item {
     function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
     function round5(v) { return Math.round(v * 100000) / 100000 }
 
+    // The facade's one conversion: two encoders count the output (no ratio needed).
     function cntToAngle(cnt, reduceRatio, encoderNum) {
-        if (reduceRatio === 0)
-            return 0
-        if (encoderNum === 2)
-            return cnt / 262144 * 360
-        return cnt / 65536 * 360 / reduceRatio
+        return CompositeSys.countsToAngle(cnt, reduceRatio, encoderNum)
     }
 
     function createMotor(motorName) {
@@ -68,12 +65,13 @@ Item {
     function setConnType(t) { CompositeSys.modMotionPara(ctrlId, { "CONNECT_TYPE": t }) }
     function newController() {
         ctrlId = createMotor(model.name)
-        setReduceRatio(model.reduceRatio)
+        // Whatever road the record came by, the device gets a usable ratio.
+        var ratio = CompositeSys.usableReduceRatio(model.reduceRatio)
+        setReduceRatio(ratio)
         setEncoderNum(model.encoderNum)
         // The facade reports the change at once, before the view can find this menu by the joint's
         // name: without these the angles of a one-encoder joint would be converted as with two.
-        if (typeof model.reduceRatio === "number")
-            jointRptData.reduceRatio = model.reduceRatio
+        jointRptData.reduceRatio = ratio
         if (typeof model.encoderNum === "number")
             jointRptData.encoderNum = model.encoderNum
     }
@@ -166,9 +164,7 @@ Item {
         var encoders = jointRptData.encoderNum > 0 ? jointRptData.encoderNum : 2
         if (has("CURRENT_ANGLE") || has("MAX_ANGLE") || has("MIN_ANGLE") || has("ANGLE_OFFSET")) {
             if (ratio <= 0)
-                ratio = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_REDUC_RATIO)
-            if (ratio <= 0)
-                ratio = 101
+                ratio = CompositeSys.usableReduceRatio(CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_REDUC_RATIO))
         }
         if (has("CURRENT_ANGLE")) {
             jointRptData.curPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
