@@ -14,9 +14,13 @@ Item {
     property int ctrlId: -1
     property bool isConnected: false
     property bool linkState: false
+    // The joint has reported motion data since the last connect.
+    property bool answered: false
     property var obj3D: null
     property alias jointRptData: jointRptData
     readonly property int pageMargin: 12
+    // How long a freshly connected joint may take to report before the user is told it is silent.
+    property int silenceMs: 4000
     // The menu entries, for the callers that trigger them by name (the scene menu and the tests).
     readonly property alias operateMenu: motorOperateMenu
     readonly property alias alarmDialog: dialogAlarm
@@ -102,6 +106,7 @@ Item {
         if (rtn === 0) {
             isConnected = true
             dialogAlarm.isNoShowError = false
+            expectAnswer()
         } else {
             // The code tells a busy adapter from a missing one or a refused remote link.
             dialog_warning.popUp(qsTr("设备被占用，请检查是否已连接USB-CAN设备") + " " + qsTr("(状态码 %1)").arg(rtn),
@@ -125,6 +130,7 @@ Item {
             isConnected = true
             jointRptData.connectType = model.connectType
             setConnType(model.connectType)
+            expectAnswer()
         } else {
             PromptDialog.openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
         }
@@ -132,7 +138,23 @@ Item {
         return rtn
     }
 
+    // A link that opened but a joint that never answers: the user is told where it was looked for.
+    function expectAnswer() {
+        answered = false
+        silenceTimer.restart()
+    }
+    function silenceText() {
+        var where = model.connectType === 1
+                ? qsTr("主站%1 从站%2").arg(model.masterIndex).arg(model.slvId)
+                : "dev" + model.deviceIndex + "_cha" + model.canIndex + "_id" + model.appId
+        // canType 0 is the value of a record no communication settings were ever applied to.
+        if (model.connectType === 0 && model.canType === 0)
+            return qsTr("%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置").arg(name()).arg(where)
+        return qsTr("%1 无应答（%2）：请检查其通信参数、接线和供电").arg(name()).arg(where)
+    }
+
     function disConnDevice() {
+        silenceTimer.stop()
         isConnected = false
         CompositeSys.remove(ctrlId)
         newController()
@@ -155,6 +177,7 @@ Item {
     }
 
     function updateMotionPara(paraObj) {
+        answered = true
         if (paraObj["REDUCE_RATIO"] !== undefined)
             jointRptData.reduceRatio = paraObj["REDUCE_RATIO"]
         if (paraObj["ENCODER_NUM"] !== undefined)
@@ -306,6 +329,15 @@ Item {
             return
         PromptDialog.destroyWindowsByCtrlId(ctrlId)
         CompositeSys.remove(ctrlId)
+    }
+
+    Timer {
+        id: silenceTimer
+        interval: jointMenuId.silenceMs
+        onTriggered: {
+            if (jointMenuId.isConnected && !jointMenuId.answered)
+                dialog_warning.popUp(jointMenuId.silenceText(), true, 5000)
+        }
     }
 
     DialogMotorErrorInfo {
