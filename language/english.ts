@@ -110,13 +110,13 @@
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>确定删除 &apos;</source>
-        <translation>Delete track &apos;</translation>
+        <source>确定删除 '</source>
+        <translation>Delete track '</translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>.txt&apos; 的轨迹 吗</source>
-        <translation>.txt&apos;?</translation>
+        <source>.txt' 的轨迹 吗</source>
+        <translation>.txt'?</translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="382"/>
@@ -289,52 +289,52 @@
         <translation>Cylinder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="203"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="210"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="232"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
         <source>delete(only this)</source>
         <translation>Delete (only this)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="237"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
         <source>delete(with children)</source>
         <translation>Delete (with children)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="243"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
         <source>change link material</source>
         <translation>Change link material</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="263"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
         <source>Paste(only this)</source>
         <translation>Paste (only this)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="269"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
         <source>Paste(with children)</source>
         <translation>Paste (with children)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="276"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="281"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="286"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
         <source>Clear All</source>
         <translation>Clear all</translation>
     </message>
@@ -473,24 +473,24 @@
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
-        <source></source>
-        <translation></translation>
+        <source />
+        <translation />
     </message>
 </context>
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="151"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
         <source>以下关节未置零：%1</source>
         <translation>These joints were not zeroed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="200"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="205"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation>Recording failed! Check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="254"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="259"/>
         <source>参数已导出到 %1</source>
         <translation>Parameters exported to %1</translation>
     </message>
@@ -505,157 +505,157 @@
         <translation>No joint parameters to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="267"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="272"/>
         <source>未知错误</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
         <source>CSV解析失败: %1</source>
         <translation>Reading the CSV file failed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="297"/>
         <source>确认对所有关节置零位?</source>
         <translation>Set the zero position of all joints?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="304"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="309"/>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="306"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
         <source>所有文件 (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="360"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="385"/>
         <source>连接所有</source>
         <translation>Connect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="367"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="392"/>
         <source>断开所有</source>
         <translation>Disconnect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
         <source>操控</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="381"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
         <source>清除告警</source>
         <translation>Clear alarms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="388"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
         <source>数据回放</source>
         <translation>Data playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="426"/>
         <source>远程连接</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
         <source>服务端设置</source>
         <translation>Server settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="412"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="437"/>
         <source>客户端设置</source>
         <translation>Client settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="422"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
         <source>人形操作</source>
         <translation>Humanoid</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="427"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="452"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="435"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="460"/>
         <source>动作任务</source>
         <translation>Action Tasks</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="465"/>
         <source>动作录制</source>
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="472"/>
         <source>动作组合</source>
         <translation>Action Sequences</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="479"/>
         <source>动作播放</source>
         <translation>Action Playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="462"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="487"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
         <source>静摩擦力测试</source>
         <translation>Static friction test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
         <source>一键导出参数</source>
         <translation>Export all parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
         <source>一键配置参数</source>
         <translation>Configure parameters from file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
         <source>模型</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>载入</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="507"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="532"/>
         <source>仿真</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="512"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="537"/>
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
@@ -663,17 +663,17 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="94"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="95"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation>These joints are outside [-180°, 180°]:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="97"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="98"/>
         <source>请调整角度后再设置零位</source>
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="528"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="534"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
@@ -1567,7 +1567,7 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="222"/>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="349"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="352"/>
         <source>确认执行升级准备？</source>
         <translation>Run the upgrade preparation?</translation>
     </message>
@@ -1602,22 +1602,22 @@ Deleted items cannot be recovered!</translation>
         <translation>Log</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="331"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="332"/>
         <source>清除日志</source>
         <translation>Clear log</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="347"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="350"/>
         <source>升级准备</source>
         <translation>Prepare upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="356"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="359"/>
         <source>升级</source>
         <translation>Upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="364"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="367"/>
         <source>恢复</source>
         <translation>Recover</translation>
     </message>
@@ -3077,7 +3077,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Log</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="240"/>
         <source>烧录</source>
         <translation>Program</translation>
     </message>
@@ -3770,7 +3770,7 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>设备连接失败！</source>
         <translation>Connecting the device failed!</translation>
     </message>
@@ -3786,22 +3786,22 @@ Deleted items cannot be recovered!</translation>
         <translation>serial port %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="134"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>机械手在串口 %1 上无应答</source>
         <translation>the hand does not answer on serial port %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="185"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="192"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="199"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
         <source>断开</source>
         <translation>Disconnect</translation>
     </message>
@@ -4071,7 +4071,7 @@ Deleted items cannot be recovered!</translation>
         <location filename="../actions/MmlLineComposer.cpp" line="55"/>
         <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
-        <translation>Invalid command &quot;%1&quot;</translation>
+        <translation>Invalid command "%1"</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="46"/>
@@ -4081,12 +4081,12 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
-        <translation>The name &quot;%1&quot; holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
+        <translation>The name "%1" holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
-        <translation>The value &quot;%1&quot; is empty or holds command characters; no command can be built</translation>
+        <translation>The value "%1" is empty or holds command characters; no command can be built</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="82"/>
@@ -4770,131 +4770,146 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation>The device is in use; check that a USB-CAN adapter is connected</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="109"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>(状态码 %1)</source>
         <translation>(status code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="131"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation>EtherCAT device initialisation failed; check the connection and the device type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="220"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation>The current angle exceeds the maximum angle. Update the maximum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="221"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation>The current angle is below the minimum angle. Update the minimum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="360"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="367"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
         <source>断开</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="375"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
         <source>波形展示</source>
         <translation>Waveforms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="382"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
         <source>电机参数设置</source>
         <translation>Motor parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="389"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
         <source>工作模式</source>
         <translation>Work mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="397"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
         <source>设置关节运动参数</source>
         <translation>Joint motion settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="405"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
         <source>调测</source>
         <translation>Debugging</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="411"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="418"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
         <source>DEV3编码器标定</source>
         <translation>DEV3 encoder calibration</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="428"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
         <source>力位混合测试</source>
         <translation>Force-position test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="436"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
         <source>分段式PID</source>
         <translation>Piecewise PID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="443"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="451"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
         <source>响应时间测试</source>
         <translation>Response time test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="458"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
         <source>电角度对齐</source>
         <translation>Electrical angle alignment</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="466"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
         <source>质量检测自动化</source>
         <translation>Automated quality test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="476"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
         <source>固件升级</source>
         <translation>Firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
         <source>固件STLink烧录</source>
         <translation>Firmware ST-LINK programming</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="488"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
         <source>固件在线升级</source>
         <translation>Online firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="495"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
         <source>固件文件加密</source>
         <translation>Firmware file encryption</translation>
     </message>
-</context>
+<message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
+        <source>主站%1 从站%2</source>
+        <translation>master %1 slave %2</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
+        <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
+        <translation>%1 has no communication settings: connected at the default %2, it does not answer. Set them first in "Communication settings"</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
+        <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
+        <translation>%1 does not answer (%2): check its communication settings, wiring and power supply</translation>
+    </message>
+    </context>
 <context>
     <name>NodeLibraryItem</name>
     <message>
@@ -5048,12 +5063,12 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="84"/>
         <source>「%1」为空，未发送</source>
-        <translation>&quot;%1&quot; is empty; nothing was sent</translation>
+        <translation>"%1" is empty; nothing was sent</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="89"/>
         <source>「%1」不是数字，未发送</source>
-        <translation>&quot;%1&quot; is not a number; nothing was sent</translation>
+        <translation>"%1" is not a number; nothing was sent</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
@@ -5402,7 +5417,7 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="664"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
         <source>平均正向: </source>
         <translation>Average forward: </translation>
     </message>
@@ -5422,190 +5437,190 @@ Deleted items cannot be recovered!</translation>
         <translation>Test stopped, waiting for a new start</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="371"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="405"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="372"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="406"/>
         <source>没有测试数据可导出</source>
         <translation>No test data to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="381"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="382"/>
         <source>准备导出数据...</source>
         <translation>Preparing the export...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="389"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="390"/>
         <source>未选择文件</source>
         <translation>No file chosen</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="393"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="394"/>
         <source>没有摩擦力测试数据可导出</source>
         <translation>No friction test data to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="398"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="415"/>
         <source>已导出到本地</source>
         <translation>Exported</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="397"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="414"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="398"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="415"/>
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="409"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="410"/>
         <source>警告：电机型号未获取，使用默认值</source>
         <translation>Warning: motor model not retrieved, defaults used</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="412"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="413"/>
         <source>正在导出数据...</source>
         <translation>Exporting...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="423"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="424"/>
         <source>请输入数字</source>
         <translation>Please enter a number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="464"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="465"/>
         <source>保存CSV文件</source>
         <translation>Save CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="479"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="480"/>
         <source>静摩擦力测试 - </source>
         <translation>Static friction test - </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="496"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="497"/>
         <source>测试参数设置</source>
         <translation>Test settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="522"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="523"/>
         <source>移动阈值(rad)</source>
         <translation>Movement threshold (rad)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="528"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="529"/>
         <source>扭矩步长(Nm)</source>
         <translation>Torque step (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="534"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="535"/>
         <source>下发间隔(ms)</source>
         <translation>Send interval (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="540"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="541"/>
         <source>测试组数</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="546"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="547"/>
         <source>电机型号</source>
         <translation>Motor model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="548"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="549"/>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="550"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="551"/>
         <source>最大扭矩(Nm)</source>
         <translation>Maximum torque (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="555"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="556"/>
         <source>最小扭矩(Nm)</source>
         <translation>Minimum torque (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="560"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="561"/>
         <source>最大电流(A)</source>
         <translation>Maximum current (A)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="565"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="566"/>
         <source>最小电流(A)</source>
         <translation>Minimum current (A)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="570"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="571"/>
         <source>KP最大值</source>
         <translation>KP maximum</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="572"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="573"/>
         <source>KD最大值</source>
         <translation>KD maximum</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="590"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="591"/>
         <source>开始测试</source>
         <translation>Start test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="600"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="601"/>
         <source>停止测试</source>
         <translation>Stop test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="610"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="611"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="642"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="643"/>
         <source>测试状态</source>
         <translation>Test state</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="656"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
         <source>初始位置: </source>
         <translation>Initial position: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
         <source>当前位置: </source>
         <translation>Current position: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
         <source>当前组正向: </source>
         <translation>Group forward: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
         <source>当前组反向: </source>
         <translation>Group reverse: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="661"/>
         <source>当前组平均: </source>
         <translation>Group average: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="662"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="663"/>
         <source>测试进度: </source>
         <translation>Progress: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
         <source>平均反向: </source>
         <translation>Average reverse: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
         <source>总体平均: </source>
         <translation>Overall average: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="668"/>
         <source>平均电流: </source>
         <translation>Average current: </translation>
     </message>
@@ -5778,108 +5793,108 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PannelControlAssemble</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
-        <source>名称 &apos;</source>
-        <translation>Name &apos;</translation>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <source>名称 '</source>
+        <translation>Name '</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="115"/>
-        <source>&apos; 已存在，请避免重复</source>
-        <translation>&apos; already exists, please choose another name</translation>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <source>' 已存在，请避免重复</source>
+        <translation>' already exists, please choose another name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="136"/>
-        <source>&apos; 修改成功</source>
-        <translation>&apos; changed</translation>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <source>' 修改成功</source>
+        <translation>' changed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="173"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
         <source>控制栏</source>
         <translation>Controls</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="192"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
         <source>模型选择</source>
         <translation>Models</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="209"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="210"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
         <source>机械手</source>
         <translation>Hand</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
         <source>连杆</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="252"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
         <source>姿态调整</source>
         <translation>Pose</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="300"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="323"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="331"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
         <source>尺寸</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>圆柱</source>
         <translation>Cylinder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="336"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>横杆</source>
         <translation>Bar</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="339"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
         <source>长</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="340"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>宽</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>高</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="350"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="351"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>竖杆</source>
         <translation>Upright</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="355"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
         <source>转换比</source>
         <translation>Ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="362"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
         <source>角度转换比率</source>
         <translation>Angle ratio</translation>
     </message>
@@ -6559,32 +6574,32 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>TreeSearchDialog</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
         <source>搜索配置</source>
         <translation>Search settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="529"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>正在搜索中...</source>
         <translation>Searching...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="529"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>搜索完成</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="561"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
         <source>全搜</source>
         <translation>Search all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="570"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
         <source>条件搜索</source>
         <translation>Search by settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="579"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -6685,8 +6700,8 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
-        <source></source>
-        <translation></translation>
+        <source />
+        <translation />
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="108"/>
@@ -6793,67 +6808,67 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinAutoCreate</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="206"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="307"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
         <translation>The search disconnects every connected device and removes every model from the scene. Proceed with care!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="308"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
         <source>正在搜索中，请稍后~</source>
         <translation>Searching, please wait...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="309"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索已停止！</source>
         <translation>Search stopped!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="309"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索完成！</source>
         <translation>Search finished!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="346"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>台</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="346"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>电机</source>
         <translation>Joints</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="347"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>只</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="347"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>机械手</source>
         <translation>Hands</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="399"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="411"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="420"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -8222,57 +8237,57 @@ Deleted items cannot be recovered!</translation>
         <translation>Joint motion </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="295"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="300"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
         <source>编码器数目</source>
         <translation>Encoder count</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="305"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
         <source>角度调整步长</source>
         <translation>Angle step</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="316"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
         <source>当前角度</source>
         <translation>Current angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="335"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
         <source>控制角度</source>
         <translation>Control angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="349"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
         <source>最大正向角度</source>
         <translation>Max. forward angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
         <source>最小反向角度</source>
         <translation>Min. reverse angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="359"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
         <source>角度偏移</source>
         <translation>Angle offset</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="364"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
         <source>最大正向速度</source>
         <translation>Max. forward speed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="369"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
         <source>最小反向速度</source>
         <translation>Min. reverse speed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="380"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>

@@ -243,6 +243,12 @@ Rectangle {
             menu.updateMotionPara(paraObj)
             menu.setCtrlEnable(true)
         }
+        // The ratio the module reports reaches its menu, so the label and the speeds use it.
+        function onSigReduRatioChg(ctrlId, obj) {
+            var menu = getMenuItemByCtrlId(ctrlId)
+            if (menu)
+                menu.updateMotionPara(obj)
+        }
         function onSigConnectStateChg(ctrlId, state) {
             var index = getItemIndexByCtrlId(ctrlId)
             if (index < 0 || index >= listModel_3dmodel.count) {

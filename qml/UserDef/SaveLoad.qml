@@ -96,7 +96,7 @@ Item {
         delete data.y2d
         if (item.type === "Joint") {
             // Not in the original field list: without it a reloaded joint hands ratio 0 on.
-            data.reduceRatio = ModelFields.usableReduceRatio(item.modelObj ? item.modelObj.reduceRatio : undefined)
+            data.reduceRatio = CompositeSys.usableReduceRatio(item.modelObj ? item.modelObj.reduceRatio : undefined)
         }
         saveData.push(data)
         savedList.push(item.objName)
@@ -281,7 +281,7 @@ Item {
         if (data.hasOwnProperty("group"))
             row.group = getGroup(data.group)
         if (type === "Joint")
-            row.reduceRatio = ModelFields.usableReduceRatio(data.reduceRatio)
+            row.reduceRatio = CompositeSys.usableReduceRatio(data.reduceRatio)
         ;["x", "y", "z", "rx", "ry", "rz"].forEach(function (f) { delete row[f] })
         listModel_3dmodel.append(row)
         return listModel_3dmodel.count - 1

@@ -31,13 +31,10 @@ var defaults = {
     "remote_local_ip": "", "remote_target_ip": "", "remote_target_port": 0, "remote_local_port": 0
 }
 
-// A joint's gear ratio when nothing usable is known; the facade assumes the same.
-var defaultReduceRatio = 101
-
 // Joint fields kept beside the record (the motion window and paste set them, the workspace file
 // holds them); the placed-object list must know them from the start, or views made before the
 // first joint never see them.
-var jointExtraFields = { "reduceRatio": defaultReduceRatio, "maxAngle": 0.0, "minAngle": 0.0 }
+var jointExtraFields = { "reduceRatio": 0, "maxAngle": 0.0, "minAngle": 0.0 }
 
 // Where each field is read on a placed 3D object ("" = no mapping); Joint and Hand fields come
 // from the object's own row.
@@ -103,6 +100,7 @@ function extractFields(obj, type) {
 
 // A row for the placed-object list: every field of the type (and the remote address fields of
 // joints and hands) at its default unless `given` holds it, so no row enters with baud rate 0.
+// A joint's ratio is the caller's: CompositeSys.usableReduceRatio is its one rule.
 function completeRow(type, given) {
     var row = {}
     var fields = typeFields[type] ? getFields(type) : baseFields
@@ -112,13 +110,5 @@ function completeRow(type, given) {
     for (var k in given)
         if (given[k] !== undefined && given[k] !== null)
             row[k] = given[k]
-    if (type === "Joint")
-        row.reduceRatio = usableReduceRatio(given.reduceRatio)
     return row
-}
-
-// The ratio to hand on for a joint: 0, missing or not a number means "not known".
-function usableReduceRatio(value) {
-    var n = Number(value)
-    return (value === undefined || value === null || !isFinite(n) || n === 0) ? defaultReduceRatio : n
 }

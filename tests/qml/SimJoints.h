@@ -235,6 +235,21 @@ public:
         withJoint(moduleId, [&](SimJointState &s) { word = static_cast<int>(s.errorWord()); });
         return word;
     }
+    // One more module (model 19) on channel 0 until the next reset; `encoders` 2 gives it an output
+    // encoder, whose counts (262144 an output turn) its position loop then reports.
+    Q_INVOKABLE void addJoint(int moduleId, int encoders)
+    {
+        if (m_joints.count(moduleId))
+            m_bus.detachNode(m_joints[moduleId].get());
+        add(static_cast<uint32_t>(moduleId), 19, false, 1000, encoders);
+    }
+    // The position the module reports, in the counts of its position loop.
+    Q_INVOKABLE double loopPosition(int moduleId)
+    {
+        double v = 0;
+        withJoint(moduleId, [&](SimJointState &s) { v = s.loopPosition(); });
+        return v;
+    }
 
 private:
     void withJoint(int moduleId, const std::function<void(SimJointState &)> &f)
@@ -252,13 +267,14 @@ private:
         m_drive = std::make_shared<SimCanOpenDrive>(dc);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_drive);
     }
-    void add(uint32_t id, int8_t model, bool variant, uint32_t kbps)
+    void add(uint32_t id, int8_t model, bool variant, uint32_t kbps, int encoders = 1)
     {
         SimJointModule::Config c;
         c.moduleId = id;
         c.bitRateKbps = kbps;
         c.identity.modelNumber = model;
         c.identity.bVariant = variant;
+        c.identity.encoders = encoders;
         auto node = std::make_shared<SimJointModule>(c);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, node);
         m_joints[static_cast<int>(id)] = node;

@@ -59,7 +59,6 @@ CWindow {
     property bool waitingRemoteCounts: false
     property real remoteAskedMs: 0
     property bool finished: false
-    readonly property var ecatPrefixes: ["Joint_usb", "Joint_pcie", "Joint_xusb"]
 
     signal matchFinished()
 
@@ -209,6 +208,9 @@ CWindow {
             search_timeOut = numberOr(p["超时时间"], 100)
             search_startID = numberOr(p["起始ID"], 1)
             search_endID = numberOr(p["结束ID"], 127)
+            // The protocol the tree offers (own protocol 0, CANopen 2): a CANopen drive answers only
+            // a CANopen search.
+            search_canType = numberOr(p["通讯方式"], 0)
             if (p.isRemote)
                 takeRemote(p.remoteTarget)
         }
@@ -367,7 +369,11 @@ CWindow {
         row.remote_local_port = remote ? remote_local_port : 0
     }
     function place(row) {
+        // The control view finds a joint's record by its name: a second master kind's slave 0
+        // becomes Joint0_2 rather than a second Joint0.
         row.name = uniqueName(row.name)
+        if (row.type === "Joint")
+            row.reduceRatio = CompositeSys.usableReduceRatio(row.reduceRatio)
         row.addMethod = "read"
         listModel_3dmodel.append(row)
         var index = listModel_3dmodel.count - 1
@@ -386,7 +392,7 @@ CWindow {
                 var row = ModelFields.createDefaultData("Joint")
                 row.type = "Joint"
                 row.subtype = "KPL-WJ50-60"
-                row.name = (remote ? "JointRemote" + ecatPrefixes[devType].substring(5) : ecatPrefixes[devType]) + i
+                row.name = (remote ? "JointRemote" : "Joint") + i
                 row.connectType = 1
                 row.devType = devType
                 row.cycleTime = 1000000

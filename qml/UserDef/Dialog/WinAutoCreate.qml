@@ -28,8 +28,6 @@ CWindow {
     property bool runActive: false
     // The last search was ended by the user before its results were all in.
     property bool stopped: false
-    // One name prefix per EtherCAT master kind, so slaves of two kinds never share a name.
-    readonly property var ecatPrefixes: ["Joint_usb", "Joint_pcie", "Joint_xusb"]
 
     // A matching run is under way: it ends with `matchFinished`, or with `matchCancelled` when the
     // user stops it or closes the window first.
@@ -149,6 +147,9 @@ CWindow {
         row.type = "Joint"
         row.subtype = "KPL-WJ50-60"
         row.encoderNum = 2
+        row.reduceRatio = CompositeSys.usableReduceRatio(row.reduceRatio)
+        // The control view finds a joint's record by its name: a second master kind's slave 0
+        // becomes Joint0_2 rather than a second Joint0.
         row.name = uniqueName(row.name)
         listModel_3dmodel.append(row)
         var obj = originPoint.get3dModelObj(len)
@@ -176,7 +177,7 @@ CWindow {
                 // Matching keeps the scene: a slave that is placed already is not placed twice.
                 if (searchMatchMode === 1 && hasEcatJoint(devType, i))
                     continue
-                appendJoint({ name: ecatPrefixes[devType] + i, connectType: 1, devType: devType,
+                appendJoint({ name: "Joint" + i, connectType: 1, devType: devType,
                               cycleTime: 1000000, masterIndex: 0, slvId: i })
             }
         }

@@ -157,6 +157,8 @@ Item {
         var given = { addMethod: "read", type: data.type, subtype: data.subtype, name: data.name + "_" + cnt }
         var list = pasteFields[data.type] ? pasteFields[data.type][first ? 0 : 1] : []
         list.forEach(function (f) { if (data[f] !== undefined) given[f] = data[f] })
+        if (data.type === "Joint")
+            given.reduceRatio = CompositeSys.usableReduceRatio(given.reduceRatio)
         // Fields the copy does not carry take the record's defaults, never empty values.
         listModel_3dmodel.append(ModelFields.completeRow(data.type, given))
         data.parentName = first ? "originnode" : data.parentName + "_" + cnt

@@ -14,9 +14,13 @@ Item {
     property int ctrlId: -1
     property bool isConnected: false
     property bool linkState: false
+    // The joint has reported motion data since the last connect.
+    property bool answered: false
     property var obj3D: null
     property alias jointRptData: jointRptData
     readonly property int pageMargin: 12
+    // How long a freshly connected joint may take to report before the user is told it is silent.
+    property int silenceMs: 4000
     // The menu entries, for the callers that trigger them by name (the scene menu and the tests).
     readonly property alias operateMenu: motorOperateMenu
     readonly property alias alarmDialog: dialogAlarm
@@ -47,12 +51,9 @@ Item {
     function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
     function round5(v) { return Math.round(v * 100000) / 100000 }
 
+    // The facade's one conversion: two encoders count the output (no ratio needed).
     function cntToAngle(cnt, reduceRatio, encoderNum) {
-        if (reduceRatio === 0)
-            return 0
-        if (encoderNum === 2)
-            return cnt / 262144 * 360
-        return cnt / 65536 * 360 / reduceRatio
+        return CompositeSys.countsToAngle(cnt, reduceRatio, encoderNum)
     }
 
     function createMotor(motorName) {
@@ -68,12 +69,13 @@ Item {
     function setConnType(t) { CompositeSys.modMotionPara(ctrlId, { "CONNECT_TYPE": t }) }
     function newController() {
         ctrlId = createMotor(model.name)
-        setReduceRatio(model.reduceRatio)
+        // Whatever road the record came by, the device gets a usable ratio.
+        var ratio = CompositeSys.usableReduceRatio(model.reduceRatio)
+        setReduceRatio(ratio)
         setEncoderNum(model.encoderNum)
         // The facade reports the change at once, before the view can find this menu by the joint's
         // name: without these the angles of a one-encoder joint would be converted as with two.
-        if (typeof model.reduceRatio === "number")
-            jointRptData.reduceRatio = model.reduceRatio
+        jointRptData.reduceRatio = ratio
         if (typeof model.encoderNum === "number")
             jointRptData.encoderNum = model.encoderNum
     }
@@ -104,6 +106,7 @@ Item {
         if (rtn === 0) {
             isConnected = true
             dialogAlarm.isNoShowError = false
+            expectAnswer()
         } else {
             // The code tells a busy adapter from a missing one or a refused remote link.
             dialog_warning.popUp(qsTr("设备被占用，请检查是否已连接USB-CAN设备") + " " + qsTr("(状态码 %1)").arg(rtn),
@@ -127,6 +130,7 @@ Item {
             isConnected = true
             jointRptData.connectType = model.connectType
             setConnType(model.connectType)
+            expectAnswer()
         } else {
             PromptDialog.openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
         }
@@ -134,7 +138,23 @@ Item {
         return rtn
     }
 
+    // A link that opened but a joint that never answers: the user is told where it was looked for.
+    function expectAnswer() {
+        answered = false
+        silenceTimer.restart()
+    }
+    function silenceText() {
+        var where = model.connectType === 1
+                ? qsTr("主站%1 从站%2").arg(model.masterIndex).arg(model.slvId)
+                : "dev" + model.deviceIndex + "_cha" + model.canIndex + "_id" + model.appId
+        // canType 0 is the value of a record no communication settings were ever applied to.
+        if (model.connectType === 0 && model.canType === 0)
+            return qsTr("%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置").arg(name()).arg(where)
+        return qsTr("%1 无应答（%2）：请检查其通信参数、接线和供电").arg(name()).arg(where)
+    }
+
     function disConnDevice() {
+        silenceTimer.stop()
         isConnected = false
         CompositeSys.remove(ctrlId)
         newController()
@@ -157,6 +177,7 @@ Item {
     }
 
     function updateMotionPara(paraObj) {
+        answered = true
         if (paraObj["REDUCE_RATIO"] !== undefined)
             jointRptData.reduceRatio = paraObj["REDUCE_RATIO"]
         if (paraObj["ENCODER_NUM"] !== undefined)
@@ -166,9 +187,7 @@ Item {
         var encoders = jointRptData.encoderNum > 0 ? jointRptData.encoderNum : 2
         if (has("CURRENT_ANGLE") || has("MAX_ANGLE") || has("MIN_ANGLE") || has("ANGLE_OFFSET")) {
             if (ratio <= 0)
-                ratio = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_REDUC_RATIO)
-            if (ratio <= 0)
-                ratio = 101
+                ratio = CompositeSys.usableReduceRatio(CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_REDUC_RATIO))
         }
         if (has("CURRENT_ANGLE")) {
             jointRptData.curPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
@@ -310,6 +329,15 @@ Item {
             return
         PromptDialog.destroyWindowsByCtrlId(ctrlId)
         CompositeSys.remove(ctrlId)
+    }
+
+    Timer {
+        id: silenceTimer
+        interval: jointMenuId.silenceMs
+        onTriggered: {
+            if (jointMenuId.isConnected && !jointMenuId.answered)
+                dialog_warning.popUp(jointMenuId.silenceText(), true, 5000)
+        }
     }
 
     DialogMotorErrorInfo {

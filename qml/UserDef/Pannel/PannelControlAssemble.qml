@@ -47,6 +47,8 @@ Rectangle {
             return false
         var given = { addMethod: "drag", type: type, subtype: subtype, name: originPoint.getName(type),
                       x2d: x + W - P + 44, y2d: y + titleBlockHeight + (type === "Link" ? 88 : 132) }
+        if (type === "Joint")
+            given.reduceRatio = CompositeSys.usableReduceRatio(undefined)
         listModel_3dmodel.append(ModelFields.completeRow(type, given))
         return true
     }

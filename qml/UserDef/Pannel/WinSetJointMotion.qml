@@ -44,11 +44,8 @@ CWindow {
     onEncoderNumChanged: motionConfigSynced = false
 
     // --- conversions (counts are module counts, angles output degrees) ---
-    function cntToAngle(cnt, ratio, encoders) {
-        if (ratio === 0)
-            return 0
-        return encoders === 2 ? cnt / cntPerRoundDualEncoder * 360 : cnt / cntPerRoundSingleEncoder * 360 / ratio
-    }
+    // The facade's one conversion: two encoders count the output (no ratio needed).
+    function cntToAngle(cnt, ratio, encoders) { return CompositeSys.countsToAngle(cnt, ratio, encoders) }
     function angleToCnt(angle, ratio, encoders) {
         return encoders === 2 ? Math.floor(angle * cntPerRoundDualEncoder / 360)
                               : Math.floor(angle * cntPerRoundSingleEncoder * ratio / 360)
@@ -110,7 +107,7 @@ CWindow {
         maxSpeedCnt = CompositeSys.getLocalPara(ctrlId, P.GET_MAX_APP_SPEED)
         minSpeedCnt = CompositeSys.getLocalPara(ctrlId, P.GET_MIN_APP_SPEED)
         var ratio = CompositeSys.getLocalPara(ctrlId, P.GET_REDUC_RATIO)
-        reduceRatio = ratio > 0 ? ratio : 101
+        reduceRatio = CompositeSys.usableReduceRatio(ratio)
         updateStaticDisplayValues(force)
     }
     function rewrite(frame, text, force) {

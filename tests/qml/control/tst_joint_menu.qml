@@ -209,7 +209,9 @@ Item {
             return [
                 { tag: "output encoder", cnt: 262144, ratio: 101, enc: 2, angle: 360 },
                 { tag: "motor encoder", cnt: 65536 * 101, ratio: 101, enc: 1, angle: 360 },
-                { tag: "no ratio", cnt: 1000, ratio: 0, enc: 2, angle: 0 },
+                // The output encoder needs no ratio; a motor encoder without one gives no angle.
+                { tag: "no ratio, output encoder", cnt: 1000, ratio: 0, enc: 2, angle: 1000 * 360 / 262144 },
+                { tag: "no ratio, motor encoder", cnt: 1000, ratio: 0, enc: 1, angle: 0 },
                 { tag: "negative", cnt: -131072, ratio: 51, enc: 2, angle: -180 }
             ]
         }

@@ -12,6 +12,7 @@
 #include "MotorOperMng.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
+#include "SimCanOpenDrive.h"
 #include "SimCanLink.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
@@ -31,12 +32,16 @@
 #include <QProcess>
 #include <QUdpSocket>
 #include <QtQuickTest>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 
 // Joint modules on ControlCAN adapter 0 (ids 3 and 4 on channel 0, id 3 on channel 1), ControlCAN
-// adapter 1 (id 5 on channel 0), the PCAN adapter (ids 3 and 6 on channel 0); `usbSlaves` drives
-// behind the USB EtherCAT master box and `cardSlaves` on the PCIe card.
+// adapter 1 (id 5 on channel 0), a CANopen drive with node id 9 on channel 1 of adapter 0, the PCAN
+// adapter (ids 3 and 6 on channel 0); `usbSlaves` drives behind the USB EtherCAT master box and
+// `cardSlaves` on the PCIe card. The modules have an output encoder, as the workspace takes them.
 class SearchBench : public QObject
 {
     Q_OBJECT
@@ -53,6 +58,11 @@ public:
         add(Kind::ControlCan, 1, 0, 5);
         add(Kind::Pcan, 0, 0, 3);
         add(Kind::Pcan, 0, 0, 6);
+        SimCanOpenDrive::Config dc;
+        dc.nodeId = 9;
+        dc.identity.encoders = 2;
+        m_drive = std::make_shared<SimCanOpenDrive>(dc);
+        m_bus.attachNode(Kind::ControlCan, 0, 1, m_drive);
         m_endpoint = "/tmp/zem-qml-controltools-" + std::to_string(::getpid());
         m_server = std::make_unique<SimCanBusServer>(m_bus);
         m_server->start(m_endpoint);
@@ -98,12 +108,43 @@ public:
         return m_bus.isOpen(Kind::ControlCan, 0) || m_bus.isOpen(Kind::ControlCan, 1) || m_bus.isOpen(Kind::Pcan, 0);
     }
 
+    // Where a joint stands, in the counts of its position loop: a module of the own protocol
+    // (kind 0 ControlCAN, 1 PCAN), the CANopen drive, a drive of the USB master box (position
+    // from 1) or of the card (from 0).
+    Q_INVOKABLE int modulePosition(int kind, int adapter, int channel, int id)
+    {
+        const auto it = m_modules.find({kind, adapter, channel, id});
+        if (it == m_modules.end())
+            return INT32_MIN;
+        int v = INT32_MIN;
+        it->second->withState([&](SimJointState &s) { v = int(std::lround(s.loopPosition())); });
+        return v;
+    }
+    Q_INVOKABLE int canOpenPosition()
+    {
+        int v = INT32_MIN;
+        m_drive->withState([&](SimJointState &s) { v = int(std::lround(s.loopPosition())); });
+        return v;
+    }
+    Q_INVOKABLE int usbDrivePosition(int position)
+    {
+        return m_box ? m_box->onDrive(position, [](SimEcatDrive &d) { return int(d.position()); }) : INT32_MIN;
+    }
+    Q_INVOKABLE int cardDrivePosition(int physical)
+    {
+        const std::shared_ptr<SimEcatDrive> d = m_card ? m_card->drive(physical) : nullptr;
+        return d ? m_card->withLock([&] { return int(d->position()); }) : INT32_MIN;
+    }
+
 private:
     void add(SimCanBus::Kind kind, uint32_t adapter, uint32_t channel, uint32_t id)
     {
         SimJointModule::Config c;
         c.moduleId = id;
-        m_bus.attachNode(kind, adapter, channel, std::make_shared<SimJointModule>(c));
+        c.identity.encoders = 2;
+        auto module = std::make_shared<SimJointModule>(c);
+        m_modules[{kind == SimCanBus::Kind::Pcan ? 1 : 0, int(adapter), int(channel), int(id)}] = module;
+        m_bus.attachNode(kind, adapter, channel, module);
     }
 
     SimCanBus m_bus;
@@ -111,6 +152,8 @@ private:
     std::unique_ptr<SimCanBusServer> m_server;
     std::unique_ptr<SimEcmUsbBox> m_box;
     std::unique_ptr<SimEcatCard> m_card;
+    std::map<std::tuple<int, int, int, int>, std::shared_ptr<SimJointModule>> m_modules;
+    std::shared_ptr<SimCanOpenDrive> m_drive;
 };
 
 class ControlToolsProbe : public QObject

@@ -33,7 +33,7 @@ ControlToolsHost {
 
         property var win: host.page.search
         property var list: host.page.listModel_3dmodel
-        readonly property var allNames: ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1",
+        readonly property var allNames: ["Joint0", "Joint1", "Joint0_2", "Joint1_2",
                                          "Joint_dev0_cha0_id3", "Joint_dev0_cha0_id4", "Joint_dev0_cha1_id3",
                                          "Joint_dev1_cha0_id5", "Joint_dev-1_cha0_id3", "Joint_dev-1_cha0_id6"]
 
@@ -109,12 +109,13 @@ ControlToolsHost {
             var got = names()
             compare(got.slice().sort(), allNames.slice().sort(), "the scene was emptied, then each device placed once")
             compare(win.motorCnt, 10)
-            compare(got.slice(0, 4), ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1"], "EtherCAT first")
+            compare(got.slice(0, 4), ["Joint0", "Joint1", "Joint0_2", "Joint1_2"],
+                    "EtherCAT first, Joint + index; the PCIe card's repeat the indexes with a suffix")
 
-            var usb1 = rowNamed("Joint_usb1")
+            var usb1 = rowNamed("Joint1")
             compare([usb1.connectType, usb1.devType, usb1.slvId, usb1.cycleTime, usb1.masterIndex, usb1.encoderNum],
                     [1, 0, 1, 1000000, 0, 2])
-            compare([rowNamed("Joint_pcie0").devType, rowNamed("Joint_pcie0").slvId], [1, 0])
+            compare([rowNamed("Joint0_2").devType, rowNamed("Joint0_2").slvId], [1, 0])
             var can = rowNamed("Joint_dev1_cha0_id5")
             compare([can.connectType, can.deviceIndex, can.canType, can.canIndex, can.baudRate, can.appId, can.group],
                     [0, 1, 4, 0, 1000, 5, "nogroup"])
@@ -136,13 +137,13 @@ ControlToolsHost {
         function test_matchingMode_data() {
             return [
                 { tag: "empty scene", scene: [],
-                  added: ["Joint_usb0", "Joint_usb1", "Joint_pcie0", "Joint_pcie1"] },
+                  added: ["Joint0", "Joint1", "Joint0_2", "Joint1_2"] },
                 { tag: "a placed USB slave is not placed twice",
-                  scene: [{ name: "Joint_usb0", connectType: 1, devType: 0, slvId: 0 }],
-                  added: ["Joint_usb1", "Joint_pcie0", "Joint_pcie1"] },
+                  scene: [{ name: "Joint0", connectType: 1, devType: 0, slvId: 0 }],
+                  added: ["Joint1", "Joint0_2", "Joint1_2"] },
                 { tag: "a name in use gets a suffix",
-                  scene: [{ name: "Joint_pcie0", connectType: 0, appId: 3 }, { name: "Joint_pcie0_2", connectType: 0 }],
-                  added: ["Joint_usb0", "Joint_usb1", "Joint_pcie0_3", "Joint_pcie1"] },
+                  scene: [{ name: "Joint0", connectType: 0, appId: 3 }, { name: "Joint0_2", connectType: 0 }],
+                  added: ["Joint0_3", "Joint1", "Joint0_4", "Joint1_2"] },
             ]
         }
         function test_matchingMode(data) {
@@ -229,7 +230,7 @@ ControlToolsHost {
             win.opened()
             mouseClick(button("btn_ok"))
             tryVerify(function () { return win.dState === 2 }, 60000)
-            compare(names().filter(function (n) { return n.indexOf("Joint_usb") === 0 || n.indexOf("Joint_pcie") === 0 }), [])
+            compare(names().filter(function (n) { return /^Joint\d/.test(n) }), [])
             compare(win.motorCnt, 6)
             compare(win.handCnt, 0)
         }

@@ -59,8 +59,8 @@ ControlToolsHost {
             win.opened()
             win.startSearch("conditional")
             tryVerify(function () { return win.dState === 2 }, 30000)
-            compare(names().slice().sort(), ["Joint_dev0_cha0_id3", "Joint_dev0_cha0_id4", "Joint_dev0_cha1_id3",
-                                            "Joint_pcie0", "Joint_pcie1", "Joint_usb0", "Joint_usb1"])
+            compare(names().slice().sort(), ["Joint0", "Joint0_2", "Joint1", "Joint1_2", "Joint_dev0_cha0_id3",
+                                            "Joint_dev0_cha0_id4", "Joint_dev0_cha1_id3"])
             var row = list.get(names().indexOf("Joint_dev0_cha1_id3"))
             compare([row.deviceIndex, row.canIndex, row.appId, row.baudRate], [0, 1, 3, 1000])
             compare(win.motorCnt, 7)

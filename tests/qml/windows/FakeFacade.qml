@@ -97,6 +97,9 @@ QtObject {
     function enterBootloader() { return record("enterBootloader", arguments) }
     function burnBin() { return record("burnBin", arguments) }
     function burnArguments(image) { return CompositeSys.burnArguments(image) }
+    // The real conversions: a window's numbers are the facade's.
+    function countsToAngle(counts, ratio, encoders) { return CompositeSys.countsToAngle(counts, ratio, encoders) }
+    function usableReduceRatio(value) { return CompositeSys.usableReduceRatio(value) }
     function isBurnRunning() { return results.isBurnRunning !== undefined ? results.isBurnRunning : true }
     function burnExitCode() { return results.burnExitCode !== undefined ? results.burnExitCode : 0 }
     function encryptDirFiles() { return record("encryptDirFiles", arguments) }
