@@ -62,6 +62,12 @@ MotorOper::MotorOper(QObject *parent)
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
         // The heartbeat reads the error word, so an error raised during a run shows within one
         // period; a standing error is reported again only when someone asks for it.
+        // EtherCAT connections serve the drive's standard objects only: there the position,
+        // which they answer even while the drive runs, proves the link.
+        if (m_para.protType == 2 || m_para.protType == 3) {
+            getParameter(P::GET_CURRENT_POSITION, 20, 0);
+            return;
+        }
         m_heartbeatRead = true;
         getParameter(P::GET_ERROR_STATUS, 20, 0);
         m_heartbeatRead = false;
