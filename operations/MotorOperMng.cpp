@@ -133,6 +133,7 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigAngleChg, this, &MotorOperMng::sigAngleChg);
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
+    connect(oper, &MotorOper::sigLostFramesChg, this, &MotorOperMng::sigLostFramesChg);
     return oper;
 }
 
