@@ -30,7 +30,7 @@ MasterCanConn::~MasterCanConn()
     if (!m_device)
         return;
     detachRoute();
-    m_device.reset();
+    useDevice(nullptr);
     CanDeviceMng::instance().releaseCanDevice(m_deviceIndex);
 }
 
@@ -86,8 +86,29 @@ void MasterCanConn::forgetReleasedDevice()
 {
     if (m_device && CanDeviceMng::instance().findCanDevice(m_deviceIndex) != m_device) {
         detachRoute();
-        m_device.reset();
+        useDevice(nullptr);
     }
+}
+
+void MasterCanConn::useDevice(std::shared_ptr<CanDeviceBase> device)
+{
+    if (m_device)
+        disconnect(m_device.get(), nullptr, this, nullptr);
+    m_device = std::move(device);
+    if (!m_device)
+        return;
+    connect(m_device.get(), &CanDeviceBase::signalFramesLost, this, &MasterCanConn::onFramesLost);
+}
+
+void MasterCanConn::onFramesLost(quint32 channel, quint32 canId, quint32 count)
+{
+    if (channel != m_canIndex)
+        return;
+    // Ours: the device's id, its PT id, or an id a raw frame of ours went to.
+    if (canId != m_sendBaseId + m_appId && canId != 0x500 + m_appId && !m_rawTargets.contains(canId))
+        return;
+    m_lostFrames += count;
+    emit sigFramesLost(count);
 }
 
 ErrCode MasterCanConn::stateCheck()
@@ -138,7 +159,7 @@ ErrCode MasterCanConn::connectToPeer()
                                  << ", refused deviceType " << m_deviceType;
             return ERR_CAN_OPEN_OTHER;
         }
-        m_device = std::move(device);
+        useDevice(std::move(device));
         attachRoute();
         if (stateCheck() == SUCCESS)
             return SUCCESS;
@@ -207,6 +228,8 @@ ErrCode MasterCanConn::sendRawCanWrite(const QByteArray &data, int queueType, in
         return ERR_INVALID_ARGUMENT;
     }
     const auto canId = uint32_t(id64);
+    if (m_rawTargets.size() < 64) // raw frames name a few ids; a table, not a log of them
+        m_rawTargets.insert(canId);
     auto send = [this, canId, &data, queueType, motorId] {
         return m_device->sendQueued(m_canIndex, canId, bytesOf(data), int(data.size()), queueType,
                                     motorId);

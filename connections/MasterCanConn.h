@@ -4,6 +4,7 @@
 #include "transport/CanDeviceBase.h"
 #include "transport/CanRecvRoute.h"
 
+#include <QSet>
 #include <memory>
 
 // A controller's road to one device on a CAN bus: an app id on one channel of one adapter.
@@ -34,6 +35,8 @@ public:
 
     // Resets the device and opens this connection's channel again.
     void resetCanConn();
+    // Frames to this connection's device that were dropped or refused before the bus.
+    quint64 lostFrames() const { return m_lostFrames; }
     // The receive route's callback; context is the connection.
     static int onCanFrame(void *context, uint32_t canId, const QByteArray &payload);
 
@@ -43,6 +46,8 @@ private:
     void detachRoute();
     // Drops a device that CanDeviceMng released under us (it no longer serves our index).
     void forgetReleasedDevice();
+    void useDevice(std::shared_ptr<CanDeviceBase> device);
+    void onFramesLost(quint32 channel, quint32 canId, quint32 count);
     ErrCode stateCheck();
     // Counts consecutive refusals; resends after a reset once they exceed the limit.
     template<typename Send>
@@ -61,4 +66,6 @@ private:
     // Per connection: one connection's refusals must not reset another connection's device.
     int m_sendRefusals = 0;
     int m_rawRefusals = 0;
+    QSet<uint32_t> m_rawTargets; // CAN ids raw frames went to, besides the two of the device
+    quint64 m_lostFrames = 0;
 };

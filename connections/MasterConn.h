@@ -38,6 +38,9 @@ public:
 signals:
     // state: 0 connected, 1 disconnected, 2 error (stateInfo holds the transport's text).
     void sigConnStateChg(int state, QString stateInfo);
+    // `count` more frames for this connection's device never reached the bus (kinds whose send
+    // queues can drop).
+    void sigFramesLost(quint32 count);
 
 protected:
     void setReceiver(MasterController *controller, ConnRcvCallback callback);

@@ -33,8 +33,19 @@ bool isFrom(const DeviceConnInfo &info, const QHostAddress &ip, quint16 port)
 
 } // namespace
 
-UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks)
-    : QObject(parent), m_api(std::move(api)), m_maxLinks(qBound(1, maxLinks, kMaxServerLinks))
+UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks, int refusalLogMs)
+    : QObject(parent)
+    , m_api(std::move(api))
+    , m_refusals(new CountedLog(
+          [](const QString &text, quint64 count) {
+              if (text.isEmpty())
+                  qCWarning(lcConnections).noquote() << "Refused" << count << "datagrams of further peers";
+              else
+                  qCWarning(lcConnections).noquote() << text << (count == 1 ? QStringLiteral("[1 datagram]")
+                                                                            : QStringLiteral("[%1 datagrams]").arg(count));
+          },
+          refusalLogMs, this))
+    , m_maxLinks(qBound(1, maxLinks, kMaxServerLinks))
 {
     g_relayTarget.store(this);
 }
@@ -148,7 +159,7 @@ bool UdpServerAgent::acceptBeforeDecoding(const QByteArray &data, const QHostAdd
     if (!request) {
         const bool agentTag = tag >= kAgentTagBase && tag < kAgentTagBase + kAgentMsgTypeCount;
         if (agentTag)
-            qCWarning(lcConnections) << "Unknown message type:" << uint32_t(tag - kAgentTagBase);
+            refuse(QStringLiteral("Unknown message type: %1 from %2").arg(QString::number(tag - kAgentTagBase), peerText(ip, port)));
         return !agentTag; // foreign tags go on to the decoder, which names them
     }
     if (tag != kAgentTagBase + AGENT_DATA_REQ && tag != kAgentTagBase + AGENT_DISCONNECT_REQ)
@@ -162,12 +173,13 @@ bool UdpServerAgent::acceptBeforeDecoding(const QByteArray &data, const QHostAdd
     const auto it = m_deviceConnections.constFind(id);
     if (it == m_deviceConnections.cend()) {
         if (tag == kAgentTagBase + AGENT_DATA_REQ)
-            qCWarning(lcConnections) << "No connection found for peer localagentId:" << id;
+            refuse(QStringLiteral("No connection found for peer localagentId: %1 (from %2)").arg(QString::number(id), peerText(ip, port)));
         return false;
     }
     if (!isFrom(*it, ip, port)) {
-        qCWarning(lcConnections) << (tag == kAgentTagBase + AGENT_DATA_REQ ? "Refused data request from" : "Refused disconnect request from")
-                   << ip.toString() << ":" << port << "for localagentId:" << id << "(not the client of the link)";
+        refuse(QStringLiteral("Refused %1 request from %2 for localagentId: %3 (not the client of the link)")
+                   .arg(tag == kAgentTagBase + AGENT_DATA_REQ ? QStringLiteral("data") : QStringLiteral("disconnect"),
+                        peerText(ip, port), QString::number(id)));
         return false;
     }
     return true;
@@ -182,7 +194,7 @@ void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAd
     resetCtrlMsg(msg);
     const int r = coder.decodeMsg(data, msg);
     if (r != SUCCESS) {
-        qCWarning(lcConnections) << "Failed to decode message, error code:" << r;
+        refuse(QStringLiteral("Failed to decode message, error code: %1 (from %2)").arg(QString::number(r), peerText(ip, port)));
         return;
     }
     switch (msg.msgType) {
@@ -202,9 +214,19 @@ void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAd
         handleSearchHandRequest(ip, port);
         break;
     default:
-        qCWarning(lcConnections) << "Unknown message type:" << msg.msgType;
+        refuse(QStringLiteral("Unknown message type: %1 from %2").arg(QString::number(msg.msgType), peerText(ip, port)));
         break;
     }
+}
+
+QString UdpServerAgent::peerText(const QHostAddress &ip, quint16 port)
+{
+    return ip.toString() + u':' + QString::number(port);
+}
+
+void UdpServerAgent::refuse(const QString &text) const
+{
+    m_refusals->add(text);
 }
 
 bool UdpServerAgent::checkTarget(const MasterConnPara &para, QString &why) const
@@ -275,8 +297,8 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
         for (const DeviceConnInfo &info : std::as_const(m_deviceConnections)) {
             if (MasterUdpConn::compareConnPara(reinterpret_cast<const uint8_t *>(&info.connPara),
                                                reinterpret_cast<const uint8_t *>(&para))) {
-                qCWarning(lcConnections) << "Refused creation request from" << ip.toString() << ":" << port
-                           << "device already linked by" << info.clientAddress.toString() << ":" << info.clientPort;
+                refuse(QStringLiteral("Refused creation request from %1: device already linked by %2")
+                           .arg(peerText(ip, port), peerText(info.clientAddress, info.clientPort)));
                 return false;
             }
         }
@@ -308,7 +330,7 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
     }
     QString why;
     if (!checkTarget(para, why)) {
-        qCWarning(lcConnections) << "Refused creation request from" << ip.toString() << ":" << port << why;
+        refuse(QStringLiteral("Refused creation request from %1: %2").arg(peerText(ip, port), why));
         return false;
     }
 
@@ -445,12 +467,12 @@ bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &i
         QMutexLocker lock(&m_mutex);
         const auto it = m_deviceConnections.constFind(id);
         if (it == m_deviceConnections.cend()) {
-            qCWarning(lcConnections) << "No connection found for peer localagentId:" << id;
+            refuse(QStringLiteral("No connection found for peer localagentId: %1 (from %2)").arg(QString::number(id), peerText(ip, port)));
             return false;
         }
         if (!isFrom(*it, ip, port) || UdpAgentCoder::byteAt(msg, agentmsg::kSenderId) != it->clientLocalagentId) {
-            qCWarning(lcConnections) << "Refused data request from" << ip.toString() << ":" << port << "for localagentId:" << id
-                       << "(not the client of the link)";
+            refuse(QStringLiteral("Refused data request from %1 for localagentId: %2 (not the client of the link)")
+                       .arg(peerText(ip, port), QString::number(id)));
             return false;
         }
         if (it->controllerId < 0) {
@@ -466,8 +488,9 @@ bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &i
     // its full size from the bytes it is given.
     const bool ok = hand ? (len == kHandCmdLen && first >= 1 && first <= 102) : len == kJointCmdLen;
     if (!ok) {
-        qCWarning(lcConnections) << "Invalid command length. Expected:" << kJointCmdLen << " or " << kHandCmdLen
-                   << " but got:" << len;
+        refuse(QStringLiteral("Invalid command length. Expected: %1 or %2 but got: %3 (from %4)")
+                   .arg(QString::number(kJointCmdLen), QString::number(kHandCmdLen), QString::number(len),
+                        peerText(ip, port)));
         return false;
     }
     const QByteArray record(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(msg, agentmsg::kData)), len);

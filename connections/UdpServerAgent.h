@@ -3,6 +3,7 @@
 #include "AgentDeviceApi.h"
 #include "MasterConnPara.h"
 #include "coders/CtrlMsg.h"
+#include "transport/CountedLog.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -41,7 +42,9 @@ class UdpServerAgent : public QObject
 public:
     static constexpr int kMaxServerLinks = 254;
 
-    explicit UdpServerAgent(AgentDeviceApi api, QObject *parent = nullptr, int maxLinks = kMaxServerLinks);
+    // refusalLogMs: the interval of the refused-datagram lines.
+    explicit UdpServerAgent(AgentDeviceApi api, QObject *parent = nullptr, int maxLinks = kMaxServerLinks,
+                            int refusalLogMs = CountedLog::kDefaultIntervalMs);
     ~UdpServerAgent() override;
 
     bool start(const QString &ip, quint16 port);
@@ -72,6 +75,10 @@ private:
     // Drops, before any decoding, what the server never takes and link requests whose sender is
     // not the link's client.
     bool acceptBeforeDecoding(const QByteArray &data, const QHostAddress &ip, quint16 port) const;
+    // Counts a refused datagram under its text, which names the peer: one line a second per peer
+    // and reason gives the count.
+    void refuse(const QString &text) const;
+    static QString peerText(const QHostAddress &ip, quint16 port);
     bool handleCreateRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);
     bool handleDataMessage(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);
     bool handleDisconnectRequest(const CtrlMsg &msg, const QHostAddress &ip, quint16 port);
@@ -89,6 +96,7 @@ private:
     void closeServerLocked();
 
     AgentDeviceApi m_api;
+    CountedLog *m_refusals; // child
     const int m_maxLinks;
     QSet<int> m_usedLocalIds;
     UdpServer *m_server = nullptr; // owned; deleted later on close

@@ -60,6 +60,8 @@ int MasterController::establishConnection()
         }
         m_conn->init(initBlock(), this, &MasterController::onConnRcv);
         connect(m_conn.get(), &MasterConn::sigConnStateChg, this, &MasterController::onConnStateChanged);
+        connect(m_conn.get(), &MasterConn::sigFramesLost, this,
+                [this](quint32 count) { emit sigFramesLost(m_ctrlId, count); });
         m_coder = getMsgCoder(m_connPara.protType, m_connPara.isAgent != 0);
     } else if (m_connPara.connType == 3) {
         m_conn->init(initBlock(), this, &MasterController::onConnRcv);

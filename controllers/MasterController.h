@@ -49,6 +49,8 @@ public:
 
 signals:
     void sigConnStateChg(int ctrlId, int state, QString stateInfo);
+    // `count` more frames for the device never reached its bus.
+    void sigFramesLost(int ctrlId, quint32 count);
 
 protected:
     // Encodes and sends: 768 without a connection or in a bad state, 512 without bytes, else the

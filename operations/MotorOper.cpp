@@ -4,6 +4,8 @@
 #include "CmdSequence.h"
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
+#include "ControllerTable.h"
+#include "MasterController.h"
 #include "CtrlSync.h"
 #include "JointFileDownload.h"
 #include "JointTestTask.h"
@@ -62,6 +64,12 @@ MotorOper::MotorOper(QObject *parent)
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
         // The heartbeat reads the error word, so an error raised during a run shows within one
         // period; a standing error is reported again only when someone asks for it.
+        // EtherCAT connections serve the drive's standard objects only: there the position,
+        // which they answer even while the drive runs, proves the link.
+        if (m_para.protType == 2 || m_para.protType == 3) {
+            getParameter(P::GET_CURRENT_POSITION, 20, 0);
+            return;
+        }
         m_heartbeatRead = true;
         getParameter(P::GET_ERROR_STATUS, 20, 0);
         m_heartbeatRead = false;
@@ -107,11 +115,34 @@ int MotorOper::connectMotor(const MasterConnPara &para)
 {
     m_para = para;
     const int result = Motor_Connect(m_ctrlId, &m_para);
+    if (result == 0)
+        watchController();
     if (result == 0 && m_linkSupervision) {
         getParameter(P::GET_CURRENT_POSITION);
         m_keepAlive->start(2000, 500, 3);
     }
     return result;
+}
+
+void MotorOper::watchController()
+{
+    // Motor_Connect may have put a controller of another kind in place: watch the one there now.
+    MasterController *controller = findController(m_ctrlId);
+    if (!controller)
+        return;
+    connect(controller, &MasterController::sigFramesLost, this, &MotorOper::onFramesLost, Qt::UniqueConnection);
+}
+
+void MotorOper::onFramesLost(int, quint32 count)
+{
+    m_lostFrames += count;
+    if (m_lostFramesNoticePending)
+        return;
+    m_lostFramesNoticePending = true;
+    QTimer::singleShot(kLostFramesNoticeMs, this, [this] {
+        m_lostFramesNoticePending = false;
+        emit sigLostFramesChg(m_ctrlId, qint64(m_lostFrames));
+    });
 }
 
 void MotorOper::stopKeepAlive()

@@ -59,6 +59,9 @@ public:
     void setLinkSupervision(bool enabled) { m_linkSupervision = enabled; }
     void stopKeepAlive();
     bool isConnected() const;
+    // Frames for this joint that never reached its bus (dropped by a full send queue or refused
+    // by the adapter), over all its connections.
+    quint64 lostFrames() const { return m_lostFrames; }
 
     int queryInterval = 20; // ms between sends of a query
     int queryMaxCount = 5;  // re-sends after the first
@@ -156,8 +159,13 @@ signals:
     void sigFileDlEvent(int ctrlId, int event, int para1, int para2);
     // A command was refused for a reason the user has to mend first.
     void needUserAction(QString msg);
+    // The count of lost frames changed; at most one a kLostFramesNoticeMs.
+    void sigLostFramesChg(int ctrlId, qint64 total);
 
 private:
+    static constexpr int kLostFramesNoticeMs = 100;
+    void watchController();
+    void onFramesLost(int ctrlId, quint32 count);
     void setAngleZero(int value);
     // The counts of `degrees` for this joint; nothing (and the user told why) when its ratio is
     // needed and not known.
@@ -176,6 +184,8 @@ private:
     MasterConnPara m_para{};
     QString m_name;
     bool m_linkSupervision = true;
+    quint64 m_lostFrames = 0;
+    bool m_lostFramesNoticePending = false;
     CtrlKeepAlive *m_keepAlive;     // child
     CmdSequence *m_cmdSequence;     // child
     CtrlSync *m_ctrlSync;           // child, stopped: no joint path starts a synchronisation

@@ -134,6 +134,7 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
     connect(oper, &MotorOper::needUserAction, this, &MotorOperMng::needUserAction);
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
+    connect(oper, &MotorOper::sigLostFramesChg, this, &MotorOperMng::sigLostFramesChg);
     return oper;
 }
 

@@ -135,6 +135,8 @@ signals:
     void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
     void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);
+    // Frames for the joint that never reached its bus, in all (throttled).
+    void sigLostFramesChg(int ctrlId, qint64 total);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
     void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigPTModeChg(int ctrlId, QJsonObject obj);

@@ -6,6 +6,7 @@
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <net/if.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -94,4 +95,23 @@ std::optional<uint32_t> kernelCanBitRate(const std::string &interfaceName)
     }
     ::close(fd);
     return rate;
+}
+
+std::optional<bool> kernelInterfaceUp(const std::string &interfaceName)
+{
+    if (interfaceName.empty() || interfaceName.size() >= IFNAMSIZ)
+        return std::nullopt;
+    // Any socket takes the interface ioctls.
+    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (fd < 0)
+        return std::nullopt;
+    ifreq request{};
+    std::memcpy(request.ifr_name, interfaceName.data(), interfaceName.size());
+    std::optional<bool> up;
+    if (::ioctl(fd, SIOCGIFFLAGS, &request) == 0)
+        up = (request.ifr_flags & IFF_UP) != 0;
+    ::close(fd);
+    return up;
 }

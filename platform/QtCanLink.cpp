@@ -53,6 +53,9 @@ struct Port {
     bool gone = false;
     bool busOff = false;
     bool closing = false;
+    bool writeFailing = false; // the last write was refused; sends fail until one succeeds
+    QString writeError;
+    std::chrono::steady_clock::time_point upCheckedAt{};
     PortCounts counts;
 
     // I/O thread only.
@@ -121,6 +124,7 @@ struct LinkState {
     QString plugin;        // empty: the system's socketcan interfaces
     QStringList explicitInterfaces;
     QtCanLink::RateReader rateReader;
+    QtCanLink::UpReader upReader;
     std::map<std::pair<Kind, uint32_t>, std::shared_ptr<Port>> ports;
 };
 
@@ -256,10 +260,28 @@ void flushOnIo(const std::shared_ptr<Port> &port)
     }
     if (!port->device)
         return;
+    uint64_t refused = 0;
+    bool written = false;
     for (const QCanBusFrame &f : batch) {
-        if (!port->device->writeFrame(f))
-            qCDebug(lcPlatform).noquote() << "CAN interface" << port->interfaceName
-                                          << "refused a frame:" << port->device->errorString();
+        if (port->device->writeFrame(f))
+            written = true;
+        else
+            ++refused;
+    }
+    const QString error = refused ? port->device->errorString() : QString();
+    std::lock_guard lock(port->mutex);
+    port->counts.writeFailures += refused;
+    if (refused && !port->writeFailing)
+        qCWarning(lcPlatform).noquote() << "CAN interface" << port->interfaceName << "refused" << refused
+                                        << (refused == 1 ? "frame:" : "frames:") << error;
+    else if (!refused && written && port->writeFailing)
+        qCInfo(lcPlatform).noquote() << "CAN interface" << port->interfaceName << "writes again after"
+                                     << port->counts.writeFailures << "refused frames in all";
+    if (refused) {
+        port->writeFailing = true;
+        port->writeError = error;
+    } else if (written) {
+        port->writeFailing = false;
     }
 }
 
@@ -386,6 +408,31 @@ std::optional<uint32_t> runningBitRate(const QString &plugin, const QString &int
     return std::nullopt;
 }
 
+std::optional<bool> interfaceUp(const QString &plugin, const QString &interfaceName)
+{
+    QtCanLink::UpReader reader;
+    {
+        std::lock_guard lock(state().mutex);
+        reader = state().upReader;
+    }
+    if (reader)
+        return reader(plugin, interfaceName);
+    if (plugin == QLatin1String(kSystemPlugin))
+        return kernelInterfaceUp(interfaceName.toStdString());
+    return std::nullopt;
+}
+
+// How often a send asks the kernel whether the interface is still up.
+constexpr std::chrono::milliseconds kUpCheckPeriod{100};
+
+void logDown(const QString &interfaceName, uint32_t bitRate)
+{
+    qCWarning(lcPlatform).noquote().nospace()
+        << "CAN interface " << interfaceName << " is down; bring it up with: ip link set " << interfaceName
+        << " up (at the bus's rate: ip link set " << interfaceName << " type can bitrate " << bitRate
+        << " && ip link set " << interfaceName << " up)";
+}
+
 bool toQtFrame(const simcan::Frame &frame, QCanBusFrame &out)
 {
     const bool extended = frame.flags & simcan::kFrameExtended;
@@ -455,6 +502,12 @@ void setRateReader(RateReader reader)
     state().rateReader = std::move(reader);
 }
 
+void setUpReader(UpReader reader)
+{
+    std::lock_guard lock(state().mutex);
+    state().upReader = std::move(reader);
+}
+
 Result open(Kind kind, uint32_t slot, uint32_t bitRate, bool startNow)
 {
     close(kind, slot);
@@ -468,6 +521,11 @@ Result open(Kind kind, uint32_t slot, uint32_t bitRate, bool startNow)
     port->slot = slot;
     port->plugin = plugin();
     port->interfaceName = names.at(qsizetype(slot));
+    // A down interface takes the socket but no frame: refuse it here, with what brings it up.
+    if (interfaceUp(port->plugin, port->interfaceName) == false) {
+        logDown(port->interfaceName, bitRate);
+        return Result::Down;
+    }
 
     auto opened = std::make_shared<std::promise<bool>>();
     std::future<bool> future = opened->get_future();
@@ -597,22 +655,54 @@ Result send(Kind kind, uint32_t slot, const simcan::Frame &frame)
     QCanBusFrame qtFrame;
     if (!toQtFrame(frame, qtFrame))
         return Result::SendFailed;
-    bool post = false;
+    bool checkUp = false;
+    bool failing = false;
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard lock(port->mutex);
+        failing = port->writeFailing;
+        if (failing || now - port->upCheckedAt >= kUpCheckPeriod) {
+            port->upCheckedAt = now;
+            checkUp = true;
+        }
+    }
+    // Asked outside the port's lock: the kernel call may take a moment.
+    const bool down = checkUp && interfaceUp(port->plugin, port->interfaceName) == false;
     {
         std::lock_guard lock(port->mutex);
         if (const Result r = portResult(*port); r != Result::Ok)
             return r;
         if (!port->started)
             return Result::NotStarted;
-        if (port->toSend.size() >= kSendCapacity)
-            return Result::SendFailed;
-        port->toSend.push_back(qtFrame);
-        post = !port->flushPosted;
-        port->flushPosted = true;
+        if (down) {
+            ++port->counts.writeFailures;
+            return Result::Down;
+        }
+        if (!failing) {
+            if (port->toSend.size() >= kSendCapacity)
+                return Result::SendFailed;
+            port->toSend.push_back(qtFrame);
+            const bool post = !port->flushPosted;
+            port->flushPosted = true;
+            if (post)
+                io().post([port] { flushOnIo(port); });
+            return Result::Ok;
+        }
     }
-    if (post)
-        io().post([port] { flushOnIo(port); });
-    return Result::Ok;
+    // The interface refused the last write: each frame is written while the caller waits, so it
+    // learns the interface's answer, until a write succeeds and the frames go by the queue again.
+    {
+        std::lock_guard lock(port->mutex);
+        port->toSend.push_back(qtFrame);
+    }
+    bool written = false;
+    if (!io().run([port, &written] {
+            flushOnIo(port);
+            std::lock_guard lock(port->mutex);
+            written = !port->writeFailing;
+        }))
+        return Result::SendFailed;
+    return written ? Result::Ok : Result::SendFailed;
 }
 
 size_t read(Kind kind, uint32_t slot, simcan::Frame *out, size_t most, Result &result)

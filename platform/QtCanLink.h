@@ -29,6 +29,7 @@ enum class Result {
     BusOff,
     Gone, // the interface vanished (adapter unplugged, virtual bus closed)
     SendFailed,
+    Down, // the interface exists but is down (`ip link set <if> up` brings it up)
 };
 
 using Kind = simcan::AdapterKind;
@@ -42,6 +43,9 @@ QStringList interfaces();
 // The rate an interface runs at (bit/s) when it tells; by default the kernel is asked.
 using RateReader = std::function<std::optional<uint32_t>(const QString &plugin, const QString &interfaceName)>;
 void setRateReader(RateReader reader); // empty: the default
+// Whether an interface is up, when it tells; by default the kernel is asked.
+using UpReader = std::function<std::optional<bool>(const QString &plugin, const QString &interfaceName)>;
+void setUpReader(UpReader reader); // empty: the default
 
 // Opens (or reopens) the port at a bit rate. PCAN ports are on the bus at once (startNow).
 Result open(Kind kind, uint32_t slot, uint32_t bitRate, bool startNow);
@@ -56,6 +60,8 @@ Result stop(Kind kind, uint32_t slot);
 Result clear(Kind kind, uint32_t slot);
 Result status(Kind kind, uint32_t slot);
 
+// Down while the interface is down, SendFailed after the interface refused a write, until one
+// succeeds again.
 Result send(Kind kind, uint32_t slot, const simcan::Frame &frame);
 // Takes up to `most` waiting frames; never waits. Frames received before the interface vanished
 // are delivered before Gone is reported.
@@ -67,6 +73,7 @@ struct PortCounts {
     uint64_t droppedFull = 0;  // the receive buffer was full
     uint64_t droppedLong = 0;  // frames with more than 8 data bytes
     uint64_t errorFrames = 0;
+    uint64_t writeFailures = 0; // frames the interface refused to write
 };
 PortCounts counts(Kind kind, uint32_t slot);
 

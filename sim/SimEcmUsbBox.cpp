@@ -289,9 +289,13 @@ void SimEcmUsbBox::refreshSlaveRecords()
         slot.slave->readInputs(in, 14);
         std::memcpy(&rsp->statusword, in, 2);
         // The box reports a drive that is ready to switch on as 0x1221 (its firmware leaves out
-        // the voltage bit and flags the cyclic set-point), the pattern its hosts wait for.
+        // the voltage bit and flags the cyclic set-point), the pattern its hosts wait for; an
+        // enabled drive carries the same flag in every mode (0x1237), since the box feeds it
+        // set-points each cycle, profile modes too.
         if (slot.slave->drive402State() == SimEcatDrive::ReadyToSwitchOn)
             rsp->statusword = 0x1221;
+        else if (slot.slave->drive402State() == SimEcatDrive::OperationEnabled)
+            rsp->statusword = uint16_t(rsp->statusword | 0x1000);
         std::memcpy(&rsp->curPos, in + 2, 4);
         std::memcpy(&rsp->curTor, in + 10, 2);
     }

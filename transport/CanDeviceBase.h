@@ -64,6 +64,10 @@ signals:
     // that dropped any, with the last dropped frame's id); `consecutive` counts refusals and drops
     // on that channel since its last good send.
     void signalSendFailed(quint32 channel, quint32 canId, int consecutive);
+    // `count` frames to `canId` on `channel` never reached the bus: a full send queue dropped them
+    // (emitted on the sending thread, once per send that dropped any) or the adapter refused them
+    // (emitted on the channel's worker thread). Connections count them for their device.
+    void signalFramesLost(quint32 channel, quint32 canId, quint32 count);
 
 protected:
     static constexpr uint32_t kPtReplyBase = 0x480;

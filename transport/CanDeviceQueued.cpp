@@ -57,7 +57,15 @@ constexpr int kMaxFrameBytes = 8;
 
 } // namespace
 
-CanDeviceQueued::CanDeviceQueued(QObject *parent) : CanDeviceBase(parent)
+CanDeviceQueued::CanDeviceQueued(QObject *parent)
+    : CanDeviceBase(parent)
+    , m_dropLog(
+          [this](const QString &channel, quint64 count) {
+              qCWarning(lcTransport).nospace().noquote()
+                  << "send queue of channel " << channel << " full: " << count << " oldest frames dropped ("
+                  << droppedFrames(channel.toUInt()) << " since the device was created)";
+          },
+          CountedLog::kDefaultIntervalMs, this)
 {
     // Touch the pool first so that it outlives every device, also at process exit.
     ChannelThreadPool::instance();
@@ -65,7 +73,6 @@ CanDeviceQueued::CanDeviceQueued(QObject *parent) : CanDeviceBase(parent)
     connect(this, &CanDeviceBase::signalRcvData, this, &CanDeviceQueued::onSignalRcvData,
             Qt::QueuedConnection);
     raiseTimerResolution();
-    m_clock.start();
 }
 
 CanDeviceQueued::~CanDeviceQueued()
@@ -373,6 +380,7 @@ void CanDeviceQueued::sendFromWorker(uint32_t channel, uint32_t canId, const QBy
     m_sendFailures[channel].fetch_add(1);
     const int consecutive = m_consecutiveFailures[channel].fetch_add(1) + 1;
     emit signalSendFailed(channel, canId, consecutive);
+    emit signalFramesLost(channel, canId, 1);
 }
 
 int CanDeviceQueued::readFrames(uint32_t channel, CanDataStruct *frames, uint32_t maxCount)
@@ -387,28 +395,31 @@ int CanDeviceQueued::readFrames(uint32_t channel, CanDataStruct *frames, uint32_
 void CanDeviceQueued::noteDropped(uint32_t channel, uint32_t canId)
 {
     m_droppedFrames[channel].fetch_add(1);
-    m_unreportedDrops[channel].fetch_add(1);
     m_lastDroppedId[channel].store(canId);
+    std::lock_guard lock(m_dropMutex);
+    ++m_unreportedDrops[channel][canId];
 }
 
 void CanDeviceQueued::reportDrops(uint32_t channel)
 {
     if (channel >= kCanChannelCount)
         return;
-    const quint64 n = m_unreportedDrops[channel].exchange(0);
-    if (n == 0)
-        return;
+    QHash<uint32_t, quint32> drops;
+    {
+        std::lock_guard lock(m_dropMutex);
+        if (m_unreportedDrops[channel].isEmpty())
+            return;
+        drops.swap(m_unreportedDrops[channel]);
+    }
+    quint64 n = 0;
+    for (quint32 count : std::as_const(drops))
+        n += count;
     const int consecutive = m_consecutiveFailures[channel].fetch_add(int(n)) + int(n);
     emit signalSendFailed(channel, m_lastDroppedId[channel].load(), consecutive);
-    // One line a second at most: a producer that outruns the bus drops frames on every push.
-    m_dropsSinceLog[channel].fetch_add(n);
-    const qint64 now = m_clock.elapsed() + 1;
-    qint64 last = m_lastDropLog[channel].load();
-    if ((last == 0 || now - last >= kDropLogIntervalMs) && m_lastDropLog[channel].compare_exchange_strong(last, now)) {
-        qCWarning(lcTransport).nospace() << "send queue of channel " << channel << " full: "
-                                         << m_dropsSinceLog[channel].exchange(0) << " oldest frames dropped ("
-                                         << m_droppedFrames[channel].load() << " since the device was created)";
-    }
+    for (auto it = drops.cbegin(); it != drops.cend(); ++it)
+        emit signalFramesLost(channel, it.key(), it.value());
+    // A producer that outruns the bus drops frames on every push: one line a second.
+    m_dropLog.add(QString::number(channel), n);
 }
 
 quint64 CanDeviceQueued::droppedFrames(uint32_t channel) const

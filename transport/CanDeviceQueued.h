@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CanDeviceBase.h"
+#include "CountedLog.h"
 #include "QueuedSendRoute.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <mutex>
@@ -80,12 +80,11 @@ private:
     std::array<std::atomic<quint64>, kCanChannelCount> m_sendFailures{};
     std::array<std::atomic<int>, kCanChannelCount> m_consecutiveFailures{};
     std::array<std::atomic<quint64>, kCanChannelCount> m_droppedFrames{};
-    std::array<std::atomic<quint64>, kCanChannelCount> m_unreportedDrops{};
-    std::array<std::atomic<quint64>, kCanChannelCount> m_dropsSinceLog{};
     std::array<std::atomic<quint32>, kCanChannelCount> m_lastDroppedId{};
-    std::array<std::atomic<qint64>, kCanChannelCount> m_lastDropLog{}; // m_clock ms + 1; 0: never
-    QElapsedTimer m_clock; // started at construction
-    static constexpr qint64 kDropLogIntervalMs = 1000;
+    std::mutex m_dropMutex; // guards m_unreportedDrops; taken inside a queue's lock
+    // Per channel: frames dropped per CAN id since the last report.
+    std::array<QHash<uint32_t, quint32>, kCanChannelCount> m_unreportedDrops;
+    CountedLog m_dropLog; // one line a second per channel with the true count
 
     struct PendingRing {
         int ring = 0;

@@ -267,6 +267,11 @@ Rectangle {
             if (label)
                 label.labelColor = controlView.getLabelColor(index, type)
         }
+        function onSigLostFramesChg(ctrlId, total) {
+            var label = getNodeIndiItemByCtrlId(ctrlId)
+            if (label)
+                label.lostFrames = total
+        }
         function onSigAngleChg(ctrlId, angle, duration) {
             var obj = get3DObjectByCtrlId(ctrlId)
             if (!obj)

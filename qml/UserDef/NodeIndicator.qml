@@ -25,6 +25,8 @@ Item {
     property bool isShow: true
     property real jointAngle: 0
     property int angleUnit: 0
+    // Frames for the joint that never reached its bus.
+    property real lostFrames: 0
 
     x: screenPosition.x
     y: screenPosition.y + 10
@@ -103,5 +105,15 @@ Item {
         font.pixelSize: 12
         color: gConfig.rectTextColor
         text: root.composeText()
+    }
+
+    Text {
+        objectName: "lostFrames"
+        anchors.horizontalCenter: rect.horizontalCenter
+        anchors.top: label.bottom
+        visible: root.isShow && root.lostFrames > 0
+        font.pixelSize: 12
+        color: gConfig.contentRedTextColor
+        text: qsTr("丢帧") + ": " + root.lostFrames
     }
 }

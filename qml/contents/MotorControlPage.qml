@@ -486,6 +486,10 @@ CPage {
             treeView_setting.updateSetResult(setParaReqType, auditRslt, rsltParaValue)
         }
         function onSigTime(time) { text_startTime.value = time }
+        function onSigLostFramesChg(ctrlId, total) {
+            if (ctrlId === page_motorContrl.getCtrlId())
+                text_lostFrames.value = String(total)
+        }
     }
 
     // Header row
@@ -625,6 +629,20 @@ CPage {
                     titleWidth: 70
                     title: qsTr("启动时间") + ":"
                     value: "00:00:00"
+                }
+                // Frames for the joint that never reached its bus: shown once there are any.
+                CTextFrame {
+                    id: text_lostFrames
+                    objectName: "text_lostFrames"
+                    anchors.left: text_startTime.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    height: 32
+                    titleWidth: 70
+                    title: qsTr("丢帧") + ":"
+                    value: "0"
+                    visible: value !== "0"
                 }
                 Row {
                     anchors.right: parent.right

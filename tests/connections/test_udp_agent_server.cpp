@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -41,9 +42,11 @@ class UdpAgentServerTest : public ::testing::Test
 protected:
     void SetUp() override { start(); }
 
-    void start(int maxLinks = UdpServerAgent::kMaxServerLinks)
+    // A short refusal interval, so the tests see each refused datagram's line at once.
+    void start(int maxLinks = UdpServerAgent::kMaxServerLinks, int refusalLogMs = 5)
     {
-        server = std::make_unique<UdpServerAgent>(devices.api(), nullptr, maxLinks);
+        server.reset();
+        server = std::make_unique<UdpServerAgent>(devices.api(), nullptr, maxLinks, refusalLogMs);
         ASSERT_TRUE(server->start("127.0.0.1", 0));
         port = server->boundPort();
     }
@@ -334,6 +337,44 @@ TEST_F(UdpAgentServerTest, UndecodableAndClientOnlyMessagesAreDropped)
         return log.contains("Failed to decode message, error code:") && log.contains("Unknown message type:");
     }));
     EXPECT_TRUE(client.nothingWithin(20));
+}
+
+// A peer that floods the server with malformed datagrams: one line a second per peer and reason,
+// with the true count, never a line per datagram.
+TEST_F(UdpAgentServerTest, AFloodOfMalformedDatagramsIsLoggedOnceASecondPerPeerWithItsCount)
+{
+    start(UdpServerAgent::kMaxServerLinks, 1000);
+    LogCapture log;
+    LoopbackPeer flooder;
+    LoopbackPeer other;
+    const QString fromFlooder = QStringLiteral("(from 127.0.0.1:%1)").arg(flooder.port());
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kBatches = 20, kPerBatch = 100;
+    for (int b = 0; b < kBatches; ++b) {
+        for (int i = 0; i < kPerBatch; ++i)
+            flooder.sendRaw(QByteArray("\xA1\x05", 2), port); // a creation request without its body
+        other.sendRaw(QByteArray("\xA1\x05", 2), port);
+        waitUntil([] { return false; }, 15); // paced below what the socket buffers
+    }
+    const auto logged = [&](const QString &peer, int &lines) {
+        static const QRegularExpression count(QStringLiteral("\\[(\\d+) datagrams?\\]"));
+        quint64 sum = 0;
+        lines = 0;
+        for (const QString &l : log.lines()) {
+            if (l.contains(QStringLiteral("Failed to decode message")) && l.contains(peer)) {
+                sum += count.match(l).captured(1).toULongLong();
+                ++lines;
+            }
+        }
+        return sum;
+    };
+    int lines = 0;
+    ASSERT_TRUE(waitUntil([&] { return logged(fromFlooder, lines) == quint64(kBatches * kPerBatch); }, 4000))
+        << logged(fromFlooder, lines) << " of " << kBatches * kPerBatch << "\n" << log.lines().join(u'\n').toStdString();
+    EXPECT_LE(lines, clock.elapsed() / 1000 + 1) << log.lines().join(u'\n').toStdString();
+    const QString fromOther = QStringLiteral("(from 127.0.0.1:%1)").arg(other.port());
+    EXPECT_TRUE(waitUntil([&] { return logged(fromOther, lines) == quint64(kBatches); }, 2000)) << "counted apart";
 }
 
 TEST_F(UdpAgentServerTest, OverlongDataRequestsAreRefusedAndTheLinkGoesOn)

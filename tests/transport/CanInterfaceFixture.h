@@ -34,6 +34,7 @@ protected:
         CanDeviceMng::instance().releaseAllCanDevices();
         QtCanLink::setInterfaces(QStringLiteral("virtualcan"), {});
         QtCanLink::setRateReader({});
+        QtCanLink::setUpReader({});
     }
 
     static void useInterfaces(int n)

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <regex>
 
 using zem::test::waitUntil;
 
@@ -390,7 +391,6 @@ TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
         ASSERT_EQ(sendBytes(*device, 0, 3, {0x02, uint8_t(i), uint8_t(i >> 8), 0, 0, 0, 0, 0}), 0)
             << "drop-oldest: the new frame is always taken";
     const qint64 burstMs = burst.elapsed();
-    const std::string warnings = zem::test::TransportLines::take(true);
     const quint64 dropped = device->droppedFrames(0);
     EXPECT_GT(dropped, 0u);
     quint64 delivered = 0;
@@ -404,13 +404,23 @@ TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
     // The worker's good sends during the burst restart the count; it never counts more than dropped.
     for (int n : consecutive)
         EXPECT_TRUE(n >= 1 && quint64(n) <= dropped) << n;
-    const auto count = [](const std::string &text, const std::string &what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-            ++n;
-        return n;
+    // The lines come as each second ends and together give every dropped frame, never the
+    // count of a burst's first push alone.
+    const auto logged = [](const std::string &text, size_t &lines) {
+        static const std::regex line("send queue of channel 0 full: ([0-9]+) oldest frames dropped");
+        quint64 sum = 0;
+        lines = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
+            sum += std::stoull((*it)[1].str());
+            ++lines;
+        }
+        return sum;
     };
-    const size_t lines = count(warnings, "send queue of channel 0 full:");
+    std::string warnings;
+    size_t lines = 0;
+    waitUntil([&] { return false; }, 1500);
+    warnings = zem::test::TransportLines::take(true);
+    EXPECT_EQ(logged(warnings, lines), dropped) << warnings;
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, size_t(burstMs / 1000 + 1)) << "at most one line a second:\n" << warnings;
 }

@@ -19,7 +19,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -250,6 +252,72 @@ TEST_F(CanInterfaceTest, TheRateLogLineNamesTheIpLinkCommand)
     EXPECT_TRUE(logged.contains(QStringLiteral("ip link set %1 type can bitrate 1000000").arg(name)))
         << logged.toStdString();
     EXPECT_FALSE(QtCanLink::isOpen(QtCanLink::Kind::Pcan, 0)) << "never left running at the wrong rate";
+}
+
+// An interface that is down takes a socket but no frame: the open is refused with the driver's
+// status and the command that brings it up, and one that goes down later refuses the writes.
+TEST_F(CanInterfaceTest, AnInterfaceThatIsDownIsRefusedAtOpenAndItsWritesFailUntilItIsUp)
+{
+    Peer can0(0);
+    static std::atomic<bool> up{false};
+    up = false;
+    QtCanLink::setUpReader([](const QString &, const QString &name) -> std::optional<bool> {
+        return name == SimCanBusBridge::virtualInterface(0) ? std::optional<bool>(up.load()) : std::nullopt;
+    });
+    QStringList logged;
+    static std::mutex sinkMutex;
+    static QStringList *sink = nullptr;
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = &logged;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        std::lock_guard lock(sinkMutex);
+        if (sink)
+            sink->append(m);
+    });
+    ZhcxCANInterface zhcx;
+    ASSERT_EQ(zhcx.openDevice(VCI_USBCAN2, 0, 1000), 1);
+    EXPECT_EQ(zhcx.initCAN(0), 0) << "ControlCAN: the channel does not initialise";
+    EXPECT_EQ(zhcx.initCAN(1), 1) << "an interface that tells nothing is taken";
+    EXPECT_EQ(CAN_Initialize(PCAN_USBBUS1, 0x0014), PCAN_ERROR_ILLHW) << "PCAN: no usable channel";
+    EXPECT_FALSE(QtCanLink::isOpen(QtCanLink::Kind::Pcan, 0));
+    {
+        std::lock_guard lock(sinkMutex);
+        const QString hint = QStringLiteral("ip link set %1 up").arg(SimCanBusBridge::virtualInterface(0));
+        EXPECT_TRUE(logged.filter(hint).size() >= 2) << logged.join(u'\n').toStdString();
+    }
+
+    // Up: both open and send; then the interface goes down under them.
+    up = true;
+    ASSERT_EQ(zhcx.initCAN(0), 1);
+    ASSERT_EQ(zhcx.startCAN(0), 1);
+    PCANWinInterface pcan;
+    pcan.openDevice(5, 0, 1000);
+    ASSERT_EQ(pcan.initCAN(0), 1);
+    const uint8_t data[2] = {1, 2};
+    EXPECT_TRUE(zhcx.sendData(0, 0x100, 0, 0, data, 2));
+    EXPECT_TRUE(pcan.sendData(0, 0x101, 0, 0, data, 2));
+    ASSERT_TRUE(can0.waitFor(2));
+    up = false;
+    QTest::qWait(150); // past the period in which a send asks the kernel again
+    EXPECT_FALSE(zhcx.sendData(0, 0x102, 0, 0, data, 2)) << "ControlCAN: nothing transmitted";
+    TPCANMsg msg{};
+    msg.ID = 0x103;
+    msg.LEN = 2;
+    EXPECT_NE(CAN_Write(PCAN_USBBUS1, &msg), PCAN_ERROR_OK) << "PCAN: the write's error";
+    up = true;
+    QTest::qWait(150);
+    EXPECT_TRUE(zhcx.sendData(0, 0x104, 0, 0, data, 2));
+    ASSERT_TRUE(can0.waitFor(3));
+    EXPECT_EQ(can0.heard[2].frameId(), 0x104u) << "nothing sent while it was down";
+    qInstallMessageHandler(previous);
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = nullptr;
+    }
+    pcan.closeDevice();
+    zhcx.closeDevice();
 }
 
 TEST_F(CanInterfaceTest, BusOffReachesTheDriversAndAResetBringsTheChannelBack)

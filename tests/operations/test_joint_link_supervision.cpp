@@ -1,0 +1,108 @@
+// Link supervision of the joint operation objects: one joint of each kind, connected and polled,
+// stays linked as long as its device answers, and the polling writes nothing to the log.
+#include "../controllers/JointBusFixture.h"
+#include "../transport/EcatTestSupport.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
+#include "MotorTypeHelper.h"
+#include "SimEcmUsbBox.h"
+#include "platform/NextwUsbLib.h"
+#include "transport/ECMUSBDeviceMap.h"
+#include "transport/EcatDeviceMap.h"
+
+#include <QElapsedTimer>
+
+using P = MotorTypeHelper;
+
+namespace {
+
+// An own-protocol joint (id 5) on PCAN, a CANopen drive (node 3) on ControlCAN, a drive behind
+// the EtherCAT card and one behind the USB EtherCAT box, all in one manager.
+class JointLinkSupervision : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        SimCanOpenDrive::Config dc;
+        dc.nodeId = 3;
+        bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<SimCanOpenDrive>(dc));
+        card = std::make_unique<SimEcatCard>();
+        card->addSlave(std::make_shared<SimEcatDrive>());
+        setEcmCardBackend(card.get());
+        box = SimEcmUsbBox::withDrives(1);
+        setNextwUsbBackend(box.get());
+        MotorOperMng::Timing timing;
+        timing.pollMs = 200;
+        mng = std::make_unique<MotorOperMng>(timing, nullptr);
+    }
+    void TearDown() override
+    {
+        mng.reset();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        setNextwUsbBackend(nullptr);
+        box.reset();
+        card.reset();
+        JointBusTest::TearDown();
+    }
+
+    std::unique_ptr<SimEcatCard> card;
+    std::unique_ptr<SimEcmUsbBox> box;
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+} // namespace
+
+// A joint whose keep-alive probe has no message on its protocol never answers it: an EtherCAT
+// joint turned red a few seconds after connecting, and the failed encode was logged on every tick.
+TEST_F(JointLinkSupervision, OneJointOfEachKindStaysLinkedThroughPollingAndLogsNothingPerTick)
+{
+    struct Joint {
+        const char *kind;
+        int id = -1;
+    } joints[] = {{"own CAN protocol"}, {"CANopen"}, {"EtherCAT card"}, {"USB EtherCAT box"}};
+    for (Joint &j : joints) {
+        j.id = mng->createMotor();
+        ASSERT_GE(j.id, 0);
+    }
+    ASSERT_EQ(mng->connectMotor(joints[0].id, -1, 5, 0, 1000, 5), 0);
+    ASSERT_EQ(mng->connectMotor(joints[1].id, 0, 2, 0, 1000, 3), 0);
+    ASSERT_EQ(mng->connectMotor(joints[2].id, ushort(0), 1, 1000000, 0u), 0);
+    ASSERT_EQ(mng->connectMotor(joints[3].id, ushort(0), 0, 1000000, 0u), 0);
+    for (const Joint &j : joints)
+        EXPECT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(j.id); }, 5000)) << j.kind;
+    // What connecting asked for has been answered or has timed out.
+    zem::test::waitUntil([] { return false; }, 1500);
+
+    // Long enough for three missed keep-alive periods (2 s each) to drop a link.
+    const int seconds = qEnvironmentVariableIntValue("ZEM_LINK_POLL_SECONDS");
+    const int phaseMs = (seconds > 0 ? seconds : 8) * 1000;
+    const auto quietAndLinked = [&](const char *phase) {
+        EcatLog log;
+        QElapsedTimer clock;
+        clock.start();
+        QString dropped;
+        while (clock.elapsed() < phaseMs && dropped.isEmpty()) {
+            for (const Joint &j : joints) {
+                if (!mng->isConnected(j.id))
+                    dropped = QString::fromLatin1(j.kind);
+            }
+            zem::test::waitUntil([] { return false; }, 100);
+        }
+        EXPECT_TRUE(dropped.isEmpty()) << phase << ": the " << dropped.toStdString() << " joint's link dropped after "
+                                       << clock.elapsed() << " ms";
+        const QStringList lines = log.all();
+        EXPECT_TRUE(lines.isEmpty()) << phase << ": " << lines.size() << " lines in " << clock.elapsed()
+                                     << " ms:\n" << lines.join(u'\n').toStdString();
+    };
+    // The keep-alive alone, as for a joint that was connected and left alone...
+    quietAndLinked("keep-alive");
+    // ...and with the live poll of a run mode (a zero speed keeps the joints where they are).
+    for (const Joint &j : joints)
+        EXPECT_EQ(mng->setRunMode(j.id, P::MODE_SPEED, 0, 0, 1), 0) << j.kind;
+    zem::test::waitUntil([] { return false; }, 500);
+    quietAndLinked("polling");
+    for (const Joint &j : joints)
+        EXPECT_TRUE(mng->oper(j.id)->hasLocalPara(P::GET_CURRENT_POSITION)) << j.kind;
+}
