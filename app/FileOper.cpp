@@ -1,5 +1,6 @@
 #include "FileOper.h"
 #include "AppLog.h"
+#include "AtomicFile.h"
 #include "CsvText.h"
 #include "FileNames.h"
 #include "QmlPath.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextCodec>
@@ -58,14 +58,9 @@ QStringList trimmed(QStringList cells)
 
 bool writeAtomically(const QString &fileName, const QByteArray &bytes, const char *caller)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCWarning(lcApp).noquote() << caller << "cannot open" << fileName << ":" << file.errorString();
-        return false;
-    }
-    file.write(bytes);
-    if (!file.commit()) {
-        qCWarning(lcApp).noquote() << caller << "cannot write" << fileName << ":" << file.errorString();
+    QString error;
+    if (!writeFileAtomically(fileName, bytes, &error, QIODevice::Text)) {
+        qCWarning(lcApp).noquote() << caller << "cannot write" << fileName << ":" << error;
         return false;
     }
     return true;

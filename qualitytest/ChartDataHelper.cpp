@@ -1,6 +1,8 @@
 #include "ChartDataHelper.h"
 
+#include "AtomicFile.h"
 #include "CsvText.h"
+#include "QualityTestLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -140,18 +142,26 @@ void ChartDataHelper::extractSeriesData(QLineSeries *series, int startX, int end
     postPointsReplaced(series);
 }
 
-void ChartDataHelper::exportToCSV(const QString &dirPath)
+bool ChartDataHelper::exportToCSV(const QString &dirPath)
 {
     if (m_store.count() == 0)
-        return;
-    QFile file(targetFile(dirPath, m_store.name()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
+        return false;
+    AtomicFile file(targetFile(dirPath, m_store.name()));
+    if (!file.open(QIODevice::Text)) {
+        qCWarning(lcQualityTest).noquote() << "exportToCSV: cannot open" << file.fileName() << ":" << file.errorString();
+        return false;
+    }
+    QTextStream out(file.device());
     out << "X,Y\n";
     const QList<QPointF> pts = m_store.points();
     for (const QPointF &p : pts)
         out << p.x() << ',' << p.y() << '\n';
+    out.flush();
+    if (!file.commit()) {
+        qCWarning(lcQualityTest).noquote() << "exportToCSV: cannot write" << file.fileName() << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QString &dirPath)
@@ -168,10 +178,12 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
     }
     if (lines.isEmpty() || lines.first()->count() == 0)
         return;
-    QFile file(targetFile(dirPath, QStringLiteral("EncoderData")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    AtomicFile file(targetFile(dirPath, QStringLiteral("EncoderData")));
+    if (!file.open(QIODevice::Text)) {
+        qCWarning(lcQualityTest).noquote() << "exportLinesToCSV: cannot open" << file.fileName() << ":"
+                                           << file.errorString();
         return;
-    connect(&file, &QFile::aboutToClose, this, &ChartDataHelper::sigDataWritten);
+    }
 
     // Rows are joined on X: one row per distinct X in ascending order, a series without a point
     // at that X leaves its cell empty. An X that a series holds several times gives as many rows.
@@ -187,7 +199,7 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
         }
     }
 
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out << 'X';
     for (QLineSeries *line : lines)
         out << ',' << CsvText::field(line->name());
@@ -207,7 +219,13 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
         }
     }
     out.flush();
-    file.close();
+    // Only a file that was written whole counts as written; the old one stays otherwise.
+    if (!file.commit()) {
+        qCWarning(lcQualityTest).noquote() << "exportLinesToCSV: cannot write" << file.fileName() << ":"
+                                           << file.errorString();
+        return;
+    }
+    emit sigDataWritten();
 }
 
 bool ChartDataHelper::importFromCSV(const QString &filePath)

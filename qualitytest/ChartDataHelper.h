@@ -25,7 +25,8 @@ public:
     Q_INVOKABLE void appendSeriesData(QLineSeries *series, const QVariantList &points);
     Q_INVOKABLE void storeSeriesData(const QVariantList &points);
     Q_INVOKABLE void extractSeriesData(QLineSeries *series, int startX, int endX, int step);
-    Q_INVOKABLE void exportToCSV(const QString &dirPath = QStringLiteral("."));
+    // False (the old file kept) when the file could not be written whole.
+    Q_INVOKABLE bool exportToCSV(const QString &dirPath = QStringLiteral("."));
     Q_INVOKABLE void exportLinesToCSV(const QVariantList &lineList, const QString &dirPath);
     Q_INVOKABLE bool importFromCSV(const QString &filePath);
 
