@@ -1,5 +1,6 @@
 #include "XmlHelper.h"
 #include "ActionsLog.h"
+#include "AtomicFile.h"
 
 #include "MmlCmdParser.h"
 
@@ -88,14 +89,12 @@ const QHash<QString, QString> &nodeTypeByTag()
 
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error, QIODevice::Text)) {
+        qCWarning(lcActions).noquote() << "cannot write" << path << ":" << error;
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 // The expansions keep the names being expanded to cut reference cycles, and count entries and

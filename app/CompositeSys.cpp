@@ -4,6 +4,7 @@
 #include "QmlPath.h"
 
 #include "AllObjectExpansion.h"
+#include "AtomicFile.h"
 #include "CommandStateMachine.h"
 #include "MmlCmdParser.h"
 #include "MotorApi.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -988,9 +988,7 @@ bool CompositeSys::outPutAllparameter(QString filePath)
 {
     if (parameterExportCount() == 0 || filePath.isEmpty())
         return false;
-    QSaveFile file(localFilePath(filePath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    const QString path = localFilePath(filePath);
     static const QStringList titles = {
         "关节名", "CANID", "位置环比例", "位置环微分", "速度环比例", "速度环积分", "电流环比例", "电流环积分",
         "最大电压", "最小电压", "最大加速度", "最小加速度", "轮廓加速度", "轮廓加加速度", "最大速度", "最小速度",
@@ -1055,8 +1053,12 @@ bool CompositeSys::outPutAllparameter(QString filePath)
     bytes += CsvText::row(titles).toUtf8() + '\n';
     for (const auto &row : rows)
         bytes += row.second.toUtf8() + '\n';
-    file.write(bytes);
-    return file.commit();
+    QString error;
+    if (!writeFileAtomically(path, bytes, &error, QIODevice::Text)) {
+        qCWarning(lcApp).noquote() << "outPutAllparameter: cannot write" << path << ":" << error;
+        return false;
+    }
+    return true;
 }
 
 bool CompositeSys::saveTextToFile(QString filePath, QString content)
@@ -1065,11 +1067,12 @@ bool CompositeSys::saveTextToFile(QString filePath, QString content)
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir(dir).exists() && !QDir().mkpath(dir))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    QString error;
+    if (!writeFileAtomically(path, QByteArray("\xEF\xBB\xBF") + content.toUtf8(), &error, QIODevice::Text)) {
+        qCWarning(lcApp).noquote() << "saveTextToFile: cannot write" << path << ":" << error;
         return false;
-    file.write(QByteArray("\xEF\xBB\xBF") + content.toUtf8());
-    return file.commit();
+    }
+    return true;
 }
 
 bool CompositeSys::ensureDirExists(QString dirPath)

@@ -1,19 +1,22 @@
 #include "FileOper.h"
 #include "AppLog.h"
+#include "AtomicFile.h"
 #include "CsvText.h"
 #include "FileNames.h"
 #include "QmlPath.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -35,19 +38,34 @@ bool looksLikeGbk(const QString &utf8Text)
            && firstLine.size() < 100;
 }
 
-QString decodeCsv(const QByteArray &bytes)
+// Text decoded a block at a time, in the encoding the file's first line shows: UTF-8 (a
+// byte-order mark is dropped), or GBK (else GB2312) when the first line does not read as UTF-8.
+class CsvDecoder
 {
-    static const QByteArray utf8Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(utf8Bom))
-        return QString::fromUtf8(bytes.mid(utf8Bom.size()));
-    const QString utf8Text = QString::fromUtf8(bytes);
-    if (!looksLikeGbk(utf8Text))
-        return utf8Text;
-    QTextCodec *codec = QTextCodec::codecForName("GBK");
-    if (!codec)
-        codec = QTextCodec::codecForName("GB2312");
-    return codec ? codec->toUnicode(bytes) : utf8Text;
-}
+public:
+    // `head` holds at least the whole first line (or the whole file).
+    explicit CsvDecoder(QByteArray &head)
+    {
+        static const QByteArray utf8Bom("\xEF\xBB\xBF");
+        if (head.startsWith(utf8Bom)) {
+            head.remove(0, utf8Bom.size());
+            return;
+        }
+        const qsizetype end = head.indexOf('\n');
+        if (!looksLikeGbk(QString::fromUtf8(end < 0 ? head : head.left(end))))
+            return;
+        QTextCodec *codec = QTextCodec::codecForName("GBK");
+        if (!codec)
+            codec = QTextCodec::codecForName("GB2312");
+        if (codec)
+            m_gbk.reset(codec->makeDecoder());
+    }
+    QString decode(const QByteArray &bytes) { return m_gbk ? m_gbk->toUnicode(bytes) : QString(m_utf8.decode(bytes)); }
+
+private:
+    QStringDecoder m_utf8{QStringConverter::Utf8};
+    std::unique_ptr<QTextDecoder> m_gbk;
+};
 
 QStringList trimmed(QStringList cells)
 {
@@ -58,14 +76,9 @@ QStringList trimmed(QStringList cells)
 
 bool writeAtomically(const QString &fileName, const QByteArray &bytes, const char *caller)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCWarning(lcApp).noquote() << caller << "cannot open" << fileName << ":" << file.errorString();
-        return false;
-    }
-    file.write(bytes);
-    if (!file.commit()) {
-        qCWarning(lcApp).noquote() << caller << "cannot write" << fileName << ":" << file.errorString();
+    QString error;
+    if (!writeFileAtomically(fileName, bytes, &error, QIODevice::Text)) {
+        qCWarning(lcApp).noquote() << caller << "cannot write" << fileName << ":" << error;
         return false;
     }
     return true;
@@ -210,52 +223,73 @@ QVariantMap FileOper::parseCSVFile(QString filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return csvFailure(QStringLiteral("无法打开文件"));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return parseCSVData(bytes);
+    return parseCSV(file);
 }
 
 QVariantMap FileOper::parseCSVData(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return csvFailure(QStringLiteral("文件为空"));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return parseCSV(buffer);
+}
 
-    // Quoted cells keep their commas and line breaks: a joint named "arm,left" is one cell.
-    QList<QStringList> records;
-    QString error;
-    if (!CsvText::parse(decodeCsv(bytes), records, &error))
-        return csvFailure(QStringLiteral("CSV格式错误: ") + error);
-    const QStringList titles = records.isEmpty() ? QStringList() : trimmed(records.first());
-
-    QList<QStringList> dataLines;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        QStringList values = trimmed(records.at(i));
-        if (values.size() == 1 && values.first().isEmpty())
-            continue; // a line of blanks
-
-        while (values.size() < titles.size())
-            values.append(QString());
-        values = values.mid(0, titles.size());
-        dataLines.append(values);
+QVariantMap FileOper::parseCSV(QIODevice &in)
+{
+    // A block at a time: only the kept cells stay, never the file or its text whole.
+    if (in.size() > kMaxParameterCsvBytes) {
+        return csvFailure(QStringLiteral("文件过大（%1 MB），参数表最大 %2 MB").arg(
+            QString::number(double(in.size()) / (1024 * 1024), 'f', 1), QString::number(kMaxParameterCsvBytes / (1024 * 1024))));
     }
+    constexpr qint64 kBlock = 64 * 1024;
+    QByteArray head;
+    while (!in.atEnd() && !head.contains('\n') && head.size() <= kMaxParameterCsvBytes)
+        head += in.read(kBlock);
+    if (head.isEmpty())
+        return csvFailure(QStringLiteral("文件为空"));
+    CsvDecoder decoder(head);
 
     QStringList headers;
     QList<qsizetype> positions;
-    for (const QString &title : expectedColumns()) {
-        const qsizetype pos = titles.indexOf(title);
-        if (pos >= 0) {
-            headers.append(title);
-            positions.append(pos);
-        }
-    }
-
+    qsizetype titleCount = -1;
     QVariantList rows;
-    for (const QStringList &values : std::as_const(dataLines)) {
+    QString refusal;
+    CsvText::Reader reader([&](QStringList &record) {
+        QStringList values = trimmed(std::move(record));
+        if (titleCount < 0) {
+            // Quoted cells keep their commas and line breaks: a joint named "arm,left" is one cell.
+            titleCount = values.size();
+            for (const QString &title : expectedColumns()) {
+                const qsizetype pos = values.indexOf(title);
+                if (pos >= 0) {
+                    headers.append(title);
+                    positions.append(pos);
+                }
+            }
+            return true;
+        }
+        if (values.size() == 1 && values.first().isEmpty())
+            return true; // a line of blanks
+        if (rows.size() >= kMaxParameterCsvRows) {
+            refusal = QStringLiteral("参数表超过 %1 行").arg(kMaxParameterCsvRows);
+            return false;
+        }
         QStringList row;
+        row.reserve(positions.size());
         for (qsizetype pos : std::as_const(positions))
-            row.append(pos < values.size() ? values.at(pos) : QString());
+            row.append(pos < values.size() && pos < titleCount ? values.at(pos) : QString());
         rows.append(QVariant(row));
-    }
+        return true;
+    });
+    bool going = reader.feed(decoder.decode(head));
+    head.clear();
+    while (going && !in.atEnd())
+        going = reader.feed(decoder.decode(in.read(kBlock)));
+    if (!refusal.isEmpty())
+        return csvFailure(refusal);
+    QString error;
+    if (!reader.finish(&error))
+        return csvFailure(QStringLiteral("CSV格式错误: ") + error);
 
     return {{QStringLiteral("success"), true},
             {QStringLiteral("headers"), headers},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIODevice>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -15,8 +16,15 @@ class FileOper : public QObject
 public:
     explicit FileOper(QObject *parent = nullptr);
 
+    // A parameter CSV is one row per joint, a few hundred bytes each; files far beyond any the
+    // export writes are refused with the reason, before they are read.
+    static constexpr qint64 kMaxParameterCsvBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxParameterCsvRows = 10000;
+
     // The parameter CSV from bytes, as parseCSVFile gives it for a file that could be read.
     static QVariantMap parseCSVData(const QByteArray &bytes);
+    // The same from a device open for reading, read a block at a time.
+    static QVariantMap parseCSV(QIODevice &in);
     // The column titles taken from a parameter CSV, in output order.
     static const QStringList &expectedColumns();
 

@@ -1624,6 +1624,11 @@
 <context>
     <name>DialogFirmwareEncrypt</name>
     <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="1"/>
+        <source>加密失败，有文件无法写入加密文件目录（磁盘已满或没有写入权限），原有文件未改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="12"/>
         <source>BIN文件加密</source>
         <translation type="unfinished"/>
@@ -8073,6 +8078,16 @@
 </context>
 <context>
     <name>WinResponseTimeAnalysis</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <source>没有可导出的数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <source>导出失败，文件无法写入: </source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="20"/>
         <source>响应测试 </source>

@@ -1625,6 +1625,11 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogFirmwareEncrypt</name>
     <message>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="1"/>
+        <source>加密失败，有文件无法写入加密文件目录（磁盘已满或没有写入权限），原有文件未改动。</source>
+        <translation>Encryption failed: a file could not be written to the encrypted file folder (the disk is full or not writable); the files there are unchanged.</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="12"/>
         <source>BIN文件加密</source>
         <translation>BIN file encryption</translation>
@@ -8074,6 +8079,16 @@ Deleted items cannot be recovered!</translation>
 </context>
 <context>
     <name>WinResponseTimeAnalysis</name>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <source>没有可导出的数据</source>
+        <translation>No data to export</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <source>导出失败，文件无法写入: </source>
+        <translation>Export failed, the file cannot be written: </translation>
+    </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="20"/>
         <source>响应测试 </source>

@@ -54,65 +54,101 @@ QString row(const QStringList &cells)
 bool parse(const QString &text, QList<QStringList> &records, QString *error)
 {
     records.clear();
+    Reader reader([&records](QStringList &record) {
+        records << std::move(record);
+        return true;
+    });
+    reader.feed(text);
+    return reader.finish(error);
+}
+
+void Reader::endField()
+{
+    m_record << unguard(m_cell);
+    m_cell.clear();
+    m_wasQuoted = false;
+}
+
+bool Reader::endRecord()
+{
+    endField();
+    m_any = false;
     QStringList record;
-    QString cell;
-    bool quoted = false;    // inside a quoted field
-    bool wasQuoted = false; // the present field began with a quote
-    bool any = false;       // the present record has seen a character
-    int line = 1;
-    int quoteLine = 0;
-    const auto endField = [&] {
-        record << unguard(cell);
-        cell.clear();
-        wasQuoted = false;
-    };
-    const auto endRecord = [&] {
-        endField();
-        records << record;
-        record.clear();
-        any = false;
-    };
+    record.swap(m_record);
+    if (!m_sink(record))
+        m_stopped = true;
+    return !m_stopped;
+}
+
+bool Reader::feed(QStringView text)
+{
+    if (m_stopped)
+        return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (quoted) {
+        if (m_quoteAtEnd) {
+            // The quote before this piece: doubled, or the end of the quoted field.
+            m_quoteAtEnd = false;
             if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    cell += u'"';
+                m_cell += u'"';
+                continue;
+            }
+            m_quoted = false;
+        }
+        if (m_afterCr) {
+            m_afterCr = false;
+            if (c == u'\n')
+                continue; // the LF of a CR LF pair
+        }
+        if (m_quoted) {
+            if (c == u'"') {
+                if (i + 1 == text.size()) {
+                    m_quoteAtEnd = true;
+                } else if (text[i + 1] == u'"') {
+                    m_cell += u'"';
                     ++i;
                 } else {
-                    quoted = false;
+                    m_quoted = false;
                 }
             } else {
                 if (c == u'\n')
-                    ++line;
-                cell += c;
+                    ++m_line;
+                m_cell += c;
             }
             continue;
         }
-        if (c == u'"' && cell.isEmpty() && !wasQuoted) {
-            quoted = wasQuoted = any = true;
-            quoteLine = line;
+        if (c == u'"' && m_cell.isEmpty() && !m_wasQuoted) {
+            m_quoted = m_wasQuoted = m_any = true;
+            m_quoteLine = m_line;
         } else if (c == u',') {
-            any = true;
+            m_any = true;
             endField();
         } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            ++line;
-            if (any)
-                endRecord();
+            m_afterCr = c == u'\r';
+            ++m_line;
+            if (m_any && !endRecord())
+                return false;
         } else {
             // A quote inside an unquoted field, or text after a closing quote, is kept as it is.
-            any = true;
-            cell += c;
+            m_any = true;
+            m_cell += c;
         }
     }
-    if (quoted) {
+    return true;
+}
+
+bool Reader::finish(QString *error)
+{
+    if (m_quoteAtEnd) {
+        m_quoteAtEnd = false;
+        m_quoted = false;
+    }
+    if (m_quoted) {
         if (error)
-            *error = QStringLiteral("quoted field opened on line %1 is never closed").arg(quoteLine);
+            *error = QStringLiteral("quoted field opened on line %1 is never closed").arg(m_quoteLine);
         return false;
     }
-    if (any)
+    if (m_any && !m_stopped)
         endRecord();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "JointFileDownload.h"
+#include "AtomicFile.h"
 #include "OperationsLog.h"
 
 #include "FileDownloadFrames.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -361,11 +361,12 @@ bool JointFileDownload::encryptFile(const QString &srcFile, const QString &passw
     const QByteArray plain = FileTool::readFile(srcFile);
     QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::ECB, QAESEncryption::PKCS7);
     const QByteArray cipher = aes.encrypt(plain, makeKey(password).toUtf8());
-    QSaveFile out(destFile);
-    if (!out.open(QIODevice::WriteOnly))
+    QString error;
+    if (!writeFileAtomically(destFile, cipher.toBase64(), &error)) {
+        qCWarning(lcOperations).noquote() << "encryptFile: cannot write" << destFile << ":" << error;
         return true;
-    out.write(cipher.toBase64());
-    return !out.commit();
+    }
+    return false;
 }
 
 int JointFileDownload::decryptFile(const QString &srcFile, const QString &password,
@@ -422,21 +423,27 @@ int JointFileDownload::encryptDirFiles(const QString &srcPath, const QString &ke
     const QFileInfoList sources =
         QDir(srcPath).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     QSet<QString> sourceFiles;
-    for (const QFileInfo &f : sources)
+    QSet<QString> sourceNames;
+    for (const QFileInfo &f : sources) {
         sourceFiles.insert(f.canonicalFilePath());
+        sourceNames.insert(f.fileName());
+    }
 
     QDir dest(destPath);
     if (dest.exists()) {
         const QFileInfoList old = dest.entryInfoList(
             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        // A file an encrypted one replaces goes only with the rename that replaces it, so a
+        // failed write leaves it as it was.
         for (const QFileInfo &f : old) {
-            if (!sourceFiles.contains(f.canonicalFilePath()))
+            if (!sourceFiles.contains(f.canonicalFilePath()) && !sourceNames.contains(f.fileName()))
                 QFile::remove(f.absoluteFilePath());
         }
     }
     QDir().mkpath(destPath);
 
     int written = 0;
+    int failed = 0;
     for (const QFileInfo &f : sources) {
         const QString target = dest.filePath(f.fileName());
         // A destination entry that leads back to a source file is never written through.
@@ -444,11 +451,15 @@ int JointFileDownload::encryptDirFiles(const QString &srcPath, const QString &ke
             qCWarning(lcOperations) << "encryptDirFiles:" << target << "is a source file; skipped";
             continue;
         }
-        if (encryptFile(f.absoluteFilePath(), key, target))
+        if (encryptFile(f.absoluteFilePath(), key, target)) {
             qCWarning(lcOperations) << "encryptDirFiles: could not write" << target;
-        else
+            ++failed;
+        } else {
             ++written;
+        }
     }
+    if (failed > 0)
+        return ENCRYPT_DIR_WRITE_FAILED;
     emit sigFileEncryptEvent(written);
     return ENCRYPT_DIR_OK;
 }

@@ -58,6 +58,7 @@ public:
         ENCRYPT_DIR_SAME_FOLDER = -1,
         ENCRYPT_DIR_BAD_PASSWORD = -2,
         ENCRYPT_DIR_NO_SOURCE = -3,
+        ENCRYPT_DIR_WRITE_FAILED = -4, // a file could not be written (a full disk): no success signal
     };
 
     // Hands one command to the controller of `ctrlId`; gives its ErrCode.

@@ -1,9 +1,10 @@
 #include "MotorFile.h"
+#include "AtomicFile.h"
+#include "OperationsLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -66,7 +67,8 @@ bool MotorFile::createRecording(const QString &path, const QString &title, const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const QByteArray head = titleAndHeader(title, created, "\r\n");
-    return file.write(head) == head.size();
+    // Flushed here: a full disk shows now, not in the close that no one checks.
+    return file.write(head) == head.size() && file.flush();
 }
 
 bool MotorFile::appendRows(const QString &path, const QList<MotorData> &samples, qsizetype from)
@@ -79,7 +81,13 @@ bool MotorFile::appendRows(const QString &path, const QList<MotorData> &samples,
     QByteArray bytes;
     for (qsizetype i = from; i < samples.size(); ++i)
         bytes += row(samples.at(i)).toUtf8() + "\r\n";
-    return file.write(bytes) == bytes.size();
+    const qint64 oldSize = file.size();
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    // A part of the rows must not stay: the caller writes them all again next time.
+    qCWarning(lcOperations).noquote() << "appendRows: cannot write" << path << ":" << file.errorString();
+    file.resize(oldSize);
+    return false;
 }
 
 bool MotorFile::exportSamples(const QString &path, const QString &motorName, const QList<MotorData> &samples)
@@ -99,17 +107,16 @@ bool MotorFile::exportSamples(const QString &path, const QString &motorName, con
             if (!QFileInfo::exists(target))
                 break;
         }
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ok = false;
-            break;
-        }
         QByteArray bytes = titleAndHeader(motorName, now, "\n");
         const qsizetype to = qMin(samples.size(), from + kRowsPerFile);
         for (qsizetype i = from; i < to; ++i)
             bytes += row(samples.at(i)).toUtf8() + '\n';
-        file.write(bytes);
-        ok = file.commit() && ok;
+        QString error;
+        if (!writeFileAtomically(target, bytes, &error)) {
+            qCWarning(lcOperations).noquote() << "exportSamples: cannot write" << target << ":" << error;
+            ok = false;
+            break; // the parts after a failed one would only fail too, or fill what room is left
+        }
         from = to;
         ++part;
     } while (from < samples.size());

@@ -1,6 +1,8 @@
 #include "ChartDataHelper.h"
 
+#include "AtomicFile.h"
 #include "CsvText.h"
+#include "QualityTestLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QPointF>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <QQmlEngine>
 #include <algorithm>
@@ -140,18 +143,26 @@ void ChartDataHelper::extractSeriesData(QLineSeries *series, int startX, int end
     postPointsReplaced(series);
 }
 
-void ChartDataHelper::exportToCSV(const QString &dirPath)
+bool ChartDataHelper::exportToCSV(const QString &dirPath)
 {
     if (m_store.count() == 0)
-        return;
-    QFile file(targetFile(dirPath, m_store.name()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
+        return false;
+    AtomicFile file(targetFile(dirPath, m_store.name()));
+    if (!file.open(QIODevice::Text)) {
+        qCWarning(lcQualityTest).noquote() << "exportToCSV: cannot open" << file.fileName() << ":" << file.errorString();
+        return false;
+    }
+    QTextStream out(file.device());
     out << "X,Y\n";
     const QList<QPointF> pts = m_store.points();
     for (const QPointF &p : pts)
         out << p.x() << ',' << p.y() << '\n';
+    out.flush();
+    if (!file.commit()) {
+        qCWarning(lcQualityTest).noquote() << "exportToCSV: cannot write" << file.fileName() << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QString &dirPath)
@@ -168,10 +179,12 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
     }
     if (lines.isEmpty() || lines.first()->count() == 0)
         return;
-    QFile file(targetFile(dirPath, QStringLiteral("EncoderData")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    AtomicFile file(targetFile(dirPath, QStringLiteral("EncoderData")));
+    if (!file.open(QIODevice::Text)) {
+        qCWarning(lcQualityTest).noquote() << "exportLinesToCSV: cannot open" << file.fileName() << ":"
+                                           << file.errorString();
         return;
-    connect(&file, &QFile::aboutToClose, this, &ChartDataHelper::sigDataWritten);
+    }
 
     // Rows are joined on X: one row per distinct X in ascending order, a series without a point
     // at that X leaves its cell empty. An X that a series holds several times gives as many rows.
@@ -187,7 +200,7 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
         }
     }
 
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out << 'X';
     for (QLineSeries *line : lines)
         out << ',' << CsvText::field(line->name());
@@ -207,36 +220,75 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
         }
     }
     out.flush();
-    file.close();
+    // Only a file that was written whole counts as written; the old one stays otherwise.
+    if (!file.commit()) {
+        qCWarning(lcQualityTest).noquote() << "exportLinesToCSV: cannot write" << file.fileName() << ":"
+                                           << file.errorString();
+        return;
+    }
+    emit sigDataWritten();
 }
 
 bool ChartDataHelper::importFromCSV(const QString &filePath)
 {
+    m_importError.clear();
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_importError = QStringLiteral("无法打开文件");
         return false;
+    }
     m_store.setName(QFileInfo(filePath).baseName());
-    QTextStream in(&file);
-    QList<QStringList> records;
-    // A quote left open loses only the rows after it; the rows read up to there count.
-    CsvText::parse(in.readAll(), records);
-    if (records.isEmpty() || records.first().join(QString()).isEmpty())
+    const auto refuse = [this, &filePath](const QString &why) {
+        m_importError = why;
+        qCWarning(lcQualityTest).noquote() << "importFromCSV:" << filePath << "refused:" << why;
         return false;
+    };
+    if (file.size() > kMaxImportBytes) {
+        return refuse(QStringLiteral("文件过大（%1 MB），曲线数据文件最大 %2 MB")
+                          .arg(QString::number(double(file.size()) / (1024 * 1024), 'f', 1))
+                          .arg(kMaxImportBytes / (1024 * 1024)));
+    }
+    // A block at a time: only the points stay, never the file's text whole.
+    const qsizetype maxPoints = 2 * qsizetype(std::max(m_maxPoints, 1));
     const QLocale c = QLocale::c();
     QList<QPointF> taken;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const QStringList &fields = records.at(i);
+    bool header = true;
+    bool emptyHeader = false;
+    CsvText::Reader reader([&](QStringList &fields) {
+        if (header) {
+            header = false;
+            emptyHeader = fields.join(QString()).isEmpty();
+            return !emptyHeader;
+        }
         if (fields.size() < 2)
-            continue;
+            return true;
         bool okX = false;
         bool okY = false;
         const double x = c.toDouble(fields.at(0).trimmed(), &okX);
         const double y = c.toDouble(fields.at(1).trimmed(), &okY);
-        if (okX && okY && std::isfinite(x) && std::isfinite(y))
+        if (okX && okY && std::isfinite(x) && std::isfinite(y)) {
+            if (taken.size() >= maxPoints)
+                return false;
             taken.append(QPointF(x, y));
+        }
+        return true;
+    });
+    QStringDecoder decoder(QStringConverter::Utf8);
+    bool going = true;
+    while (going && !file.atEnd()) {
+        going = reader.feed(QString(decoder.decode(file.read(64 * 1024))));
+        // Two numbers make a row: a field this long is no chart data (a quote never closed).
+        if (reader.pendingFieldSize() > kMaxFieldChars)
+            return refuse(QStringLiteral("字段超过 %1 个字符").arg(kMaxFieldChars));
     }
+    if (going)
+        reader.finish(); // a quote left open loses only the rows after it; the rows read up to there count
+    if (header || emptyHeader)
+        return refuse(QStringLiteral("没有表头"));
+    if (!going)
+        return refuse(QStringLiteral("点数超过 %1").arg(maxPoints));
     if (taken.isEmpty())
-        return false;
+        return refuse(QStringLiteral("没有可用的数据行"));
     m_store.replace(taken);
     return true;
 }

@@ -1,6 +1,7 @@
 // Inspection reports: CSV and PDF.
 #include "MotorAutoTest.h"
 
+#include "AtomicFile.h"
 #include "CsvText.h"
 
 #include <QDateTime>
@@ -17,13 +18,13 @@
 bool MotorAutoTest::writeReportCSV(const QString &path, const QString &modelCode, const QString &serialNumber,
                                    const SubTestList &records, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    AtomicFile file(path);
+    if (!file.open(QIODevice::Text)) {
         error = QStringLiteral("无法打开文件");
         return false;
     }
-    bool ok = file.write("\xEF\xBB\xBF", 3) == 3;
-    QTextStream out(&file);
+    bool ok = file.write(QByteArray("\xEF\xBB\xBF"));
+    QTextStream out(file.device());
     out.setEncoding(QStringConverter::Utf8);
     out << QStringLiteral("出货检验报告") << '\n'
         << '\n'
@@ -44,10 +45,9 @@ bool MotorAutoTest::writeReportCSV(const QString &path, const QString &modelCode
         << QStringLiteral("备注") << '\n'
         << QStringLiteral("判定,") << verdictText(records);
     out.flush();
-    ok = ok && out.status() == QTextStream::Ok && file.flush() && file.error() == QFileDevice::NoError;
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok) {
+    // The old report stays unless the new one was written whole.
+    ok = ok && out.status() == QTextStream::Ok;
+    if (!ok || !file.commit()) {
         error = QStringLiteral("写入文件失败：%1").arg(file.errorString());
         return false;
     }

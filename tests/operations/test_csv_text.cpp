@@ -52,4 +52,43 @@ TEST(CsvText, ReadsWhatOtherWritersProduce)
     EXPECT_TRUE(error.contains("line 3")) << error.toStdString();
 }
 
+TEST(CsvText, TextInPiecesSplitsAsTheWholeText)
+{
+    // Every place a block of a file can end: inside a quoted field, between two doubled quotes,
+    // between CR and LF, right after a closing quote, in a guard.
+    const QString texts[] = {
+        QStringLiteral("a,\"b\"\"c\",d\r\n\"x\ny\",'=f\r\r\n\n,\"\"\r\nlast"),
+        QStringLiteral("\"open\",\"two\r\nlines\"\"\"\n1,2\r"),
+        QStringLiteral("\"never closed,1\n2,3"),
+    };
+    for (const QString &text : texts) {
+        QList<QStringList> whole;
+        QString wholeError;
+        const bool wholeOk = CsvText::parse(text, whole, &wholeError);
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(QStringLiteral("%1 | %2").arg(text.left(cut), text.mid(cut)).toStdString());
+            QList<QStringList> pieces;
+            CsvText::Reader reader([&pieces](QStringList &record) {
+                pieces << record;
+                return true;
+            });
+            reader.feed(QStringView(text).left(cut));
+            reader.feed(QStringView(text).mid(cut));
+            QString error;
+            EXPECT_EQ(reader.finish(&error), wholeOk);
+            EXPECT_EQ(error, wholeError);
+            EXPECT_EQ(pieces, whole);
+        }
+    }
+}
+
+TEST(CsvText, AReaderStopsWhenItsSinkSaysSo)
+{
+    int seen = 0;
+    CsvText::Reader reader([&seen](QStringList &) { return ++seen < 2; });
+    EXPECT_FALSE(reader.feed(QStringLiteral("a\nb\nc\nd\n")));
+    EXPECT_FALSE(reader.feed(QStringLiteral("e\n")));
+    EXPECT_EQ(seen, 2);
+}
+
 } // namespace

@@ -56,6 +56,8 @@ DialogBasic {
             openAlertDlg(qsTr("加密失败，加密文件目录不能是BIN文件目录。"))
         else if (result === -2)
             openAlertDlg(qsTr("加密失败，密码的前16个字符须为英文字母、数字或下划线。"))
+        else if (result === -4)
+            openAlertDlg(qsTr("加密失败，有文件无法写入加密文件目录（磁盘已满或没有写入权限），原有文件未改动。"))
         else if (result !== 0)
             openAlertDlg(qsTr("加密失败，错误码: ") + result)
         return result

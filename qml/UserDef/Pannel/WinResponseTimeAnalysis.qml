@@ -175,10 +175,20 @@ CWindow {
         timer_getPara.start()
         timer_timeout.start()
     }
+    // True when the file was written; a failed export says why and leaves any old file whole.
     function exportTo(url) {
         var path = FileOper.toLocalFilePath(String(url))
-        if (path !== "")
-            FileOper.exportCSV(path, rowTable)
+        if (path === "")
+            return false
+        if (FileOper.csvRowCount(rowTable) === 0) {
+            PromptDialog.openPrompt(dialogGetTime, qsTr("没有可导出的数据"), "warning")
+            return false
+        }
+        if (!FileOper.exportCSV(path, rowTable)) {
+            PromptDialog.openPrompt(dialogGetTime, qsTr("导出失败，文件无法写入: ") + path, "warning")
+            return false
+        }
+        return true
     }
     // The hidden CANopen column: servo on, then the profile or cyclic mode with its values.
     function sendCanOpen(index, value, value1, immediate) {

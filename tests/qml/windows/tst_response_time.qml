@@ -232,6 +232,24 @@ Item {
 
         // Two windows measuring at once: each exports and clears only its own rows; the save
         // dialog's URL becomes an absolute local path.
+        function test_aFailedExportSaysWhy() {
+            setup()
+            function prompt() {
+                var found = findChild(win, "dialogPrompt")
+                return found && found.visible ? String(found.text) : ""
+            }
+            verify(!win.exportTo("file://" + testDataDir + "/rt_none.csv"), "nothing collected")
+            tryVerify(function () { return prompt() === "没有可导出的数据" }, 2000, prompt())
+            findChild(win, "dialogPrompt").destroy()
+            tryVerify(function () { return findChild(win, "dialogPrompt") === null })
+            FileOper.addDataToCSV(0, 1000, 1000, 5, win.rowTable)
+            var path = testDataDir + "/no/such/folder/rt.csv"
+            verify(!win.exportTo("file://" + path))
+            tryVerify(function () { return prompt().indexOf("导出失败") === 0 }, 2000, prompt())
+            verify(prompt().indexOf(path) > 0, "names the file")
+            verify(win.exportTo("file://" + testDataDir + "/rt_ok.csv"))
+        }
+
         function test_rowsStayWithTheirWindow() {
             setup()
             fake2.clear()

@@ -4,6 +4,7 @@
 #include "../RunnerContext.h"
 #include "../SimHandPort.h"
 #include "../SimJoints.h"
+#include "SmallFilesystem.h"
 #include "AgentServerOper.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
@@ -107,6 +108,33 @@ private:
     QElapsedTimer m_clock = [] { QElapsedTimer t; t.start(); return t; }();
 };
 
+// A small filesystem that really fills, for the saves onto a full disk; one at a time.
+class FullDiskProbe : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The folder of a new small filesystem, or "" (skipReason() says why).
+    Q_INVOKABLE QString mount(int sizeKb)
+    {
+        m_fs = std::make_unique<SmallFilesystem>(sizeKb);
+        m_reason = m_fs->skipReason();
+        if (!m_fs->isMounted()) {
+            m_fs.reset();
+            return {};
+        }
+        return m_fs->path();
+    }
+    Q_INVOKABLE QString skipReason() const { return m_reason; }
+    Q_INVOKABLE bool fill(double leaveBytes) { return m_fs && m_fs->fill(qint64(leaveBytes)); }
+    Q_INVOKABLE QStringList entries() const { return m_fs ? m_fs->entries() : QStringList(); }
+    Q_INVOKABLE void unmount() { m_fs.reset(); }
+
+private:
+    std::unique_ptr<SmallFilesystem> m_fs;
+    QString m_reason;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -143,6 +171,7 @@ public slots:
         auto *probe = new WorkspaceProbe(folder, engine);
         probe->setCard(m_card.get());
         context->setContextProperty(QStringLiteral("WorkspaceProbe"), probe);
+        context->setContextProperty(QStringLiteral("FullDisk"), new FullDiskProbe(engine));
         context->setContextProperty(QStringLiteral("SimHand"), m_hand);
         // The scene menu's agent dialogs ask it which addresses the server may bind.
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));

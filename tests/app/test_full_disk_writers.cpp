@@ -1,0 +1,192 @@
+// Every writer of a whole file, onto a filesystem that really fills: the old file stays byte for
+// byte, no temporary file is left, and the writer reports the failure the way its callers tell
+// the user (false, an error text, an error code, no "written" signal).
+#include "ChartDataHelper.h"
+#include "CompositeSys.h"
+#include "FileOper.h"
+#include "JointFileDownload.h"
+#include "MotorAutoTest.h"
+#include "MotorFile.h"
+#include "SmallFilesystem.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QPointF>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kOld = "old,bytes\r\nthat,the user keeps\r\n";
+
+QList<MotorData> samples(int n)
+{
+    QList<MotorData> list;
+    for (int i = 0; i < n; ++i) {
+        MotorData s;
+        s.time = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+        s.current = i;
+        s.speed = i * 2.5;
+        list.append(s);
+    }
+    return list;
+}
+
+struct Writer {
+    const char *name;
+    QString file; // the old file the writer replaces, in the small filesystem
+    // Writes onto `path`; gives whether the writer reported success.
+    std::function<bool(const QString &path)> write;
+};
+
+QList<Writer> writers(const QString &srcFolder)
+{
+    return {
+        {"workspace file (FileOper::saveToFile)", "model.json",
+         [](const QString &path) {
+             FileOper files;
+             return files.saveToFile(path, QString(60000, QLatin1Char('w')));
+         }},
+        {"response-time export (FileOper::exportCSV)", "rt.csv",
+         [](const QString &path) {
+             FileOper files;
+             for (int i = 0; i < 4000; ++i)
+                 files.addDataToCSV(0, 1000, 999, i, "rt");
+             return files.exportCSV(path, "rt");
+         }},
+        {"friction CSV (CompositeSys::saveTextToFile)", "frictionTest/J1.csv",
+         [](const QString &path) {
+             CompositeSys sys;
+             return sys.saveTextToFile(path, QString(100000, QLatin1Char('f')));
+         }},
+        {"all parameters (CompositeSys::outPutAllparameter)", "motorParameters/all.csv",
+         [](const QString &path) {
+             CompositeSys sys;
+             for (int id = 1; id <= 300; ++id)
+                 sys.onSigGetParameterRspToDialog(id, QJsonObject{{"GET_POSITION_KP", QString::number(id)},
+                                                                  {"GET_MAX_APP_POSITION", "262144"}});
+             return sys.outPutAllparameter(path);
+         }},
+        {"recorded data (MotorFile::exportSamples)", "data.csv",
+         [](const QString &path) { return MotorFile::exportSamples(path, "KPL", samples(2000)); }},
+        {"firmware encryption (JointFileDownload::encryptFile)", "m1_17bit_0.bin",
+         [srcFolder](const QString &path) {
+             return !JointFileDownload::encryptFile(srcFolder + "/m1_17bit_0.bin", "pw", path);
+         }},
+        {"chart export (ChartDataHelper::exportToCSV)", "chart.csv",
+         [](const QString &path) {
+             ChartDataHelper helper;
+             QVariantList points;
+             for (int i = 0; i < 8000; ++i)
+                 points.append(QPointF(i, i * 0.5));
+             helper.storeSeriesData(points);
+             return helper.exportToCSV(path);
+         }},
+        {"encoder lines (ChartDataHelper::exportLinesToCSV)", "EncoderData.csv",
+         [](const QString &path) {
+             ChartDataHelper helper;
+             QLineSeries a;
+             for (int i = 0; i < 8000; ++i)
+                 a.append(i, i);
+             QSignalSpy written(&helper, &ChartDataHelper::sigDataWritten);
+             helper.exportLinesToCSV({QVariant::fromValue<QObject *>(&a)}, path);
+             return written.count() == 1;
+         }},
+        {"inspection report (MotorAutoTest::writeReportCSV)", "report.csv",
+         [](const QString &path) {
+             SubTestList records;
+             for (int i = 0; i < 300; ++i) {
+                 SubTest r;
+                 r.id = i;
+                 r.item = QStringLiteral("项目 %1").arg(i);
+                 r.log = QString(200, QLatin1Char('l'));
+                 records.append(r);
+             }
+             QString error;
+             const bool ok = MotorAutoTest::writeReportCSV(path, "KPL", "SN1", records, error);
+             EXPECT_EQ(ok, error.isEmpty()) << "a failure comes with its text";
+             return ok;
+         }},
+    };
+}
+
+class FullDiskWriters : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(src.path());
+        QFile f(src.filePath("m1_17bit_0.bin"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(60000, 'a'));
+    }
+    QTemporaryDir src;
+};
+
+TEST_F(FullDiskWriters, TheOldFileStaysAndTheWriterSaysItFailed)
+{
+    for (const Writer &w : writers(src.path())) {
+        // Full to the last byte (the failure comes in the final flush or the first write), and
+        // with a little room (it comes part way through).
+        for (const qint64 leave : {qint64(0), qint64(8192)}) {
+            SCOPED_TRACE(std::string(w.name) + ", free bytes " + std::to_string(leave));
+            SmallFilesystem fs(256);
+            if (!fs.isMounted())
+                GTEST_SKIP() << fs.skipReason().toStdString();
+            ASSERT_TRUE(fs.put(w.file, kOld));
+            ASSERT_TRUE(fs.fill(leave));
+            EXPECT_FALSE(w.write(fs.filePath(w.file)));
+            EXPECT_EQ(fs.read(w.file), kOld);
+            QStringList left = QDir(QFileInfo(fs.filePath(w.file)).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+            left.removeAll(".filler");
+            EXPECT_EQ(left, QStringList{QFileInfo(w.file).fileName()}) << "no temporary or further part left behind";
+
+            // With the room back, the same writer replaces the file.
+            fs.release();
+            EXPECT_TRUE(w.write(fs.filePath(w.file)));
+            EXPECT_NE(fs.read(w.file), kOld);
+        }
+    }
+}
+
+TEST_F(FullDiskWriters, AnEncryptionThatCannotWriteSaysSoAndKeepsTheFileItWouldReplace)
+{
+    SmallFilesystem fs(256);
+    if (!fs.isMounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    ASSERT_TRUE(fs.put("ota/m1_17bit_0.bin", kOld));
+    ASSERT_TRUE(fs.put("ota/stale.bin", "stale"));
+    ASSERT_TRUE(fs.fill(0));
+    JointFileDownload download;
+    QSignalSpy done(&download, &JointFileDownload::sigFileEncryptEvent);
+    EXPECT_EQ(download.encryptDirFiles(src.path(), "pw", fs.filePath("ota")),
+              JointFileDownload::ENCRYPT_DIR_WRITE_FAILED);
+    EXPECT_TRUE(done.isEmpty()) << "no success message";
+    EXPECT_EQ(fs.read("ota/m1_17bit_0.bin"), kOld);
+    EXPECT_FALSE(QFile::exists(fs.filePath("ota/stale.bin"))) << "the confirmed deletion still happens";
+}
+
+TEST_F(FullDiskWriters, AFailedRecordingAppendLeavesNoPartOfTheRows)
+{
+    SmallFilesystem fs(256);
+    if (!fs.isMounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    const QString path = fs.filePath("rec.csv");
+    ASSERT_TRUE(MotorFile::createRecording(path, "KPL", QDateTime::currentDateTime()));
+    const QList<MotorData> rows = samples(2000);
+    ASSERT_TRUE(MotorFile::appendRows(path, rows, 1990));
+    const QByteArray before = fs.read("rec.csv");
+    ASSERT_TRUE(fs.fill(8192));
+    EXPECT_FALSE(MotorFile::appendRows(path, rows, 0));
+    EXPECT_EQ(fs.read("rec.csv"), before) << "the rows are all written again next time, never twice";
+    fs.release();
+    EXPECT_TRUE(MotorFile::appendRows(path, rows, 0));
+    EXPECT_EQ(fs.read("rec.csv").count("\r\n"), 2 + 10 + 2000);
+
+    ASSERT_TRUE(fs.fill(0));
+    EXPECT_FALSE(MotorFile::createRecording(fs.filePath("rec2.csv"), "KPL", QDateTime::currentDateTime()));
+}
+
+} // namespace
