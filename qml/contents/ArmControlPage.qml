@@ -581,16 +581,23 @@ CPage {
                                     source: gConfig.speedFast
                                 }
                             }
-                            contentItem: Text {
-                                id: speedTxt
-                                topPadding: 10
-                                text: page_arm.slowState ? qsTr("慢") : qsTr("快")
-                                font.pixelSize: 12 * gConfig.sizeRate
-                                font.bold: true
-                                // Over the speed picture, which is dark in the dark theme.
-                                color: gConfig.armtitleTextColor
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
+                            // The caption lies over the speed picture, whose arrows are light in the
+                            // dark theme and dark in the light one: it has a ground of its own.
+                            contentItem: Item {
+                                Label {
+                                    id: speedTxt
+                                    objectName: "speedTxt"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.verticalCenterOffset: 5
+                                    leftPadding: 3
+                                    rightPadding: 3
+                                    text: page_arm.slowState ? qsTr("慢") : qsTr("快")
+                                    font.pixelSize: 12 * gConfig.sizeRate
+                                    font.bold: true
+                                    color: gConfig.armtitleTextColor
+                                    background: LabelBackdrop {}
+                                }
                             }
                             onClicked: page_arm.slowState = !page_arm.slowState
                         }

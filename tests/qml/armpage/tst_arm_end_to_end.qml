@@ -213,6 +213,16 @@ Item {
                 verify(near(ends[i], 5 * (i + 1), 0.01), "the arm lost its fifth track and no other: " + ends)
             compare(list.count, 4)
 
+            // The list in both themes, for the eye: names, captions and buttons apart.
+            var save = function (name) { host.grabToImage(function (r) { r.saveToFile(name) }) }
+            host.theme.currentTheme = 1
+            wait(300)
+            save("local_tracks_light.png")
+            wait(300)
+            host.theme.currentTheme = 0
+            wait(300)
+            save("local_tracks_dark.png")
+            wait(300)
             waitForRendering(list)
             mouseClick(findChild(list.itemAtIndex(3), "btn_2"))
             tryVerify(function () { return near(ArmBench.joints()[0], 20, 0.05) && !ArmBench.isMoving() }, 8000,
