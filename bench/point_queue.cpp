@@ -3,7 +3,13 @@
 // the application's RobotArm. Figures: the click handler's time, the longest stall of the GUI
 // thread's event loop (a 1 ms timer's longest gap) from the click until the arm has decoded every
 // command, the time until then, and the first row count the buffer check refuses at count 255.
-// Read the stall against 16.7 ms, one 60 Hz frame. Run it under Xvfb.
+// Read the stall against 16.7 ms, one 60 Hz frame, and 50 ms, the most a play may hold the window.
+// Run it under Xvfb.
+//
+// Two ways of playing the same queue, in one run: "dialog" is the point-queue dialog's play
+// (checked whole, composed on a worker thread, handed to the link at once); "per_command" is a
+// handler that calls RobotArm.planmoveJoint once per command in a JavaScript loop, as the dialog
+// did before, for comparison.
 #include "AppStartup.h"
 #include "ControllerTable.h"
 #include "RobotArmOper.h"
@@ -15,10 +21,13 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,17 +43,74 @@ Window {
     GlobalConfig { id: gConfig }
     Item { id: pagearm; signal addPointsig(string points); signal addJawsig(bool openstate) }
     DialogDemo { id: queue_page; objectName: "queue"; visible: true; width: 960; height: 512 }
+    // The old play: one planmoveJoint per command, all in the click handler.
+    QtObject {
+        objectName: "perCommand"
+        function play(view, count) {
+            for (var m = 0; m < count; ++m) {
+                for (var i = 0; i < view.model.rowCount; ++i) {
+                    var row = view.model.getRow(i)
+                    RobotArm.planmoveJoint(count, [row.j1, row.j2, row.j3, row.j4, row.j5, row.j6],
+                                           row.speed, 0, row.delay)
+                }
+            }
+        }
+    }
 }
 )";
+
+// The simulated arm on a thread of its own, as a real arm is another machine: its decoding of
+// 51,000 commands is not the window's stall. Created, used and deleted on that thread.
+class ArmOnItsThread
+{
+public:
+    explicit ArmOnItsThread(const SimArm::Config &config)
+    {
+        m_thread.start();
+        run([&] {
+            m_sim = new SimArm(config);
+            m_listening = m_sim->listen();
+        });
+    }
+    ~ArmOnItsThread()
+    {
+        run([&] { delete m_sim; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listening() const { return m_listening; }
+    int clientCount() { int n = 0; run([&] { n = m_sim->clientCount(); }); return n; }
+    int planMoveCount() { int n = 0; run([&] { n = int(m_sim->planMoves().size()); }); return n; }
+    void clearPlanMoves() { run([&] { m_sim->clearPlanMoves(); }); m_seen = 0; }
+    // The count as last seen, without waiting for the arm's thread; asks for a fresh one.
+    int seenPlanMoves()
+    {
+        QMetaObject::invokeMethod(m_sim, [this] { m_seen = int(m_sim->planMoves().size()); }, Qt::QueuedConnection);
+        return m_seen;
+    }
+
+private:
+    void run(const std::function<void()> &f)
+    {
+        QObject context;
+        context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(&context, f, Qt::BlockingQueuedConnection);
+    }
+    QThread m_thread;
+    SimArm *m_sim = nullptr; // lives on m_thread
+    bool m_listening = false;
+    std::atomic<int> m_seen{0};
+};
 
 void BM_PlayQueue(benchmark::State &state)
 {
     const int rows = int(state.range(0));
+    const bool perCommand = state.range(1) == 1;
     SimArm::Config config;
     config.address = QHostAddress(QStringLiteral("127.0.0.6"));
     config.reportPeriodMs = 0;
-    SimArm sim(config);
-    if (!sim.listen()) {
+    ArmOnItsThread sim(config);
+    if (!sim.listening()) {
         state.SkipWithError("127.0.0.6:9999 cannot be bound");
         return;
     }
@@ -56,7 +122,9 @@ void BM_PlayQueue(benchmark::State &state)
     component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/QueueScene.qml")));
     std::unique_ptr<QObject> root(component.create());
     QObject *queue = root ? root->findChild<QObject *>(QStringLiteral("queue")) : nullptr;
-    if (!queue) {
+    QObject *old = root ? root->findChild<QObject *>(QStringLiteral("perCommand")) : nullptr;
+    QObject *table = queue ? queue->findChild<QObject *>(QStringLiteral("tableView")) : nullptr;
+    if (!queue || !old || !table) {
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
@@ -72,12 +140,20 @@ void BM_PlayQueue(benchmark::State &state)
         QMetaObject::invokeMethod(queue, "appendCurrent", Q_ARG(QVariant, id), Q_ARG(QVariant, true));
     }
     const int commands = rows * 255;
+    // The window's first frames (shaders, glyphs) are drawn before the click, not during it.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     double handlerMs = 0, stallMs = 0, arriveMs = 0;
     for (auto _ : state) {
         sim.clearPlanMoves();
         QElapsedTimer t;
         t.start();
-        QMetaObject::invokeMethod(queue, "play_j");
+        if (perCommand)
+            QMetaObject::invokeMethod(old, "play", Q_ARG(QVariant, QVariant::fromValue(table)), Q_ARG(QVariant, 255));
+        else
+            QMetaObject::invokeMethod(queue, "play_j");
         handlerMs = t.nsecsElapsed() / 1e6;
         qint64 last = t.elapsed();
         qint64 longest = last;
@@ -92,15 +168,15 @@ void BM_PlayQueue(benchmark::State &state)
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (int(sim.planMoves().size()) >= commands || t.elapsed() > 60000)
+            if (sim.seenPlanMoves() >= commands || t.elapsed() > 60000)
                 loop.quit();
         });
         poll.start(5);
         loop.exec();
         arriveMs = t.elapsed();
         stallMs = double(longest);
-        if (!queue->property("refusal").toString().isEmpty() || int(sim.planMoves().size()) != commands)
-            state.SkipWithError(qPrintable(QStringLiteral("%1 of %2 arrived; %3").arg(sim.planMoves().size())
+        if (!queue->property("refusal").toString().isEmpty() || sim.planMoveCount() != commands)
+            state.SkipWithError(qPrintable(QStringLiteral("%1 of %2 arrived; %3").arg(sim.planMoveCount())
                                                .arg(commands).arg(queue->property("refusal").toString())));
     }
     state.counters["commands"] = commands;
@@ -110,7 +186,13 @@ void BM_PlayQueue(benchmark::State &state)
     root.reset();
     controllertable::clear();
 }
-BENCHMARK(BM_PlayQueue)->ArgName("rows")->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayQueue)
+    ->ArgNames({"rows", "per_command"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The first row count that the buffer check refuses at count 255.
 void BM_RefusalPoint(benchmark::State &state)

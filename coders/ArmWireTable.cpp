@@ -19,7 +19,7 @@ constexpr WireMsgDef kDefs[] = {
      {U8("axis", "1..12: X, Y, Z, yaw, pitch, roll, + and -"), U16("xyzStep", "0.01 mm"),
       U16("yprStep", "0.001 deg")},
      "Cartesian jog step"},
-    {id(M::MoveJoint), D, T, code(M::MoveJoint), 2, {U8("joint", "1..12: joints 1..6, + and -"), U16("step", "0.01 deg")},
+    {id(M::MoveJoint), D, T, code(M::MoveJoint), 2, {U8("joint", "1..12: joints 1..6, + and -"), U16("step", "0.01 rad")},
      "joint jog step"},
     {id(M::MoveOrigin), D, T, code(M::MoveOrigin), 0, {}, "move to the origin"},
     {id(M::QueryPos), D, T, code(M::QueryPos), 0, {}, "ask the pose"},

@@ -158,6 +158,11 @@ void PointQueuePlayer::setArm(RobotArmOper *arm)
     emit armChanged();
 }
 
+RobotArmOper *PointQueuePlayer::arm() const
+{
+    return m_arm.data();
+}
+
 QObject *PointQueuePlayer::armObject() const
 {
     return m_arm.data();

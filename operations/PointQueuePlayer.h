@@ -39,7 +39,7 @@ public:
     explicit PointQueuePlayer(QObject *parent = nullptr);
     ~PointQueuePlayer() override;
 
-    RobotArmOper *arm() const { return m_arm; }
+    RobotArmOper *arm() const;
     void setArm(RobotArmOper *arm);
     QObject *armObject() const;
     void setArmObject(QObject *arm);

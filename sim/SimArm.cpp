@@ -348,7 +348,7 @@ void SimArm::handle(QTcpSocket *from, ArmMsg msg, const uint8_t *p)
         const size_t joint = size_t((p[0] - 1) / 2);
         m_lastJog = {p[0], readU16(p + 1), 0, true};
         const double sign = (p[0] % 2) ? 1.0 : -1.0;
-        m_joints[joint] = std::clamp(m_joints[joint] + sign * rad(readU16(p + 1) / 100.0), -kJointLimit, kJointLimit);
+        m_joints[joint] = std::clamp(m_joints[joint] + sign * readU16(p + 1) / 100.0, -kJointLimit, kJointLimit);
         m_motion = Motion::None;
         updatePose();
         break;

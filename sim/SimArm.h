@@ -64,7 +64,7 @@ public:
     const std::vector<StoredTrack> &storedTracks() const { return m_stored; }
     int messagesHandled() const { return m_handled; }
     // The last jog step as it arrived: the axis or joint code and the raw counts of its fields
-    // (joint: step in 0.01; Cartesian: xyz in 0.01 mm and ypr in 0.001); code 0 before any jog.
+    // (joint: step in 0.01 rad; Cartesian: xyz in 0.01 mm and ypr in 0.001); code 0 before any jog.
     struct JogStep {
         int code = 0;
         int count = 0;

@@ -58,6 +58,7 @@ Item {
         font.bold: true
         color: gConfig.arm3dRedColor
         enabled: root.isFocused
+        background: LabelGround {}
     }
     Label {
         id: label
@@ -67,5 +68,14 @@ Item {
         font.pixelSize: 12 * gConfig.sizeRate
         color: gConfig.arm3dJointColor
         enabled: root.isFocused
+        background: LabelGround {}
+    }
+
+    // The floor is white in both themes: a light label needs a ground of its own there.
+    component LabelGround: Rectangle {
+        objectName: "labelGround"
+        color: gConfig.armrectBackgroundColor
+        opacity: 0.8
+        radius: 3
     }
 }

@@ -100,6 +100,11 @@ Column {
         width: buttonRow.width / 5
         height: buttonRow.height
         text: ""
+        // The icon and its caption fill the button and no more, so that a list of entries
+        // does not draw one entry's captions over the next one's title.
+        padding: 0
+        topInset: 0
+        bottomInset: 0
         background: Rectangle {
             width: button.width
             height: button.height
@@ -115,8 +120,8 @@ Column {
             spacing: 0
             IconImage {
                 x: button.width * 0.2
-                width: button.width * 0.6
-                height: button.width * 0.6
+                width: Math.max(0, Math.min(button.width * 0.6, button.height * 0.7 - 5))
+                height: width
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: button.iconSource
                 color: button.tint

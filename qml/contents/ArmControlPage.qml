@@ -127,14 +127,12 @@ CPage {
         }
     }
 
+    // The local list is RobotArm.tracks, one row per track the arm reported under the arm's own
+    // id; each report adds its row there, so a rebuild only logs what the list now holds.
     function rebuildLocalTracks() {
         var names = RobotArm.getImportTxts()
-        console.log("txtname:dragNamelist[i]:", names.length > 0 ? names[0] : "")
-        localTrackModel.clear()
-        for (var i = 0; i < names.length; ++i) {
+        for (var i = 0; i < names.length; ++i)
             console.log("txtname:dragNamelist[i]:", names[i])
-            localTrackModel.append({ localid: i, txtname: names[i] })
-        }
     }
 
     // The deletion that the open question asks for: a drag slot, one local track (by the id its
@@ -147,25 +145,15 @@ CPage {
         pendingDeletion = action
         pagedel_track.visible = true
     }
+    // The track with the arm's id goes on the arm and from the list, which closes the gap as the
+    // arm does; the id is chosen again at the answer, as another row may have played meanwhile.
     function deleteLocalTrack(localid, name) {
-        RobotArm.trackDelete(0)
-        for (var i = 0; i < localTrackModel.count; ++i) {
-            if (localTrackModel.get(i).localid === localid) {
-                localTrackModel.remove(i)
-                break
-            }
-        }
-        // The arm closes the gap in its list: the tracks behind move up one place.
-        for (var k = 0; k < localTrackModel.count; ++k) {
-            if (localTrackModel.get(k).localid > localid)
-                localTrackModel.setProperty(k, "localid", localTrackModel.get(k).localid - 1)
-        }
-        RobotArm.delImportTxt(name)
+        if (RobotArm.deleteLocalTrack(localid) !== 0)
+            PromptDialog.openPrompt(mainWindow, qsTr("轨迹 %1 未删除：机械臂未连接或轨迹已不在列表中").arg(name), "warning")
     }
+    // The arm deletes every track; the list empties with it.
     function deleteAllTracks() {
         RobotArm.trackDelete(4)
-        localTrackModel.clear()
-        RobotArm.clearImportTxts()
     }
 
     Timer {
@@ -192,11 +180,12 @@ CPage {
             page_arm.rebuildLocalTracks()
         }
         function onSigTrackEnd() { console.log("onSigTrackEnd") }
+        function onSigConnectFailed(address, tcpstate) {
+            PromptDialog.openPrompt(mainWindow, qsTr("未能连接机械臂 %1:%2").arg(address).arg(RobotArm.armPort()), "warning")
+        }
     }
 
     Component.onDestruction: onDestroyed()
-
-    ListModel { id: localTrackModel; objectName: "localTrackModel" }
 
     DialogClear {
         id: pagedel_track
@@ -234,8 +223,10 @@ CPage {
         y: Math.round((page_arm.height - height) / 2)
         width: page_arm.height * 0.5
         height: page_arm.height * 0.6
+        // One arm track has one row: a track the list holds already is not added again.
         onTrackIDSig: function (chooseIndex, txtname) {
-            localTrackModel.append({ localid: chooseIndex, txtname: txtname })
+            if (!RobotArm.tracks.addTrack(chooseIndex, txtname))
+                console.log("trackIDSig: track", chooseIndex, txtname, "is listed already")
         }
     }
 
@@ -362,7 +353,7 @@ CPage {
                             width: leftbehind_column.width
                             height: leftbehind_column.height - trackimport_rect.height - 5 - 5
                             clip: true
-                            model: localTrackModel
+                            model: RobotArm.tracks
                             ScrollBar.vertical: ScrollBar {}
                             delegate: GroupCheckbox {
                                 width: trackGroups.width * 0.9
@@ -371,8 +362,7 @@ CPage {
                                 importenanble: false
                                 onSigPlay: {
                                     console.log("localid", localid)
-                                    RobotArm.trackLocalSet(localid)
-                                    RobotArm.trackStart(0)
+                                    RobotArm.playLocalTrack(localid)
                                 }
                                 onSigDelete: {
                                     console.log("localid", localid)
@@ -591,14 +581,23 @@ CPage {
                                     source: gConfig.speedFast
                                 }
                             }
-                            contentItem: Text {
-                                id: speedTxt
-                                topPadding: 10
-                                text: page_arm.slowState ? qsTr("慢") : qsTr("快")
-                                font.pixelSize: 12 * gConfig.sizeRate
-                                color: gConfig.armrectBackgroundColor
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
+                            // The caption lies over the speed picture, whose arrows are light in the
+                            // dark theme and dark in the light one: it has a ground of its own.
+                            contentItem: Item {
+                                Label {
+                                    id: speedTxt
+                                    objectName: "speedTxt"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.verticalCenterOffset: 5
+                                    leftPadding: 3
+                                    rightPadding: 3
+                                    text: page_arm.slowState ? qsTr("慢") : qsTr("快")
+                                    font.pixelSize: 12 * gConfig.sizeRate
+                                    font.bold: true
+                                    color: gConfig.armtitleTextColor
+                                    background: LabelBackdrop {}
+                                }
                             }
                             onClicked: page_arm.slowState = !page_arm.slowState
                         }
@@ -909,7 +908,10 @@ CPage {
                         topPadding: 5
                         spacing: 3
                         property real b: 30 * gConfig.sizeRate
-                        property real w: width
+                        // The two pads are squares; at a low window they shrink so that the step
+                        // button below them stays inside the panel: spacers 15 + 2 + 25 + 35, the
+                        // column's six gaps of 2, the panel's gap of 3 above and a margin of 8.
+                        property real w: Math.min(width, Math.max(4 * b, (height - topPadding - 100 - btn_step_p.height) / 2))
 
                         Column {
                             width: poscolumn.width

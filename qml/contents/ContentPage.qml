@@ -44,13 +44,15 @@ CPage {
         }
     }
 
+    // On the window overlay, its parent: centred there.
     DialogWifi {
         id: wifi_page
+        objectName: "wifi_page"
         visible: false
         width: 427
         height: 300
-        x: Math.round((page_content.width - width) / 2)
-        y: Math.round((page_content.height - height) / 2)
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
     }
 
     // The dialog lives on the window overlay, its parent: sized and centred there.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQml.Models
 import QueueTableModel 1.0
+import PointQueuePlayer 1.0
 import "../../components"
 import "../../components/basic"
 import "../hand"
@@ -9,9 +10,10 @@ import "../../js/PromptDialog.js" as PromptDialog
 
 // The arm's point queues: a joint queue and a position queue of points, each with its speed,
 // delay and gripper state, filled from the arm's current pose, edited in place and played a
-// chosen number of times. A play is checked whole before its first command leaves: a cell that
-// is no number, a value its field cannot carry or more commands than the link can buffer send
-// nothing and say why.
+// chosen number of times. PointQueuePlayer checks a play whole before its first command leaves
+// (a cell that is no number, a value its field cannot carry, more commands than the link's send
+// buffer still takes: nothing is sent and the refusal says why) and composes it off the GUI
+// thread.
 CDialog {
     id: dialog_demo
 
@@ -39,10 +41,10 @@ CDialog {
     property color noColor: "transparent"
     property color fontSelectColor: "#EF3C3E"
     // Why the last play sent nothing; empty after a play that went out.
-    property string refusal: ""
+    readonly property string refusal: player.refusal
 
     // Counts, gripper and delay travel in one byte, the speed in 16 bits.
-    readonly property int countMax: 255
+    readonly property int countMax: player.countMax
     readonly property int delayMax: 255
     readonly property int speedMin: -32768
     readonly property int speedMax: 32767
@@ -77,94 +79,24 @@ CDialog {
         }
     }
 
-    function gripperCode(jaw) {
-        if (!handVisible)
-            return 0
-        return jaw === true ? 1 : 2
+    PointQueuePlayer {
+        id: player
+        objectName: "player"
+        arm: RobotArm
+        onRefused: function (text) { PromptDialog.openPrompt(mainWindow, text, "warning") }
     }
 
-    // A cell value as the arm would read it, or NaN when it is no number.
-    function cellNumber(v) {
-        if (typeof v === "number")
-            return v
-        var text = String(v).trim()
-        return text === "" ? NaN : Number(text)
-    }
-
-    // The first reason the queue cannot play as shown, or "".
-    function checkQueue(view, joint, commands) {
-        var titles = joint ? jointTitles : posTitles
-        var fields = (joint ? jointFields : posFields).concat(["speed", "delay"])
-        for (var i = 0; i < view.model.rowCount; ++i) {
-            var row = view.model.getRow(i)
-            var name = titles[0] + row.id
-            for (var f = 0; f < fields.length; ++f) {
-                var v = cellNumber(row[fields[f]])
-                if (!isFinite(v))
-                    return qsTr("%1 的 %2 不是数字，未播放").arg(name).arg(titles[f + 1])
-                if (fields[f] === "speed" && (v < speedMin || v > speedMax))
-                    return qsTr("%1 的 %2 超出 %3 到 %4，未播放").arg(name).arg(titles[f + 1]).arg(speedMin).arg(speedMax)
-                if (fields[f] === "delay" && (v < 0 || v > delayMax))
-                    return qsTr("%1 的 %2 超出 %3 到 %4，未播放").arg(name).arg(titles[f + 1]).arg(0).arg(delayMax)
-            }
-        }
-        if (!RobotArm.planFitsSendBuffer(commands))
-            return qsTr("%1 条指令超出发送缓冲区，未播放").arg(commands)
-        return ""
-    }
-
-    function refuse(text) {
-        refusal = text
-        console.log("play refused:", text)
-        PromptDialog.openPrompt(mainWindow, text, "warning")
-    }
-
-    function playQueue(view, joint, count, repeats) {
-        refusal = ""
-        if (count <= 0 || view.model.rowCount === 0)
-            return
-        var why = checkQueue(view, joint, view.model.rowCount * repeats)
-        if (why !== "") {
-            refuse(why)
-            return
-        }
-        var fields = joint ? jointFields : posFields
-        for (var m = 0; m < repeats; ++m) {
-            for (var i = 0; i < view.model.rowCount; ++i) {
-                var row = view.model.getRow(i)
-                var arr = []
-                for (var f = 0; f < 6; ++f)
-                    arr.push(cellNumber(row[fields[f]]))
-                var code = gripperCode(row.jaw)
-                var speed = cellNumber(row.speed)
-                var delay = cellNumber(row.delay)
-                if (joint) {
-                    console.log("tableView.model.getRow(i).delaytime" + delay)
-                    RobotArm.planmoveJoint(count, arr, speed, code, delay)
-                } else {
-                    RobotArm.planmoveCoordinate(count, arr, speed, code, delay)
-                }
-            }
-        }
+    function playQueue(view, joint, count) {
+        player.play(view.model.rows, joint, count, handVisible)
     }
 
     // The arm repeats nothing itself: the joint queue goes out looptime times over, each command
     // carrying the count; the position queue goes out once.
     function play_j() {
         console.log("tableView.modellooptime:" + looptime)
-        playQueue(tableView, true, looptime, looptime)
+        playQueue(tableView, true, looptime)
     }
-    function play_p() { playQueue(tableView_p, false, looptime_p, 1) }
-
-    // A typed count: a decimal number rounded, within what the command carries; null for
-    // anything else, which leaves the count.
-    function takeCount(text) {
-        var t = String(text).trim()
-        if (!/^[+-]?(\d+\.?\d*|\.\d+)$/.test(t))
-            return null
-        var n = Math.round(Number(t))
-        return n >= 0 && n <= countMax ? n : null
-    }
+    function play_p() { playQueue(tableView_p, false, looptime_p) }
 
     function showCenter() {
         x = Math.round((mainWindow.width - width) * 0.5)
@@ -745,18 +677,18 @@ CDialog {
             background: Rectangle { color: "transparent" }
             ToolTip.visible: hovered
             ToolTip.text: qsTr("播放次数 0 到 %1").arg(dialog_demo.countMax)
+            // The field shows the count that will play: a typed number held to what the command
+            // carries, anything else replaced by the count; an empty field while typing only.
             function take() {
-                var n = dialog_demo.takeCount(text)
-                if (n === null)
-                    return
-                playRow.countTaken(n)
-                // A fraction shows as the whole count it became.
-                if (Number(text.trim()) !== n)
-                    text = String(n)
+                var taken = player.takeCount(text, playRow.count)
+                playRow.countTaken(taken.count)
+                if (text !== taken.text)
+                    text = taken.text
             }
             onTextEdited: take()
-            Keys.onReturnPressed: { take(); playRow.enterTaken() }
-            Keys.onEnterPressed: { take(); playRow.enterTaken() }
+            onEditingFinished: text = String(playRow.count)
+            Keys.onReturnPressed: { take(); text = String(playRow.count); playRow.enterTaken() }
+            Keys.onEnterPressed: { take(); text = String(playRow.count); playRow.enterTaken() }
         }
         RoundIconButton {
             objectName: "btn_playadd" + playRow.prefix

@@ -4,8 +4,9 @@ import "../../components/basic"
 import "../hand"
 import "../../js/PromptDialog.js" as PromptDialog
 
-// The arm's address and load. OK connects to a dotted IPv4 address (anything else is refused
-// with a message and the dialog stays open); the page sends the load once the link is up.
+// The arm's address, port and load. OK connects when RobotArm takes the three fields (a dotted
+// IPv4 address, the arm's own port, a load); otherwise it says why and stays open. The page
+// sends the load once the link is up and says so when the attempt fails.
 CDialog {
     id: dialog_Wifi
 
@@ -25,9 +26,10 @@ CDialog {
 
     function accept() {
         var address = ip_txt.text
-        if (!RobotArm.isArmAddress(address)) {
-            console.log("connectArm refused:", address)
-            PromptDialog.openPrompt(mainWindow, qsTr("IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址"), "warning")
+        var why = RobotArm.connectRefusal(address, port_txt.text, combobox_kg.currentIndex)
+        if (why !== "") {
+            console.log("connectArm refused:", address, port_txt.text, combobox_kg.currentIndex)
+            PromptDialog.openPrompt(mainWindow, why, "warning")
             return
         }
         kgValue = combobox_kg.currentIndex + 1
@@ -56,13 +58,12 @@ CDialog {
         onMoveY: function (value) { dialog_Wifi.y += value }
     }
 
+    // Filled at creation, so the box opens on "一公斤" (a model filled later left it empty).
     ListModel {
         id: kgModel
-        Component.onCompleted: {
-            append({ key: qsTr("一公斤"), value: 1 })
-            append({ key: qsTr("两公斤"), value: 2 })
-            append({ key: qsTr("三公斤"), value: 3 })
-        }
+        ListElement { key: qsTr("一公斤"); value: 1 }
+        ListElement { key: qsTr("两公斤"); value: 2 }
+        ListElement { key: qsTr("三公斤"); value: 3 }
     }
 
     Column {

@@ -14,6 +14,8 @@ Item {
     property alias theme: gConfig
     property alias quality: view3dImageQuality
     property alias queue: queue_page
+    // A connection dialog of its own, made as the content page makes wifi_page.
+    property Component wifiComponent: Component { DialogWifi { width: 427; height: 300 } }
 
     width: 1280
     height: 720

@@ -87,14 +87,24 @@ public:
         const SimArm::JogStep j = m_sim->lastJog();
         return {{"code", j.code}, {"count", j.count}, {"yprCount", j.yprCount}, {"joint", j.joint}};
     }
-    Q_INVOKABLE void addStoredTrack(int year, int month, int day, int hour, int minute)
+    // A track that ends with joint 1 at `lastJ1` degrees, so that a test tells tracks apart.
+    Q_INVOKABLE void addStoredTrack(int year, int month, int day, int hour, int minute, double lastJ1 = 0.2 * 180 / M_PI)
     {
         if (!m_sim)
             return;
         SimArm::StoredTrack t;
         t.stamp = QDateTime(QDate(year, month, day), QTime(hour, minute));
-        t.points = {{0.1, 0.1, 0, 0, 0, 0}, {0.2, 0.1, 0, 0, 0, 0}};
+        t.points = {{0.1, 0.1, 0, 0, 0, 0}, {lastJ1 * M_PI / 180.0, 0.1, 0, 0, 0, 0}};
         m_sim->addStoredTrack(t);
+    }
+    // The last joint-1 angle of each stored track, in degrees, in the arm's order.
+    Q_INVOKABLE QVariantList storedTrackEnds() const
+    {
+        QVariantList out;
+        if (m_sim)
+            for (const SimArm::StoredTrack &t : m_sim->storedTracks())
+                out.append(t.points.empty() ? 0.0 : t.points.back()[0] * 180.0 / M_PI);
+        return out;
     }
 
     // The plan moves the simulated arm decoded, in arm units, oldest first.

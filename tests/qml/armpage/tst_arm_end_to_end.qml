@@ -111,9 +111,13 @@ Item {
                 compare(jog.yprCount, data.ypr)
             else
                 tryVerify(function () {
-                    var d = ArmBench.joints()[data.row - 1] - before[data.row - 1]
-                    return near(Math.abs(d), data.step, 0.001)
-                }, 3000, "the arm turned by exactly the step")
+                    // The step is in radians, as the picker "步进(RAD)" says; the arm stops at ±170°.
+                    var sign = data.button === "btn_add" ? 1 : -1
+                    var b = before[data.row - 1]
+                    var want = Math.max(-170, Math.min(170, b + sign * data.step * 180 / Math.PI)) - b
+                    var d = ArmBench.joints()[data.row - 1] - b
+                    return near(d, want, 0.01)
+                }, 3000, "the arm turned by the step in radians")
         }
 
         function test_4_originBringsTheArmHome() {
@@ -178,6 +182,59 @@ Item {
             mouseClick(findChild(page, "btn_import"))
             wait(300)
             compare(list.count, 0, "an arm with no tracks reports none, and no old name comes back")
+        }
+
+        // Five tracks, two pairs of them saved in the same minute: every one has its row, and a
+        // row's delete and play reach the track it shows.
+        function test_5b_tracksOfOneMinuteKeepARowEach() {
+            ArmBench.addStoredTrack(2024, 10, 1, 9, 5, 5)
+            ArmBench.addStoredTrack(2024, 10, 16, 9, 5, 10)
+            ArmBench.addStoredTrack(2024, 10, 16, 9, 5, 15)
+            ArmBench.addStoredTrack(2025, 1, 2, 8, 4, 20)
+            ArmBench.addStoredTrack(2025, 1, 2, 8, 4, 25)
+            mouseClick(findChild(page, "tab_importTrack"))
+            mouseClick(findChild(page, "btn_import"))
+            var list = findChild(page, "listView_local")
+            tryCompare(list, "count", 5, 3000)
+            compare(list.model.get(4).txtname, "2025012_0804.txt")
+            compare(list.model.get(3).txtname, "2025012_0804.txt")
+            // The import dialog's OK for a track the list holds (its row 1) adds no second row.
+            findChild(page, "page_import").trackIDSig(1, list.model.get(1).txtname)
+            compare(list.count, 5)
+            tryVerify(function () { return list.itemAtIndex(4) !== null }, 2000)
+            waitForRendering(list)
+
+            var ask = findChild(page, "pagedel_track")
+            mouseClick(findChild(list.itemAtIndex(4), "btn_del"))
+            mouseClick(findChild(ask, "btn_ok"))
+            tryVerify(function () { return ArmBench.storedTrackCount() === 4 }, 3000)
+            var ends = ArmBench.storedTrackEnds()
+            for (var i = 0; i < 4; ++i)
+                verify(near(ends[i], 5 * (i + 1), 0.01), "the arm lost its fifth track and no other: " + ends)
+            compare(list.count, 4)
+
+            // The list in both themes, for the eye: names, captions and buttons apart.
+            var save = function (name) { host.grabToImage(function (r) { r.saveToFile(name) }) }
+            host.theme.currentTheme = 1
+            wait(300)
+            save("local_tracks_light.png")
+            wait(300)
+            host.theme.currentTheme = 0
+            wait(300)
+            save("local_tracks_dark.png")
+            wait(300)
+            waitForRendering(list)
+            mouseClick(findChild(list.itemAtIndex(3), "btn_2"))
+            tryVerify(function () { return near(ArmBench.joints()[0], 20, 0.05) && !ArmBench.isMoving() }, 8000,
+                      "the fourth track played, the first of the two of 2025-01-02 08:04")
+            mouseClick(findChild(list.itemAtIndex(1), "btn_2"))
+            tryVerify(function () { return near(ArmBench.joints()[0], 10, 0.05) && !ArmBench.isMoving() }, 8000,
+                      "the second track played, the first of the two of 2024-10-16 09:05")
+
+            mouseClick(findChild(page, "btn_delall"))
+            mouseClick(findChild(ask, "btn_ok"))
+            tryVerify(function () { return ArmBench.storedTrackCount() === 0 }, 3000)
+            compare(list.count, 0)
         }
 
         function test_6_speedSliderDraggedToTheTop() {

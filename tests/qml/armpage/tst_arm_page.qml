@@ -261,42 +261,78 @@ Item {
             compare(ofType(12), [[1, 3]])
         }
 
-        // Local rows are addressed by the id they were built with; the arm closes the gap on a
-        // deletion, so the rows behind move up one.
+        // Local rows carry the arm's own track ids (RobotArm.tracks). No arm answers here: a row's
+        // delete asks, chooses the track, and on "确定" says that nothing was deleted; the row stays.
         function test_localTracksByTheirIds() {
-            var model = findChild(page, "localTrackModel")
-            model.clear()
-            model.append({ localid: 0, txtname: "a.txt" })
-            model.append({ localid: 1, txtname: "b.txt" })
-            model.append({ localid: 2, txtname: "c.txt" })
+            var model = RobotArm.tracks
+            RobotArm.clearImportTxts()
+            dropPrompts()
+            verify(model.addTrack(0, "a.txt"))
+            verify(model.addTrack(1, "b.txt"))
+            verify(model.addTrack(2, "b.txt"), "a second track of the same minute has its own row")
+            verify(!model.addTrack(1, "b.txt"), "one row per id")
             mouseClick(findChild(page, "tab_importTrack"))
             var list = findChild(page, "listView_local")
             tryCompare(list, "count", 3)
             tryVerify(function () { return list.itemAtIndex(2) !== null }, 2000)
             waitForRendering(list)
             var ask = findChild(page, "pagedel_track")
-            mouseClick(findChild(list.itemAtIndex(1), "btn_del"))
-            compare(ofType(12), [[6, 1]], "the selection goes out at once")
+            mouseClick(findChild(list.itemAtIndex(2), "btn_del"))
+            compare(ofType(12), [[6, 2]], "the selection goes out at once")
             compare(ask.dia_txt, "确定删除当前轨迹 吗")
             mouseClick(findChild(ask, "btn_ok"))
-            compare(ofType(12), [[6, 1], [1, 0]])
-            compare(model.count, 2)
-            compare(model.get(1).txtname, "c.txt")
-            compare(model.get(1).localid, 1)
-            waitForRendering(list)
+            compare(ofType(12), [[6, 2], [6, 2]], "chosen again at the answer; without an arm no delete follows")
+            compare(model.count, 3, "the arm did not delete it, so the row stays")
+            shownPrompt()
+            dropPrompts()
             mouseClick(findChild(list.itemAtIndex(1), "btn_2"))
-            compare(ofType(12).slice(2), [[6, 1], [0, 0]])
+            compare(ofType(12).slice(2), [[6, 1]], "without an arm the play stops at the choice")
             verify(findChild(page, "time_mainget").running, "playing keeps the refresh running")
 
             mouseClick(findChild(page, "btn_delall"))
             compare(ask.dia_txt, "确定删除全部轨迹 吗")
             mouseClick(findChild(ask, "btn_cancel"))
-            compare(model.count, 2)
+            compare(model.count, 3)
             mouseClick(findChild(page, "btn_delall"))
             mouseClick(findChild(ask, "btn_ok"))
-            compare(model.count, 0)
             compare(lastOf(12), [1, 4])
-            compare(RobotArm.getImportTxts(), [], "the held names go too")
+            compare(model.count, 3, "nothing reached an arm, so the list stays as the arm has it")
+            RobotArm.clearImportTxts()
+            compare(RobotArm.getImportTxts(), [])
+        }
+
+        // At the default 1280 x 720 the Cartesian step button lies whole inside its panel, and the
+        // imported-track rows do not reach into one another.
+        function test_layoutAtTheDefaultWindowSize() {
+            compare([host.width, host.height], [1280, 720])
+            page.jointState = false
+            var panel = findChild(page, "para_column")
+            var button = findChild(page, "btn_step_p")
+            waitForItemPolished(panel)
+            var top = button.mapToItem(panel, 0, 0).y
+            verify(button.height > 20, "a button, not a sliver: " + button.height)
+            verify(top >= 0 && top + button.height <= panel.height,
+                   "the step button " + top + ".." + (top + button.height) + " inside 0.." + panel.height)
+
+            var model = RobotArm.tracks
+            RobotArm.clearImportTxts()
+            for (var i = 0; i < 3; ++i)
+                model.addTrack(i, "2025012_080" + i + ".txt")
+            page.importTrackState = true
+            var list = findChild(page, "listView_local")
+            tryVerify(function () { return list.itemAtIndex(2) !== null }, 2000)
+            waitForRendering(list)
+            for (i = 1; i < 3; ++i) {
+                var above = list.itemAtIndex(i - 1)
+                var row = list.itemAtIndex(i)
+                var lowest = 0
+                var del = findChild(above, "btn_del")
+                var caption = findChild(del, "caption")
+                lowest = caption.mapToItem(list.contentItem, 0, caption.height).y
+                verify(lowest <= row.y, "row " + (i - 1) + "'s captions end at " + lowest + ", row " + i + " starts at " + row.y)
+            }
+            RobotArm.clearImportTxts()
+            page.importTrackState = false
         }
 
         function test_pointTable() {
@@ -320,12 +356,30 @@ Item {
             verify(!table.visible, "the table stays hidden")
         }
 
+        // Prompts stay until they close themselves: the one to read is the one just opened.
+        function dropPrompts() {
+            var p
+            while ((p = findChild(host, "dialogPrompt")) !== null) {
+                p.objectName = "oldPrompt"
+                p.close()
+            }
+        }
+        function shownPrompt() {
+            var p = null
+            tryVerify(function () { p = findChild(host, "dialogPrompt"); return p !== null && p.visible }, 3000,
+                      "a prompt is shown")
+            return p
+        }
+
         function test_connectionDialog_data() {
             return [
                 { tag: "initial text", address: "192.168.", row: 0, accepted: false },
                 { tag: "cut to another host", address: "192.168.100.1001", row: 1, accepted: false },
                 { tag: "empty", address: "", row: 0, accepted: false },
                 { tag: "a name", address: "arm.local", row: 0, accepted: false },
+                // The arm listens on 9999 alone: another port is refused, not silently ignored.
+                { tag: "another port", address: "127.0.0.9", port: "8080", row: 0, accepted: false,
+                  says: "机械臂只在端口 9999 上连接，端口 8080 无法使用" },
                 { tag: "two kilograms", address: "127.0.0.9", row: 1, accepted: true },
                 { tag: "three kilograms", address: "127.0.0.9", row: 2, accepted: true },
             ]
@@ -336,20 +390,46 @@ Item {
             mouseClick(findChild(page, "btn_connect"))
             tryCompare(dialog, "opened", true, 2000)
             findChild(dialog, "ip_txt").text = data.address
+            findChild(dialog, "port_txt").text = data.port || "9999"
             findChild(dialog, "combobox_kg").currentIndex = data.row
             var before = dialog.kgValue
+            dropPrompts()
             tcpSpy.clear()
             page.kgTXT = "一公斤"
             mouseClick(findChild(dialog, "btn_ok"))
             tryCompare(dialog, "visible", !data.accepted, 2000) // a popup is visible until it has left
             compare(dialog.kgValue, data.accepted ? data.row + 1 : before)
             compare(page.kgTXT, "一公斤", "the load shows only once the arm is connected")
-            if (data.accepted)
-                tcpSpy.wait(3000) // nothing listens there: the attempt fails
-            else
+            findChild(dialog, "port_txt").text = "9999"
+            if (data.accepted) {
+                tcpSpy.wait(3000) // nothing listens there: the attempt fails, and the page says so
+                compare(findChild(shownPrompt(), "promptText").text, "未能连接机械臂 " + data.address + ":9999")
+            } else {
+                if (data.says !== undefined)
+                    compare(findChild(shownPrompt(), "promptText").text, data.says)
                 dialog.visible = false
+            }
+            dropPrompts()
             tryCompare(dialog, "visible", false, 2000)
             dialog.kgValue = 1
+        }
+
+        // A dialog as the content page makes it: it opens on "一公斤" and OK sends a load of 1 kg.
+        function test_connectionDialogOpensOnOneKilogram() {
+            var dialog = host.wifiComponent.createObject(host)
+            dialog.visible = true
+            tryCompare(dialog, "opened", true, 2000)
+            var box = findChild(dialog, "combobox_kg")
+            compare(box.currentIndex, 0)
+            compare(box.displayText, "一公斤")
+            findChild(dialog, "ip_txt").text = "127.0.0.9"
+            mouseClick(findChild(dialog, "btn_ok"))
+            tryCompare(dialog, "visible", false, 2000)
+            compare(dialog.kgValue, 1)
+            compare(dialog.kgText(dialog.kgValue), "一公斤")
+            dialog.destroy()
+            tcpSpy.wait(3000)
+            dropPrompts()
         }
     }
 }

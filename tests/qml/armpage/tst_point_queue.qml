@@ -214,10 +214,11 @@ Item {
         function test_countField_data() {
             return [
                 { tag: "fraction", typed: "2.6", count: 3, shown: "3" },
-                { tag: "letters", typed: "abc", count: 1, shown: "abc" },
-                { tag: "empty", typed: "", count: 1, shown: "" },
-                { tag: "beyond a byte", typed: "300", count: 30, shown: "300" }, // "30" was taken on the way
-                { tag: "negative", typed: "-1", count: 1, shown: "-1" },
+                // The field shows the count that will play.
+                { tag: "letters", typed: "abc", count: 1, shown: "1" },
+                { tag: "empty", typed: "", count: 1, shown: "" }, // still typing
+                { tag: "beyond a byte", typed: "300", count: 255, shown: "255" },
+                { tag: "negative", typed: "-1", count: 0, shown: "0" },
                 { tag: "whole", typed: "255", count: 255, shown: "255" },
             ]
         }
@@ -231,6 +232,8 @@ Item {
                 keyClick(data.typed.charCodeAt(i) === 46 ? Qt.Key_Period : data.typed[i])
             compare(dlg.looptime, data.count)
             compare(field.text, data.shown)
+            keyClick(Qt.Key_Return)
+            compare(field.text, String(dlg.looptime), "once the typing ends the field shows the count")
             click(findChild(dlg.contentItem, "btn_playadd"))
             compare(dlg.looptime, Math.min(255, data.count + 1), "plus stops at 255")
         }
@@ -289,6 +292,9 @@ Item {
                 { tag: "empty", row: 0, column: 6, typed: "", why: "角度0 的 关节6 不是数字，未播放" },
                 { tag: "delay beyond a byte", row: 1, column: 8, typed: "300", why: "角度1 的 延迟(ms) 超出 0 到 255，未播放" },
                 { tag: "speed beyond 16 bits", row: 0, column: 7, typed: "40000", why: "角度0 的 速度(°/s) 超出 -32768 到 32767，未播放" },
+                // A value the row's good neighbours would have let through one by one.
+                { tag: "joint angle of 2000 degrees", row: 1, column: 3, typed: "2000", why: "角度1 的 关节3 超出 -1877.4 到 1877.4，未播放" },
+                { tag: "joint angle of -1900 degrees", row: 0, column: 6, typed: "-1900", why: "角度0 的 关节6 超出 -1877.4 到 1877.4，未播放" },
             ]
         }
         function test_playRefusesAQueueItCannotSend(data) {
@@ -311,8 +317,23 @@ Item {
             compare(table(true).model.rowCount, 206)
             dlg.looptime = 255
             click(playButton(true))
-            compare(dlg.refusal, "52530 条指令超出发送缓冲区，未播放")
+            compare(dlg.refusal, "52530 条指令超出发送缓冲区的余量（还可排 52428 条），未播放")
             nothingArrived()
+        }
+
+        // Two large plays in one go: the second is refused whole and says so, the first arrives
+        // whole. Counting only its own commands, the second used to fill what the first left of
+        // the buffer and lose the rest without a word.
+        function test_twoLargePlaysInARowLoseNothing() {
+            for (var i = 0; i < 204; ++i)
+                dlg.appendCurrent(dlg.generateUniqueId(), true)
+            dlg.looptime = 247 // 206 x 247 = 50882 commands, which fit once
+            dlg.play_j()
+            dlg.play_j()
+            verify(dlg.refusal !== "", "the second play says why it sent nothing")
+            arrived(50882)
+            wait(300)
+            compare(ArmBench.planMoveCount(), 50882, "the first play whole, nothing of the second")
         }
 
         function test_deleteTheCurrentRowOfTheShownQueue() {

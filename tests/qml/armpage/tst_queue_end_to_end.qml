@@ -116,7 +116,7 @@ Item {
             queue.looptime = 255
             ArmBench.clearPlanMoves()
             click(findChild(queue.contentItem, "btn_play"))
-            compare(queue.refusal, "52530 条指令超出发送缓冲区，未播放")
+            compare(queue.refusal, "52530 条指令超出发送缓冲区的余量（还可排 52428 条），未播放")
             wait(500)
             compare(ArmBench.planMoveCount(), 0)
             queue.close()
