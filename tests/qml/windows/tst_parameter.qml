@@ -151,6 +151,36 @@ Item {
             compare(caption.text, "位置环比例")
         }
 
+        // The EtherCAT joint's window, which shares the registry: its own reply adds its rows, a
+        // reply it did not ask for (an export's tree, another window's read) no second set, and
+        // its captions follow a language switch.
+        function test_ethercatWindowTakesOnlyItsOwnReply() {
+            fake.clear()
+            win = Support.make(testCase, "qrc:/qml/dialogs/DialogMotorECATParameter.qml",
+                               { dialogCtrlId: 5, dialogCanType: 1, dialogCtrlName: "E5" }, fake, null)
+            win.opened()
+            compare(fake.named("getTreeViewLocalParameter"),
+                    [["getTreeViewLocalParameter", 5, 1, "DialogMotorECATParameter"]])
+            var tree = findChild(win.contentItem, "treeView")
+            var reply = { GET_POSITION_KP: "10", GET_TORQUE_SLOPE: "3" }
+            fake.sigParameterRspToRequester(5, "DialogMotorECATParameter", reply)
+            var rows = rowCount(tree)
+            compare(rows, 17)
+            fake.sigGetParameterRspToDialog(5, reply)
+            fake.sigParameterRspToRequester(5, "WinParameter", reply)
+            fake.sigParameterRspToRequester(6, "DialogMotorECATParameter", reply)
+            compare(rowCount(tree), rows)
+            tryVerify(function () { return findChild(tree, "group_温度保护") !== null }, 1000)
+            var header = findChild(findChild(tree, "group_温度保护"), "caption")
+            CTranslator.updateLanguage(1)
+            try {
+                compare(header.text, "Temperature protection")
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+            compare(header.text, "温度保护")
+        }
+
         // (reply changes, serial number) -> the rows of a group, or the group absent (null).
         function test_rowsOfTheOwnProtocolTree_data() {
             var fullPid = ["位置环比例", "位置环微分", "速度环比例", "速度环积分", "电流环比例", "电流环积分",
