@@ -78,6 +78,8 @@ public:
         return handMng.connectTargetHand(localaddress, targetadress, targetPort, localPort, ctrlId, portName,
                                          baudRate, dataBit, stopBit, checkBit);
     }
+    // What a recorded pose takes of a hand: the values it reported on its current link, or "".
+    Q_INVOKABLE QString reportedHandPose(int ctrlId) const { return handMng.reportedPoseText(ctrlId); }
     Q_INVOKABLE QStringList startSearchHand();
 
     Q_INVOKABLE int getParameter(int ctrlId, QVariantList types) { return motorMng.getParameter(ctrlId, types); }
