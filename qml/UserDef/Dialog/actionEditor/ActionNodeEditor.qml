@@ -26,6 +26,8 @@ Rectangle {
     property var heldConns: []
     // The loaded start element's fields that no property holds.
     property var startExtras: ({})
+    // The graph as it was loaded, cleared or last stored: edits since then are unsaved.
+    property string storedGraph: ""
 
     readonly property alias nodeStart: nodeStart
     readonly property alias connRepeater: connRepeater
@@ -74,8 +76,6 @@ Rectangle {
     }
 
     signal actionSaved(string actionName)
-    // Every successful store of the graph, under any name.
-    signal graphStored()
 
     width: 800
     height: 600
@@ -307,6 +307,18 @@ Rectangle {
         return records
     }
 
+    function graphText() {
+        return JSON.stringify([nodeSerialize(), connSerialize()])
+    }
+
+    function markStored() {
+        storedGraph = graphText()
+    }
+
+    function hasUnsavedEdits() {
+        return graphText() !== storedGraph
+    }
+
     function saveAction() {
         return saveActionTo(actionName, fileName)
     }
@@ -316,7 +328,7 @@ Rectangle {
             return false
         if (!CompositeSys.updateActionNodes(name, connSerialize(), nodeSerialize(), file))
             return false
-        graphStored()
+        markStored()
         return true
     }
 
@@ -346,6 +358,7 @@ Rectangle {
         grid.requestPaint()
         actionName = ""
         fileName = ""
+        markStored()
     }
 
     function loadAction(name, file) {
@@ -398,6 +411,7 @@ Rectangle {
         // A recorded action holds no start element; joined to its first node it still plays.
         if (!hadStart && firstNode !== null && firstNode.getPort("in0"))
             connectionModel.append({ from: nodeStart.getPort("out0"), to: firstNode.getPort("in0") })
+        markStored()
     }
 
     function resetOffset() {

@@ -40,12 +40,18 @@ Item {
             closePrompts()
         }
 
-        // The prompts opened on the main window so far, oldest first.
+        // The prompts opened so far, oldest first: on the name dialog's layer in the editor's
+        // window, where the side tool bar shows them.
         property var promptTexts: []
         property var promptItems: []
         function prompts() {
+            if (!editor)
+                return promptTexts.slice()
             var p
-            while ((p = findChild(mainWindow, "dialogPrompt")) !== null) {
+            var layer = editor.sideMenu.nameDialog.parent
+            verify(layer !== null)
+            verify(findChild(mainWindow, "dialogPrompt") === null, "none on the main window")
+            while ((p = findChild(layer, "dialogPrompt")) !== null) {
                 p.objectName = "seenPrompt"
                 promptItems.push(p)
                 promptTexts.push(p.text)
