@@ -276,6 +276,7 @@ public:
     // What the programmer is started with for an image, for the user to confirm.
     Q_INVOKABLE QStringList burnArguments(QString appFile) const;
     Q_INVOKABLE bool isBurnRunning() const { return stLinkProgramme.isRunning(); }
+    Q_INVOKABLE void cancelBurn() { stLinkProgramme.cancel(); }
     Q_INVOKABLE int burnExitCode() const { return stLinkProgramme.lastExitCode(); }
     Q_INVOKABLE int encryptDirFiles(QString srcPath, QString key, QString destPath);
 

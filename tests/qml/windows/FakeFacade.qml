@@ -97,6 +97,7 @@ QtObject {
     function burnBin() { return record("burnBin", arguments) }
     function burnArguments(image) { return CompositeSys.burnArguments(image) }
     function isBurnRunning() { return results.isBurnRunning !== undefined ? results.isBurnRunning : true }
+    function cancelBurn() { return record("cancelBurn", arguments) }
     function burnExitCode() { return results.burnExitCode !== undefined ? results.burnExitCode : 0 }
     function encryptDirFiles() { return record("encryptDirFiles", arguments) }
     // The real composer: what a window may put into a command line is not the stand-in's call.
