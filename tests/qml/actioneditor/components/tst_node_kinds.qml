@@ -179,10 +179,28 @@ Item {
             verify(!ref.getPort("in0").visible)
         }
 
-        function test_mmlDoubleClickOpensNothing() {
-            var m = added("MMLNode", { x: 200, y: 200, cmdText: "A;" })
-            mouseDoubleClickSequence(findChild(m, "lineCount"))
-            compare(m.cmdText, "A;")
+        // A double click on the line count opens the Command node's text window and nothing on an
+        // MML node, though the click reaches the MML node's line count.
+        function test_lineCountDoubleClick_data() {
+            return [
+                { tag: "command", type: "CommandNode", windows: 1 },
+                { tag: "mml", type: "MMLNode", windows: 0 }
+            ]
+        }
+        function test_lineCountDoubleClick(data) {
+            var n = added(data.type, { x: 200, y: 200, cmdText: "A;" })
+            var area = findChild(n, "lineCountArea")
+            verify(area !== null)
+            var spy = signalSpy.createObject(testCase, { target: area, signalName: "doubleClicked" })
+            var before = ActionFiles.visibleWindowCount()
+            mouseDoubleClickSequence(findChild(n, "lineCount"))
+            compare(spy.count, 1, "the double click reached the line count")
+            wait(100)
+            compare(ActionFiles.visibleWindowCount() - before, data.windows)
+            compare(n.cmdText, "A;")
+            if (n.textWindow)
+                n.textWindow.visible = false
+            spy.destroy()
         }
 
         function test_commandTextWindow() {
@@ -251,4 +269,6 @@ Item {
             compare(recordOf(cond).cmdText, "p")
         }
     }
+
+    Component { id: signalSpy; SignalSpy { } }
 }
