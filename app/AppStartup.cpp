@@ -1,5 +1,7 @@
 #include "AppStartup.h"
 
+#include "ActionConnectionModel.h"
+#include "ActionNodeListModel.h"
 #include "AgentServerOper.h"
 #include "ArmHelp.h"
 #include "CTranslator.h"
@@ -52,6 +54,8 @@ void registerQmlTypes()
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
+        qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         return true;
     }();
     Q_UNUSED(registered);

@@ -173,6 +173,33 @@ Item {
             compare(lone.title, "Node", "no name: \"Node\"")
         }
 
+        // Lookup by id follows the nodes: a new id, a deletion, a clear; where two nodes share an
+        // id (a file may hold that) the first in getAllNodes order is found, and the other once
+        // the first is gone.
+        function test_lookupByIdFollowsTheNodes() {
+            var a = added("CommandNode", { id: "a" })
+            var w = added("WaitNode", { id: "w" })
+            compare(editor.getNode("a"), a)
+            compare(editor.getNode(editor.nodeStart.nodeId), editor.nodeStart)
+            a.nodeId = "a2"
+            compare(editor.getNode("a"), null, "the old id is gone")
+            compare(editor.getNode("a2"), a)
+            editor.addNode({ nodeType: "StartNode", id: "s9" })
+            compare(editor.getNode("s9"), editor.nodeStart, "the start node under the id a record gave it")
+            var twin = added("RandNode", { id: "w" })
+            var first = added("CommandNode", { id: "w" })
+            compare(editor.getNode("w"), first, "the command view comes first in getAllNodes")
+            editor.deleteNode(first)
+            compare(editor.getNode("w"), twin, "then the random view")
+            editor.deleteNode(twin)
+            compare(editor.getNode("w"), w, "then the wait view")
+            editor.deleteNode(w)
+            compare(editor.getNode("w"), null)
+            editor.clearScene()
+            compare(editor.getNode("a2"), null, "a clear empties the index")
+            compare(editor.getNode("s9"), editor.nodeStart)
+        }
+
         function test_refusedRecords_data() {
             return [
                 { tag: "no type", record: { name: "x" }, warning: "未指定节点类型" },
