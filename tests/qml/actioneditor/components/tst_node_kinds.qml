@@ -205,11 +205,12 @@ Item {
 
         function test_commandTextWindow() {
             var c = added("CommandNode", { x: 100, y: 100, cmdText: "A;" })
+            compare(c.textWindow, null, "no window until it is first opened")
+            mouseDoubleClickSequence(findChild(c, "lineCount"))
             var win = c.textWindow
             verify(win !== null)
-            compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
-            mouseDoubleClickSequence(findChild(c, "lineCount"))
             tryVerify(function () { return win.visible })
+            compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
             win.setText("B;\nC;")
             win.save()
             compare(c.cmdText, "B;\nC;", "Save hands the text to the node")
@@ -218,6 +219,11 @@ Item {
             win.finishClose()
             compare(c.cmdText, "B;\nC;", "closing without Save changes nothing")
             compare(win.cmdShowArea.text, "unsaved", "the window keeps its text")
+            mouseDoubleClickSequence(findChild(c, "lineCount"))
+            compare(c.textWindow, win, "the same window at the next opening")
+            tryVerify(function () { return win.visible })
+            compare(win.cmdShowArea.text, "unsaved")
+            win.finishClose()
         }
 
         // Picks reported by the control view while a condition node picks.
