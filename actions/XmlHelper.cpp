@@ -1,4 +1,5 @@
 #include "XmlHelper.h"
+#include "ActionXmlText.h"
 #include "ActionsLog.h"
 #include "AtomicFile.h"
 
@@ -263,20 +264,31 @@ bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return static_cast<bool>(doc.setContent(&file, false));
+    const QByteArray bytes = file.readAll();
+    return parse(bytes, fileName, doc);
+}
+
+bool XmlHelper::nestsTooDeep(const QByteArray &bytes, const QString &what)
+{
+    if (actionxml::elementDepth(bytes, actionxml::kMaxDocumentDepth) <= actionxml::kMaxDocumentDepth)
+        return false;
+    qCWarning(lcActions).noquote() << QStringLiteral("%1 refused: its elements nest deeper than %2 levels")
+                                          .arg(what)
+                                          .arg(actionxml::kMaxDocumentDepth);
+    return true;
+}
+
+bool XmlHelper::parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc)
+{
+    if (nestsTooDeep(bytes, QStringLiteral("action file ") + fileName))
+        return false;
+    return static_cast<bool>(doc.setContent(bytes, false));
 }
 
 bool XmlHelper::save(const QString &path, const QDomDocument &doc) const
 {
     // The fixed declaration replaces whatever declaration the document holds.
-    QDomDocument copy = doc.cloneNode(true).toDocument();
-    for (QDomNode node = copy.firstChild(); !node.isNull();) {
-        QDomNode next = node.nextSibling();
-        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"))
-            copy.removeChild(node);
-        node = next;
-    }
-    return writeAtomically(path, QByteArray(kDeclaration) + copy.toString(4).toUtf8());
+    return writeAtomically(path, QByteArray(kDeclaration) + actionxml::toTextWithoutDeclaration(doc, 4).toUtf8());
 }
 
 bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
@@ -341,12 +353,8 @@ QString XmlHelper::readAction(QString actionName, QString fileName, int &repeat)
     const QDomElement action = findAction(actionsOf(doc), actionName);
     if (action.isNull())
         return QString();
-    QString text;
-    QTextStream stream(&text);
-    action.save(stream, 4); // an element saves itself one level deep
-    stream.flush();
     repeat = repeatBelow(action);
-    return text;
+    return actionxml::toText(action, 4, 1); // one level deep, as inside its file
 }
 
 QString XmlHelper::readAction(QString actionName, QString fileName)
@@ -360,6 +368,11 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
     QDomDocument doc;
     if (!load(fileName, doc))
         return QString();
+    return refActionCmdsIn(doc, actionName, repeat);
+}
+
+QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat)
+{
     Expansion ex;
     ex.actions = actionsOf(doc);
     const QDomElement action = findAction(ex.actions, actionName);
@@ -394,10 +407,29 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
 
 QVariantList XmlHelper::readAllActionNames(QString fileName)
 {
+    // Read as a stream: a list refresh needs no tree of the whole file.
+    QString path;
+    if (!pathFor(fileName, path))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    const QByteArray bytes = file.readAll();
+    if (!actionxml::actionNames(bytes, names)) {
+        nestsTooDeep(bytes, QStringLiteral("action file ") + fileName); // says so when that is why
+        return {};
+    }
+    QVariantList out;
+    out.reserve(names.size());
+    for (const QString &name : names)
+        out << name;
+    return out;
+}
+
+QVariantList XmlHelper::actionNamesIn(const QDomDocument &doc)
+{
     QVariantList names;
-    QDomDocument doc;
-    if (!load(fileName, doc))
-        return names;
     for (const QDomElement &action : actionsOf(doc))
         names << action.attribute(QStringLiteral("name"));
     return names;
@@ -422,7 +454,7 @@ bool XmlHelper::updateAction(QString actionName, QString cmdList, QString fileNa
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
     QDomDocument edited;
-    if (!edited.setContent(cmdList, false))
+    if (nestsTooDeep(cmdList.toUtf8(), QStringLiteral("edited action ") + actionName) || !edited.setContent(cmdList, false))
         return false;
     QDomElement element = edited.documentElement();
     if (element.tagName() != QLatin1String("action"))
@@ -520,10 +552,15 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
 
 QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
 {
-    QJsonArray nodes;
     QDomDocument doc;
     if (!load(fileName, doc))
-        return nodes;
+        return {};
+    return actionNodesIn(doc, actionName);
+}
+
+QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &actionName)
+{
+    QJsonArray nodes;
     const QDomElement action = findAction(actionsOf(doc), actionName);
     for (QDomElement e = action.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("connections"))
@@ -560,10 +597,15 @@ QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
 
 QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
 {
-    QJsonArray conns;
     QDomDocument doc;
     if (!load(fileName, doc))
-        return conns;
+        return {};
+    return actionConnsIn(doc, actionName);
+}
+
+QJsonArray XmlHelper::actionConnsIn(const QDomDocument &doc, const QString &actionName)
+{
+    QJsonArray conns;
     const QDomElement action = findAction(actionsOf(doc), actionName);
     const QDomElement connections = action.firstChildElement(QStringLiteral("connections"));
     const QDomNodeList list = connections.elementsByTagName(QStringLiteral("conn"));
@@ -610,7 +652,7 @@ bool XmlHelper::combineRefActions(QVariantList list, QString comName, QString fi
     }
     doc.documentElement().appendChild(action);
     // Written as parsed: the file keeps its own declaration, one space per level.
-    return writeAtomically(path, doc.toString(1).toUtf8());
+    return writeAtomically(path, actionxml::toText(doc, 1).toUtf8());
 }
 
 bool XmlHelper::createFile(QString fileName)
@@ -652,10 +694,15 @@ QDomNodeList XmlHelper::getActionList(QString fileName)
 
 QStringList XmlHelper::collectAllActionCommands(QString actionName, QString fileName)
 {
-    QStringList out;
     QDomDocument doc;
     if (!load(fileName, doc))
-        return out;
+        return {};
+    return allActionCommandsIn(doc, actionName);
+}
+
+QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QString &actionName)
+{
+    QStringList out;
     Expansion ex;
     ex.actions = actionsOf(doc);
     const QDomElement action = findAction(ex.actions, actionName);

@@ -57,6 +57,16 @@ public slots:
     QStringList collectAllActionCommands(QString actionName, QString fileName);
 
 public:
+    // The readers on a document parsed already (the fuzz target reads one input many ways).
+    static QString refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat);
+    static QVariantList actionNamesIn(const QDomDocument &doc);
+    static QJsonArray actionNodesIn(const QDomDocument &doc, const QString &actionName);
+    static QJsonArray actionConnsIn(const QDomDocument &doc, const QString &actionName);
+    static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName);
+    // The bytes of an action file as a document; a document nested deeper than any action file
+    // is refused (with a warning) before the DOM parser sees it.
+    static bool parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc);
+
     // A file name the store accepts: a plain name inside the folder, no separators, no "..".
     static bool isPlainFileName(const QString &fileName);
     // One command line from the attribute form of an `mml` element; empty when incomplete.
@@ -65,6 +75,7 @@ public:
 private:
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
+    static bool nestsTooDeep(const QByteArray &bytes, const QString &what);
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;

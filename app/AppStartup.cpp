@@ -1,5 +1,7 @@
 #include "AppStartup.h"
 
+#include "ActionConnectionModel.h"
+#include "ActionNodeListModel.h"
 #include "AgentServerOper.h"
 #include "ArmHelp.h"
 #include "CTranslator.h"
@@ -54,6 +56,8 @@ void registerQmlTypes()
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
+        qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
+        qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         return true;
     }();
     Q_UNUSED(registered);

@@ -78,6 +78,8 @@ public:
         return handMng.connectTargetHand(localaddress, targetadress, targetPort, localPort, ctrlId, portName,
                                          baudRate, dataBit, stopBit, checkBit);
     }
+    // What a recorded pose takes of a hand: the values it reported on its current link, or "".
+    Q_INVOKABLE QString reportedHandPose(int ctrlId) const { return handMng.reportedPoseText(ctrlId); }
     Q_INVOKABLE QStringList startSearchHand();
 
     // With a `requester` the reply comes back as sigParameterRspToRequester to that window alone.
@@ -287,6 +289,7 @@ public:
     // What the programmer is started with for an image, for the user to confirm.
     Q_INVOKABLE QStringList burnArguments(QString appFile) const;
     Q_INVOKABLE bool isBurnRunning() const { return stLinkProgramme.isRunning(); }
+    Q_INVOKABLE void cancelBurn() { stLinkProgramme.cancel(); }
     Q_INVOKABLE int burnExitCode() const { return stLinkProgramme.lastExitCode(); }
     Q_INVOKABLE int encryptDirFiles(QString srcPath, QString key, QString destPath);
 

@@ -198,6 +198,11 @@ QString FileOper::toLocalFilePath(QString pathOrUrl)
     return localFilePath(pathOrUrl);
 }
 
+QUrl FileOper::toLocalFileUrl(QString path)
+{
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(localFilePath(path));
+}
+
 QVariantList FileOper::getFileList()
 {
     const QString folder = m_modelDir.isEmpty()

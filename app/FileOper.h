@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QObject>
+#include <QUrl>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -45,6 +46,9 @@ public:
     // "file://" elsewhere, where the path itself begins with "/"). Prefer toLocalFilePath.
     Q_INVOKABLE int getPrefixLen();
     Q_INVOKABLE QString toLocalFilePath(QString pathOrUrl);
+    // The file URL of a local path, for the folder and file of a file dialog: "file:///C:/x" for a
+    // drive letter, "file:///opt/x" for "/opt/x", every character that needs it encoded.
+    Q_INVOKABLE QUrl toLocalFileUrl(QString path);
     // The names of the files in `destFolder` that an encryption of `srcFolder` into it deletes
     // or overwrites (every file there, hidden ones too, except a source file seen through it).
     Q_INVOKABLE QStringList filesToReplace(QString srcFolder, QString destFolder);

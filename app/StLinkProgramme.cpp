@@ -50,6 +50,14 @@ bool StLinkProgramme::burnBin(const QString &stLinkFile, const QString &appFile)
     return !reported;
 }
 
+void StLinkProgramme::cancel()
+{
+    if (!isRunning())
+        return;
+    qCWarning(lcApp) << "burnBin: the programming run is given up and the programmer ended";
+    stLinkProcess.kill();
+}
+
 void StLinkProgramme::readOutput()
 {
     burnOutput += QString::fromUtf8(stLinkProcess.readAllStandardOutput());

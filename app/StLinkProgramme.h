@@ -19,6 +19,9 @@ public:
     // (status -1 follows at once).
     bool burnBin(const QString &stLinkFile, const QString &appFile);
     bool isRunning() const { return stLinkProcess.state() != QProcess::NotRunning; }
+    // Ends a run the user gives up on (a programmer that hangs): the run reports its failure
+    // (status -2, exit code -1) as it ends. Nothing when no run is going.
+    void cancel();
 
     // The tool's arguments for programming appFile at the flash start.
     static QStringList burnArguments(const QString &appFile);

@@ -1,28 +1,36 @@
 // Action files are edited by hand and exchanged between PCs: any bytes must load or fail cleanly.
+// The input is parsed once, as the store parses a file, and read every way the store reads one;
+// no file is written per input.
 // fuzz-libs: zem_actions
+#include "ActionXmlText.h"
 #include "XmlHelper.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QDomDocument>
+#include <QStringList>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    static XmlHelper store(dir.path());
-    {
-        QFile file(store.folderPath() + "/f.xml");
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
-    for (const QVariant &name : store.readAllActionNames("f.xml")) {
+    QDomDocument doc;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QStringList streamed;
+    actionxml::actionNames(bytes, streamed);
+    if (!XmlHelper::parse(bytes, QStringLiteral("f.xml"), doc))
+        return 0;
+    actionxml::toTextWithoutDeclaration(doc, 4); // as a save writes it
+    const QVariantList names = XmlHelper::actionNamesIn(doc);
+    // The list the windows show is read as a stream; it must name what the tree holds.
+    QStringList fromTree;
+    for (const QVariant &name : names)
+        fromTree << name.toString();
+    if (fromTree != streamed)
+        __builtin_trap();
+    for (const QVariant &name : names) {
         int repeat = 1;
-        store.readRefActionCmds(name.toString(), "f.xml", repeat);
-        store.collectAllActionCommands(name.toString(), "f.xml");
-        store.readActionNodes(name.toString(), "f.xml");
-        store.readActionConns(name.toString(), "f.xml");
+        XmlHelper::refActionCmdsIn(doc, name.toString(), repeat);
+        XmlHelper::allActionCommandsIn(doc, name.toString());
+        XmlHelper::actionNodesIn(doc, name.toString());
+        XmlHelper::actionConnsIn(doc, name.toString());
     }
     return 0;
 }

@@ -59,6 +59,17 @@ int HandOperMng::getCtrlIdByName(const QString &name) const
     return -1;
 }
 
+QString HandOperMng::reportedPoseText(int ctrlId) const
+{
+    const RobotHandOper *oper = hands.value(ctrlId);
+    if (!oper)
+        return QString();
+    QStringList values;
+    for (int angle : oper->reportedFingerAngles())
+        values.append(QString::number(angle));
+    return values.join(QLatin1Char(','));
+}
+
 bool HandOperMng::isHandExist(int ctrlId) const
 {
     return hands.value(ctrlId) != nullptr;

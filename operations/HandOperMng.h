@@ -25,6 +25,9 @@ public:
     bool isHandExist(int ctrlId) const;
     QStringList getNameList() const;
     RobotHandOper *hand(int ctrlId) const { return hands.value(ctrlId); }
+    // The finger values "a,b,c,d,e,f" the hand reported on its current link; "" when it has not
+    // (or there is no such hand).
+    QString reportedPoseText(int ctrlId) const;
     int connectHand(int ctrlId, int deviceIndex, int canIndex, int baudRate, int appId);
     int connectHand(int ctrlId, const QString &portName, int baudRate, int dataBit, int stopBit, bool checkBit);
     int connectTargetHand(const QString &localaddress, const QString &targetadress, int targetPort, int localPort,

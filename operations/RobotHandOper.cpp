@@ -54,8 +54,11 @@ RobotHandOper::RobotHandOper(QObject *parent, int linkedPeriodMs, int unlinkedPe
     , m_unlinkedPeriod(unlinkedPeriodMs)
 {
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, &RobotHandOper::sendPositionQuery);
-    connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this,
-            [this](bool linked) { emit sigConnectStateChg(m_ctrlId, linked); });
+    connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, [this](bool linked) {
+        if (!linked)
+            m_reportedOnLink = false;
+        emit sigConnectStateChg(m_ctrlId, linked);
+    });
     connect(m_fingerSync, &CtrlSync::sigSyncTimeOut, this, &RobotHandOper::sendPositionQuery);
     m_posAnswerTimer->setSingleShot(true);
     connect(m_posAnswerTimer, &QTimer::timeout, this,
@@ -69,6 +72,13 @@ RobotHandOper::~RobotHandOper()
 
 bool RobotHandOper::isLinked() const { return m_keepAlive->isLinked(); }
 bool RobotHandOper::isFingerSyncActive() const { return m_fingerSync->isActive(); }
+
+QList<int> RobotHandOper::reportedFingerAngles() const
+{
+    if (!m_reportedOnLink)
+        return {};
+    return QList<int>(std::begin(m_reportedAngles), std::end(m_reportedAngles));
+}
 
 int RobotHandOper::sendCommand(const RobotHandCtrlCmd &cmd)
 {
@@ -90,6 +100,7 @@ int RobotHandOper::createController()
 
 int RobotHandOper::connectHand(const MasterConnPara &para)
 {
+    m_reportedOnLink = false;
     m_connPara = para;
     const int status = Hand_Connect(m_ctrlId, &m_connPara);
     Hand_SetQueryCallback(m_ctrlId, &RobotHandOper::ctrlMsgCallback);
@@ -164,6 +175,7 @@ void RobotHandOper::closeLink(bool reportLinkDown)
     // as up (the destructor stays silent).
     if (reportLinkDown && m_keepAlive->isLinked())
         m_keepAlive->setLinkState(false);
+    m_reportedOnLink = false;
     m_keepAlive->stop();
     m_fingerSync->stop();
     m_posAnswerTimer->stop();
@@ -200,9 +212,11 @@ int RobotHandOper::handleRsp(const RobotHandQueryResult &rsp)
         emit sigHandFingerPos(pos[5], pos[4], pos[3], pos[2], pos[1], pos[0]);
         for (int finger = 1; finger <= 6; ++finger) {
             const int angle = std::clamp(pos[finger - 1], 0, 90);
+            m_reportedAngles[finger - 1] = angle;
             if (angle != m_fingerAngles[finger - 1])
                 setAngle(finger, angle, 0.0);
         }
+        m_reportedOnLink = true;
     }
     return 0;
 }

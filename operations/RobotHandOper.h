@@ -36,6 +36,10 @@ public:
     int fingerAngle(int finger) const { return finger >= 1 && finger <= 6 ? m_fingerAngles[finger - 1] : 0; }
     bool isLinked() const;
     bool isFingerSyncActive() const;
+    // The six finger values (1..6, clamped as the 3D view shows them) of the hand's last position
+    // report on the link it has now; empty before the first report, after a close, a new connect
+    // or a lost link. Values the view animates while the link is down are never reports.
+    QList<int> reportedFingerAngles() const;
 
     int queryInterval = 30; // with queryMaxCount, the wait for an answer to getHandPos
     int queryMaxCount = 2;
@@ -120,6 +124,8 @@ private:
     MasterConnPara m_connPara{};
     QString m_name;
     int m_fingerAngles[6] = {};
+    int m_reportedAngles[6] = {};
+    bool m_reportedOnLink = false;
     CtrlKeepAlive *m_keepAlive;   // child
     CtrlSync *m_fingerSync;       // child
     QTimer *m_posAnswerTimer;     // child: the wait for an answer to getHandPos

@@ -3,6 +3,7 @@
 #include <QDomElement>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHashSeed>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -174,6 +175,83 @@ TEST_F(XmlHelperTest, NodeGraphRoundTrip)
     EXPECT_EQ(repeat, 1) << "the repeat element is replaced by the graph";
     EXPECT_FALSE(store.readAction("G", "g.xml").contains("OLD;"));
     EXPECT_TRUE(store.readActionConns("nobody", "g.xml").isEmpty());
+}
+
+// The same graph saved under two hash seeds gives the golden file byte for byte, and so does
+// saving again what a load of it gives: a file changes only where the graph changed. Other
+// actions of the file, hand-written with attributes in any order, are written in the one order.
+TEST_F(XmlHelperTest, SavedGraphsAreTheSameUnderEveryHashSeed)
+{
+    QFile golden(QStringLiteral(TEST_DATA_DIR "/graph.golden.xml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray expected = golden.readAll();
+    const QJsonArray conns = QJsonDocument::fromJson(R"([
+        {"toPortId": "in0", "toNodeId": "w", "fromPortId": "out0", "fromNodeId": "s"},
+        {"toPortId": "in0", "toNodeId": "c", "fromPortId": "outTrue", "fromNodeId": "k"}])").array();
+    const QJsonArray nodes = QJsonDocument::fromJson(R"([
+        {"xmlTag": "start", "name": "Start", "id": "s", "x": 50, "y": 50, "nextId": "w", "cmdText": ""},
+        {"xmlTag": "wait", "name": "Wait", "id": "w", "x": 200, "y": 60, "cmdText": "", "tol": "0.1",
+         "delay": "0", "timeOut": "10000", "nextId": "k", "note": "kept"},
+        {"xmlTag": "condition", "name": "If", "id": "k", "x": 400, "y": 60, "isCDATA": true,
+         "cmdText": "position > 10", "trueBranch": "c", "targetObject": "J1"},
+        {"xmlTag": "command", "name": "Cmd", "id": "c", "x": 600, "y": 60, "cmdText": "L;", "nextId": ""},
+        {"xmlTag": "reference", "name": "Ref", "id": "r", "x": 600, "y": 200, "cmdText": "", "refAction": "Rec",
+         "nextId": ""},
+        {"xmlTag": "rand", "name": "Rand", "id": "n", "x": 0, "y": 0, "cmdText": "", "rmax": 4, "nextId": ""}])")
+                                  .array();
+    const auto saveUnder = [&](bool deterministic) {
+        if (deterministic)
+            QHashSeed::setDeterministicGlobalSeed();
+        else
+            QHashSeed::resetRandomGlobalSeed();
+        writeFile("g.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+                           "<action name=\"Rec\"><command zeta=\"z\" refAction=\"Other\" alpha=\"a\"/></action>\n"
+                           "</root>\n");
+        EXPECT_TRUE(store.updateActionNodes("G", conns, nodes, "g.xml"));
+        return contents("g.xml");
+    };
+    const QByteArray first = saveUnder(true);
+    const QByteArray second = saveUnder(false);
+    QHashSeed::resetRandomGlobalSeed();
+    EXPECT_EQ(first.toStdString(), expected.toStdString());
+    EXPECT_EQ(second.toStdString(), expected.toStdString());
+
+    ASSERT_TRUE(store.updateActionNodes("G", store.readActionConns("G", "g.xml"), store.readActionNodes("G", "g.xml"),
+                                        "g.xml"));
+    EXPECT_EQ(contents("g.xml").toStdString(), expected.toStdString()) << "a load saved back changes nothing";
+}
+
+// A file nested far deeper than any action file is refused at once, without the DOM parser
+// (which takes minutes at this depth); the file stays as it was and nothing else is hurt.
+TEST_F(XmlHelperTest, ADeeplyNestedFileIsRefusedAtOnce)
+{
+    const int deep = 100000;
+    const QByteArray bytes = "<root><action name=\"A\">" + QByteArray("<a>").repeated(deep)
+                             + QByteArray("</a>").repeated(deep) + "</action></root>";
+    writeFile("deep.xml", bytes);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(store.readAllActionNames("deep.xml").isEmpty());
+    EXPECT_TRUE(store.readActionNodes("A", "deep.xml").isEmpty());
+    EXPECT_FALSE(store.writeAction("B", {}, {}, "deep.xml"));
+    EXPECT_FALSE(store.updateActionNodes("A", {}, {}, "deep.xml"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(contents("deep.xml"), bytes);
+
+    // A raw edit of that depth is refused the same way; a file of the depth allowed still loads.
+    ASSERT_TRUE(store.createFile("ok.xml"));
+    clock.restart();
+    EXPECT_FALSE(store.updateAction("A", "<action>" + QString("<a>").repeated(deep) + QString("</a>").repeated(deep)
+                                             + "</action>", "ok.xml"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(store.readAllActionNames("ok.xml").isEmpty());
+    const int allowed = 64 - 2; // root and action around the nesting
+    writeFile("edge.xml", "<root><action name=\"E\">" + QByteArray("<a>").repeated(allowed)
+                              + QByteArray("</a>").repeated(allowed) + "</action></root>");
+    EXPECT_EQ(store.readAllActionNames("edge.xml"), QVariantList{"E"});
+    writeFile("over.xml", "<root><action name=\"E\">" + QByteArray("<a>").repeated(allowed + 1)
+                              + QByteArray("</a>").repeated(allowed + 1) + "</action></root>");
+    EXPECT_TRUE(store.readAllActionNames("over.xml").isEmpty());
 }
 
 // A file with references, repeats, mml elements and a cycle, for both expansions.

@@ -210,6 +210,27 @@ TEST(FileOper, FileUrlsBecomeLocalPaths)
     EXPECT_EQ(QStringLiteral("file:///tmp/x.csv").mid(oper.getPrefixLen()), "/tmp/x.csv");
 }
 
+// What a file dialog is given for a folder or file: a URL that leads back to the same path, a
+// drive letter included (the ST-LINK tool runs under Windows).
+TEST(FileOper, LocalPathsBecomeFileUrls)
+{
+    FileOper oper;
+    const QPair<QString, QString> cases[] = {
+        {"", ""},
+        {"/opt/app/frictionTest", "file:///opt/app/frictionTest"},
+        {"/tmp/a b#1.csv", "file:///tmp/a%20b%231.csv"},
+        {"C:/Users/x/tool.exe", "file:///C:/Users/x/tool.exe"},
+        {"file:///already/url.csv", "file:///already/url.csv"},
+    };
+    for (const auto &[in, out] : cases) {
+        const QUrl url = oper.toLocalFileUrl(in);
+        EXPECT_EQ(url.toString(QUrl::FullyEncoded), out) << in.toStdString();
+        // Back to the same path (a drive letter comes back as a path only under Windows).
+        if (in.startsWith('/') || in.startsWith("file:"))
+            EXPECT_EQ(oper.toLocalFilePath(url.toString()), oper.toLocalFilePath(in)) << in.toStdString();
+    }
+}
+
 TEST(FileOper, OnlyExistingPlainFilesAreRegular)
 {
     QTemporaryDir dir;

@@ -197,3 +197,27 @@ TEST_F(StLinkRun, ASecondBurnDuringARunIsRefusedAndTheFirstRunStillReports)
     QTest::qWait(50);
     EXPECT_EQ(status.count(), 1);
 }
+
+// A programmer that hangs is ended when the user gives up on it: the run reports a failure and
+// the next run can start.
+TEST_F(StLinkRun, AHungProgrammerEndsWhenCancelled)
+{
+    StLinkProgramme programme;
+    QSignalSpy status(&programme, &StLinkProgramme::sigBurnStatus);
+    programme.cancel(); // nothing running: nothing happens
+    EXPECT_EQ(status.count(), 0);
+    qputenv("ZEM_STLINK_SIM_MODE", "ok");
+    qputenv("ZEM_STLINK_SIM_DELAY_MS", "60000");
+    ASSERT_TRUE(programme.burnBin(kTool, image));
+    QTest::qWait(100);
+    ASSERT_TRUE(programme.isRunning());
+    programme.cancel();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return status.count() == 1; }, 5000));
+    EXPECT_EQ(status.at(0).at(0).toInt(), -2);
+    EXPECT_EQ(programme.lastExitCode(), -1);
+    EXPECT_FALSE(programme.isRunning());
+    qunsetenv("ZEM_STLINK_SIM_DELAY_MS");
+    EXPECT_TRUE(programme.burnBin(kTool, image)) << "a new run starts";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return status.count() == 2; }, 5000));
+    EXPECT_EQ(status.at(1).at(0).toInt(), 1);
+}

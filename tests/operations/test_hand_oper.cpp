@@ -142,6 +142,40 @@ TEST_F(HandOperTest, PositionRepliesAreClampedMirroredOnceAndPassedOnUnclamped)
     EXPECT_TRUE(hand.isLinked()) << "any reply proves the link";
 }
 
+// What a recorded pose may take: only a position report on the link the hand has now. Before
+// the first report, after a close or a new connect nothing is reported, and what the 3D view
+// animates while the link is down is no report.
+TEST_F(HandOperTest, ReportedFingerAnglesBelongToTheCurrentLink)
+{
+    HandOperMng mng;
+    const int id = mng.createHand();
+    ASSERT_GE(id, 0);
+    RobotHandOper &hand = *mng.hand(id);
+    EXPECT_TRUE(hand.reportedFingerAngles().isEmpty());
+    EXPECT_EQ(mng.reportedPoseText(id), "") << "a hand that never reported records nothing, not zeros";
+
+    MmlCmd fist;
+    fist.cmdCode = (1 << 8) | 2;
+    QSignalSpy angles(&hand, &RobotHandOper::sigHandAngleChg);
+    hand.executeCommand(fist);
+    EXPECT_GT(angles.count(), 0) << "the view animates the gesture";
+    EXPECT_EQ(mng.reportedPoseText(id), "") << "an animation is not a report";
+
+    hand.handleRsp(positions({10, -5, 120, 40, 50, 60}, id));
+    EXPECT_EQ(hand.reportedFingerAngles(), (QList<int>{10, 0, 90, 40, 50, 60}));
+    EXPECT_EQ(mng.reportedPoseText(id), "10,0,90,40,50,60");
+    hand.handleRsp(positions({0, 0, 0, 0, 0, 0}, id));
+    EXPECT_EQ(mng.reportedPoseText(id), "0,0,0,0,0,0") << "a report of zeros is a report";
+
+    hand.closeHand();
+    EXPECT_EQ(mng.reportedPoseText(id), "") << "closed";
+    hand.handleRsp(positions({1, 2, 3, 4, 5, 6}, id));
+    EXPECT_EQ(mng.reportedPoseText(id), "1,2,3,4,5,6");
+    hand.connectHandCan(0, 0, 1000, 7);
+    EXPECT_EQ(mng.reportedPoseText(id), "") << "a new link starts without the old link's values";
+    EXPECT_EQ(mng.reportedPoseText(id + 1), "") << "no such hand";
+}
+
 TEST_F(HandOperTest, DebugAndPowerCallsBuildTheirRecords)
 {
     struct Case {

@@ -80,8 +80,11 @@ CWindow {
     function updateActionListModel() {
         listModel_action.clear()
         var names = CompositeSys.readAllActionNames(comboBox_fileNames.getText())
+        var rows = []
         for (var i = 0; i < names.length; ++i)
-            listModel_action.append({ name: names[i], running: false })
+            rows.push({ name: names[i], running: false })
+        // One insertion for the whole list: the view lays itself out once.
+        listModel_action.append(rows)
     }
 
     // The reserved name is compared untranslated, so every language reserves the same name.

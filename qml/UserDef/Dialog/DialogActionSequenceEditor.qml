@@ -13,8 +13,6 @@ CWindow {
 
     property alias editingEnabled: actionNodeEditor.editEnabled
     readonly property int pageMargin: 12
-    // The graph as it was loaded, started or last saved: closing asks when it differs.
-    property string storedGraph: ""
 
     readonly property alias editor: actionNodeEditor
     readonly property alias mask: mask
@@ -74,12 +72,8 @@ CWindow {
         return { nodeType: I_Node.NodeType.ReferenceNode, name: name, refAction: name }
     }
 
-    function graphText() {
-        return JSON.stringify([actionNodeEditor.nodeSerialize(), actionNodeEditor.connSerialize()])
-    }
-
     function graphChanged() {
-        return !mask.visible && graphText() !== storedGraph
+        return !mask.visible && actionNodeEditor.hasUnsavedEdits()
     }
 
     function openAction(name) {
@@ -88,14 +82,12 @@ CWindow {
         actionNodeEditor.loadAction(name, file)
         actionNodeEditor.actionName = name
         actionNodeEditor.fileName = file
-        storedGraph = graphText()
     }
 
     function newGraph() {
         actionNodeEditor.clearScene()
         mask.visible = false
         actionNodeEditor.fileName = comboBox_fileNames.getText()
-        storedGraph = graphText()
     }
 
     function closeGraph() {
@@ -103,12 +95,34 @@ CWindow {
         mask.visible = true
     }
 
-    // The tab's "×": edits made since loading or saving are dropped only when confirmed.
+    // Every road that replaces or closes the graph (the tab's "×", opening a row by double click
+    // or by the row menu) drops edits made since loading or saving only when confirmed.
     function requestClose() {
-        if (graphChanged())
-            dialog_closeGraph.open()
-        else
+        askBeforeReplacing("")
+    }
+
+    function requestOpen(name) {
+        askBeforeReplacing(name)
+    }
+
+    // An empty `name` closes the graph; any other opens that action in its place.
+    function askBeforeReplacing(name) {
+        if (!graphChanged()) {
+            replaceGraph(name)
+            return
+        }
+        dialog_closeGraph.pendingAction = name
+        dialog_closeGraph.text = name === ""
+                ? qsTr("当前动作有未保存的修改，关闭后将丢失，是否关闭?")
+                : qsTr("当前动作有未保存的修改，打开“%1”后将丢失，是否打开?").arg(name)
+        dialog_closeGraph.open()
+    }
+
+    function replaceGraph(name) {
+        if (name === "")
             closeGraph()
+        else
+            openAction(name)
     }
 
     function requestDelete(name) {
@@ -163,10 +177,6 @@ CWindow {
         function onActionSaved(actionName) {
             dialog_actionSequenceEditor.updateListModelActionName()
             leftList.currentIndex = dialog_actionSequenceEditor.getActionIndex(actionName)
-            dialog_actionSequenceEditor.storedGraph = dialog_actionSequenceEditor.graphText()
-        }
-        function onGraphStored() {
-            dialog_actionSequenceEditor.storedGraph = dialog_actionSequenceEditor.graphText()
         }
     }
 
@@ -277,7 +287,7 @@ CWindow {
                             onCanceled: dropProxy(false)
                             onDoubleClicked: function (mouse) {
                                 if (mouse.button === Qt.LeftButton)
-                                    dialog_actionSequenceEditor.openAction(actionRow.name)
+                                    dialog_actionSequenceEditor.requestOpen(actionRow.name)
                             }
                             onClicked: function (mouse) {
                                 if (mouse.button !== Qt.RightButton)
@@ -454,7 +464,7 @@ CWindow {
             objectName: "menuOpen"
             text: qsTr("打开")
             iconSource: "qrc:/imgs/DiyImgs/menu/motorPara.png"
-            onTriggered: dialog_actionSequenceEditor.openAction(menu_row.actionName)
+            onTriggered: dialog_actionSequenceEditor.requestOpen(menu_row.actionName)
         }
         MenuItemBasic {
             objectName: "menuDelete"
@@ -467,8 +477,9 @@ CWindow {
     DialogWarningRec {
         id: dialog_closeGraph
         objectName: "dialog_closeGraph"
+        property string pendingAction: ""
         text: qsTr("当前动作有未保存的修改，关闭后将丢失，是否关闭?")
-        onAccept: dialog_actionSequenceEditor.closeGraph()
+        onAccept: dialog_actionSequenceEditor.replaceGraph(pendingAction)
     }
 
     DialogWarningRec {

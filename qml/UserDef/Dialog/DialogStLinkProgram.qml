@@ -120,6 +120,13 @@ DialogBasic {
 
     Timer { id: processTimer; interval: 200; repeat: true; onTriggered: dialogStLinkProg.tick() }
 
+    // Closing the dialog gives the run up: a programmer that hangs is ended, and its failure
+    // report enables "烧录" again.
+    onClosed: {
+        if (CompositeSys.isBurnRunning())
+            CompositeSys.cancelBurn()
+    }
+
     Connections {
         target: CompositeSys
         function onSigBurnStatus(status) { dialogStLinkProg.onStatus(status) }
@@ -141,7 +148,7 @@ DialogBasic {
     Platform.FileDialog {
         id: toolDialog
         title: qsTr("ST-Link执行文件")
-        folder: "file://" + FileOper.getAppDirPath()
+        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath())
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: ["Exe files(*.exe)"]
         defaultSuffix: "exe"

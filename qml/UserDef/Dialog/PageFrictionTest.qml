@@ -380,8 +380,8 @@ Item {
             console.log("PageFrictionTest: cannot create", folder)
         var target = FileOper.uniqueFilePath(folder, fileName(), ".csv")
         statusText = qsTr("准备导出数据...")
-        dialog_export.folder = "file://" + encodeURI(folder)
-        dialog_export.currentFile = "file://" + encodeURI(target)
+        dialog_export.folder = FileOper.toLocalFileUrl(folder)
+        dialog_export.currentFile = FileOper.toLocalFileUrl(target)
         openDialogTimer.start()
     }
     function saveExportTo(fileUrl) {
@@ -462,6 +462,7 @@ Item {
 
     DialogFile {
         id: dialog_export
+        objectName: "dialog_export"
         title: qsTr("保存CSV文件")
         nameFilters: ["CSV files (*.csv)"]
         defaultSuffix: "csv"

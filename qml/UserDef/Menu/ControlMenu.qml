@@ -158,21 +158,9 @@ MenuBasic {
     }
 
     // The recording window's start, stop and record: joints of the chosen groups are freed to be
-    // posed by hand; a record takes the joints' angles and the hands' six finger values.
-    // A hand's values are the angles it last reported per finger 1..6, by hand name: the 3D model
-    // draws finger 6 at 4/9 and in whole degrees, which a played-back action would turn into a
-    // different pose.
-    property var fingerAngles: ({})
-    function noteFingerAngle(ctrlId, fingerId, angle) {
-        var name = CompositeSys.getName(ctrlId)
-        if (name === "" || fingerId < 1 || fingerId > 6)
-            return
-        var all = fingerAngles
-        var f = all[name] === undefined ? [0, 0, 0, 0, 0, 0] : all[name].slice()
-        f[fingerId - 1] = angle
-        all[name] = f
-        fingerAngles = all
-    }
+    // posed by hand; a record takes the joints' angles and the hands' six finger values as each
+    // hand reported them on its current link (the 3D model draws finger 6 at 4/9 and in whole
+    // degrees, which a played-back action would turn into a different pose).
     function startGroups(groups) {
         forEachOfType(["Joint"], function (menu, rec) {
             if (groups.indexOf(rec.group) >= 0)
@@ -180,9 +168,11 @@ MenuBasic {
         })
     }
     function stopAllJoints() { forEachOfType(["Joint"], function (menu) { menu.stopJoint() }) }
+    // `silentHands` lists the hands of the groups that have not reported on their current link.
     function poseOf(groups) {
         var joints = {}
         var hands = {}
+        var silentHands = []
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var rec = recordAt(i)
             if (groups.indexOf(rec.group) < 0)
@@ -191,14 +181,21 @@ MenuBasic {
                 var p = menuAt(i).getCurrentAngleAndName()
                 joints[p.name] = p.angle
             } else if (rec.type === "Hand") {
-                var f = fingerAngles[rec.name]
-                hands[rec.name] = (f === undefined ? [0, 0, 0, 0, 0, 0] : f).join(",")
+                var pose = menuAt(i) ? CompositeSys.reportedHandPose(menuAt(i).ctrlId) : ""
+                if (pose === "")
+                    silentHands.push(rec.name)
+                else
+                    hands[rec.name] = pose
             }
         }
-        return { joints: joints, hands: hands }
+        return { joints: joints, hands: hands, silentHands: silentHands }
     }
     function recordPose(window, name, groups, fileName) {
         var pose = poseOf(groups)
+        if (pose.silentHands.length > 0) {
+            PromptDialog.openPrompt(mainWindow, qsTr("录制失败！手“%1”尚未上报手指位置，请连接后再录制").arg(pose.silentHands.join("、")), "warning")
+            return false
+        }
         var ok = fileName !== "" ? CompositeSys.writeAction(name, pose.joints, pose.hands, fileName)
                                  : CompositeSys.writeAction(name, pose.joints, pose.hands)
         if (!ok)
@@ -314,13 +311,6 @@ MenuBasic {
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: [qsTr("CSV 文件 (*.csv)"), qsTr("所有文件 (*)")]
         onAccepted: controlMenu.importParameters(file)
-    }
-
-    Connections {
-        target: CompositeSys
-        function onSigHandAngleChg(ctrlId, fingerId, angle, duration) {
-            controlMenu.noteFingerAngle(ctrlId, fingerId, angle)
-        }
     }
 
     // The action windows: one each, for the whole workspace.

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -43,6 +45,14 @@ public:
     {
         QFile file(QDir::current().filePath(fileName));
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    }
+    // Top-level windows on screen now: a double click that opens a window shows up here.
+    Q_INVOKABLE int visibleWindowCount() const
+    {
+        int count = 0;
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            count += window->isVisible() ? 1 : 0;
+        return count;
     }
     Q_INVOKABLE bool grab(QObject *window, const QString &fileName) const
     {

@@ -101,6 +101,7 @@ QtObject {
     function countsToAngle(counts, ratio, encoders) { return CompositeSys.countsToAngle(counts, ratio, encoders) }
     function usableReduceRatio(value) { return CompositeSys.usableReduceRatio(value) }
     function isBurnRunning() { return results.isBurnRunning !== undefined ? results.isBurnRunning : true }
+    function cancelBurn() { return record("cancelBurn", arguments) }
     function burnExitCode() { return results.burnExitCode !== undefined ? results.burnExitCode : 0 }
     function encryptDirFiles() { return record("encryptDirFiles", arguments) }
     // The real composer: what a window may put into a command line is not the stand-in's call.

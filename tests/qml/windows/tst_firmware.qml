@@ -378,5 +378,27 @@ Item {
             compare(dlg.alertText, "烧录成功，请重启。")
             WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "")
         }
+
+        // Closing the dialog ends a programmer that hangs: its failure comes in, "烧录" is enabled
+        // again, and the next run starts.
+        function test_e2e_stLinkHangEndsWhenTheDialogCloses() {
+            WindowHost.setEnv("ZEM_STLINK_SIM_MODE", "ok")
+            WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "60000")
+            make(mainWindow.stLinkUrl, CompositeSys)
+            var image = testDataDir + "/burn.bin"
+            verify(FileOper.saveToFile(image, "0123456789"))
+            child("stLinkFileField").value = simToolsDir + "/st_link_cli_sim"
+            child("appFileNameField").text = image
+            dlg.burn()
+            tryVerify(function () { return CompositeSys.isBurnRunning() }, 3000)
+            verify(!dlg.burnEnabled)
+            dlg.close()
+            tryVerify(function () { return !CompositeSys.isBurnRunning() }, 5000, "the programmer was ended")
+            tryVerify(function () { return dlg.burnEnabled }, 5000)
+            WindowHost.setEnv("ZEM_STLINK_SIM_DELAY_MS", "")
+            dlg.open()
+            dlg.burn()
+            tryVerify(function () { return dlg.alertText === "烧录成功，请重启。" }, 10000, dlg.alertText)
+        }
     }
 }

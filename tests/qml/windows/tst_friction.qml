@@ -335,6 +335,23 @@ Item {
             compare(page.statusText, "未选择文件")
         }
 
+        // The save dialog opens on URLs that lead back to the folder and the file, whatever
+        // characters the joint's name brings into the file name.
+        function test_exportDialogUrlsLeadBackToThePaths() {
+            openPage()
+            page.dialogCtrlName = "J#5 100%"
+            page.testData = [{ timestamp: "a", currentTorque: 0.1, actualTorque: 0.1, currentPosition: 0,
+                               initialPosition: 0, positionChange: 0, currentSpeed: 0, testDirection: 1, isTesting: true }]
+            page.exportToCSV()
+            var dialog = findChild(page, "dialog_export")
+            verify(dialog !== null)
+            var folder = FileOper.getAppDirPath() + "/frictionTest"
+            compare(FileOper.toLocalFilePath(String(dialog.folder)), folder)
+            var file = FileOper.toLocalFilePath(String(dialog.currentFile))
+            verify(file.indexOf(folder + "/J#5 100%_") === 0, file)
+            verify(/\.csv$/.test(file), file)
+        }
+
         function test_windowListsEachJointOnceAndAsksForTheLastAdded() {
             openWindow()
             win.addPage(3, "J3")

@@ -172,6 +172,69 @@ Item {
             host.theme.currentTheme = 0
         }
 
+        function openRecordWindow() {
+            var rec = menu.actionRecordWindow
+            S.entry(menu, "itemActionRecord").triggered()
+            tryCompare(rec, "visible", true)
+            return rec
+        }
+
+        // A record the store refuses (a broken file) says so and leaves the file as it was;
+        // without any file the pose goes to action.xml, which the window then lists and selects.
+        function test_record_refused_or_without_a_file() {
+            place("Joint", { name: "Joint5", subtype: "KPL-WJ50-60", group: "legs", appId: 5, canType: 4,
+                             deviceIndex: 0, canIndex: 0, baudRate: 1000, encoderNum: 1 })
+            WorkspaceProbe.removeFile(filePath(file))
+            var rec = openRecordWindow()
+            compare(rec.fileModel.count, 0)
+            tick("legs")
+            rec.nameField.value = "First"
+            click(rec, "btnRecord")
+            tryCompare(rec.fileBox, "currentIndex", 0)
+            compare(rec.fileBox.getText(), "action.xml")
+            compare(rec.actionModel.count, 1)
+            compare(rec.actionModel.get(0).name, "First")
+
+            var broken = WorkspaceProbe.readFile(filePath("action.xml")).replace("</root>", "")
+            verify(WorkspaceProbe.writeFile(filePath("action.xml"), broken))
+            rec.nameField.value = "Second"
+            click(rec, "btnRecord")
+            var prompt = null
+            tryVerify(function () { prompt = findChild(host, "dialogPrompt"); return prompt !== null }, 2000, "a refusal")
+            compare(prompt.text, "录制失败！请检查名称是否重复等问题！")
+            compare(WorkspaceProbe.readFile(filePath("action.xml")), broken, "the file as it was")
+        }
+
+        // A hand's fingers are recorded only as the hand reported them on its current link: a hand
+        // that is not connected, or one connected again and not yet heard from, refuses the record
+        // with a message and the file stays as it was.
+        function test_a_hand_without_a_report_on_its_link_refuses_the_record() {
+            var h = hand("arm")
+            verify(CompositeSys.createActionFile(file))
+            tryVerify(function () { return CompositeSys.reportedHandPose(h.ctrlId) !== "" }, 8000, "the hand reported")
+            h.disConnDevice()
+            compare(CompositeSys.reportedHandPose(h.ctrlId), "", "a closed link keeps no values")
+            var rec = menu.actionRecordWindow
+            S.entry(menu, "itemActionRecord").triggered()
+            tryCompare(rec, "visible", true)
+            tryCompare(rec.fileBox, "currentIndex", 0)
+            tick("arm")
+            var before = WorkspaceProbe.readFile(filePath(file))
+            rec.nameField.value = "Stale"
+            click(rec, "btnRecord")
+            var prompt = null
+            tryVerify(function () { prompt = findChild(host, "dialogPrompt"); return prompt !== null }, 2000, "a refusal")
+            verify(prompt.text.indexOf("Hand1") >= 0, prompt.text)
+            compare(prompt.level, "warning")
+            compare(WorkspaceProbe.readFile(filePath(file)), before, "nothing recorded")
+            compare(rec.actionModel.count, 0)
+            // Connected again, the hand records once it has reported on the new link.
+            compare(h.connectDevice(), 0)
+            tryVerify(function () { return CompositeSys.reportedHandPose(h.ctrlId) !== "" }, 8000, "reported again")
+            click(rec, "btnRecord")
+            tryCompare(rec.actionModel, "count", 1)
+        }
+
         function test_taught_pose_lands_in_the_file_and_plays_back() {
             var j5 = joint(5, "arm")
             var j3 = joint(3, "leg")
@@ -202,10 +265,8 @@ Item {
             tryVerify(function () {
                 return near(j5.jointRptData.curAngle, 20.5, 0.001) && near(j3.jointRptData.curAngle, -12.25, 0.001)
             }, 5000, "the joint menus hold the new angles")
-            tryVerify(function () {
-                var a = menu.fingerAngles["Hand1"]
-                return a !== undefined && a.join(",") === fingers.join(",")
-            }, 8000, "the hand reported its fingers")
+            tryVerify(function () { return CompositeSys.reportedHandPose(h.ctrlId) === fingers.join(",") }, 8000,
+                      "the hand reported its fingers")
             var model = page.originPoint.get3dModelObj(3)
             compare(Math.round(model.thumbupPos), Math.round(72 * 4 / 9), "the model draws finger 6 at 4/9")
 

@@ -1,4 +1,6 @@
 import QtQuick
+import ActionConnectionModel 1.0
+import ActionNodeListModel 1.0
 import "sideToolBar"
 import "ActionGraph.js" as Graph
 
@@ -26,6 +28,13 @@ Rectangle {
     property var heldConns: []
     // The loaded start element's fields that no property holds.
     property var startExtras: ({})
+    // The graph as it was loaded, cleared or last stored: edits since then are unsaved.
+    property string storedGraph: ""
+    // Node items by id, and the id each item is indexed under; `sharedIds` counts items whose id
+    // another item holds already.
+    readonly property var nodeIndex: new Map()
+    readonly property var indexedIds: new Map()
+    property int sharedIds: 0
 
     readonly property alias nodeStart: nodeStart
     readonly property alias connRepeater: connRepeater
@@ -74,8 +83,6 @@ Rectangle {
     }
 
     signal actionSaved(string actionName)
-    // Every successful store of the graph, under any name.
-    signal graphStored()
 
     width: 800
     height: 600
@@ -122,13 +129,56 @@ Rectangle {
         return nodes
     }
 
+    // Lookup by id through the index the node items keep; only while two items share an id (a
+    // file may hold that) the first in getAllNodes order is searched for.
     function getNode(nodeId) {
-        var nodes = getAllNodes()
-        for (var i = 0; i < nodes.length; ++i) {
-            if (nodes[i].nodeId === nodeId)
-                return nodes[i]
+        var id = String(nodeId)
+        if (sharedIds > 0) {
+            var nodes = getAllNodes()
+            for (var i = 0; i < nodes.length; ++i) {
+                if (nodes[i].nodeId === id)
+                    return nodes[i]
+            }
+            return null
         }
-        return null
+        var node = nodeIndex.get(id)
+        return node === undefined ? null : node
+    }
+
+    // The index follows every node item from its creation to its destruction, and its id changes.
+    function indexNode(node) {
+        unindexNode(node)
+        var id = node.nodeId
+        var held = nodeIndex.get(id)
+        if (held !== undefined && held !== node)
+            ++sharedIds
+        else
+            nodeIndex.set(id, node)
+        indexedIds.set(node, id)
+    }
+
+    function unindexNode(node) {
+        var id = indexedIds.get(node)
+        if (id === undefined)
+            return
+        indexedIds.delete(node)
+        if (nodeIndex.get(id) === node) {
+            nodeIndex.delete(id)
+        } else if (sharedIds > 0) {
+            --sharedIds
+            return
+        }
+        // Another item with the same id takes the place in the index.
+        if (sharedIds > 0) {
+            var nodes = getAllNodes()
+            for (var i = 0; i < nodes.length; ++i) {
+                if (nodes[i] !== node && nodes[i].nodeId === id) {
+                    nodeIndex.set(id, nodes[i])
+                    --sharedIds
+                    return
+                }
+            }
+        }
     }
 
     function isIdUsed(id) {
@@ -191,15 +241,12 @@ Rectangle {
 
     // The entry behind a node: every field it was added with.
     function entryRecord(node) {
+        // A view's item holds its own entry.
+        if (node.model !== undefined && node.model !== null && node.model.recordJson !== undefined)
+            return JSON.parse(node.model.recordJson)
         var model = getNodeModel(node.nodeType)
-        if (!model)
-            return null
-        for (var i = 0; i < model.count; ++i) {
-            var entry = model.get(i)
-            if (entry.id === node.nodeId)
-                return JSON.parse(entry.recordJson)
-        }
-        return null
+        var row = model ? model.indexOfId(node.nodeId) : -1
+        return row < 0 ? null : JSON.parse(model.get(row).recordJson)
     }
 
     function removeFromList(node) {
@@ -207,8 +254,10 @@ Rectangle {
         if (!view)
             return
         for (var i = view.model.count - 1; i >= 0; --i) {
-            if (view.itemAt(i) === node)
+            if (view.itemAt(i) === node) {
+                unindexNode(node)
                 view.model.remove(i)
+            }
         }
     }
 
@@ -237,21 +286,11 @@ Rectangle {
     }
 
     function getNextNode(node) {
-        for (var i = 0; i < connectionModel.count; ++i) {
-            var c = connectionModel.get(i)
-            if (c.from && c.from.parentNode === node && c.to)
-                return c.to.parentNode
-        }
-        return null
+        return connectionModel.nextNode(node)
     }
 
     function getNextNodeByPortId(nodeId, portId) {
-        for (var i = 0; i < connectionModel.count; ++i) {
-            var c = connectionModel.get(i)
-            if (c.from && c.to && c.from.parentNode && c.from.parentNode.nodeId === nodeId && c.from.portId === portId)
-                return c.to.parentNode
-        }
-        return null
+        return connectionModel.nextNodeByPortId(nodeId, portId)
     }
 
     // The held connection that still leaves a port of `nodeId` (optionally that port).
@@ -265,7 +304,7 @@ Rectangle {
     }
 
     function connSerialize() {
-        var records = Graph.serializeAll(connRepeater)
+        var records = connectionModel.serialize()
         for (var j = 0; j < heldConns.length; ++j)
             records.push(Graph.copyRecord(heldConns[j]))
         return records
@@ -274,22 +313,24 @@ Rectangle {
     function nodeSerialize() {
         var records = []
         var nodes = getAllNodes()
+        var targets = connectionModel.firstTargets()
+        var target = function (key) { return targets[key] === undefined ? null : targets[key] }
         for (var i = 0; i < nodes.length; ++i) {
             var node = nodes[i]
             var link = {}
             if (node.nodeType === I_Node.NodeType.ConditionNode) {
-                var t = getNextNodeByPortId(node.nodeId, "outTrue")
-                var trueId = t ? t.nodeId : heldTarget(node.nodeId, "outTrue")
+                var t = target(node.nodeId + "/outTrue")
+                var trueId = t !== null ? t : heldTarget(node.nodeId, "outTrue")
                 link.trueBranch = trueId !== "" ? trueId : "$quit$"
-                var f = getNextNodeByPortId(node.nodeId, "outFalse")
-                var falseId = f ? f.nodeId : heldTarget(node.nodeId, "outFalse")
+                var f = target(node.nodeId + "/outFalse")
+                var falseId = f !== null ? f : heldTarget(node.nodeId, "outFalse")
                 if (falseId !== "")
                     link.falseBranch = falseId
                 if (node.targetObject !== "")
                     link.targetObject = node.targetObject
             } else {
-                var next = getNextNode(node)
-                link.nextId = next ? next.nodeId : heldTarget(node.nodeId)
+                var next = target(node.nodeId)
+                link.nextId = next !== null ? next : heldTarget(node.nodeId)
             }
             var record = node.serialize()
             for (var key in link)
@@ -307,6 +348,18 @@ Rectangle {
         return records
     }
 
+    function graphText() {
+        return JSON.stringify([nodeSerialize(), connSerialize()])
+    }
+
+    function markStored() {
+        storedGraph = graphText()
+    }
+
+    function hasUnsavedEdits() {
+        return graphText() !== storedGraph
+    }
+
     function saveAction() {
         return saveActionTo(actionName, fileName)
     }
@@ -316,7 +369,7 @@ Rectangle {
             return false
         if (!CompositeSys.updateActionNodes(name, connSerialize(), nodeSerialize(), file))
             return false
-        graphStored()
+        markStored()
         return true
     }
 
@@ -340,12 +393,17 @@ Rectangle {
         heldRecords = []
         heldConns = []
         startExtras = {}
+        nodeIndex.clear()
+        indexedIds.clear()
+        sharedIds = 0
+        indexNode(nodeStart)
         resetOffset()
         nodeStart.x = 50
         nodeStart.y = 50
         grid.requestPaint()
         actionName = ""
         fileName = ""
+        markStored()
     }
 
     function loadAction(name, file) {
@@ -361,15 +419,16 @@ Rectangle {
                      ? I_Node.NodeType.UndefinedNode : typeOf(record.nodeType)
             if (type === I_Node.NodeType.StartNode)
                 hadStart = true
-            var shown = type === I_Node.NodeType.StartNode || getNodeRepeater(type) !== null
-            var before = getAllNodes().length
+            var view = getNodeRepeater(type)
+            var shown = type === I_Node.NodeType.StartNode || view !== null
+            var before = view ? view.count : 0
             // The repeat count is no node: held without a warning.
             if (record.xmlTag !== "repeat")
                 addNode(record)
             if (!shown) {
                 held.push(Graph.copyRecord(record))
-            } else if (firstNode === null && type !== I_Node.NodeType.StartNode && getAllNodes().length > before) {
-                firstNode = getAllNodes()[getAllNodes().length - 1]
+            } else if (firstNode === null && view !== null && view.count > before) {
+                firstNode = view.itemAt(view.count - 1)
             }
         }
         heldRecords = held
@@ -398,6 +457,7 @@ Rectangle {
         // A recorded action holds no start element; joined to its first node it still plays.
         if (!hadStart && firstNode !== null && firstNode.getPort("in0"))
             connectionModel.append({ from: nodeStart.getPort("out0"), to: firstNode.getPort("in0") })
+        markStored()
     }
 
     function resetOffset() {
@@ -449,14 +509,15 @@ Rectangle {
         }
     }
 
-    ListModel { id: cmdNodeModel; dynamicRoles: true }
-    ListModel { id: refNodeModel; dynamicRoles: true }
-    ListModel { id: ifNodeModel; dynamicRoles: true }
-    ListModel { id: jsNodeModel; dynamicRoles: true }
-    ListModel { id: randNodeModel; dynamicRoles: true }
-    ListModel { id: waitNodeModel; dynamicRoles: true }
-    ListModel { id: mmlNodeModel; dynamicRoles: true }
-    ListModel { id: connectionModel }
+    // The graph's lists live in C++: records by kind with an id map, and the connections.
+    ActionNodeListModel { id: cmdNodeModel }
+    ActionNodeListModel { id: refNodeModel }
+    ActionNodeListModel { id: ifNodeModel }
+    ActionNodeListModel { id: jsNodeModel }
+    ActionNodeListModel { id: randNodeModel }
+    ActionNodeListModel { id: waitNodeModel }
+    ActionNodeListModel { id: mmlNodeModel }
+    ActionConnectionModel { id: connectionModel }
 
     Canvas {
         id: grid
@@ -555,6 +616,8 @@ Rectangle {
 
     // Wiring shared by the start node and every view's items.
     function wire(node) {
+        indexNode(node)
+        node.nodeIdChanged.connect(function () { actionNodeEditor.indexNode(node) })
         node.portConnGuid.connect(function (fromPort, pos) {
             connGuid.fromPort = fromPort
             if (pos !== null && pos !== undefined)
@@ -602,12 +665,7 @@ Rectangle {
                 }
 
                 function connExists(from, to) {
-                    for (var i = 0; i < connectionModel.count; ++i) {
-                        var c = connectionModel.get(i)
-                        if (c.from === from && c.to === to)
-                            return true
-                    }
-                    return false
+                    return connectionModel.contains(from, to)
                 }
 
                 function connPorts(fromPort, toPort) {
@@ -629,22 +687,14 @@ Rectangle {
                 }
 
                 function removeConnsByNode(node) {
-                    for (var i = connectionModel.count - 1; i >= 0; --i) {
-                        var c = connectionModel.get(i)
-                        if ((c.from && c.from.parentNode === node) || (c.to && c.to.parentNode === node))
-                            connectionModel.remove(i)
-                    }
+                    connectionModel.removeByNode(node)
                     actionNodeEditor.dropHeldConns(function (h) {
                         return h.fromNodeId === node.nodeId || h.toNodeId === node.nodeId
                     })
                 }
 
                 function removeConnsByPort(port) {
-                    for (var i = connectionModel.count - 1; i >= 0; --i) {
-                        var c = connectionModel.get(i)
-                        if (c.from === port || c.to === port)
-                            connectionModel.remove(i)
-                    }
+                    connectionModel.removeByPort(port)
                 }
             }
         }
@@ -669,6 +719,7 @@ Rectangle {
                 nodeId: model.id
                 cmdText: model.cmdText
                 Component.onCompleted: actionNodeEditor.wire(cmdDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(cmdDelegate)
             }
         }
         Repeater {
@@ -684,6 +735,7 @@ Rectangle {
                 cmdText: model.cmdText
                 refAction: model.refAction
                 Component.onCompleted: actionNodeEditor.wire(refDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(refDelegate)
             }
         }
         Repeater {
@@ -699,6 +751,7 @@ Rectangle {
                 cmdText: model.cmdText
                 targetObject: model.targetObject
                 Component.onCompleted: actionNodeEditor.wire(ifDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(ifDelegate)
             }
         }
         Repeater {
@@ -713,6 +766,7 @@ Rectangle {
                 nodeId: model.id
                 rmax: model.rmax
                 Component.onCompleted: actionNodeEditor.wire(randDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(randDelegate)
             }
         }
         Repeater {
@@ -730,6 +784,7 @@ Rectangle {
                 delay: model.delay
                 timeOut: model.timeOut
                 Component.onCompleted: actionNodeEditor.wire(waitDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(waitDelegate)
             }
         }
         Repeater {
@@ -744,6 +799,7 @@ Rectangle {
                 nodeId: model.id
                 cmdText: model.cmdText
                 Component.onCompleted: actionNodeEditor.wire(mmlDelegate)
+                Component.onDestruction: actionNodeEditor.unindexNode(mmlDelegate)
             }
         }
 

@@ -12,7 +12,18 @@ I_Node {
     height: 60
     titleBarColor: gConfig.currentTheme === 0 ? "#34404B" : "#EDF4FC"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/CommandEdit.png"
-    readonly property alias textWindow: cmdsEditor
+    // The node's text window, made at its first opening: a window per node made with the node
+    // made a graph of many command nodes slow to build and heavy to hold.
+    property var textWindow: null
+
+    function openTextWindow() {
+        if (!textWindow) {
+            textWindow = textWindowComponent.createObject(node)
+            textWindow.setText(node.cmdText)
+            textWindow.textToSave.connect(function (text) { node.cmdText = text })
+        }
+        textWindow.opened()
+    }
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "command" }])
 
@@ -41,19 +52,17 @@ I_Node {
                     anchors.fill: parent
                     onDoubleClicked: function (mouse) {
                         if (mouse.button === Qt.LeftButton)
-                            cmdsEditor.opened()
+                            node.openTextWindow()
                     }
                 }
             }
         }
     }
 
-    // Lives and goes with the node.
-    DialogActionEditor {
-        id: cmdsEditor
-        objectName: "cmdsEditor"
-        Component.onCompleted: setText(node.cmdText)
-        onTextToSave: function (text) { node.cmdText = text }
+    // Lives and goes with the node once made.
+    Component {
+        id: textWindowComponent
+        DialogActionEditor { objectName: "cmdsEditor" }
     }
 
     NodeInPort { objectName: "in0"; parentNode: node }

@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Shapes
 import "ActionGraph.js" as Graph
 
 // One drawn connection (or the editor's preview) from an output to an input: a Bézier curve
 // that leaves to the right and enters from the left, with an arrow head. The item covers the
-// editor; it paints only a surface the size of the curve's box, since every drag step repaints.
+// editor; the curve is drawn on a shape the size of the curve's box.
 // The ends are taken from the ports in the item's own coordinates, not through the scene: where
 // the item moves with the nodes, a pan changes neither end and repaints nothing.
 Item {
@@ -25,13 +26,14 @@ Item {
     // the view covers only that. The editor sets it when the item lies in its node layer.
     property rect viewRect: Qt.rect(0, 0, width, height)
 
-    // Where this item lies in the scene, to map scene points (the preview's end) into it.
-    readonly property point origin: Graph.sceneOrigin(conn)
+    // Where this item lies in the scene, to map scene points (the preview's end) into it. A
+    // connection between two ports needs none, and so does not follow every pan step.
+    readonly property point origin: fromPort && toPort ? Qt.point(0, 0) : Graph.sceneOrigin(conn)
     readonly property point localStart: fromPort ? Graph.centreIn(fromPort, conn)
                                                  : Qt.point(startPoint.x - origin.x, startPoint.y - origin.y)
     readonly property point localEnd: toPort ? Graph.centreIn(toPort, conn)
                                              : Qt.point(endPoint.x - origin.x, endPoint.y - origin.y)
-    readonly property alias surface: canvas
+    readonly property alias surface: surface
 
     visible: fromPort !== null && fromPort !== undefined
 
@@ -39,53 +41,62 @@ Item {
         return { fromNodeId: fromNodeId, fromPortId: fromPortId, toNodeId: toNodeId, toPortId: toPortId }
     }
 
+    // The curve is vector geometry: nothing is rasterised per connection, so a long curve
+    // costs no more memory than a short one. `paint` tells each time the geometry is redone.
     function update() {
-        canvas.requestPaint()
+        surface.paint()
     }
 
-    // The drawn ends, not the scene points: those change at every pan step.
-    onLocalStartChanged: update()
-    onLocalEndChanged: update()
     onLineColorChanged: update()
 
-    Canvas {
-        id: canvas
+    Shape {
+        id: surface
         objectName: "connectionSurface"
+        signal paint()
         readonly property real boxWidth: Math.abs(conn.localEnd.x - conn.localStart.x) + 2 * conn.controlOffset
         readonly property real boxHeight: Math.abs(conn.localEnd.y - conn.localStart.y) + conn.arrowSize
+        // The curve's ends and the arrow's corners in this item.
+        readonly property real sx: conn.localStart.x - x
+        readonly property real sy: conn.localStart.y - y
+        readonly property real ex: conn.localEnd.x - x
+        readonly property real ey: conn.localEnd.y - y
+        // The curve enters horizontally, so the arrow points along +x.
+        readonly property real arrowBackX: ex - conn.arrowSize * Math.cos(Math.PI / 6)
+        readonly property real arrowHalf: conn.arrowSize * Math.sin(Math.PI / 6)
         x: Graph.surfaceStart(Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset, boxWidth,
                               conn.viewRect.width, conn.viewRect.x)
         y: Graph.surfaceStart(Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2, boxHeight,
                               conn.viewRect.height, conn.viewRect.y)
         width: Math.min(boxWidth, conn.viewRect.width)
         height: Math.min(boxHeight, conn.viewRect.height)
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            if (!conn.visible)
-                return
-            var sx = conn.localStart.x - x
-            var sy = conn.localStart.y - y
-            var ex = conn.localEnd.x - x
-            var ey = conn.localEnd.y - y
-            var c1x = sx + conn.controlOffset
-            var c2x = ex - conn.controlOffset
-            ctx.strokeStyle = conn.lineColor
-            ctx.lineWidth = 2
-            ctx.beginPath()
-            ctx.moveTo(sx, sy)
-            ctx.bezierCurveTo(c1x, sy, c2x, ey, ex, ey)
-            ctx.stroke()
-            var a = Math.atan2(ey - ey, ex - c2x)
-            ctx.fillStyle = conn.lineColor
-            ctx.beginPath()
-            ctx.moveTo(ex, ey)
-            ctx.lineTo(ex - conn.arrowSize * Math.cos(a - Math.PI / 6), ey - conn.arrowSize * Math.sin(a - Math.PI / 6))
-            ctx.lineTo(ex - conn.arrowSize * Math.cos(a + Math.PI / 6), ey - conn.arrowSize * Math.sin(a + Math.PI / 6))
-            ctx.closePath()
-            ctx.fill()
+        visible: conn.visible
+        asynchronous: false
+
+        ShapePath {
+            strokeColor: conn.lineColor
+            strokeWidth: 2
+            fillColor: "transparent"
+            startX: surface.sx
+            startY: surface.sy
+            onShapePathChanged: surface.paint()
+            PathCubic {
+                x: surface.ex
+                y: surface.ey
+                control1X: surface.sx + conn.controlOffset
+                control1Y: surface.sy
+                control2X: surface.ex - conn.controlOffset
+                control2Y: surface.ey
+            }
         }
-        onXChanged: requestPaint()
-        onYChanged: requestPaint()
+        ShapePath {
+            strokeColor: "transparent"
+            strokeWidth: 0
+            fillColor: conn.lineColor
+            startX: surface.ex
+            startY: surface.ey
+            PathLine { x: surface.arrowBackX; y: surface.ey - surface.arrowHalf }
+            PathLine { x: surface.arrowBackX; y: surface.ey + surface.arrowHalf }
+            PathLine { x: surface.ex; y: surface.ey }
+        }
     }
 }

@@ -1,12 +1,12 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/UserDef/Dialog"
-import "../host"
 import "../host/ActionTestSupport.js" as Support
 
-// The record window on the real facade and action store, hosted as the workspace hosts it: the
-// checks of "录制" and their order, the pose it writes, file and action management with their
-// refusals, and what hiding the window clears.
+// The record window on the real facade and action store: the checks of "录制" and their order,
+// the groups it hands on, file and action management with their refusals, and what hiding the
+// window clears. What the workspace's scene menu does with its signals (the joints freed and
+// stopped, the pose written) is tested through the real menu in the workspace's tests.
 Item {
     id: mainWindow
     width: 1280
@@ -22,7 +22,6 @@ Item {
     }
 
     Component { id: windowComponent; DialogActionRecord { } }
-    Component { id: hostComponent; ActionWindowHost { } }
 
     TestCase {
         id: testCase
@@ -30,29 +29,11 @@ Item {
         when: windowShown && config.status === Loader.Ready
 
         property var win: null
-        property var host: null
-        property var joints: ({})
-        property int handId: -1
-
-        function initTestCase() {
-            var names = ["Joint2", "Joint10", "Arm"]
-            for (var i = 0; i < names.length; ++i) {
-                var id = CompositeSys.createMotor()
-                CompositeSys.setName(id, names[i])
-                joints[names[i]] = id
-            }
-            handId = CompositeSys.createHand()
-        }
 
         function init() {
             Support.removeAllFiles()
             clearPrompts()
             win = createTemporaryObject(windowComponent, mainWindow)
-            host = createTemporaryObject(hostComponent, mainWindow, { recordWindow: win })
-            host.addJoint("Joint2", "legs", joints["Joint2"], 0)
-            host.addJoint("Joint10", "legs", joints["Joint10"], 0)
-            host.addHand("Hand1", "hands", handId)
-            host.addJoint("Arm", "arms", joints["Arm"], 1)
         }
 
         function cleanup() {
@@ -63,8 +44,14 @@ Item {
 
         function clearPrompts() { Support.clearPrompts(testCase, mainWindow) }
         function promptText() { return Support.promptText(testCase, mainWindow) }
+        // As the scene menu opens it: the group of every placed joint and hand, in placing order.
         function open() {
-            Support.showAndReload(testCase, win, function () { host.openRecordWindow() })
+            Support.showAndReload(testCase, win, function () {
+                var groups = ["legs", "legs", "hands", "arms"]
+                for (var i = 0; i < groups.length; ++i)
+                    win.appendGroupListModel(groups[i])
+                win.show()
+            })
         }
         function tick(group) {
             var box = findChild(win.contentItem, "group_" + group)
@@ -81,9 +68,6 @@ Item {
         }
         function writeFile(name, actions) { Support.writeFile(testCase, name, actions) }
         function rowNames(model) { return Support.rowNames(model) }
-        function reportAngle(name, angle) {
-            CompositeSys.sigMotionParaChg(joints[name], { CURRENT_ANGLE: angle })
-        }
 
         // The first failing check speaks; a name is checked before the groups.
         function test_recordChecks_data() {
@@ -111,7 +95,8 @@ Item {
             if (data.text === "") {
                 compare(spy.count, 1)
                 compare(spy.signalArguments[0][0], data.name)
-                compare(CompositeSys.readAllActionNames("a.xml"), ["Wave", " Wave"])
+                compare(spy.signalArguments[0][1], ["legs"])
+                compare(spy.signalArguments[0][2], "a.xml")
                 compare(promptText(), "")
             } else {
                 compare(promptText(), data.text + "|warning")
@@ -138,79 +123,6 @@ Item {
             compare(spy.count, 1)
             compare(spy.signalArguments[0][0], ["legs", "arms"])
             spy.destroy()
-        }
-
-        // Start frees only the chosen groups' joints (the EtherCAT one by its brake); Stop
-        // stops every joint; hands are never touched.
-        function test_startAndStopCalls() {
-            var calls = []
-            host.facade = {
-                disableBrake: function (id) { calls.push("brake " + CompositeSys.getName(id)); return 0 },
-                setRunMode: function (id, mode, value) { calls.push(mode + " " + CompositeSys.getName(id) + " " + value); return 0 }
-            }
-            open()
-            tick("arms"); tick("hands")
-            click("btnStart")
-            compare(calls, ["brake Arm"])
-            calls = []
-            tick("legs")
-            click("btnStart")
-            compare(calls, ["1500 Joint2 0", "1500 Joint10 0", "brake Arm"])
-            calls = []
-            tick("arms"); tick("legs")
-            click("btnStop")
-            compare(calls, ["1505 Joint2 0", "1505 Joint10 0", "1505 Arm 0"], "all joints, ticked or not")
-        }
-
-        // The written lines: joints then hands, names in string order, 6 significant digits,
-        // the fingers as last reported, only the ticked groups.
-        function test_recordedPose() {
-            verify(CompositeSys.createActionFile("pose.xml"))
-            reportAngle("Joint2", 12.34567)
-            reportAngle("Joint10", 0.00001)
-            reportAngle("Arm", -90)
-            var fingers = [10, 20, 30, 40, 55, 66]
-            for (var f = 0; f < 6; ++f)
-                CompositeSys.sigHandAngleChg(handId, f + 1, fingers[f], 0)
-            CompositeSys.sigHandAngleChg(handId, 6, 67, 0)
-            open()
-            tick("hands"); tick("legs")
-            typeName(win.nameField, "Pose")
-            click("btnRecord")
-            compare(rowNames(win.actionModel), ["Pose"], "list refreshed")
-            tick("legs"); tick("hands"); tick("arms")
-            typeName(win.nameField, "ArmOnly")
-            click("btnRecord")
-            tick("arms"); tick("hands")
-            typeName(win.nameField, "HandOnly")
-            click("btnRecord")
-            compare(rowNames(win.actionModel), ["Pose", "ArmOnly", "HandOnly"])
-            compare(ActionFiles.read("pose.xml"), ActionFiles.data("recorded_pose.golden.xml"))
-        }
-
-        function test_refusedRecordingLosesNothing() {
-            writeFile("a.xml", ["Wave"])
-            open()
-            var before = ActionFiles.read("a.xml")
-            verify(ActionFiles.write("a.xml", before.replace("</root>", "")), "now malformed")
-            before = ActionFiles.read("a.xml")
-            tick("legs")
-            typeName(win.nameField, "New")
-            click("btnRecord")
-            compare(promptText(), "录制失败！请检查名称是否重复等问题！|warning")
-            compare(ActionFiles.read("a.xml"), before)
-        }
-
-        // Without any file the pose goes to action.xml, which the list then shows and selects.
-        function test_recordWithoutFile() {
-            open()
-            compare(win.fileModel.count, 0)
-            compare(win.fileBox.getText(), "")
-            tick("legs")
-            typeName(win.nameField, "First")
-            click("btnRecord")
-            compare(win.fileBox.getText(), "action.xml")
-            compare(rowNames(win.actionModel), ["First"])
         }
 
         function test_newFile_data() {

@@ -173,6 +173,75 @@ Item {
             verify(win.mask.visible)
         }
 
+        // Every road that replaces or closes an edited graph asks first: cancel keeps the edits,
+        // confirm takes the road. An unedited graph goes without a question.
+        function test_everyRoadAsksBeforeDroppingEdits() {
+            var roads = [
+                { name: "double click on a row", go: function () { mouseDoubleClickSequence(row("Bow")) },
+                  after: function () { compare(editor.actionName, "Bow") } },
+                { name: "row menu 打开", go: function () { openRowMenu("Bow"); pick("menuOpen") },
+                  after: function () { compare(editor.actionName, "Bow") } },
+                { name: "tab ×", go: function () { clickClose() },
+                  after: function () { verify(win.mask.visible) } },
+                { name: "side bar clear", go: function () { mouseClick(findChild(editor.sideMenu, "clearButton")) },
+                  question: function () { return editor.sideMenu.clearDialog },
+                  after: function () { compare(editor.refNodeModel.count, 0); compare(editor.actionName, "") } }
+            ]
+            for (var i = 0; i < roads.length; ++i) {
+                var road = roads[i]
+                var question = road.question ? road.question() : win.closeQuestion
+                mouseDoubleClickSequence(row("Wave"))
+                compare(editor.actionName, "Wave", road.name)
+                road.go()
+                wait(50)
+                verify(!question.opened, road.name + ": unedited, no question")
+                road.after()
+                mouseDoubleClickSequence(row("Wave"))
+                compare(editor.actionName, "Wave", road.name)
+                win.dropReference({ nodeType: 3, name: "Bow", refAction: "Bow" }, 300, 100)
+                road.go()
+                answer(question, "btnCancel")
+                compare(editor.actionName, "Wave", road.name + ": cancel keeps the graph")
+                compare(editor.refNodeModel.count, 1, road.name + ": and its edit")
+                verify(!win.mask.visible, road.name)
+                road.go()
+                answer(question, "btnConfirm")
+                road.after()
+                if (!win.mask.visible) {
+                    clickClose()
+                    if (editor.hasUnsavedEdits())
+                        answer(win.closeQuestion, "btnConfirm")
+                }
+                verify(win.mask.visible, road.name)
+            }
+        }
+
+        // The save failures show in the editor's own window, over the name dialog's layer, not
+        // on the main window behind it.
+        function test_saveFailureShowsInTheEditorsWindow() {
+            Support.removeAllFiles()
+            reshow()
+            mouseDoubleClickSequence(win.mask)
+            compare(editor.fileName, "")
+            mouseClick(findChild(editor.sideMenu, "saveButton"))
+            var dialog = editor.sideMenu.nameDialog
+            tryCompare(dialog, "opened", true)
+            dialog.newActionName = "A"
+            mouseClick(findChild(dialog.contentItem, "confirmButton"))
+            var texts = []
+            tryVerify(function () {
+                var p
+                while ((p = findChild(dialog.parent, "dialogPrompt")) !== null) {
+                    p.objectName = "seen"
+                    verify(p.parent.Window.window === win, "in the editor's window")
+                    texts.push(p.text)
+                }
+                return texts.length === 2
+            })
+            compare(texts, ["文件名为空!", "保存动作失败!"])
+            compare(Support.promptText(testCase, mainWindow), "", "nothing on the main window")
+        }
+
         function test_saveAsListsAndSelects() {
             mouseDoubleClickSequence(win.mask)
             compare(editor.fileName, "a.xml")

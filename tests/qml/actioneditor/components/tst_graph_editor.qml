@@ -40,12 +40,18 @@ Item {
             closePrompts()
         }
 
-        // The prompts opened on the main window so far, oldest first.
+        // The prompts opened so far, oldest first: on the name dialog's layer in the editor's
+        // window, where the side tool bar shows them.
         property var promptTexts: []
         property var promptItems: []
         function prompts() {
+            if (!editor)
+                return promptTexts.slice()
             var p
-            while ((p = findChild(mainWindow, "dialogPrompt")) !== null) {
+            var layer = editor.sideMenu.nameDialog.parent
+            verify(layer !== null)
+            verify(findChild(mainWindow, "dialogPrompt") === null, "none on the main window")
+            while ((p = findChild(layer, "dialogPrompt")) !== null) {
                 p.objectName = "seenPrompt"
                 promptItems.push(p)
                 promptTexts.push(p.text)
@@ -165,6 +171,33 @@ Item {
             var lone = editor.getNodeRepeater("CommandNode").itemAt(0)
             compare(lone.x, 0, "no position: (0, 0)")
             compare(lone.title, "Node", "no name: \"Node\"")
+        }
+
+        // Lookup by id follows the nodes: a new id, a deletion, a clear; where two nodes share an
+        // id (a file may hold that) the first in getAllNodes order is found, and the other once
+        // the first is gone.
+        function test_lookupByIdFollowsTheNodes() {
+            var a = added("CommandNode", { id: "a" })
+            var w = added("WaitNode", { id: "w" })
+            compare(editor.getNode("a"), a)
+            compare(editor.getNode(editor.nodeStart.nodeId), editor.nodeStart)
+            a.nodeId = "a2"
+            compare(editor.getNode("a"), null, "the old id is gone")
+            compare(editor.getNode("a2"), a)
+            editor.addNode({ nodeType: "StartNode", id: "s9" })
+            compare(editor.getNode("s9"), editor.nodeStart, "the start node under the id a record gave it")
+            var twin = added("RandNode", { id: "w" })
+            var first = added("CommandNode", { id: "w" })
+            compare(editor.getNode("w"), first, "the command view comes first in getAllNodes")
+            editor.deleteNode(first)
+            compare(editor.getNode("w"), twin, "then the random view")
+            editor.deleteNode(twin)
+            compare(editor.getNode("w"), w, "then the wait view")
+            editor.deleteNode(w)
+            compare(editor.getNode("w"), null)
+            editor.clearScene()
+            compare(editor.getNode("a2"), null, "a clear empties the index")
+            compare(editor.getNode("s9"), editor.nodeStart)
         }
 
         function test_refusedRecords_data() {

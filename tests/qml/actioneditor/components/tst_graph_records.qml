@@ -269,14 +269,15 @@ Item {
 
         function test_runningGlow() {
             var n = make(cmdNode, { x: 100, y: 100 })
-            var glow = findChild(n, "nodeGlow")
-            verify(!glow.visible)
+            compare(findChild(n, "nodeGlow"), null, "no glow while idle")
             n.setIsRunning(true)
-            verify(glow.visible)
+            var glow = findChild(n, "nodeGlow")
+            verify(glow !== null && glow.visible)
             compare(glow.width, n.width + 32)
+            compare(glow.mapToItem(n, 0, 0), Qt.point(-16, -16))
             tryCompare(glow, "glowOpacity", 1, 2000)
             n.setIsRunning(false)
-            compare(glow.glowOpacity, 0)
+            tryVerify(function () { return findChild(n, "nodeGlow") === null }, 2000, "gone when the run ends")
         }
     }
 }

@@ -179,19 +179,38 @@ Item {
             verify(!ref.getPort("in0").visible)
         }
 
-        function test_mmlDoubleClickOpensNothing() {
-            var m = added("MMLNode", { x: 200, y: 200, cmdText: "A;" })
-            mouseDoubleClickSequence(findChild(m, "lineCount"))
-            compare(m.cmdText, "A;")
+        // A double click on the line count opens the Command node's text window and nothing on an
+        // MML node, though the click reaches the MML node's line count.
+        function test_lineCountDoubleClick_data() {
+            return [
+                { tag: "command", type: "CommandNode", windows: 1 },
+                { tag: "mml", type: "MMLNode", windows: 0 }
+            ]
+        }
+        function test_lineCountDoubleClick(data) {
+            var n = added(data.type, { x: 200, y: 200, cmdText: "A;" })
+            var area = findChild(n, "lineCountArea")
+            verify(area !== null)
+            var spy = signalSpy.createObject(testCase, { target: area, signalName: "doubleClicked" })
+            var before = ActionFiles.visibleWindowCount()
+            mouseDoubleClickSequence(findChild(n, "lineCount"))
+            compare(spy.count, 1, "the double click reached the line count")
+            wait(100)
+            compare(ActionFiles.visibleWindowCount() - before, data.windows)
+            compare(n.cmdText, "A;")
+            if (n.textWindow)
+                n.textWindow.visible = false
+            spy.destroy()
         }
 
         function test_commandTextWindow() {
             var c = added("CommandNode", { x: 100, y: 100, cmdText: "A;" })
+            compare(c.textWindow, null, "no window until it is first opened")
+            mouseDoubleClickSequence(findChild(c, "lineCount"))
             var win = c.textWindow
             verify(win !== null)
-            compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
-            mouseDoubleClickSequence(findChild(c, "lineCount"))
             tryVerify(function () { return win.visible })
+            compare(win.cmdShowArea.text, "A;", "the window starts from the node's text")
             win.setText("B;\nC;")
             win.save()
             compare(c.cmdText, "B;\nC;", "Save hands the text to the node")
@@ -200,6 +219,11 @@ Item {
             win.finishClose()
             compare(c.cmdText, "B;\nC;", "closing without Save changes nothing")
             compare(win.cmdShowArea.text, "unsaved", "the window keeps its text")
+            mouseDoubleClickSequence(findChild(c, "lineCount"))
+            compare(c.textWindow, win, "the same window at the next opening")
+            tryVerify(function () { return win.visible })
+            compare(win.cmdShowArea.text, "unsaved")
+            win.finishClose()
         }
 
         // Picks reported by the control view while a condition node picks.
@@ -251,4 +275,6 @@ Item {
             compare(recordOf(cond).cmdText, "p")
         }
     }
+
+    Component { id: signalSpy; SignalSpy { } }
 }

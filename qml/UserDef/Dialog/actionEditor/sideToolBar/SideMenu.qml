@@ -12,15 +12,26 @@ Item {
     property color buttonHoveredColor: "red"
     readonly property alias nameDialog: dialogInputActionName
     readonly property alias replaceDialog: replaceConfirm
+    readonly property alias clearDialog: clearConfirm
     readonly property string iconFolder: "qrc:/icons/actionEditor/" + (gConfig.currentTheme === 0 ? "dark/" : "light/")
     readonly property bool running: editorView ? editorView.isRunning : false
 
     width: group.width
     height: group.height
 
+    // On the name dialog's layer, in the editor's own window: the main window may lie behind it.
     function prompt(text) {
-        var host = typeof mainWindow !== "undefined" && mainWindow ? mainWindow : editorView
-        PromptDialog.openPrompt(host, text, "warning")
+        PromptDialog.openPrompt(dialogInputActionName.parent ? dialogInputActionName.parent : editorView, text, "warning")
+    }
+
+    // Clearing drops the edits made since the graph was loaded or stored only when confirmed.
+    function requestClear() {
+        if (!editorView)
+            return
+        if (editorView.hasUnsavedEdits())
+            clearConfirm.open()
+        else
+            editorView.clearScene()
     }
 
     // Save with a name: a failed plain save is shown too.
@@ -113,7 +124,7 @@ Item {
             iconSource: sideMenu.iconFolder + "Clear.png"
             ToolTip.visible: hovered
             ToolTip.text: qsTr("清除所有内容")
-            onClicked: sideMenu.editorView.clearScene()
+            onClicked: sideMenu.requestClear()
         }
         SideMenuButton {
             objectName: "saveButton"
@@ -164,5 +175,14 @@ Item {
         parent: Overlay.overlay
         warnLevel: 1
         onAccept: sideMenu.saveUnder(pendingName)
+    }
+
+    DialogWarningRec {
+        id: clearConfirm
+        objectName: "clearConfirm"
+        parent: Overlay.overlay
+        warnLevel: 1
+        text: qsTr("当前动作有未保存的修改，清除后将丢失，是否清除?")
+        onAccept: sideMenu.editorView.clearScene()
     }
 }

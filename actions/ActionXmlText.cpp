@@ -1,0 +1,205 @@
+#include "ActionXmlText.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+namespace actionxml {
+
+namespace {
+
+// The action's name, a graph node's fields as the editor lists them, a connection's fields and
+// the attribute form of an `mml` element; their place in this list is their place in a file.
+const QStringList &knownOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("name"),       QStringLiteral("id"),          QStringLiteral("x"),
+        QStringLiteral("y"),          QStringLiteral("refAction"),   QStringLiteral("tol"),
+        QStringLiteral("delay"),      QStringLiteral("timeOut"),     QStringLiteral("rmax"),
+        QStringLiteral("nextId"),     QStringLiteral("trueBranch"),  QStringLiteral("falseBranch"),
+        QStringLiteral("targetObject"), QStringLiteral("fromNodeId"), QStringLiteral("fromPortId"),
+        QStringLiteral("toNodeId"),   QStringLiteral("toPortId"),    QStringLiteral("tag"),
+        QStringLiteral("obj"),        QStringLiteral("posUnit"),     QStringLiteral("pos"),
+        QStringLiteral("speed"),
+    };
+    return order;
+}
+
+// As Qt's writer escapes: attribute values with quotes and white space as references, text
+// with carriage returns only; ">" after "]]" always.
+QString escaped(const QString &text, bool attribute)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool afterBrackets = i >= 2 && text.at(i - 1) == QLatin1Char(']') && text.at(i - 2) == QLatin1Char(']');
+        if (c == QLatin1Char('<'))
+            out += QLatin1String("&lt;");
+        else if (c == QLatin1Char('&'))
+            out += QLatin1String("&amp;");
+        else if (c == QLatin1Char('>') && afterBrackets)
+            out += QLatin1String("&gt;");
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("&#xd;");
+        else if (attribute && c == QLatin1Char('"'))
+            out += QLatin1String("&quot;");
+        else if (attribute && c == QLatin1Char('\n'))
+            out += QLatin1String("&#xa;");
+        else if (attribute && c == QLatin1Char('\t'))
+            out += QLatin1String("&#x9;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool isTextLike(const QDomNode &node) { return !node.isNull() && (node.isText() || node.isCDATASection()); }
+
+void write(const QDomNode &node, int indent, int depth, QString &out)
+{
+    const QString margin(indent < 1 ? 0 : depth * indent, QLatin1Char(' '));
+    const bool afterText = isTextLike(node.previousSibling());
+    const bool beforeText = isTextLike(node.nextSibling());
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        if (!afterText)
+            out += margin;
+        out += QLatin1Char('<') + element.tagName();
+        for (const QString &name : attributeOrder(element))
+            out += QLatin1Char(' ') + name + QLatin1String("=\"") + escaped(element.attribute(name), true) + QLatin1Char('"');
+        if (element.hasChildNodes()) {
+            out += QLatin1Char('>');
+            if (!isTextLike(element.firstChild()))
+                out += QLatin1Char('\n');
+            for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+                write(child, indent, depth + 1, out);
+            if (!isTextLike(element.lastChild()))
+                out += margin;
+            out += QLatin1String("</") + element.tagName() + QLatin1Char('>');
+        } else {
+            out += QLatin1String("/>");
+        }
+        if (!beforeText)
+            out += QLatin1Char('\n');
+    } else if (node.isCDATASection()) {
+        out += QLatin1String("<![CDATA[") + node.nodeValue() + QLatin1String("]]>");
+    } else if (node.isText()) {
+        out += escaped(node.nodeValue(), false);
+    } else if (node.isComment()) {
+        if (!afterText)
+            out += margin;
+        const QString value = node.nodeValue();
+        out += QLatin1String("<!--") + value;
+        if (value.endsWith(QLatin1Char('-')))
+            out += QLatin1Char(' ');
+        out += QLatin1String("-->");
+        if (!beforeText)
+            out += QLatin1Char('\n');
+    } else if (node.isProcessingInstruction()) {
+        out += QLatin1String("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue() + QLatin1String("?>\n");
+    } else if (node.isEntityReference()) {
+        out += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+    } else if (node.isDocument()) {
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            write(child, indent, depth, out);
+    }
+    // A document type has no place in an action file and is not written.
+}
+
+} // namespace
+
+QStringList attributeOrder(const QDomElement &element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList names;
+    names.reserve(attributes.count());
+    for (int i = 0; i < attributes.count(); ++i)
+        names.append(attributes.item(i).nodeName());
+    const QStringList &known = knownOrder();
+    const auto rank = [&known](const QString &name) {
+        const qsizetype at = known.indexOf(name);
+        return at < 0 ? known.size() : at;
+    };
+    std::sort(names.begin(), names.end(), [&rank](const QString &a, const QString &b) {
+        const qsizetype ra = rank(a);
+        const qsizetype rb = rank(b);
+        return ra != rb ? ra < rb : a < b;
+    });
+    return names;
+}
+
+QString toText(const QDomNode &node, int indent, int depth)
+{
+    QString out;
+    write(node, indent, depth, out);
+    return out;
+}
+
+QString toTextWithoutDeclaration(const QDomDocument &doc, int indent)
+{
+    QString out;
+    for (QDomNode child = doc.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isProcessingInstruction() && child.nodeName() == QLatin1String("xml"))
+            continue;
+        write(child, indent, 0, out);
+    }
+    return out;
+}
+
+bool actionNames(const QByteArray &bytes, QStringList &names)
+{
+    names.clear();
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false); // as the store's DOM reads a file
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDocumentDepth) {
+                names.clear();
+                return false;
+            }
+            if (depth > 1 && reader.qualifiedName() == QLatin1String("action"))
+                names.append(reader.attributes().value(QLatin1String("name")).toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        names.clear();
+        return false;
+    }
+    return true;
+}
+
+int elementDepth(const QByteArray &bytes, int limit)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    int deepest = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                return limit + 1;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return deepest;
+}
+
+} // namespace actionxml
