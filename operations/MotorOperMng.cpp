@@ -134,6 +134,14 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
     connect(oper, &MotorOper::sigLostFramesChg, this, &MotorOperMng::sigLostFramesChg);
+    connect(oper, &MotorOper::sigConnLost, this, [this, oper](int ctrlId, const QString &reason) {
+        // A recording of a joint that no longer answers would go on with its last values.
+        if (oper->isCollecting()) {
+            oper->stopCollect();
+            updateCollectTimers();
+        }
+        emit sigConnLost(ctrlId, reason);
+    });
     return oper;
 }
 
