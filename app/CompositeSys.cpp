@@ -59,6 +59,7 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&motorMng, &MotorOperMng::sigAngleChg, this, &CompositeSys::sigAngleChg);
     connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);
     connect(&motorMng, &MotorOperMng::sigLostFramesChg, this, &CompositeSys::sigLostFramesChg);
+    connect(&motorMng, &MotorOperMng::sigConnLost, this, &CompositeSys::sigConnLost);
     connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::onMotorConnectStateChg);
     connect(&motorMng, &MotorOperMng::sigMotionParaChg, this, &CompositeSys::sigMotionParaChg);
     connect(&motorMng, &MotorOperMng::sigReduRatioChg, this, &CompositeSys::sigReduRatioChg);

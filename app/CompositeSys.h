@@ -320,6 +320,7 @@ signals:
     void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);
     void sigLostFramesChg(int ctrlId, qint64 total);
+    void sigConnLost(int ctrlId, QString reason);
     void sigHandAngleChg(int ctrlId, int fingerId, double angle, double duration);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
     void sigReduRatioChg(int ctrlId, QJsonObject obj);

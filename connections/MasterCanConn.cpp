@@ -98,6 +98,15 @@ void MasterCanConn::useDevice(std::shared_ptr<CanDeviceBase> device)
     if (!m_device)
         return;
     connect(m_device.get(), &CanDeviceBase::signalFramesLost, this, &MasterCanConn::onFramesLost);
+    // Every user of a shared device hears of its loss and of its return, whoever reopened it.
+    connect(m_device.get(), &CanDeviceBase::signalAdapterLost, this, [this](const QString &reason) {
+        if (m_routeRegistered)
+            emit sigConnStateChg(2, reason);
+    });
+    connect(m_device.get(), &CanDeviceBase::signalChannelOpened, this, [this](quint32 channel) {
+        if (m_routeRegistered && channel == m_canIndex)
+            emit sigConnStateChg(0, QString());
+    });
 }
 
 void MasterCanConn::onFramesLost(quint32 channel, quint32 canId, quint32 count)

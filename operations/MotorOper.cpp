@@ -131,6 +131,17 @@ void MotorOper::watchController()
     if (!controller)
         return;
     connect(controller, &MasterController::sigFramesLost, this, &MotorOper::onFramesLost, Qt::UniqueConnection);
+    connect(controller, &MasterController::sigConnStateChg, this, &MotorOper::onConnStateChg, Qt::UniqueConnection);
+}
+
+void MotorOper::onConnStateChg(int, int state, const QString &info)
+{
+    if (state != 2)
+        return; // a link that comes back shows itself by its replies
+    // The device under the link is gone: say so now rather than after the keep-alive's misses.
+    if (m_keepAlive->isLinked())
+        m_keepAlive->setLinkState(false);
+    emit sigConnLost(m_ctrlId, info);
 }
 
 void MotorOper::onFramesLost(int, quint32 count)

@@ -161,11 +161,14 @@ signals:
     void needUserAction(QString msg);
     // The count of lost frames changed; at most one a kLostFramesNoticeMs.
     void sigLostFramesChg(int ctrlId, qint64 total);
+    // The joint's connection failed under it (its CAN adapter went away): `reason` says how.
+    void sigConnLost(int ctrlId, QString reason);
 
 private:
     static constexpr int kLostFramesNoticeMs = 100;
     void watchController();
     void onFramesLost(int ctrlId, quint32 count);
+    void onConnStateChg(int ctrlId, int state, const QString &info);
     void setAngleZero(int value);
     // The counts of `degrees` for this joint; nothing (and the user told why) when its ratio is
     // needed and not known.

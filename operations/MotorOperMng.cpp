@@ -135,6 +135,14 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::needUserAction, this, &MotorOperMng::needUserAction);
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
     connect(oper, &MotorOper::sigLostFramesChg, this, &MotorOperMng::sigLostFramesChg);
+    connect(oper, &MotorOper::sigConnLost, this, [this, oper](int ctrlId, const QString &reason) {
+        // A recording of a joint that no longer answers would go on with its last values.
+        if (oper->isCollecting()) {
+            oper->stopCollect();
+            updateCollectTimers();
+        }
+        emit sigConnLost(ctrlId, reason);
+    });
     return oper;
 }
 

@@ -137,6 +137,8 @@ signals:
     void sigConnectStateChg(int ctrlId, bool state);
     // Frames for the joint that never reached its bus, in all (throttled).
     void sigLostFramesChg(int ctrlId, qint64 total);
+    // The joint's connection failed under it; `reason` for the user.
+    void sigConnLost(int ctrlId, QString reason);
     void sigMotionParaChg(int ctrlId, QJsonObject obj);
     void sigReduRatioChg(int ctrlId, QJsonObject obj);
     void sigPTModeChg(int ctrlId, QJsonObject obj);

@@ -68,6 +68,11 @@ signals:
     // (emitted on the sending thread, once per send that dropped any) or the adapter refused them
     // (emitted on the channel's worker thread). Connections count them for their device.
     void signalFramesLost(quint32 channel, quint32 canId, quint32 count);
+    // The adapter stopped answering (unplugged, its library or bench gone): the device closed it
+    // and is not open; the next openCan opens it again. Emitted on the owner's thread.
+    void signalAdapterLost(QString reason);
+    // openCan started `channel` (a first open, or a reopen after a loss). Owner's thread.
+    void signalChannelOpened(quint32 channel);
 
 protected:
     static constexpr uint32_t kPtReplyBase = 0x480;

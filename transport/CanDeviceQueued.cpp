@@ -187,7 +187,9 @@ int CanDeviceQueued::openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t
     }
     m_workerIndices.insert(workerIndex);
     m_consecutiveFailures[channel].store(0);
+    m_readFailures[channel].store(0);
     setChannelState(channel, ChannelStarted);
+    emit signalChannelOpened(channel);
     return SUCCESS;
 }
 
@@ -385,11 +387,46 @@ void CanDeviceQueued::sendFromWorker(uint32_t channel, uint32_t canId, const QBy
 
 int CanDeviceQueued::readFrames(uint32_t channel, CanDataStruct *frames, uint32_t maxCount)
 {
-    std::shared_lock lock(m_adapterLock);
-    if (!m_adapter)
-        return 0;
-    const int n = m_adapter->receive(channel, frames, maxCount);
-    return n > 0 ? std::min<int>(n, int(maxCount)) : 0;
+    int n = 0;
+    {
+        std::shared_lock lock(m_adapterLock);
+        if (!m_adapter)
+            return 0;
+        n = m_adapter->receive(channel, frames, maxCount);
+    }
+    if (n >= 0) {
+        m_readFailures[channel].store(0);
+        return std::min<int>(n, int(maxCount));
+    }
+    if (m_readFailures[channel].fetch_add(1) + 1 >= kReadFailuresForLoss && !m_lossPosted.exchange(true))
+        QMetaObject::invokeMethod(this, [this, channel] { onAdapterLost(channel); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void CanDeviceQueued::onAdapterLost(uint32_t channel)
+{
+    if (deviceState() != DeviceOpen) {
+        m_lossPosted.store(false);
+        return;
+    }
+    const QString reason = QStringLiteral("CAN adapter (device type %1, index %2) does not answer on channel %3")
+                               .arg(m_deviceType)
+                               .arg(qint32(m_deviceIndex))
+                               .arg(channel);
+    qCWarning(lcTransport).noquote() << reason << "- it is closed; the next connect or search opens it again";
+    // Nothing may use the adapter while it closes; a reopen makes a fresh one.
+    stopWorkers();
+    {
+        std::unique_lock lock(m_adapterLock);
+        if (m_adapter)
+            m_adapter->closeDevice();
+    }
+    setDeviceState(DeviceNotOpen);
+    setAllChannelStates(ChannelNotStarted);
+    for (auto &failures : m_readFailures)
+        failures.store(0);
+    m_lossPosted.store(false);
+    emit signalAdapterLost(reason);
 }
 
 void CanDeviceQueued::noteDropped(uint32_t channel, uint32_t canId)

@@ -42,8 +42,10 @@ public:
     static int resolveRouteFromCmdCode(uint32_t code);
     static int resolveRouteFromQueueType(int queueType, int motorId, QueuedSendRoute &route);
 
-    // Called from the channel's worker.
+    // Called from the channel's worker. Reads that fail kReadFailuresForLoss times in a row mean
+    // the adapter is gone: the device closes it on its own thread and signals the loss.
     int readFrames(uint32_t channel, CanDataStruct *frames, uint32_t maxCount);
+    static constexpr int kReadFailuresForLoss = 3;
 
     uint32_t deviceType() const { return m_deviceType; }
     uint32_t deviceIndex() const { return m_deviceIndex; }
@@ -69,6 +71,7 @@ private:
     void noteDropped(uint32_t channel, uint32_t canId); // under the queue's caller, no signal
     void reportDrops(uint32_t channel);
     void stopWorkers();
+    void onAdapterLost(uint32_t channel);
     static void raiseTimerResolution();
     static void restoreTimerResolution();
 
@@ -81,6 +84,8 @@ private:
     std::array<std::atomic<int>, kCanChannelCount> m_consecutiveFailures{};
     std::array<std::atomic<quint64>, kCanChannelCount> m_droppedFrames{};
     std::array<std::atomic<quint32>, kCanChannelCount> m_lastDroppedId{};
+    std::array<std::atomic<int>, kCanChannelCount> m_readFailures{};
+    std::atomic<bool> m_lossPosted{false};
     std::mutex m_dropMutex; // guards m_unreportedDrops; taken inside a queue's lock
     // Per channel: frames dropped per CAN id since the last report.
     std::array<QHash<uint32_t, quint32>, kCanChannelCount> m_unreportedDrops;

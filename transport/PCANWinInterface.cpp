@@ -139,8 +139,19 @@ int32_t PCANWinInterface::receive(uint32_t canIndex, CanDataStruct *frames, uint
         return 0;
     uint32_t n = 0;
     while (n < maxCount) {
-        if (!receiveOne(canIndex, &frames[n]))
+        TPCANMsg msg{};
+        TPCANTimestamp ts{};
+        const TPCANStatus status = CAN_Read(getChannelHandle(canIndex), &msg, &ts);
+        if (status != PCAN_ERROR_OK) {
+            // No adapter behind the channel any more (unplugged, library gone): a library error,
+            // as the other driver reports it. An empty queue or a bus state is no error.
+            if (n == 0 && (status == PCAN_ERROR_ILLHW || status == PCAN_ERROR_INITIALIZE))
+                return -1;
             break;
+        }
+        frames[n].id = msg.ID;
+        frames[n].len = msg.LEN;
+        std::memcpy(frames[n].data, msg.DATA, 8);
         ++n;
     }
     return int32_t(n);

@@ -486,6 +486,9 @@ CPage {
             treeView_setting.updateSetResult(setParaReqType, auditRslt, rsltParaValue)
         }
         function onSigTime(time) { text_startTime.value = time }
+        function onSigConnLost(ctrlId, reason) {
+            PromptDialog.openPrompt(mainWindow, qsTr("关节通信已断开") + ": " + reason, "warning")
+        }
         function onSigLostFramesChg(ctrlId, total) {
             if (ctrlId === page_motorContrl.getCtrlId())
                 text_lostFrames.value = String(total)
