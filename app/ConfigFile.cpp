@@ -106,24 +106,25 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
     }
 
     if (keepFileUntouched) {
-        // An empty file name gives settings that live in memory only; carry over what parsed.
-        auto *memory = new QSettings(QString(), QSettings::IniFormat, this);
+        // The settings live in memory only; carry over what parsed. Not a QSettings without a
+        // file name: that one still saves, into the working folder (a ".lock" and a flushed
+        // temporary file at every save).
         if (m_settings) {
             const QStringList keys = m_settings->allKeys();
             for (const QString &key : keys)
-                memory->setValue(key, m_settings->value(key));
+                m_memory.insert(key, m_settings->value(key));
             delete m_settings;
+            m_settings = nullptr;
         }
-        m_settings = memory;
         m_fileName.clear();
     }
 
-    const QStringList present = m_settings->allKeys();
+    const QStringList present = m_settings ? m_settings->allKeys() : m_memory.keys();
     bool added = false;
     for (const DefaultKey &entry : defaultKeys()) {
         const QString key = QString::fromLatin1(entry.key);
         if (!present.contains(key, Qt::CaseSensitive)) {
-            m_settings->setValue(key, entry.value);
+            setValue(key, entry.value);
             added = true;
         }
     }
@@ -132,7 +133,8 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         qCWarning(lcApp).noquote() << "ConfigFile: cannot write" << m_fileName
                              << "- settings are kept in memory for this run";
     // The settings' own deferred save goes through sync() too, so that every save keeps the mode.
-    m_settings->installEventFilter(this);
+    if (m_settings)
+        m_settings->installEventFilter(this);
 }
 
 ConfigFile::~ConfigFile()
@@ -179,31 +181,39 @@ bool ConfigFile::sync()
 
 void ConfigFile::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
+    if (m_settings)
+        m_settings->setValue(key, value);
+    else
+        m_memory.insert(key, value);
 }
 
-int ConfigFile::readLanguage() { return m_settings->value("Config/Language").toInt(); }
-int ConfigFile::readFilter() { return m_settings->value("Config/Filter").toInt(); }
-int ConfigFile::readWizard() { return m_settings->value("Config/Wizard").toInt(); }
-int ConfigFile::readTheme() { return m_settings->value("Config/Theme").toInt(); }
-int ConfigFile::readAntiQuality() { return m_settings->value("ImageQualitySetting/AntiQuality").toInt(); }
-int ConfigFile::readAntiMode() { return m_settings->value("ImageQualitySetting/AntiMode").toInt(); }
-int ConfigFile::readGridVisible() { return m_settings->value("ImageQualitySetting/GridVisible").toInt(); }
+QVariant ConfigFile::value(const QString &key) const
+{
+    return m_settings ? m_settings->value(key) : m_memory.value(key);
+}
+
+int ConfigFile::readLanguage() { return value("Config/Language").toInt(); }
+int ConfigFile::readFilter() { return value("Config/Filter").toInt(); }
+int ConfigFile::readWizard() { return value("Config/Wizard").toInt(); }
+int ConfigFile::readTheme() { return value("Config/Theme").toInt(); }
+int ConfigFile::readAntiQuality() { return value("ImageQualitySetting/AntiQuality").toInt(); }
+int ConfigFile::readAntiMode() { return value("ImageQualitySetting/AntiMode").toInt(); }
+int ConfigFile::readGridVisible() { return value("ImageQualitySetting/GridVisible").toInt(); }
 
 QVariantList ConfigFile::readModeParam()
 {
     QVariantList values;
     for (const char *key : modeKeys)
-        values.append(m_settings->value(QString::fromLatin1(key)));
+        values.append(value(QString::fromLatin1(key)));
     return values;
 }
 
-int ConfigFile::readCollectionFreq() { return m_settings->value("Config/Freq").toInt(); }
-int ConfigFile::readPdoParameterNumber() { return m_settings->value("PDO/Number").toInt(); }
+int ConfigFile::readCollectionFreq() { return value("Config/Freq").toInt(); }
+int ConfigFile::readPdoParameterNumber() { return value("PDO/Number").toInt(); }
 
 QStringList ConfigFile::readPdoEntry(const QString &key, int index) const
 {
-    const QStringList entries = m_settings->value(key).toString().split(';', Qt::KeepEmptyParts);
+    const QStringList entries = value(key).toString().split(';', Qt::KeepEmptyParts);
     if (index < 0 || index >= entries.size()) {
         qCWarning(lcApp) << "ConfigFile: no entry" << index << "in" << key;
         return {};
@@ -217,31 +227,31 @@ QStringList ConfigFile::readPdoEntry(const QString &key, int index) const
 }
 
 QStringList ConfigFile::readPdoChannelParameters(int index) { return readPdoEntry("PDO/Parameters", index); }
-QString ConfigFile::readPdoDataParameter() { return m_settings->value("PDO/Data").toString(); }
+QString ConfigFile::readPdoDataParameter() { return value("PDO/Data").toString(); }
 QStringList ConfigFile::readPdoConfigsParameters(int index) { return readPdoEntry("PDO/Configs", index); }
 
 QVariantList ConfigFile::readSwingParameters()
 {
-    return {m_settings->value("SWING/StartPosition").toInt(),
-            m_settings->value("SWING/EndPosition").toInt()};
+    return {value("SWING/StartPosition").toInt(),
+            value("SWING/EndPosition").toInt()};
 }
 
-int ConfigFile::readRestting() { return m_settings->value("Config/Restting").toInt(); }
-int ConfigFile::readCalibrateErrorRange() { return m_settings->value("Config/ErrorRange").toInt(); }
-int ConfigFile::readSearchIDRange() { return m_settings->value("Setting/SearchIDRange").toInt(); }
-bool ConfigFile::readSettingDisplayName() { return m_settings->value("Setting/DisplayName").toBool(); }
-bool ConfigFile::readSettingDisplaySubtype() { return m_settings->value("Setting/DisplaySubtype").toBool(); }
-bool ConfigFile::readSettingDisplayCommu() { return m_settings->value("Setting/DisplayCommu").toBool(); }
-bool ConfigFile::readSettingDisplayAngle() { return m_settings->value("Setting/DisplayAngle").toBool(); }
-bool ConfigFile::readSettingDisplayAngleLimit() { return m_settings->value("Setting/DisplayAngleLimit").toBool(); }
-bool ConfigFile::readSettingDisplaySpeedLimit() { return m_settings->value("Setting/DisplaySpeedLimit").toBool(); }
-bool ConfigFile::readSettingDisplayReduceRatio() { return m_settings->value("Setting/DisplayReduceRatio").toBool(); }
-bool ConfigFile::readSettingDisplayTemperature() { return m_settings->value("Setting/DisplayTemperature").toBool(); }
-bool ConfigFile::readSettingDisplayPosition() { return m_settings->value("Setting/DisplayPosition").toBool(); }
-bool ConfigFile::readSettingDisplayRotation() { return m_settings->value("Setting/DisplayRotation").toBool(); }
-int ConfigFile::readSettingAngelUnit() { return m_settings->value("Setting/AngelUnit").toInt(); }
-int ConfigFile::readSettingSpeedUnit() { return m_settings->value("Setting/SpeedUnit").toInt(); }
-bool ConfigFile::readCameraOrbitCamera() { return m_settings->value("Camera/OrbitCamera").toBool(); }
+int ConfigFile::readRestting() { return value("Config/Restting").toInt(); }
+int ConfigFile::readCalibrateErrorRange() { return value("Config/ErrorRange").toInt(); }
+int ConfigFile::readSearchIDRange() { return value("Setting/SearchIDRange").toInt(); }
+bool ConfigFile::readSettingDisplayName() { return value("Setting/DisplayName").toBool(); }
+bool ConfigFile::readSettingDisplaySubtype() { return value("Setting/DisplaySubtype").toBool(); }
+bool ConfigFile::readSettingDisplayCommu() { return value("Setting/DisplayCommu").toBool(); }
+bool ConfigFile::readSettingDisplayAngle() { return value("Setting/DisplayAngle").toBool(); }
+bool ConfigFile::readSettingDisplayAngleLimit() { return value("Setting/DisplayAngleLimit").toBool(); }
+bool ConfigFile::readSettingDisplaySpeedLimit() { return value("Setting/DisplaySpeedLimit").toBool(); }
+bool ConfigFile::readSettingDisplayReduceRatio() { return value("Setting/DisplayReduceRatio").toBool(); }
+bool ConfigFile::readSettingDisplayTemperature() { return value("Setting/DisplayTemperature").toBool(); }
+bool ConfigFile::readSettingDisplayPosition() { return value("Setting/DisplayPosition").toBool(); }
+bool ConfigFile::readSettingDisplayRotation() { return value("Setting/DisplayRotation").toBool(); }
+int ConfigFile::readSettingAngelUnit() { return value("Setting/AngelUnit").toInt(); }
+int ConfigFile::readSettingSpeedUnit() { return value("Setting/SpeedUnit").toInt(); }
+bool ConfigFile::readCameraOrbitCamera() { return value("Camera/OrbitCamera").toBool(); }
 
 void ConfigFile::updateWizard() { setValue("Config/Wizard", 0); }
 void ConfigFile::updateLanguage(int languageType) { setValue("Config/Language", languageType); }

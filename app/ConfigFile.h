@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 class QSettings;
 
@@ -94,7 +95,9 @@ public slots:
 private:
     QStringList readPdoEntry(const QString &key, int index) const;
     void setValue(const QString &key, const QVariant &value);
+    QVariant value(const QString &key) const;
 
     QString m_fileName;
-    QSettings *m_settings = nullptr; // child of this object
+    QSettings *m_settings = nullptr; // child of this object; null when the settings are in memory
+    QVariantMap m_memory;            // the settings of a run that does not save them
 };

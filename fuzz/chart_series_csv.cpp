@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 std::abort();
         }
-    } else if (helper.getLine()->count() != 1) {
-        std::abort();
+    } else if (helper.getLine()->count() != 1 || helper.importError().isEmpty()) {
+        std::abort(); // a refused file leaves the store, and says why
     }
     return 0;
 }

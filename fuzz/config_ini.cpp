@@ -8,15 +8,27 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+namespace {
+
+// One folder for the whole run, on a memory filesystem where there is one: a folder made and
+// removed per input, and the saves flushed to disk, took most of each run's time.
+const QString &configPath()
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/zem-fuzz-config-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/zem-fuzz-config-XXXXXX"));
+    static const QString path = dir.filePath(QStringLiteral("config.ini"));
+    return path;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return 0;
-    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    const QString &path = configPath();
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
         file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     }

@@ -10,10 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QVariantMap result = FileOper::parseCSVData(bytes);
-    if (!result.value("success").toBool())
+    if (!result.value("success").toBool()) {
+        if (result.value("error").toString().isEmpty())
+            std::abort(); // a refusal always says why
         return 0;
+    }
     const qsizetype columns = result.value("headers").toStringList().size();
     const QVariantList rows = result.value("rows").toList();
+    if (rows.size() > FileOper::kMaxParameterCsvRows)
+        std::abort();
     if (result.value("rowCount").toInt() != rows.size() || result.value("columnCount").toInt() != columns)
         std::abort();
     for (const QVariant &row : rows)

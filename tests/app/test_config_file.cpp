@@ -139,6 +139,8 @@ TEST(ConfigFile, UnparsableFileGivesDefaultsAndIsLeftAsItIs)
         writeFile(path, broken);
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        struct stat folderBefore {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &folderBefore), 0);
         WarningCollector warnings;
         {
             ConfigFile config;
@@ -150,6 +152,11 @@ TEST(ConfigFile, UnparsableFileGivesDefaultsAndIsLeftAsItIs)
             QCoreApplication::processEvents(); // the settings' deferred save, had it one
         }
         EXPECT_EQ(readFile(path), broken) << broken.size();
+        struct stat folderAfter {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &folderAfter), 0);
+        EXPECT_TRUE(folderBefore.st_mtim.tv_sec == folderAfter.st_mtim.tv_sec
+                    && folderBefore.st_mtim.tv_nsec == folderAfter.st_mtim.tv_nsec)
+            << "nothing is saved in the working folder either (a lock file, a temporary file)";
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
         EXPECT_EQ(before.st_ino, after.st_ino) << "replaced";
