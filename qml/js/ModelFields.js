@@ -61,15 +61,19 @@ function allFields() {
     return out
 }
 
+// Own entries only: "constructor", "toString" or "__proto__" must not pass as a type.
+function hasFields(type) {
+    return typeof type === "string" && Object.prototype.hasOwnProperty.call(typeFields, type)
+}
+
 function getFields(type) {
-    var list = typeFields[type]
-    if (!list)
+    if (!hasFields(type))
         throw new TypeError("ModelFields: no field list for type " + type)
-    return baseFields.concat(list)
+    return baseFields.concat(typeFields[type])
 }
 
 function getDefaultValue(field) {
-    return defaults.hasOwnProperty(field) ? defaults[field] : null
+    return Object.prototype.hasOwnProperty.call(defaults, field) ? defaults[field] : null
 }
 
 function createDefaultData(type) {
@@ -79,7 +83,7 @@ function createDefaultData(type) {
 }
 
 function getFieldValue(obj, field) {
-    var path = mapping[field]
+    var path = Object.prototype.hasOwnProperty.call(mapping, field) ? mapping[field] : undefined
     if (!path || obj === null || obj === undefined)
         return undefined
     var v = obj
@@ -105,7 +109,7 @@ function extractFields(obj, type) {
 // joints and hands) at its default unless `given` holds it, so no row enters with baud rate 0.
 function completeRow(type, given) {
     var row = {}
-    var fields = typeFields[type] ? getFields(type) : baseFields
+    var fields = hasFields(type) ? getFields(type) : baseFields
     if (type === "Joint" || type === "Hand")
         fields = fields.concat(typeFields.RemoteParams)
     fields.forEach(function (f) { row[f] = getDefaultValue(f) })
