@@ -359,7 +359,7 @@ Item {
         var parentNode = getObj(data.parentName)
         obj.parent = parentNode
         if (obj.subtype === "Transmission")
-            obj.motorObj = parentNode.root && parentNode.root.type === "Joint" ? parentNode.root : null
+            obj.motorObj = ModelFields.transmissionDriver(parentNode)
         obj.position = Qt.vector3d(Number(data.x) || 0, Number(data.y) || 0, Number(data.z) || 0)
         obj.eulerRotation = Qt.vector3d(Number(data.rx) || 0, Number(data.ry) || 0, Number(data.rz) || 0)
         if (repeaterIndicator) {

@@ -126,3 +126,11 @@ function usableReduceRatio(value) {
     var n = Number(value)
     return (value === undefined || value === null || !isFinite(n) || n === 0) ? defaultReduceRatio : n
 }
+
+// The model a transmission hung on `parentNode` takes its angle from: the owner of that attach
+// node whatever its kind, so one transmission on another passes the first one's joint angle on;
+// none on the scene origin (whose `root` is itself).
+function transmissionDriver(parentNode) {
+    var owner = parentNode ? parentNode.root : null
+    return owner && owner !== parentNode ? owner : null
+}
