@@ -4,6 +4,7 @@
 #include "CsvText.h"
 #include "FileNames.h"
 #include "QmlPath.h"
+#include "WorkspaceFileReader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -121,6 +122,11 @@ QString FileOper::loadFromFile(QString fileName)
     QString text = decoder.decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
+}
+
+QVariantMap FileOper::readWorkspaceFile(QString fileName)
+{
+    return WorkspaceFileReader::toVariantMap(WorkspaceFileReader::readFile(fileName));
 }
 
 QString FileOper::getAppDirPath()

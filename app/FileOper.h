@@ -33,6 +33,9 @@ public:
     // Both give false, with a warning in the log, when the file cannot be written.
     Q_INVOKABLE bool saveToFile(QString fileName, QString data);
     Q_INVOKABLE QString loadFromFile(QString fileName);
+    // A workspace file's records, read within bounds (WorkspaceFileReader): "ok", "error",
+    // "records", "refused" and "total".
+    Q_INVOKABLE QVariantMap readWorkspaceFile(QString fileName);
     Q_INVOKABLE QString getAppDirPath();
     Q_INVOKABLE QString getParentDir(QString path);
     // The response-time rows are kept per `table` (a window's own name; empty: the common one),

@@ -6445,6 +6445,16 @@
         <source>保存失败: </source>
         <translation type="unfinished"/>
     </message>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
+        <source>载入失败：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
+        <source>%1 条记录未载入：</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetMotionTable</name>
@@ -8425,6 +8435,85 @@
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="327"/>
         <source>停止电机</source>
         <translation type="unfinished"/>
+    </message>
+</context>
+<context>
+    <name>WorkspaceFileReader</name>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="99"/>
+        <source>第 %1 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="112"/>
+        <source>%1不是对象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="119"/>
+        <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
+        <source>%1的字段「%2」不是单个值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="126"/>
+        <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
+        <source>%1没有类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="132"/>
+        <source>%1的类型「%2」未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="137"/>
+        <source>%1没有名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="155"/>
+        <source>无法打开文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="160"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="172"/>
+        <source>文件大小超过工作区文件上限 %1 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <source>无法读取文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
+        <source>嵌套超过 %1 层，不是工作区文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="186"/>
+        <source>记录超过 %1 条，不是工作区文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="192"/>
+        <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="196"/>
+        <source>文件中没有记录列表</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6446,6 +6446,16 @@ Deleted items cannot be recovered!</translation>
         <source>保存失败: </source>
         <translation>Save failed: </translation>
     </message>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
+        <source>载入失败：</source>
+        <translation>Load failed: </translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
+        <source>%1 条记录未载入：</source>
+        <translation>Records not loaded: %1. </translation>
+    </message>
 </context>
 <context>
     <name>SetMotionTable</name>
@@ -8426,6 +8436,85 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="327"/>
         <source>停止电机</source>
         <translation>Stop motor</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceFileReader</name>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="99"/>
+        <source>第 %1 条记录</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="112"/>
+        <source>%1不是对象</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="119"/>
+        <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
+        <translation>%1: the key &quot;%2&quot; is %3 characters long, more than %4</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
+        <source>%1的字段「%2」不是单个值</source>
+        <translation>%1: the field &quot;%2&quot; is not a single value</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="126"/>
+        <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
+        <translation>%1: the field &quot;%2&quot; is %3 characters long, more than %4</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
+        <source>%1没有类型</source>
+        <translation>%1 has no type</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="132"/>
+        <source>%1的类型「%2」未知</source>
+        <translation>%1: unknown type &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="137"/>
+        <source>%1没有名称</source>
+        <translation>%1 has no name</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="155"/>
+        <source>无法打开文件：%1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="160"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="172"/>
+        <source>文件大小超过工作区文件上限 %1 字节</source>
+        <translation>The file is larger than the %1 bytes a workspace file may have</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
+        <source>嵌套超过 %1 层，不是工作区文件</source>
+        <translation>Nested deeper than %1 levels: not a workspace file</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="186"/>
+        <source>记录超过 %1 条，不是工作区文件</source>
+        <translation>More than %1 records: not a workspace file</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="192"/>
+        <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
+        <translation>Not valid JSON text (byte %1: %2)</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="196"/>
+        <source>文件中没有记录列表</source>
+        <translation>The file holds no list of records</translation>
     </message>
 </context>
 <context>

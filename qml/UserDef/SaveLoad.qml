@@ -287,19 +287,20 @@ Item {
         return listModel_3dmodel.count - 1
     }
 
-    // 0 when the file was read and held a workspace; -1 leaves the workspace as it was.
+    // 0 when the file was read and held a workspace; -1 leaves the workspace as it was. The file
+    // is read and bounded in C++: what reaches this point is a list of flat records of known
+    // types, and the user is told why a file or a record was refused.
     function itemLoad(fileName) {
-        var records
-        try {
-            records = JSON.parse(FileOper.loadFromFile(fileName))
-            if (!Array.isArray(records))
-                throw new SyntaxError("not an array of records")
-            console.log("JSON解析成功，数据条数:", records.length)
-        } catch (e) {
-            console.warn("json文件加载失败 - SyntaxError", fileName, e)
+        var read = FileOper.readWorkspaceFile(fileName)
+        if (!read.ok) {
+            console.warn("json文件加载失败 - SyntaxError", fileName, read.error)
+            dialog_warning.popUp(qsTr("载入失败：") + read.error, true, 5000)
             return -1
         }
-        console.log("load finished", records.length)
+        var records = read.records
+        console.log("JSON解析成功，数据条数:", read.total)
+        console.log("load finished", read.total)
+        read.refused.forEach(function (why) { console.warn("SaveLoad: record not loaded:", why) })
 
         originPoint.itemClear()
         cameraData = []
@@ -348,6 +349,8 @@ Item {
         })
 
         console.log("json文件加载成功")
+        if (read.refused.length > 0)
+            dialog_warning.popUp(qsTr("%1 条记录未载入：").arg(read.refused.length) + read.refused[0], true, 5000)
         loaded()
         return 0
     }
@@ -356,7 +359,7 @@ Item {
         var parentNode = getObj(data.parentName)
         obj.parent = parentNode
         if (obj.subtype === "Transmission")
-            obj.motorObj = parentNode.root && parentNode.root.type === "Joint" ? parentNode.root : null
+            obj.motorObj = ModelFields.transmissionDriver(parentNode)
         obj.position = Qt.vector3d(Number(data.x) || 0, Number(data.y) || 0, Number(data.z) || 0)
         obj.eulerRotation = Qt.vector3d(Number(data.rx) || 0, Number(data.ry) || 0, Number(data.rz) || 0)
         if (repeaterIndicator) {

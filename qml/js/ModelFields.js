@@ -58,15 +58,19 @@ function allFields() {
     return out
 }
 
+// Own entries only: "constructor", "toString" or "__proto__" must not pass as a type.
+function hasFields(type) {
+    return typeof type === "string" && Object.prototype.hasOwnProperty.call(typeFields, type)
+}
+
 function getFields(type) {
-    var list = typeFields[type]
-    if (!list)
+    if (!hasFields(type))
         throw new TypeError("ModelFields: no field list for type " + type)
-    return baseFields.concat(list)
+    return baseFields.concat(typeFields[type])
 }
 
 function getDefaultValue(field) {
-    return defaults.hasOwnProperty(field) ? defaults[field] : null
+    return Object.prototype.hasOwnProperty.call(defaults, field) ? defaults[field] : null
 }
 
 function createDefaultData(type) {
@@ -76,7 +80,7 @@ function createDefaultData(type) {
 }
 
 function getFieldValue(obj, field) {
-    var path = mapping[field]
+    var path = Object.prototype.hasOwnProperty.call(mapping, field) ? mapping[field] : undefined
     if (!path || obj === null || obj === undefined)
         return undefined
     var v = obj
@@ -103,7 +107,7 @@ function extractFields(obj, type) {
 // A joint's ratio is the caller's: CompositeSys.usableReduceRatio is its one rule.
 function completeRow(type, given) {
     var row = {}
-    var fields = typeFields[type] ? getFields(type) : baseFields
+    var fields = hasFields(type) ? getFields(type) : baseFields
     if (type === "Joint" || type === "Hand")
         fields = fields.concat(typeFields.RemoteParams)
     fields.forEach(function (f) { row[f] = getDefaultValue(f) })
@@ -111,4 +115,12 @@ function completeRow(type, given) {
         if (given[k] !== undefined && given[k] !== null)
             row[k] = given[k]
     return row
+}
+
+// The model a transmission hung on `parentNode` takes its angle from: the owner of that attach
+// node whatever its kind, so one transmission on another passes the first one's joint angle on;
+// none on the scene origin (whose `root` is itself).
+function transmissionDriver(parentNode) {
+    var owner = parentNode ? parentNode.root : null
+    return owner && owner !== parentNode ? owner : null
 }

@@ -188,7 +188,7 @@ Item {
         n.position = position
         n.eulerRotation = rotation
         if (n.subtype === "Transmission")
-            n.motorObj = parentNode.root && parentNode.root.type === "Joint" ? parentNode.root : null
+            n.motorObj = ModelFields.transmissionDriver(parentNode)
         if (n.interFace) {
             for (var i = kids.length - 1; i >= 0; --i)
                 kids[i].parent = n.interFace

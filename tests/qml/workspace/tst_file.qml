@@ -3,7 +3,8 @@ import QtTest
 import "WorkspaceSupport.js" as W
 
 // The workspace file: the saved text's form, load edge cases (skipped records, names with "-",
-// collisions, files that hold no array, VersionInfo, canType 5, missing fields), and failed saves.
+// collisions, files that hold no array, VersionInfo, canType 5, missing fields), files and records
+// refused with their reason, and failed saves.
 Item {
     id: root
     width: 1280
@@ -108,11 +109,59 @@ Item {
             W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "Keep" }, "originnode")
             view.listModel_camera.append({ key: "mine", x: 1, y: 2, z: 3, rx: 0, ry: 0, rz: 0 })
             compare(load(d.text), -1)
+            verify(findChild(page, "dialog_warning").visible, "the user is told")
             compare(rowNames(), ["Keep"])
             compare(view.listModel_camera.count, 6)
             compare(loadedSpy.count, 0)
             compare(saveLoad.itemLoad(path("does-not-exist.json")), -1)
             compare(rowNames(), ["Keep"])
+        }
+
+        // Files that once crashed or froze the loader, made here: each is refused within a second
+        // with its reason shown to the user, and the workspace stays as it was.
+        function test_hostile_files_are_refused_with_their_reason_data() {
+            return [
+                { tag: "flat array of 600,000 numbers (1.2 MB)", reason: "记录超过 4096 条",
+                  make: function () { return "[" + "0,".repeat(599999) + "0]" } },
+                { tag: "name of 10 MB", reason: "文件大小超过工作区文件上限",
+                  make: function () { return "[" + JSON.stringify(joint("a".repeat(10000000))) + "]" } },
+                { tag: "100,000 nested arrays", reason: "嵌套超过 8 层",
+                  make: function () { return "[".repeat(100000) + "]".repeat(100000) } }
+            ]
+        }
+        function test_hostile_files_are_refused_with_their_reason(d) {
+            W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "Keep" }, "originnode")
+            verify(WorkspaceProbe.writeFile(path("hostile.json"), d.make()))
+            var start = WorkspaceProbe.nowMs()
+            compare(saveLoad.itemLoad(path("hostile.json")), -1)
+            var ms = WorkspaceProbe.nowMs() - start
+            verify(ms < 1000, "refused in " + ms + " ms")
+            compare(rowNames(), ["Keep"])
+            compare(loadedSpy.count, 0)
+            var toast = findChild(page, "dialog_warning")
+            verify(toast.visible && toast.warn)
+            verify(toast.handTxt.indexOf("载入失败") >= 0 && toast.handTxt.indexOf(d.reason) >= 0, toast.handTxt)
+            WorkspaceProbe.removeFile(path("hostile.json"))
+        }
+
+        // Records that break a rule (a long name, a type every object inherits) are refused alone,
+        // the user is told, and the others load in their places.
+        function test_records_breaking_a_rule_are_refused_alone() {
+            compare(load([joint("A", { x: 10 }),
+                          joint("N".repeat(300)),
+                          { type: "constructor", name: "c" },
+                          { type: "__proto__", name: "p" },
+                          { type: "toString", name: "s" },
+                          { type: "hasOwnProperty", name: "h" },
+                          joint("B", { group: "g".repeat(257) }),
+                          joint("C", { x: 30 })]), 0)
+            compare(rowNames(), ["A", "C"])
+            compare(page.originPoint.get3dModelObj(1).position.x, 30, "the pose of the record, not a refused one's")
+            compare(loadedSpy.count, 1)
+            var toast = findChild(page, "dialog_warning")
+            verify(toast.visible && toast.warn)
+            verify(toast.handTxt.indexOf("6 条记录未载入") >= 0, toast.handTxt)
+            verify(toast.handTxt.indexOf("第 2 条记录 (Joint)的字段「name」长 300 个字符") >= 0, toast.handTxt)
         }
 
         function test_cameras_and_remote_targets() {

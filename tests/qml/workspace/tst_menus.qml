@@ -3,7 +3,8 @@ import QtTest
 import "WorkspaceSupport.js" as W
 
 // The assembly menus: paste suffixes, paste pose and records, delete alone or with children,
-// replace keeping name, pose and children, material change, and clear all.
+// replace keeping name, pose and children, a transmission on a transmission after load, paste or
+// replace, material change, and clear all.
 Item {
     id: root
     width: 1280
@@ -151,6 +152,44 @@ Item {
             sub.aboutToShow()
             compare(sub.count, d.count)
             compare(sub.itemAt(0).text, d.first)
+        }
+
+        // A transmission hung on another transmission takes its angle from the joint the first one
+        // hangs on, however the chain came to be: loaded from a file, pasted, or a link replaced.
+        function test_transmission_on_a_transmission_follows_the_joint_data() {
+            return [{ tag: "load" }, { tag: "paste" }, { tag: "replace" }]
+        }
+        function test_transmission_on_a_transmission_follows_the_joint(d) {
+            var op = page.originPoint
+            var j = W.place(page, saveLoad, { type: "Joint", subtype: "KPL-WJ50-60", name: "J" }, "originnode")
+            var t1 = W.place(page, saveLoad, { type: "Link", subtype: "Transmission", name: "T1", transRate: 2 }, "J")
+            var t2 = W.place(page, saveLoad, { type: "Link", subtype: d.tag === "replace" ? "LinkModel" : "Transmission",
+                                               name: "T2" }, "T1")
+            if (d.tag === "load") {
+                verify(saveLoad.itemSave(testDataDir + "/chain.json"))
+                compare(saveLoad.itemLoad(testDataDir + "/chain.json"), 0)
+                j = op.get3dModelObj(0)
+                t1 = op.get3dModelObj(1)
+                t2 = op.get3dModelObj(2)
+            } else if (d.tag === "paste") {
+                menu.copyObj(pick(j))
+                menu.pasteObj(menu.copyResult.objectHit, Qt.vector3d(300, 0, 0), false)
+                compare(names().slice(3), ["J_1", "T1_1", "T2_1"])
+                j = op.get3dModelObj(3)
+                t1 = op.get3dModelObj(4)
+                t2 = op.get3dModelObj(5)
+            } else {
+                mouseMain.pickResult = pick(t2)
+                menu.copyReObj(mouseMain.pickResult)
+                menu.replaceObj(menu.replaceResult, 2, 3)
+                t2 = op.get3dModelObj(2)
+                compare(t2.subtype, "Transmission")
+            }
+            compare(t1.motorObj, j)
+            compare(t2.motorObj, t1)
+            j.motorAngle = 30
+            tryCompare(t1, "motorAngle", 30)
+            tryCompare(t2, "motorAngle", 30, 5000, "the second transmission turns with the joint")
         }
 
         function test_change_material_only_for_links() {

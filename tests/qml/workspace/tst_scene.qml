@@ -63,9 +63,13 @@ Item {
             compare(all.length, 44)
             compare(new Set(all).size, 44)
             compare(ModelFields.getDefaultValue("noSuchField"), null)
-            var threw = false
-            try { ModelFields.getFields("Camera") } catch (e) { threw = e instanceof TypeError }
-            verify(threw, "a type without a field list is an error")
+            // Names every object inherits are no field lists either.
+            ;["Camera", "constructor", "__proto__", "toString", "hasOwnProperty", "valueOf"].forEach(function (type) {
+                var threw = false
+                try { ModelFields.getFields(type) } catch (e) { threw = e instanceof TypeError }
+                verify(threw, "a type without a field list is an error: " + type)
+                compare(ModelFields.getDefaultValue(type), null, type)
+            })
         }
 
         function test_row_kinds_fixed_before_first_object() {
