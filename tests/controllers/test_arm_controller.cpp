@@ -173,17 +173,18 @@ TEST_F(ArmTest, JogsReportsPlansAndTracksOverLoopbackTcp)
     EXPECT_TRUE(waitResult(4, [](const RobotArmQueryResult &) { return true; }));
     EXPECT_TRUE(waitResult(5, [](const RobotArmQueryResult &) { return true; }));
 
-    // Joint 1 one step of 5 degrees: 87 mrad in the next joint report.
-    const RobotArmCtrlCmd j1 = jog(2, 1, 5.0f);
+    // Joint 1 one step of 0.05 rad (joint steps are radians, sent in hundredths): 50 mrad in the
+    // next joint report.
+    const RobotArmCtrlCmd j1 = jog(2, 1, 0.05f);
     ASSERT_EQ(Arm_ExecuteCmd(id, &j1), 0);
     RobotArmQueryResult r;
-    EXPECT_TRUE(waitResult(5, [](const RobotArmQueryResult &q) { return field(q, 0) == 87; }, &r));
-    // Steps go in hundredths, truncated in single precision: 1.05 travels as 104.
+    EXPECT_TRUE(waitResult(5, [](const RobotArmQueryResult &q) { return field(q, 0) == 50; }, &r));
+    // Truncated in single precision: 1.05 travels as 104 and turns the joint 1.04 rad.
     const double before = arm->joints()[1];
     const RobotArmCtrlCmd j2 = jog(2, 4, 1.05f); // JointBinus_2
     ASSERT_EQ(Arm_ExecuteCmd(id, &j2), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return arm->joints()[1] != before; }));
-    EXPECT_NEAR((arm->joints()[1] - before) * 180 / std::numbers::pi, -1.04, 1e-9);
+    EXPECT_NEAR(arm->joints()[1] - before, -1.04, 1e-9);
 
     // Cartesian step along X of 12.5 mm (beyond one byte of hundredths), then a yaw step of 1 degree.
     const double x = arm->pose()[0];

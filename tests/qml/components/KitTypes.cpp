@@ -2,6 +2,7 @@
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
 #include "MotorTypeHelper.h"
+#include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "FileOper.h"
 #include "TreeModel.h"
@@ -23,6 +24,8 @@ void registerKitTypes(QQmlEngine *engine)
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         // The point-queue dialog beside it keeps its queues in this model.
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        // and plays them through this player.
+        qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         return true;
     }();
     Q_UNUSED(registered);

@@ -112,6 +112,18 @@ TestCase {
         verify(!arm.visible, "no tab shows the arm page")
     }
 
+    // The arm's connection dialog lies on the window overlay and is centred in the window, not
+    // in the page area below the title and tab bars.
+    function test_armConnectionDialogIsCentredInTheWindow() {
+        var dialog = child("wifi_page")
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        compare([dialog.width, dialog.height], [427, 300])
+        compare(dialog.x, Math.round((window.width - dialog.width) / 2))
+        compare(dialog.y, Math.round((window.height - dialog.height) / 2))
+        dialog.close()
+    }
+
     function test_tabIconsFollowTheTheme() {
         var custom = findChild(child("custom_btn"), "tabIcon")
         var motor = findChild(child("motor_btn"), "tabIcon")
