@@ -11,6 +11,8 @@
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
 #include "GamepadListener.h"
+#include "HandDebugAnswers.h"
+#include "HandPageState.h"
 #include "HandSearch.h"
 #include "HumanHelp.h"
 #include "MotorAutoTest.h"
@@ -52,6 +54,8 @@ void registerQmlTypes()
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
         return true;
     }();
     Q_UNUSED(registered);
