@@ -15,6 +15,9 @@
 #include "HandPageState.h"
 #include "HandSearch.h"
 #include "HumanHelp.h"
+#include "HumanJoystick.h"
+#include "HumanoidDiscovery.h"
+#include "LabelSpread.h"
 #include "MotorAutoTest.h"
 #include "MotorOperMng.h"
 #include "MotorSearch.h"
@@ -56,6 +59,9 @@ void registerQmlTypes()
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
+        qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
+        qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         return true;
     }();
     Q_UNUSED(registered);
