@@ -13,8 +13,13 @@
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
 #include "GamepadListener.h"
+#include "HandDebugAnswers.h"
+#include "HandPageState.h"
 #include "HandSearch.h"
 #include "HumanHelp.h"
+#include "HumanJoystick.h"
+#include "HumanoidDiscovery.h"
+#include "LabelSpread.h"
 #include "MotorAutoTest.h"
 #include "MotorOperMng.h"
 #include "MotorSearch.h"
@@ -58,6 +63,11 @@ void registerQmlTypes()
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
+        qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
+        qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
+        qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         return true;
     }();
     Q_UNUSED(registered);

@@ -7,7 +7,7 @@
 #pragma pack(push, 1)
 // Serial parameter block; copied byte for byte into connections, queued calls and MasterConnPara.
 typedef struct tagSerialPortConnPara {
-    char portName[100];  // NUL-terminated UTF-8, at most 99 characters
+    char portName[100];  // NUL-terminated Latin-1, at most 99 characters
     int32_t baudrate;    // bit/s, both directions
     int32_t dataBits;    // 0 = 5 .. 3 = 8; other values leave the port setting unchanged
     int32_t stopBits;    // 0 = one, 1 = one and a half, 2 = two

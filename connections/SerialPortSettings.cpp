@@ -4,8 +4,46 @@
 
 QString serialPortName(const SerialPortConnPara &para)
 {
-    return QString::fromUtf8(para.portName,
-                             static_cast<qsizetype>(strnlen(para.portName, sizeof para.portName)));
+    return QString::fromLatin1(para.portName,
+                               static_cast<qsizetype>(strnlen(para.portName, sizeof para.portName)));
+}
+
+PortNameFit portNameFit(const QString &name, qsizetype fieldBytes, bool utf8)
+{
+    if (name.isEmpty())
+        return PortNameFit::Empty;
+    for (const QChar c : name) {
+        if (c.unicode() > 0xFF || c.unicode() == 0)
+            return PortNameFit::NotLatin1;
+    }
+    const qsizetype bytes = utf8 ? name.toUtf8().size() : name.size();
+    return bytes < fieldBytes ? PortNameFit::Fits : PortNameFit::TooLong;
+}
+
+QString portNameRefusal(const QString &name, PortNameFit fit, qsizetype fieldBytes)
+{
+    switch (fit) {
+    case PortNameFit::Fits:
+        return QString();
+    case PortNameFit::Empty:
+        return QStringLiteral("no port name given");
+    case PortNameFit::TooLong:
+        return QStringLiteral("port name \"%1\" is longer than the %2 bytes its field holds").arg(name).arg(fieldBytes - 1);
+    case PortNameFit::NotLatin1:
+        return QStringLiteral("port name \"%1\" holds characters outside Latin-1").arg(name);
+    }
+    return QString();
+}
+
+PortNameFit storeSerialPortName(SerialPortConnPara &para, const QString &name)
+{
+    const PortNameFit fit = portNameFit(name, sizeof para.portName);
+    if (fit != PortNameFit::Fits)
+        return fit;
+    const QByteArray bytes = name.toLatin1();
+    std::memset(para.portName, 0, sizeof para.portName);
+    std::memcpy(para.portName, bytes.constData(), size_t(bytes.size()));
+    return fit;
 }
 
 void applySerialPortSettings(QSerialPort &port, const SerialPortConnPara &para)

@@ -2,6 +2,7 @@
 #include "ConnectionsLog.h"
 
 #include "MasterUdpConn.h"
+#include "SerialPortSettings.h"
 #include "UdpServer.h"
 #include "coders/UdpAgentCoder.h"
 #include "transport/ErrCode.h"
@@ -252,7 +253,7 @@ bool UdpServerAgent::checkTarget(const MasterConnPara &para, QString &why) const
             why = QStringLiteral("serial port name missing or not terminated");
             return false;
         }
-        const QString port = QString::fromUtf8(name, len);
+        const QString port = serialPortName(para.para.serial);
         const QStringList listed = m_api.serialPortNames ? m_api.serialPortNames() : QStringList();
         if (!listed.contains(port)) {
             why = QStringLiteral("serial port %1 is not a port of this PC").arg(port);
@@ -696,13 +697,30 @@ bool UdpServerAgent::handleSearchHandRequest(const QHostAddress &ip, quint16 por
         qCWarning(lcConnections) << "[handleSearchHandRequest] 未发现可用串口，响应不发送。";
         return false;
     }
+    // A name is sent whole or not at all: a cut name would be offered and then open nothing.
+    QStringList sent;
+    for (const QString &name : names) {
+        const PortNameFit fit = portNameFit(name, agentmsg::kPortNameField, true);
+        if (fit != PortNameFit::Fits) {
+            qCWarning(lcConnections) << "[handleSearchHandRequest] left out of the reply:"
+                                     << portNameRefusal(name, fit, agentmsg::kPortNameField);
+            continue;
+        }
+        if (sent.size() == agentmsg::kMaxPortNames) {
+            qCWarning(lcConnections) << "[handleSearchHandRequest] the reply holds" << agentmsg::kMaxPortNames
+                                     << "ports; left out:" << name;
+            continue;
+        }
+        sent.append(name);
+    }
+    if (sent.isEmpty())
+        return false;
     CtrlMsg msg;
     resetCtrlMsg(msg);
     msg.msgType = AGENT_SEARCH_HAND_RSP;
-    const int count = int(qMin<qsizetype>(names.size(), agentmsg::kMaxPortNames));
-    UdpAgentCoder::setByteAt(msg, agentmsg::kPortCount, uint8_t(count));
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = names.at(i).toUtf8().left(agentmsg::kPortNameField - 1);
+    UdpAgentCoder::setByteAt(msg, agentmsg::kPortCount, uint8_t(sent.size()));
+    for (int i = 0; i < sent.size(); ++i) {
+        const QByteArray name = sent.at(i).toUtf8();
         std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kPortNames + agentmsg::kPortNameField * i), name.constData(),
                     size_t(name.size()));
     }

@@ -8,6 +8,7 @@
 #include "LocalAgentApi.h"
 #include "MmlCmd.h"
 #include "coders/WireMsgTable.h"
+#include "connections/SerialPortSettings.h"
 #include "platform/SerialPortList.h"
 
 #include <QDebug>
@@ -38,10 +39,20 @@ constexpr int kGestures[7][6] = {
 
 } // namespace
 
-void RobotHandOper::copyLatin1(char *field, size_t fieldSize, const QString &text)
+bool RobotHandOper::copyLatin1(char *field, size_t fieldSize, const QString &text)
 {
-    const QByteArray bytes = text.toLatin1().left(int(fieldSize) - 1);
+    if (text.isEmpty())
+        return true;
+    if (::portNameFit(text, qsizetype(fieldSize)) != PortNameFit::Fits)
+        return false;
+    const QByteArray bytes = text.toLatin1();
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+int RobotHandOper::portNameFit(const QString &portName) const
+{
+    return int(::portNameFit(portName, sizeof(SerialPortConnPara::portName)));
 }
 
 RobotHandOper::RobotHandOper(QObject *parent, int linkedPeriodMs, int unlinkedPeriodMs)
@@ -130,7 +141,12 @@ int RobotHandOper::connectHandRS485(QString portName, int baudRate, int dataBit,
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 2;
-    copyLatin1(para.para.serial.portName, sizeof para.para.serial.portName, portName);
+    const PortNameFit fit = storeSerialPortName(para.para.serial, portName);
+    if (fit != PortNameFit::Fits) {
+        qCWarning(lcOperations) << "connectHandRS485 refused:"
+                                << portNameRefusal(portName, fit, sizeof para.para.serial.portName);
+        return kNameRefused;
+    }
     para.para.serial.baudrate = baudRate;
     para.para.serial.dataBits = dataBit;
     para.para.serial.stopBits = stopBit;
@@ -149,13 +165,21 @@ int RobotHandOper::connectTargetHand(QString localaddress, QString targetadress,
     std::memset(&para, 0, sizeof para);
     para.connType = 6;
     para.isAgent = 1;
-    copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress);
-    copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress);
+    if (!copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress)
+        || !copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress)) {
+        qCWarning(lcOperations) << "connectTargetHand refused: an address does not fit its 15 bytes" << targetadress
+                                << localaddress;
+        return kNameRefused;
+    }
     para.agent.tarPort = static_cast<uint16_t>(targetPort);
     para.agent.localPort = static_cast<uint16_t>(localPort);
     para.agent.targetConnType = 2;
     SerialPortConnPara &serial = para.agent.targetPara.serial;
-    copyLatin1(serial.portName, sizeof serial.portName, portName);
+    const PortNameFit fit = storeSerialPortName(serial, portName);
+    if (fit != PortNameFit::Fits) {
+        qCWarning(lcOperations) << "connectTargetHand refused:" << portNameRefusal(portName, fit, sizeof serial.portName);
+        return kNameRefused;
+    }
     serial.baudrate = baudRate;
     serial.dataBits = dataBit;
     serial.stopBits = stopBit;
@@ -225,6 +249,16 @@ void RobotHandOper::decodeDebug(const RobotHandQueryResult &rsp)
 {
     const uint8_t *p = rsp.payload; // p[0] is the finger
     const auto s8 = [p](int at) { return static_cast<char>(static_cast<int8_t>(p[at])); };
+    const auto i16 = [p](int at) { return QVariant(int(wiretable::readI16(p + at))); };
+    const auto u8 = [p](int at) { return QVariant(int(p[at])); };
+    switch (rsp.sub) {
+    case 2: emit sigHandDebugAnswer(p[0], 2, {i16(1), i16(3), i16(5)}); break;
+    case 3: emit sigHandDebugAnswer(p[0], 3, {u8(1)}); break;
+    case 4: emit sigHandDebugAnswer(p[0], 4, {u8(1), u8(2), u8(3)}); break;
+    case 5: emit sigHandDebugAnswer(p[0], 5, {i16(1), u8(3)}); break;
+    case 6: emit sigHandDebugAnswer(p[0], 6, {i16(1), i16(3), u8(5), u8(6), u8(7)}); break;
+    default: break;
+    }
     switch (rsp.sub) {
     case 0:
         emit sigHandFingerStateDebug(p[0], s8(1), s8(2), wiretable::readU16(p + 3), wiretable::readI16(p + 5));
@@ -338,8 +372,12 @@ bool RobotHandOper::searchTargetHand(QString localaddress, QString targetadress,
 {
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
-    copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress);
-    copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress);
+    if (!copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress)
+        || !copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress)) {
+        qCWarning(lcOperations) << "searchTargetHand refused: an address does not fit its 15 bytes" << targetadress
+                                << localaddress;
+        return false;
+    }
     para.agent.tarPort = static_cast<uint16_t>(targetPort);
     para.agent.localPort = static_cast<uint16_t>(localPort);
     return LocalAgent_SearchHand(&para);
@@ -353,7 +391,7 @@ QStringList RobotHandOper::searchTargetHandRes()
         return names;
     const int count = std::clamp(int(result.count), 0, 16); // a copy: the record is packed
     for (int i = 0; i < count; ++i)
-        names << QString::fromLatin1(result.portNames[i], int(qstrnlen(result.portNames[i], 64)));
+        names << QString::fromUtf8(result.portNames[i], int(qstrnlen(result.portNames[i], 64))); // the agent sends UTF-8
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
 
@@ -49,8 +50,11 @@ public:
     int sendCommand(const RobotHandCtrlCmd &cmd);
 
     int connectHand(const MasterConnPara &para);
-    // Text into a fixed record field: Latin-1, cut to leave room for the terminating 0.
-    static void copyLatin1(char *field, size_t fieldSize, const QString &text);
+    // Text into a fixed record field, Latin-1 with its terminating 0; false (field untouched) when
+    // it does not fit whole.
+    static bool copyLatin1(char *field, size_t fieldSize, const QString &text);
+    // What a connect returns for a port name or address that its record cannot carry.
+    static constexpr int kNameRefused = -2;
     int executeCommand(const MmlCmd &cmd);
     // One reply, as the controller's callback hands it over.
     int handleRsp(const RobotHandQueryResult &rsp);
@@ -73,6 +77,9 @@ public:
     Q_INVOKABLE void mulSetTorque(int data1, int data2, int data3, int data4, int data5, int data6);
     Q_INVOKABLE void getHandPos();
     Q_INVOKABLE QStringList searchHand();
+    // Whether a serial port name can be opened as given: 0 it fits, 1 empty, 2 longer than the
+    // record's 99 bytes, 3 not Latin-1 (the PortNameFit values). Names are refused, never cut.
+    Q_INVOKABLE int portNameFit(const QString &portName) const;
     Q_INVOKABLE bool searchTargetHand(QString localaddress, QString targetadress, int targetPort, int localPort);
     Q_INVOKABLE QStringList searchTargetHandRes();
     Q_INVOKABLE void closeSearchHand();
@@ -108,6 +115,9 @@ signals:
     void sigHandFingerCurrentDebug(short protCurrent, char protTime);
     void sigHandFingerWorkEnvDebug(short maxTorque, short minStartForce, char maxTemp, char maxVoltage,
                                    char minVoltage);
+    // Every debug answer of sub-types 2..6 with the finger it names, its values in the order the
+    // hand sends them (position limits: minimum, maximum, corrected), one-byte fields unsigned.
+    void sigHandDebugAnswer(int fingerId, int sub, const QVariantList &values);
 
 private:
     static int ctrlMsgCallback(RobotHandQueryResult *rsp);

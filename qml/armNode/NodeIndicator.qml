@@ -15,6 +15,9 @@ Item {
     property vector3d screenPosition: Qt.vector3d(0, 0, 0)
     property alias label: label.text
     property alias labelback: lab.text
+    // Where a crowded view moves the texts (not the ring) to keep them apart, and the value's width.
+    property real labelOffsetY: 0
+    property real valueWidth: 25
 
     x: screenPosition.x
     y: screenPosition.y
@@ -51,9 +54,10 @@ Item {
     Label {
         id: lab
         objectName: "lab"
-        width: 25
+        width: root.valueWidth
         anchors.right: rect.left
         anchors.verticalCenter: rect.verticalCenter
+        anchors.verticalCenterOffset: root.labelOffsetY
         font.pixelSize: 12 * gConfig.sizeRate
         font.bold: true
         color: gConfig.arm3dRedColor
@@ -65,6 +69,7 @@ Item {
         objectName: "label"
         anchors.right: lab.left
         anchors.verticalCenter: rect.verticalCenter
+        anchors.verticalCenterOffset: root.labelOffsetY
         font.pixelSize: 12 * gConfig.sizeRate
         color: gConfig.arm3dJointColor
         enabled: root.isFocused

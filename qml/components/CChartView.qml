@@ -446,12 +446,12 @@ ChartView {
             Row {
                 spacing: 4
                 Text { text: "X:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { text: String(root.clickedPoint.x); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.x); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
             }
             Row {
                 spacing: 4
                 Text { text: "Y:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { text: String(root.clickedPoint.y); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.y); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
             }
         }
     }

@@ -19,6 +19,7 @@ Button {
     }
     contentItem: Text {
         id: label
+        textFormat: Text.PlainText
         text: qsTr("功能模块")
         width: control.width
         height: control.height

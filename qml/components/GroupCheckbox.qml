@@ -34,6 +34,7 @@ Column {
         height: 18
         Text {
             id: titletext
+            textFormat: Text.PlainText
             width: row_title.width
             height: row_title.height
             text: qsTr("Track 1")
@@ -130,6 +131,7 @@ Column {
             }
             Text {
                 objectName: "caption"
+                textFormat: Text.PlainText
                 width: button.width
                 height: button.height * 0.3
                 text: button.caption

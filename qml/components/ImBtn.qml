@@ -24,6 +24,7 @@ Button {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             width: button.width
             height: 20
             text: qsTr("关节")

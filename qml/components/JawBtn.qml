@@ -20,6 +20,7 @@ Item {
         color: jawBtn.openstate ? gConfig.jawopenback : gConfig.jawcloseback
         Text {
             objectName: "badgeText"
+            textFormat: Text.PlainText
             anchors.fill: parent
             text: jawBtn.openstate ? qsTr("开") : qsTr("合")
             color: jawBtn.openstate ? gConfig.armOpenTxtColor : gConfig.armCloseTxtColor

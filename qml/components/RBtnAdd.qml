@@ -51,6 +51,7 @@ Button {
             Text {
                 id: root_txt
                 objectName: "root_txt"
+                textFormat: Text.PlainText
                 width: btn_add.width - btn_add.height - 15
                 height: btn_add.height
                 text: qsTr("添加点")

@@ -24,6 +24,7 @@ Rectangle {
         Text {
             id: title_tcp
             objectName: "title_tcp"
+            textFormat: Text.PlainText
             width: baseColumn.width
             height: 30
             text: qsTr("TCP")

@@ -31,6 +31,7 @@ Row {
 
     Text {
         id: txtname
+        textFormat: Text.PlainText
         width: control.height * 1.3
         height: control.height
         text: control.autotext ? qsTr("关节") + control.jointid : control.name
@@ -72,6 +73,7 @@ Row {
     Text {
         id: boxtx
         objectName: "boxtx"
+        textFormat: Text.PlainText
         width: control.height * 2.5
         height: control.height
         text: control.boxValue

@@ -33,6 +33,7 @@ Row {
 
     Text {
         id: titleText
+        textFormat: Text.PlainText
         height: row.height
         width: implicitWidth
         font.pixelSize: 12
@@ -46,6 +47,7 @@ Row {
         height: row.height
         Text {
             id: countText
+            textFormat: Text.PlainText
             height: row.height
             visible: row.cntTxtVisible
             text: String(row.cnt)

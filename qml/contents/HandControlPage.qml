@@ -7,35 +7,29 @@ import "../components/hand"
 import "../dialogs/hand"
 import "../UserDef"
 import "../js/PromptDialog.js" as PromptDialog
+import HandPageState 1.0
 
 // The hand page: open and close a hand, gestures, the finger command panel, the per-finger
 // state tiles or the position chart, the 3D hand and the debug dialog. A hand counts as open
-// from its first answer until Close or until its link is lost.
+// from its first answer until Close or until its link is lost (handState, from the link's signal).
 CPage {
     id: page_hand
 
     readonly property int pageMargin: 12
     property int recChartHeight: Math.trunc(230 * gConfig.sizeRate)
     // Waiting for the first answer of a hand whose connect went out.
-    property bool connecting: false
+    readonly property bool connecting: handState.connecting
     // How long a hand may take to answer after an Open.
-    property int connectTimeoutMs: 3000
-    readonly property bool handOpen: btn_close.visible
+    property alias connectTimeoutMs: handState.connectTimeoutMs
+    readonly property bool handOpen: handState.handOpen
     readonly property alias fingerPanel: fingerPanel
     readonly property alias handPos: handPos
 
     function warn(text) {
         PromptDialog.openPrompt(mainWindow, text, "warning")
     }
-    // Close, also on a lost link: the send stops first, so nothing of it reaches the next hand.
     function closeHand() {
-        fingerPanel.stopSending()
-        connecting = false
-        connectWait.stop()
-        btn_search.available = true
-        btn_search.visible = true
-        RobotHand.closeHand()
-        dialogSearchHand.available = true
+        handState.closeHand()
     }
     function gesture(action, v1, v2, v3, v4, v5, v6) {
         RobotHand.execAction(action)
@@ -44,19 +38,21 @@ CPage {
 
     background: Rectangle { color: gConfig.handBackGroundColor }
 
+    HandPageState {
+        id: handState
+        objectName: "handState"
+        hand: RobotHand
+        // Also on a lost link: the send stops first, so nothing of it reaches the next hand.
+        onSigClosing: {
+            fingerPanel.stopSending()
+            dialogSearchHand.available = true
+        }
+        onSigLinkLost: page_hand.warn(qsTr("The hand stopped answering; it is closed"))
+        onSigNoAnswer: page_hand.warn(qsTr("The hand does not answer; check the connection and its settings"))
+    }
+
     Connections {
         target: RobotHand
-        function onSigConnectStateChg(ctrlId, state) {
-            if (state && page_hand.connecting) {
-                page_hand.connecting = false
-                connectWait.stop()
-                btn_search.available = true
-                btn_search.visible = false
-            } else if (!state && btn_close.visible) {
-                page_hand.closeHand()
-                page_hand.warn(qsTr("The hand stopped answering; it is closed"))
-            }
-        }
         function onSigHandFingerStateDebug(fingerId, voltage, temperature, load, location) {
             var tile = [null, finger_panel1, finger_panel2, finger_panel3, finger_panel4, finger_panel5,
                         finger_panel6][Math.trunc(fingerId)]
@@ -78,17 +74,6 @@ CPage {
         }
     }
 
-    Timer {
-        id: connectWait
-        interval: page_hand.connectTimeoutMs
-        onTriggered: {
-            if (!page_hand.connecting)
-                return
-            page_hand.closeHand()
-            page_hand.warn(qsTr("The hand does not answer; check the connection and its settings"))
-        }
-    }
-
     Item {
         id: handPos
         objectName: "handPos"
@@ -107,9 +92,7 @@ CPage {
         handObj: RobotHand
         onOpenClicked: {
             dialogSearchHand.close()
-            page_hand.connecting = true
-            btn_search.available = false
-            connectWait.restart()
+            handState.openStarted()
         }
     }
 
@@ -135,11 +118,11 @@ CPage {
             rowHead.count += 1
             var id = dialogHandDebug.fingerID
             switch (rowHead.count) {
-            case 1: dialogHandDebug.requested("pos"); RobotHand.debugGetPos(id); break
-            case 2: dialogHandDebug.requested("uninstall"); RobotHand.debugGetUnistall(id); break
-            case 3: dialogHandDebug.requested("torque"); RobotHand.debugGetTorque(id); break
-            case 4: dialogHandDebug.requested("current"); RobotHand.debugGetCurrent(id); break
-            case 5: dialogHandDebug.requested("work"); RobotHand.debugGetWorkEnv(id); break
+            case 1: RobotHand.debugGetPos(id); break
+            case 2: RobotHand.debugGetUnistall(id); break
+            case 3: RobotHand.debugGetTorque(id); break
+            case 4: RobotHand.debugGetCurrent(id); break
+            case 5: RobotHand.debugGetWorkEnv(id); break
             default:
                 rowHead.count = 0
                 stop()
@@ -190,7 +173,7 @@ CPage {
                 HandView {
                     id: node_3d
                     objectName: "node_3d"
-                    property bool isOn: btn_close.visible
+                    property bool isOn: handState.handOpen
                     width: parent.width
                     height: parent.height
                     anchors.verticalCenter: parent.verticalCenter
@@ -213,6 +196,8 @@ CPage {
                     HandButton {
                         id: btn_search
                         objectName: "btn_search"
+                        visible: !handState.handOpen
+                        available: !handState.connecting
                         width: rec_left_up.prebtnWidth
                         height: rec_left_up.prebtnHeight
                         text: qsTr("Search")
@@ -548,7 +533,7 @@ CPage {
                 id: fingerPanel
                 objectName: "fingerPanel"
                 anchors.fill: parent
-                canHand: btn_close.visible && !dialogSearchHand.debugable
+                canHand: handState.handOpen && !dialogSearchHand.debugable
             }
         }
     }

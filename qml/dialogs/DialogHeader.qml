@@ -78,6 +78,7 @@ Rectangle {
         width: header.height
         height: header.height
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: parent.glyph
             font.pixelSize: 20

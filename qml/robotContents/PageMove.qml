@@ -6,6 +6,7 @@ import "../components"
 import "../components/basic"
 import "../dialogs/robot"
 import "robot"
+import HumanJoystick 1.0
 
 // The humanoid's control panel over its 3D view: emergency stop, three mode buttons, two
 // joysticks, the link button and two log panes. Every command goes out over the page's socket.
@@ -58,42 +59,30 @@ CPage {
         return true
     }
 
-    // The left joystick's velocity for a pointer at (px, py) in its round area of width w, with a
-    // knob of kh high: {x, y} the linear velocity and {kx, ky} the knob's place in its row. Beyond
-    // the radius the knob stays on the circle and the velocity keeps its direction.
-    function leftStick(px, py, w, kw, kh) {
-        var r = w / 2
-        var ay = r - px
-        var ax = 1.5 * kh - py
-        var d = HumanHelp.disPoint(0, 0, ax, ay)
-        if (d > r) {
-            var len = Math.sqrt(ax * ax + ay * ay)
-            ax = ax * r / len
-            ay = ay * r / len
-        }
-        var nx = Math.max(-2, Math.min(2, ax * 2 * 0.01))
-        var ny = Math.max(-1.5, Math.min(1.5, ay * 1.5 * 0.01))
-        if (Math.abs(nx) < 0.15 && Math.abs(ny) < 0.15) {
-            nx = 0
-            ny = 0
-        }
-        return { x: nx, y: ny, kx: (w - kw) / 2 - ay, ky: -ax }
+    // Ends a joystick's drag: a running one centres its knob and sends its zero text, logged in
+    // the stick's own pane.
+    function endDrag(stick) {
+        var text = stick.end()
+        if (text !== "")
+            sendLogged(stick === leftStick, text)
     }
-
-    // The right joystick's turn for a pointer at (px, py): {z, kx, ky}; no dead zone, right of the
-    // centre turns negative.
-    function rightStick(px, py, w, kw, kh) {
-        var r = w / 2
-        var az = px - r
-        var ay = 1.5 * kh - py
-        var d = HumanHelp.disPoint(0, 0, az, ay)
-        if (d > r) {
-            var len = Math.sqrt(az * az + ay * ay)
-            az = az * r / len
-            ay = ay * r / len
-        }
-        var nz = -Math.max(-2, Math.min(2, az * 2 * 0.01))
-        return { z: nz === 0 ? 0 : nz, kx: (w - kw) / 2 + az, ky: -ay }
+    function endDrags() {
+        endDrag(leftStick)
+        endDrag(rightStick)
+    }
+    // Whether an area's point (x, y) lies inside the window: a pointer that leaves the window
+    // ends the drag.
+    function insideWindow(area, x, y) {
+        var w = area.Window.window
+        if (!w)
+            return true
+        var p = area.mapToItem(null, x, y)
+        return p.x >= 0 && p.y >= 0 && p.x < w.width && p.y < w.height
+    }
+    function stickMoved(stick, area, x, y, left) {
+        var text = stick.move(x, y, insideWindow(area, x, y))
+        if (text !== "")
+            sendLogged(left, text)
     }
 
     width: 1280
@@ -106,6 +95,28 @@ CPage {
 
     background: Rectangle {
         color: gConfig.armBackgroundColor
+    }
+
+    HumanJoystick {
+        id: leftStick
+        size: leftaera.width
+        knobWidth: btn_center1.width
+        knobHeight: btn_center1.height
+    }
+    HumanJoystick {
+        id: rightStick
+        turn: true
+        size: element.width
+        knobWidth: btn_center.width
+        knobHeight: btn_center.height
+    }
+    // Focus lost, the window or the page hidden: no drag outlives them.
+    onVisibleChanged: if (!visible) page.endDrags()
+    Connections {
+        target: page.Window.window
+        function onActiveChanged() { if (!page.Window.window.active) page.endDrags() }
+        function onVisibleChanged() { if (!page.Window.window.visible) page.endDrags() }
+        function onVisibilityChanged() { if (page.Window.window.visibility === Window.Minimized) page.endDrags() }
     }
 
 
@@ -319,18 +330,12 @@ CPage {
                                     anchors.fill: parent
                                     // The camera's drag handler would take the drag over.
                                     preventStealing: true
+                                    onPressed: leftStick.press()
                                     onPositionChanged: function (mouse) {
-                                        var s = page.leftStick(mouse.x, mouse.y, leftaera.width, btn_center1.width,
-                                                               btn_center1.height)
-                                        btn_center1.x = s.kx
-                                        btn_center1.y = s.ky
-                                        page.sendLogged(true, HumanHelp.sendControlMessage(s.x.toFixed(3), s.y.toFixed(3), 0))
+                                        page.stickMoved(leftStick, mouse_left, mouse.x, mouse.y, true)
                                     }
-                                    onReleased: {
-                                        btn_center1.x = (leftaera.width - btn_center1.width) / 2
-                                        btn_center1.y = 0
-                                        page.sendLogged(true, HumanHelp.sendControlMessage("0.000", "0.000", 0))
-                                    }
+                                    onReleased: page.endDrag(leftStick)
+                                    onCanceled: page.endDrag(leftStick)
                                 }
                                 Column {
                                     width: leftaera.width
@@ -348,7 +353,8 @@ CPage {
                                         Image {
                                             id: btn_center1
                                             objectName: "btn_center1"
-                                            y: 0
+                                            x: leftStick.knobX
+                                            y: leftStick.knobY
                                             width: imcri.moveBtnwidth
                                             height: imcri.moveBtnheight
                                             source: gConfig.robotMovepng
@@ -383,7 +389,7 @@ CPage {
                                 MultiPointTouchArea {
                                     id: mouseright
                                     objectName: "mouseright"
-                                    property bool holdFlag: false
+                                    readonly property bool holdFlag: rightStick.held
                                     anchors.fill: parent
                                     minimumTouchPoints: 1
                                     maximumTouchPoints: 3
@@ -391,20 +397,13 @@ CPage {
                                     touchPoints: [
                                         TouchPoint { id: tp }
                                     ]
-                                    onUpdated: {
-                                        holdFlag = true
-                                        var s = page.rightStick(tp.x, tp.y, element.width, btn_center.width,
-                                                                btn_center.height)
-                                        btn_center.x = s.kx
-                                        btn_center.y = s.ky
-                                        page.sendLogged(false, HumanHelp.sendControlMessage(0, 0, s.z.toFixed(3)))
-                                    }
-                                    onReleased: {
-                                        btn_center.x = (element.width - btn_center.width) / 2
-                                        btn_center.y = 0
-                                        page.sendLogged(false, HumanHelp.sendControlMessage(0, 0, "0.000"))
-                                        holdFlag = false
-                                    }
+                                    // The camera's drag handler would take the drag over and
+                                    // leave this area without its release.
+                                    onGestureStarted: function (gesture) { gesture.grab() }
+                                    onPressed: rightStick.press()
+                                    onUpdated: page.stickMoved(rightStick, mouseright, tp.x, tp.y, false)
+                                    onReleased: page.endDrag(rightStick)
+                                    onCanceled: page.endDrag(rightStick)
                                 }
                                 Column {
                                     width: element.width
@@ -422,7 +421,8 @@ CPage {
                                         Image {
                                             id: btn_center
                                             objectName: "btn_center"
-                                            y: 0
+                                            x: rightStick.knobX
+                                            y: rightStick.knobY
                                             width: imc.moveBtnwidth
                                             height: imc.moveBtnheight
                                             source: gConfig.robotMovepng

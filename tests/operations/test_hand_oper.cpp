@@ -3,17 +3,23 @@
 #include "CtrlIdOperMap.h"
 #include "HandApi.h"
 #include "HandCmdParser.h"
+#include "HandDebugAnswers.h"
 #include "HandOperMng.h"
+#include "HandPageState.h"
 #include "HandQueryObject.h"
+#include "LocalAgentApi.h"
 #include "MmlCmd.h"
 #include "RobotHandOper.h"
 #include "SimHandCanNode.h"
 #include "SimHandSerial.h"
 #include "TestWait.h"
 #include "coders/WireMsgTable.h"
+#include "connections/SerialPortSettings.h"
+#include "connections/UdpServerAgent.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUdpSocket>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,7 +109,7 @@ TEST_F(HandOperTest, ConnectionRecordsAreByteExactForCanRs485AndTheAgent)
 
     RobotHandOper serial;
     serial.createController();
-    const QString longName = QString(120, 'p');
+    const QString longName = QString(99, 'p');
     serial.connectHandRS485(longName, 115200, 8, 1, true);
     Image rs485;
     rs485.u8(0, 2).text(1, QByteArray(99, 'p').constData()).i32(101, 115200).i32(105, 8).i32(109, 1).i32(113, 1).i32(271, 6);
@@ -555,6 +561,176 @@ TEST_F(HandOnPty, ARemovedHandReportsNothingMore)
 } // namespace
 
 namespace {
+
+using zem::test::waitUntil;
+
+// The open state comes from the link's signal alone: a hand that answers opens the page, a lost
+// link closes it (the send stops first), a silent hand is given up after the wait.
+TEST_F(HandOperTest, TheOpenStateFollowsTheLinkSignal)
+{
+    SimHandSerial sim;
+    ASSERT_TRUE(sim.isOpen());
+    RobotHandOper hand(nullptr, 100, 50);
+    HandPageState state;
+    state.setHand(&hand);
+    state.setConnectTimeoutMs(1500);
+    QSignalSpy closing(&state, &HandPageState::sigClosing);
+    QSignalSpy lost(&state, &HandPageState::sigLinkLost);
+    QSignalSpy noAnswer(&state, &HandPageState::sigNoAnswer);
+
+    ASSERT_GE(hand.createController(), 0);
+    ASSERT_EQ(hand.connectHandRS485(sim.portPath(), 115200, 8, 1, false), 0);
+    state.openStarted();
+    EXPECT_TRUE(state.connecting());
+    EXPECT_FALSE(state.handOpen());
+    ASSERT_TRUE(waitUntil([&] { return state.handOpen(); }, 3000));
+    EXPECT_FALSE(state.connecting());
+
+    sim.hand().setAnswering(false);
+    ASSERT_TRUE(waitUntil([&] { return !state.handOpen(); }, 3000));
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(closing.count(), 1);
+    EXPECT_LT(hand.ctrlId(), 0) << "the hand was closed with its link";
+
+    // An Open whose hand never answers.
+    ASSERT_GE(hand.createController(), 0);
+    ASSERT_EQ(hand.connectHandRS485(sim.portPath(), 115200, 8, 1, false), 0);
+    state.openStarted();
+    ASSERT_TRUE(waitUntil([&] { return noAnswer.count() == 1; }, 3000));
+    EXPECT_FALSE(state.handOpen());
+    EXPECT_FALSE(state.connecting());
+    EXPECT_EQ(lost.count(), 1);
+
+    // Closing by the user reports no loss.
+    sim.hand().setAnswering(true);
+    ASSERT_GE(hand.createController(), 0);
+    ASSERT_EQ(hand.connectHandRS485(sim.portPath(), 115200, 8, 1, false), 0);
+    state.openStarted();
+    ASSERT_TRUE(waitUntil([&] { return state.handOpen(); }, 3000));
+    state.closeHand();
+    EXPECT_FALSE(state.handOpen());
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(closing.count(), 3);
+}
+
+// Answers are matched by the finger they name and by group; bytes are unsigned.
+TEST_F(HandOperTest, DebugAnswersCountOnlyForTheFingerTheyName)
+{
+    RobotHandOper hand;
+    HandDebugAnswers answers;
+    answers.setHand(&hand);
+    QSignalSpy shown(&answers, &HandDebugAnswers::sigAnswer);
+
+    answers.setFingerID(3);
+    hand.handleRsp(debugReply(2, {1, 10, 0, 0xFF, 0x0F, 0xEC, 0xFF})); // a late answer for finger 1
+    EXPECT_FALSE(answers.posRead());
+    EXPECT_TRUE(answers.values("pos").isEmpty());
+    EXPECT_EQ(shown.count(), 0);
+
+    struct Case {
+        uint8_t sub;
+        std::initializer_list<uint8_t> bytes;
+        const char *group;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {2, {3, 10, 0, 0xFF, 0x0F, 0xEC, 0xFF}, "pos", {10, 4095, -20}},
+        {3, {3, 0xC8}, "uninstall", {200}},
+        {4, {3, 0xFF, 5, 0x80}, "torque", {255, 5, 128}},
+        {5, {3, 0x18, 0xFC, 0xF0}, "current", {-1000, 240}},
+        {6, {3, 0x00, 0x80, 0xFF, 0x7F, 0x9C, 0xC8, 0xFF}, "work", {-32768, 32767, 156, 200, 255}},
+    };
+    for (const Case &c : cases) {
+        hand.handleRsp(debugReply(c.sub, c.bytes));
+        EXPECT_TRUE(answers.isRead(c.group)) << c.group;
+        EXPECT_EQ(answers.values(c.group), c.values) << c.group;
+    }
+    EXPECT_TRUE(answers.workRead() && answers.posRead() && answers.torqueRead() && answers.currentRead()
+                && answers.uninstallRead());
+
+    // Another finger's answer of a group already read leaves it as it was.
+    hand.handleRsp(debugReply(4, {1, 1, 1, 1}));
+    EXPECT_EQ(answers.values("torque"), (QVariantList{255, 5, 128}));
+
+    // A change of finger forgets everything until it is read again.
+    QSignalSpy forgotten(&answers, &HandDebugAnswers::sigForgotten);
+    answers.setFingerID(1);
+    EXPECT_EQ(forgotten.count(), 1);
+    EXPECT_FALSE(answers.posRead() || answers.workRead() || answers.torqueRead());
+    hand.handleRsp(debugReply(4, {1, 1, 2, 3}));
+    EXPECT_EQ(answers.values("torque"), (QVariantList{1, 2, 3}));
+}
+
+// A port name is refused whole, with its reason, never cut; the record keeps the rest at 0.
+TEST_F(HandOperTest, PortNamesThatDoNotFitAreRefusedNotCut)
+{
+    const QString byId = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    struct Case {
+        QString name;
+        int fit;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/dev/ttyUSB0"), 0},
+        {byId, 0},
+        {QString(99, 'p'), 0},
+        {QString(), 1},
+        {QString(100, 'p'), 2},
+        {QStringLiteral("/dev/ttyÜSB0"), 0},
+        {QStringLiteral("/dev/串口0"), 3},
+    };
+    RobotHandOper hand;
+    for (const Case &c : cases) {
+        EXPECT_EQ(hand.portNameFit(c.name), c.fit) << c.name.toStdString();
+        ASSERT_GE(hand.createController(), 0);
+        const int result = hand.connectHandRS485(c.name, 115200, 8, 1, false);
+        if (c.fit != 0) {
+            EXPECT_EQ(result, RobotHandOper::kNameRefused) << c.name.toStdString();
+        } else {
+            // The name is stored whole (the port need not exist for the record to be kept).
+            EXPECT_EQ(serialPortName(hand.connPara().para.serial), c.name);
+        }
+        const int agent = hand.connectTargetHand("127.0.0.1", "127.0.0.1", 1, 2, hand.ctrlId(), c.name, 115200, 3,
+                                                 0, false);
+        if (c.fit != 0) {
+            EXPECT_EQ(agent, RobotHandOper::kNameRefused) << c.name.toStdString();
+        } else {
+            EXPECT_EQ(serialPortName(hand.connPara().agent.targetPara.serial), c.name);
+        }
+        hand.closeHand();
+    }
+}
+
+// The agent lists only names that its 32-byte reply fields carry whole; a longer name or one
+// outside Latin-1 is left out with a warning rather than sent cut. The client reads UTF-8.
+TEST_F(HandOperTest, TheAgentsPortListLeavesOutNamesItCannotCarryWhole)
+{
+    const QStringList ports{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyÄ1"),
+                            QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"),
+                            QStringLiteral("/dev/串口0"), QString(31, 'x')};
+    AgentDeviceApi api = localAgentDefaultDeviceApi();
+    api.serialPortNames = [ports] { return ports; };
+    setLocalAgentDeviceApi(api);
+    LocalAgentServerAddr addr{};
+    std::strcpy(addr.ip, "127.0.0.1");
+    ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+    const uint16_t serverPort = LocalAgent_Server()->boundPort();
+
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+    const int localPort = probe.localPort();
+    probe.close();
+
+    RobotHandOper hand;
+    ASSERT_TRUE(hand.searchTargetHand("127.0.0.1", "127.0.0.1", serverPort, localPort));
+    QStringList names;
+    EXPECT_TRUE(waitUntil([&] { return !(names = hand.searchTargetHandRes()).isEmpty(); }, 3000));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyÄ1"), QString(31, 'x')}));
+    hand.closeSearchHand();
+
+    LocalAgent_ServerDis();
+    waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000);
+    setLocalAgentDeviceApi(localAgentDefaultDeviceApi());
+}
 
 TEST(HandQueryObject, SendsMaxCountPlusOneTimesThenTimesOut)
 {

@@ -19,6 +19,7 @@ CButton {
             height: parent.height * 0.75
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             height: parent.height * 0.25
             text: qsTr("play")

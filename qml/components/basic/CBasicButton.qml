@@ -18,6 +18,7 @@ Button {
 
     contentItem: Text {
         id: caption
+        textFormat: Text.PlainText
         text: control.text
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter

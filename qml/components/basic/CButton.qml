@@ -27,6 +27,7 @@ Button {
     text: "Button"
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

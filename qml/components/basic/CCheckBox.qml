@@ -16,6 +16,7 @@ CheckBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: gConfig.contentDefaultTextColor

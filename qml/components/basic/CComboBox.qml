@@ -56,6 +56,7 @@ ComboBox {
 
     contentItem: Text {
         id: control_txt
+        textFormat: Text.PlainText
         leftPadding: 12
         rightPadding: 12
         topPadding: 5
@@ -76,6 +77,7 @@ ComboBox {
         highlighted: control.highlightedIndex === index
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: {
                 var entry = control.listmodelFlag ? modelData : model
                 return entry && entry.key !== undefined && entry.key !== null ? entry.key : ""
@@ -104,6 +106,7 @@ ComboBox {
 
         Text {
             objectName: "deleteMark"
+            textFormat: Text.PlainText
             text: "x"
             color: "#80ff5d5d"
             font.pixelSize: 14

@@ -30,6 +30,7 @@ Button {
         }
         Text {
             id: caption
+            textFormat: Text.PlainText
             x: 29
             y: 1
             width: content.width - 20 - 13 - 9

@@ -14,6 +14,7 @@ RadioButton {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.enabled ? gConfig.contentDefaultTextColor : gConfig.contentUnenabledTextColor

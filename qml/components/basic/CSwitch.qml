@@ -36,6 +36,7 @@ Switch {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: gConfig.contentDefaultTextColor

@@ -15,6 +15,7 @@ TabButton {
     height: parent ? parent.height : implicitHeight
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -3,6 +3,7 @@ import QtQuick
 // Text whose size and weight follow a font type of the theme (DesignCode.FontType).
 Text {
     id: control
+    textFormat: Text.PlainText
 
     // -1: no type; 0 Title, 1 SmallTitle, 2 Content, 3 About
     property int type: -1

@@ -108,6 +108,7 @@ TreeView {
         Text {
             id: indicator
             objectName: "indicator"
+            textFormat: Text.PlainText
             text: "▶"
             width: 18
             height: 18
@@ -160,6 +161,7 @@ TreeView {
                 width: 2.5 * treeView.paramWidth
                 height: treeView.paramHeight
                 Label {
+                    textFormat: Text.PlainText
                     width: treeView.paramWidth
                     height: treeView.paramHeight
                     text: delegateRoot.model.display + ":"
@@ -212,6 +214,7 @@ TreeView {
         Label {
             id: label
             objectName: "label"
+            textFormat: Text.PlainText
             visible: delegateRoot.nodeType !== "checkbox" && !delegateRoot.isParam
             x: delegateRoot.checkX
             anchors.verticalCenter: parent.verticalCenter

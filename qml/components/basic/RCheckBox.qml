@@ -13,6 +13,7 @@ CheckBox {
     Text {
         id: root_txt
         objectName: "root_txt"
+        textFormat: Text.PlainText
         x: 2
         width: checkcontrol.width
         height: checkcontrol.height

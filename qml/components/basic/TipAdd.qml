@@ -44,6 +44,7 @@ Rectangle {
         Text {
             id: root_txt
             objectName: "root_txt"
+            textFormat: Text.PlainText
             width: 100
             height: tipAdd.height - 8
             text: tipAdd.handTxt
@@ -58,6 +59,7 @@ Rectangle {
         }
         Text {
             id: ms_txt
+            textFormat: Text.PlainText
             y: 4
             width: 50
             height: tipAdd.height - 16

@@ -84,6 +84,7 @@ Rectangle {
         width: 14
         height: 24
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -parent.raised
             text: parent.glyph

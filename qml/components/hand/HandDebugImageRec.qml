@@ -35,6 +35,7 @@ Rectangle {
     }
     Text {
         objectName: "tileTitle"
+        textFormat: Text.PlainText
         anchors.left: icon.right
         anchors.leftMargin: root.recMargin
         anchors.top: icon.top
@@ -44,6 +45,7 @@ Rectangle {
     }
     Text {
         objectName: "tileValue"
+        textFormat: Text.PlainText
         anchors.left: icon.right
         anchors.leftMargin: root.recMargin
         anchors.bottom: icon.bottom

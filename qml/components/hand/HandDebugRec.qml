@@ -34,6 +34,7 @@ Rectangle {
     Text {
         id: title
         objectName: "rowTitle"
+        textFormat: Text.PlainText
         x: root.recMargin
         y: root.recMargin
         text: qsTr("text")
@@ -43,6 +44,7 @@ Rectangle {
     Text {
         id: received
         objectName: "receivedValue"
+        textFormat: Text.PlainText
         x: root.recMargin
         anchors.verticalCenter: spin.verticalCenter
         text: "0"

@@ -63,6 +63,7 @@ Item {
             color: "transparent"
             Text {
                 id: tittle
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Joint Operation")
@@ -183,6 +184,7 @@ Item {
                 checkWidth: 21 * gConfig.sizeRate
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Continuous Send")
                 font.pixelSize: 12 * gConfig.sizeRate

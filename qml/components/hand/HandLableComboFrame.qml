@@ -29,6 +29,7 @@ Item {
         Text {
             id: titleText
             objectName: "frameTitle"
+            textFormat: Text.PlainText
             width: root.titleWidth
             text: root.title
             color: root.titleColor

@@ -25,6 +25,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width - parent.leftPadding
             horizontalAlignment: Text.AlignHCenter
             text: root.textTitle

@@ -31,6 +31,7 @@ Grid {
         Text {
             id: cellLabel
             objectName: "cellLabel"
+            textFormat: Text.PlainText
             font.pixelSize: 12
             color: gConfig.handTextColor
         }

@@ -57,6 +57,7 @@ Column {
 
         Text {
             objectName: "browseLink"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 10
             height: parent.height

@@ -44,6 +44,7 @@ ComboBox {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 2 * 10 + image.width
         rightPadding: 12
         topPadding: 5
@@ -64,6 +65,7 @@ ComboBox {
         property string imageOff: model.imageOff
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: model.key
             leftPadding: 3 + image.width
             font.pixelSize: 12

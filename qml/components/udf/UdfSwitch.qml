@@ -70,6 +70,7 @@ Rectangle {
                     height: recSwitch.itemHeight
                     color: "transparent"
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: row.shown
                         font.pixelSize: recSwitch.textSize

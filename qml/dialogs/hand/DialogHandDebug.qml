@@ -2,45 +2,44 @@ import QtQuick
 import QtQuick.Controls
 import "../../components/basic/hand"
 import "../../components/hand"
+import HandDebugAnswers 1.0
 
 // Reads and rewrites one finger's parameters, switches its EEPROM writing and the hand's power.
-// The opener asks for the five groups and notes each request with requested(); since answers
-// carry no finger number, an answer counts only for the finger its request was made for, and a
-// card's Send waits until the card has been read for the chosen finger.
+// The opener asks for the five groups; answers come through `answers`, which takes an answer
+// only when it names the chosen finger, so a card's Send waits until the card has been read for
+// that finger. One-byte values are shown unsigned.
 Dialog {
     id: root
 
     property int fingerID: 1
     property color backgroundColor: gConfig.handDialogbackgroundColor
     property bool editable: false
-    // The finger each group was last requested for, by group name.
-    property var requestedFinger: ({})
-    property bool workRead: false
-    property bool posRead: false
-    property bool torqueRead: false
-    property bool currentRead: false
-    property bool uninstallRead: false
+    readonly property alias workRead: answers.workRead
+    readonly property alias posRead: answers.posRead
+    readonly property alias torqueRead: answers.torqueRead
+    readonly property alias currentRead: answers.currentRead
+    readonly property alias uninstallRead: answers.uninstallRead
+    readonly property alias answers: answers
     readonly property int byteMax: 255
 
-    function requested(group) {
-        var next = Object.assign({}, root.requestedFinger)
-        next[group] = root.fingerID
-        root.requestedFinger = next
-    }
-    function answerFits(group) { return root.requestedFinger[group] === root.fingerID }
-
-    function forgetFinger() {
-        root.requestedFinger = ({})
-        root.workRead = false
-        root.posRead = false
-        root.torqueRead = false
-        root.currentRead = false
-        root.uninstallRead = false
-        frame_one.resetRows()
-        frame_two.resetRows()
-        frame_three.resetRows()
-        frame_four.resetRows()
-        frame_five.resetRows()
+    HandDebugAnswers {
+        id: answers
+        hand: typeof RobotHand !== "undefined" ? RobotHand : null
+        fingerID: root.fingerID
+        onSigForgotten: {
+            frame_one.resetRows()
+            frame_two.resetRows()
+            frame_three.resetRows()
+            frame_four.resetRows()
+            frame_five.resetRows()
+        }
+        onSigAnswer: function (group) {
+            var card = { work: frame_one, pos: frame_two, torque: frame_three, current: frame_four,
+                         uninstall: frame_five }[group]
+            var v = answers.values(group)
+            for (var i = 0; i < v.length; ++i)
+                card["textValue" + (i + 1)] = String(v[i])
+        }
     }
 
     title: qsTr("Debug")
@@ -66,49 +65,6 @@ Dialog {
         onMoveY: function (value) { root.y += value }
     }
 
-    Connections {
-        target: typeof RobotHand !== "undefined" ? RobotHand : null
-        function onSigHandFingerWorkEnvDebug(maxTorque, minStartForce, maxTemp, maxVoltage, minVoltage) {
-            if (!root.answerFits("work"))
-                return
-            frame_one.textValue1 = String(maxTorque)
-            frame_one.textValue2 = String(minStartForce)
-            frame_one.textValue3 = String(maxTemp)
-            frame_one.textValue4 = String(maxVoltage)
-            frame_one.textValue5 = String(minVoltage)
-            root.workRead = true
-        }
-        function onSigHandFingerPosDebug(maxPos, minPos, correctedPos) {
-            if (!root.answerFits("pos"))
-                return
-            frame_two.textValue1 = String(minPos)
-            frame_two.textValue2 = String(maxPos)
-            frame_two.textValue3 = String(correctedPos)
-            root.posRead = true
-        }
-        function onSigHandFingerTorqueDebug(protTorque, protTime, overloadTorque) {
-            if (!root.answerFits("torque"))
-                return
-            frame_three.textValue1 = String(protTorque)
-            frame_three.textValue2 = String(protTime)
-            frame_three.textValue3 = String(overloadTorque)
-            root.torqueRead = true
-        }
-        function onSigHandFingerCurrentDebug(protCurrent, protTime) {
-            if (!root.answerFits("current"))
-                return
-            frame_four.textValue1 = String(protCurrent)
-            frame_four.textValue2 = String(protTime)
-            root.currentRead = true
-        }
-        function onSigHandFingerUnistallDebug(val) {
-            if (!root.answerFits("uninstall"))
-                return
-            frame_five.textValue1 = String(val)
-            root.uninstallRead = true
-        }
-    }
-
     contentItem: Item {
         HandSwitch {
             id: fingerSwitch
@@ -129,12 +85,7 @@ Dialog {
                 setText(4, qsTr("Thumbup"))
                 setText(5, qsTr("Thumbdown"))
             }
-            onIndexChanged: {
-                if (root.fingerID === index + 1)
-                    return
-                root.fingerID = index + 1
-                root.forgetFinger()
-            }
+            onIndexChanged: root.fingerID = index + 1
         }
 
         Row {

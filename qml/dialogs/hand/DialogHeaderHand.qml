@@ -45,6 +45,7 @@ Rectangle {
         height: header.height
         anchors.right: parent.right
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "\u00D7"
             font.pixelSize: 22

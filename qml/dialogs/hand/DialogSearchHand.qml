@@ -91,10 +91,23 @@ Dialog {
             framePort.currentIndex = 0
     }
 
+    // A port name the connection record cannot carry whole is refused here, never cut.
+    function portNameRefused(port) {
+        switch (handObj.portNameFit(port)) {
+        case 0: return false
+        case 1: warn(qsTr("No port is chosen; search again")); break
+        case 2: warn(qsTr("The port name %1 is longer than 99 bytes and cannot be opened").arg(port)); break
+        default: warn(qsTr("The port name %1 holds characters outside Latin-1 and cannot be opened").arg(port))
+        }
+        return true
+    }
+
     function openRs485() {
         if (stopBitsRefused())
             return
         var port = framePort.getValue()
+        if (portNameRefused(String(port)))
+            return
         var ctrlId = handObj.createController()
         var result
         if (portsAreRemote) {

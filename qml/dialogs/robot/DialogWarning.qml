@@ -89,6 +89,7 @@ Rectangle {
         Text {
             id: secondsNote
             objectName: "secondsNote"
+            textFormat: Text.PlainText
             y: 4
             width: 50
             height: toast.height - 16

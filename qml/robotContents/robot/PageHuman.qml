@@ -3,6 +3,7 @@ import QtQuick3D
 import QtQuick3D.Helpers
 import "../robot1"
 import "../../armNode"
+import LabelSpread 1.0
 
 // The live 3D picture of the humanoid: the model posed from 16 joint angles in radians, a label
 // with the angle in degrees at every driven joint, and a free camera on the keys and left mouse.
@@ -26,6 +27,13 @@ View3D {
     property double rarotation1: 0
     property double rarotation2: 0
     property double sizeJoint: 20
+    // Joints that stand close together on the screen (the hips, the ankles) keep their labels
+    // apart: each label's offset below its ring, in the order of `labelNodes`.
+    readonly property var labelNodes: [llnode1, llnode2, llnode3, llnode4, llnode5, llnode6, ranode1, ranode2, lanode1, lanode2, rlnode1, rlnode2, rlnode3, rlnode4, rlnode5, rlnode6]
+    readonly property real labelHeight: 16 * gConfig.sizeRate
+    readonly property real labelWidth: 90 * gConfig.sizeRate
+    readonly property var labelOffsets: labelSpread.spread(labelNodes.map(function (n) { return n.screenPosition }),
+                                                           labelWidth, labelHeight)
 
     function degrees(rad) { return rad * 180 / Math.PI }
     function label(rad) { return degrees(rad).toFixed(2) }
@@ -167,6 +175,8 @@ View3D {
         quadraticFade: 0
     }
 
+    LabelSpread { id: labelSpread }
+
     WasdController {
         id: wasd_control
         objectName: "wasd_control"
@@ -179,6 +189,8 @@ View3D {
         id: llnode1
         objectName: "llnode1"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[0] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll1_position
         label: qsTr("l1:")
         labelback: v3d.label(v3d.llrotation1)
@@ -188,6 +200,8 @@ View3D {
         id: llnode2
         objectName: "llnode2"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[1] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll2_position
         label: qsTr("l2:")
         labelback: v3d.label(v3d.llrotation2)
@@ -197,6 +211,8 @@ View3D {
         id: llnode3
         objectName: "llnode3"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[2] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll3_position
         label: qsTr("l3:")
         labelback: v3d.label(v3d.llrotation3)
@@ -206,6 +222,8 @@ View3D {
         id: llnode4
         objectName: "llnode4"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[3] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll4_position
         label: qsTr("l4:")
         labelback: v3d.label(v3d.llrotation4)
@@ -215,6 +233,8 @@ View3D {
         id: llnode5
         objectName: "llnode5"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[4] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll5_position
         label: qsTr("l5:")
         labelback: v3d.label(v3d.llrotation5)
@@ -224,6 +244,8 @@ View3D {
         id: llnode6
         objectName: "llnode6"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[5] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll6_position
         label: qsTr("l6:")
         labelback: v3d.label(v3d.llrotation6)
@@ -233,6 +255,8 @@ View3D {
         id: ranode1
         objectName: "ranode1"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[6] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rarm.ra1_position
         label: qsTr("rarm1:")
         labelback: v3d.label(v3d.rarotation1)
@@ -242,6 +266,8 @@ View3D {
         id: ranode2
         objectName: "ranode2"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[7] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rarm.ra2_position
         label: qsTr("rarm2:")
         labelback: v3d.label(v3d.rarotation2)
@@ -251,6 +277,8 @@ View3D {
         id: lanode1
         objectName: "lanode1"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[8] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: wasitlarm.la1_position
         label: qsTr("larm1:")
         labelback: v3d.label(v3d.larotation1)
@@ -260,6 +288,8 @@ View3D {
         id: lanode2
         objectName: "lanode2"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[9] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: wasitlarm.la2_position
         label: qsTr("larm2:")
         labelback: v3d.label(v3d.larotation2)
@@ -269,6 +299,8 @@ View3D {
         id: rlnode1
         objectName: "rlnode1"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[10] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl1_position
         label: qsTr("rl1:")
         labelback: v3d.label(v3d.rlrotation1)
@@ -278,6 +310,8 @@ View3D {
         id: rlnode2
         objectName: "rlnode2"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[11] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl2_position
         label: qsTr("rl2:")
         labelback: v3d.label(v3d.rlrotation2)
@@ -287,6 +321,8 @@ View3D {
         id: rlnode3
         objectName: "rlnode3"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[12] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl3_position
         label: qsTr("rl3:")
         labelback: v3d.label(v3d.rlrotation3)
@@ -296,6 +332,8 @@ View3D {
         id: rlnode4
         objectName: "rlnode4"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[13] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl4_position
         label: qsTr("rl4:")
         labelback: v3d.label(v3d.rlrotation4)
@@ -305,6 +343,8 @@ View3D {
         id: rlnode5
         objectName: "rlnode5"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[14] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl5_position
         label: qsTr("rl5:")
         labelback: v3d.label(v3d.rlrotation5)
@@ -314,6 +354,8 @@ View3D {
         id: rlnode6
         objectName: "rlnode6"
         view3D: v3d
+        labelOffsetY: v3d.labelOffsets[15] || 0
+        valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl6_position
         label: qsTr("rl6:")
         labelback: v3d.label(v3d.rlrotation6)

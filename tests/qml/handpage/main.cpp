@@ -158,6 +158,22 @@ public:
             return Hand_ExecuteCmd(ctrlId, &cmd);
         });
     }
+    // A reply of the hand, as its controller would hand it over: type 101 (debug) or 102
+    // (positions), sub-type, payload bytes.
+    Q_INVOKABLE void reply(QObject *hand, int type, int sub, const QVariantList &bytes)
+    {
+        auto *oper = qobject_cast<RobotHandOper *>(hand);
+        if (!oper)
+            return;
+        RobotHandQueryResult rsp;
+        std::memset(&rsp, 0, sizeof rsp);
+        rsp.ctrlId = oper->ctrlId();
+        rsp.type = uint8_t(type);
+        rsp.sub = uint8_t(sub);
+        for (int i = 0; i < bytes.size() && i < int(sizeof rsp.payload); ++i)
+            rsp.payload[i] = uint8_t(bytes.at(i).toInt());
+        oper->handleRsp(rsp);
+    }
     Q_INVOKABLE void clearCalls()
     {
         m_clock.restart();

@@ -3,9 +3,9 @@ import QtTest
 import "qrc:/qml/dialogs/hand"
 import "HandTestSupport.js" as Support
 
-// The debug dialog: answers fill their card only for the finger they were asked for, a finger
-// change clears the cards until they are read again, one-byte rows stay within a byte, signed
-// bytes travel back unchanged, and the EEPROM and power switches.
+// The debug dialog: answers fill their card only for the finger they name, a finger change
+// clears the cards until they are read again, one-byte rows stay within a byte and are unsigned,
+// received bytes travel back unchanged, and the EEPROM and power switches.
 Item {
     id: mainWindow
     width: 1280
@@ -31,15 +31,15 @@ Item {
             SimHands.clearCalls()
         }
         function frame(name) { return findChild(dialog, name) }
-        function answerAll() {
-            var groups = ["work", "pos", "torque", "current", "uninstall"]
-            for (var i = 0; i < groups.length; ++i)
-                dialog.requested(groups[i])
-            RobotHand.sigHandFingerWorkEnvDebug(1000, 20, 70, -56, 100)
-            RobotHand.sigHandFingerPosDebug(4095, 10, -20)
-            RobotHand.sigHandFingerTorqueDebug(50, 10, -56)
-            RobotHand.sigHandFingerCurrentDebug(800, 12)
-            RobotHand.sigHandFingerUnistallDebug(3)
+        // Answers of the hand as its controller hands them over: the finger first, one-byte
+        // fields as the bytes sent (0xC8 is 200).
+        function answerAll(finger) {
+            var f = finger === undefined ? 1 : finger
+            SimHands.reply(RobotHand, 101, 6, [f, 0xE8, 0x03, 20, 0, 70, 0xC8, 100])
+            SimHands.reply(RobotHand, 101, 2, [f, 10, 0, 0xFF, 0x0F, 0xEC, 0xFF])
+            SimHands.reply(RobotHand, 101, 4, [f, 50, 10, 0xC8])
+            SimHands.reply(RobotHand, 101, 5, [f, 0x20, 0x03, 12])
+            SimHands.reply(RobotHand, 101, 3, [f, 3])
         }
         function editable() { findChild(dialog, "editSwitch").index = 0 }
         function send(name) { mouseClick(findChild(frame(name), "sendButton")) }
@@ -59,25 +59,33 @@ Item {
         function test_answersFillTheCards() {
             answerAll()
             compare([frame("frame_one").textValue1, frame("frame_one").textValue4, frame("frame_one").textValue5],
-                    ["1000", "-56", "100"])
+                    ["1000", "200", "100"], "a byte of 200 is 200, not -56")
             compare([frame("frame_two").textValue1, frame("frame_two").textValue2, frame("frame_two").textValue3],
-                    ["10", "4095", "-20"], "minimum first on the card, maximum first in the answer")
-            compare(frame("frame_three").textValue3, "-56")
+                    ["10", "4095", "-20"], "minimum first on the card")
+            compare(frame("frame_three").textValue3, "200")
             compare([frame("frame_four").textValue1, frame("frame_four").textValue2], ["800", "12"])
             compare(frame("frame_five").textValue1, "3")
             compare(frame("frame_two").spinValue3, -20, "the spin box follows the answer")
+            compare(frame("frame_three").spinValue3, 200)
+            var spin = findChild(findChild(frame("frame_three"), "row3"), "rowSpin")
+            mouseClick(findChild(spin, "plusArea"))
+            compare(frame("frame_three").spinValue3, 201, "one + past a received 200")
         }
 
+        // The answer names its finger: a late answer for finger 1 after finger 3 was chosen and
+        // asked for is neither shown nor enables Send, which would write finger 1's values to 3.
         function test_anAnswerForAnotherFingerIsNotShown() {
-            dialog.requested("pos")
+            editable()
             findChild(dialog, "fingerSwitch").index = 2
             compare(dialog.fingerID, 3)
-            RobotHand.sigHandFingerPosDebug(4000, 5, 1)
-            compare(frame("frame_two").textValue2, "0", "asked for finger 1, shown for nobody")
+            RobotHand.debugGetPos(3)
+            answerAll(1)
+            compare(frame("frame_two").textValue2, "0", "finger 1's answer is not finger 3's")
             verify(!dialog.posRead)
-            dialog.requested("pos")
-            RobotHand.sigHandFingerPosDebug(4000, 5, 1)
-            compare(frame("frame_two").textValue2, "4000")
+            verify(!findChild(frame("frame_two"), "sendButton").available)
+            answerAll(3)
+            compare(frame("frame_two").textValue2, "4095")
+            verify(findChild(frame("frame_two"), "sendButton").available)
         }
 
         function test_aFingerChangeClearsTheCardsUntilTheyAreReadAgain() {
@@ -94,7 +102,7 @@ Item {
             }
             send("frame_two")
             compare(SimHands.calls("debugSet").length, 1, "no write before a read")
-            answerAll()
+            answerAll(4)
             compare(frame("frame_two").spinValue1, 10, "the user's value went with the old finger")
             verify(findChild(frame("frame_two"), "sendButton").available)
         }
@@ -117,7 +125,7 @@ Item {
             send(data.card)
             var write = lastWrite()
             compare(write.sub, data.sub)
-            compare(write.values.slice(0, data.bytes.length), data.bytes, "-56 goes back as the byte 0xC8")
+            compare(write.values.slice(0, data.bytes.length), data.bytes, "200 goes back as the byte 0xC8")
         }
 
         function test_oneByteRowsStayWithinAByte_data() {
@@ -146,8 +154,7 @@ Item {
             var spin = findChild(findChild(frame("frame_three"), "row1"), "rowSpin")
             mouseClick(findChild(spin, "plusArea"))
             compare(frame("frame_three").spinValue1, 51)
-            dialog.requested("torque")
-            RobotHand.sigHandFingerTorqueDebug(60, 10, 80)
+            SimHands.reply(RobotHand, 101, 4, [1, 60, 10, 80])
             compare(frame("frame_three").textValue1, "60")
             compare(frame("frame_three").spinValue1, 51)
             SimHands.clearCalls()

@@ -475,6 +475,38 @@ Item {
             verify(child("dialogSearchHand").available)
         }
 
+        // The open state is the page's own, not a button's visibility: a link lost while
+        // another page is shown closes the hand, stops the continuous send and says so.
+        function test_e2e_aHandLostWhileThePageIsHiddenIsClosed() {
+            openSerialHand()
+            var panel = page.fingerPanel
+            panel.littleRow.checked = true
+            panel.settings.settingMode = 1
+            var continuous = findChild(panel, "checkbox_continous")
+            continuous.checked = true
+            try {
+                findChild(panel, "buttonSend").clicked()
+                verify(panel.sending)
+                page.visible = false
+                verify(page.handOpen, "hiding the page closes nothing")
+                SimHands.setAnswering(false)
+                tryCompare(page, "handOpen", false, 4000)
+                verify(!panel.sending, "the continuous send stopped with the link")
+                verify(takeToast() !== null, "the loss is shown")
+                SimHands.clearCalls()
+                wait(200)
+                compare(SimHands.calls("mulMoveFinger").length, 0, "nothing more is sent")
+                page.visible = true
+                verify(child("btn_search").visible)
+                verify(!child("btn_close").visible)
+                verify(child("dialogSearchHand").available)
+            } finally {
+                continuous.checked = false
+                panel.settings.settingMode = 0
+                panel.littleRow.checked = false
+            }
+        }
+
         function test_e2e_aHandThatNeverAnswersIsNotShownOpen() {
             SimHands.setAnswering(false)
             child("btn_search").clicked()

@@ -40,6 +40,8 @@ Item {
         }
         function connectHandCan(d, c, b, id) { note(["connectHandCan", d, c, b, id]); return connectResult }
         function closeHand() { note(["closeHand"]) }
+        // The application's own rule for what a connection record can carry.
+        function portNameFit(p) { return RobotHand.portNameFit(p) }
     }
 
     Component {
@@ -220,6 +222,37 @@ Item {
             frame("frameRemote").currentIndex = 0
             verify(!dialog.udp_mode)
             compare(dialog.remote_target, "")
+        }
+
+        // A port name the record cannot carry whole is refused with its reason, never cut: the
+        // remote agent's long name and a name outside Latin-1 alike; nothing is created or sent.
+        function test_portNamesThatDoNotFitAreRefused_data() {
+            return [
+                { tag: "longer than 99 bytes", remote: true, name: "/dev/serial/by-id/" + "usb-FTDI_FT232R_USB_UART_".repeat(4) + "port0",
+                  says: "99" },
+                { tag: "not Latin-1, remote", remote: true, name: "/dev/串口1", says: "Latin-1" },
+                { tag: "not Latin-1, local", remote: false, name: "/dev/串口0", says: "Latin-1" },
+            ]
+        }
+        function test_portNamesThatDoNotFitAreRefused(data) {
+            if (data.remote) {
+                frame("frameRemote").currentIndex = 1
+                click("buttonSearchRs485")
+                fakeHand.remoteReply = [data.name]
+            } else {
+                fakeHand.localPorts = [data.name]
+            }
+            click("buttonSearchRs485")
+            compare(dialog.portList.count, 1)
+            click("buttonOpenRs485")
+            var toast = takeToast()
+            verify(toast !== null && toast.indexOf(data.says) >= 0 && toast.indexOf(data.name) >= 0, String(toast))
+            compare(calls("createController").length, 0)
+            compare(calls("connectTargetHand").length + calls("connectHandRS485").length, 0)
+            compare(dialog.opens, 0)
+            verify(dialog.available)
+            frame("frameRemote").currentIndex = 0
+            fakeHand.localPorts = ["/dev/ttyS0", "/dev/ttyS1"]
         }
 
         function test_settingsFormStoresTheChoices() {

@@ -13,6 +13,8 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -183,6 +185,27 @@ private:
     GamepadListener *m_listener = nullptr;
 };
 
+// The real X pointer, through XTest (xdotool): what a user's mouse does to the window, with the
+// server's own grabs and crossing events rather than events sent to one item. Screen coordinates.
+class XPointer : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool available() const
+    {
+        return !qEnvironmentVariableIsEmpty("DISPLAY") && !QStandardPaths::findExecutable("xdotool").isEmpty();
+    }
+    // Without --sync, which waits for a movement and so never returns for the place the pointer
+    // is at; the server has the new place once the command returns.
+    Q_INVOKABLE bool move(int x, int y) { return run({"mousemove", QString::number(x), QString::number(y)}); }
+    Q_INVOKABLE bool press() { return run({"mousedown", "1"}); }
+    Q_INVOKABLE bool release() { return run({"mouseup", "1"}); }
+
+private:
+    static bool run(const QStringList &args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -198,6 +221,7 @@ public slots:
         context->setContextProperty(QStringLiteral("HumanHelp"), new HumanHelp(engine));
         context->setContextProperty(QStringLiteral("GamepadListener"), listener);
         context->setContextProperty(QStringLiteral("HumanoidBench"), bench);
+        context->setContextProperty(QStringLiteral("XPointer"), new XPointer(engine));
     }
 };
 

@@ -160,6 +160,28 @@ HumanoidHost {
             host.page.portChanged.disconnect(record)
         }
 
+        // A refused connection leaves the link inactive: the button offers "连接" again and its
+        // first click connects, rather than only resetting the socket.
+        function test_6_aRefusedConnectionOffersConnectAgain() {
+            var nobody = "ws://" + host.robot + ":" + HumanoidBench.freePort() + "/"
+            panel.updateAvailableUrls([nobody])
+            tryCompare(dialog, "opened", true)
+            waitForRendering(dialog.contentItem)
+            mouseClick(findChild(dialog, "btn_ok"))
+            tryVerify(function () { return toast().visible && toast().handTxt.indexOf("Client error") === 0 }, 3000)
+            verify(!panel.connectState)
+            tryCompare(socket, "active", false, 1000)
+            panel.updateAvailableUrls(["ws://" + host.robot + ":" + host.port + "/"])
+            tryCompare(dialog, "opened", true)
+            waitForRendering(dialog.contentItem)
+            compare(findChild(dialog, "btn_ok").text, "连接")
+            mouseClick(findChild(dialog, "btn_ok"))
+            tryCompare(panel, "connectState", true, 3000)
+            tryCompare(dialog, "opened", true)
+            socket.active = false
+            tryCompare(panel, "connectState", false, 3000)
+        }
+
         function test_5_theSearchBoxFollowsTheSearchStateAlone() {
             var tip = findChild(dialog, "tipsearch")
             host.page.sigtipSearch(true) // while the dialog is closed

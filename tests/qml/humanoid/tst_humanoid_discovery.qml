@@ -212,12 +212,13 @@ HumanoidHost {
         }
 
         function test_8_theNextSearchTriesTheRememberedAddressFirst() {
-            // The dropped link still holds the socket active: the user disconnects first.
+            // The dropped link left the socket inactive: the dialog offers to connect, not to
+            // disconnect, and a search may start at once.
             dialog.visible = true
             tryCompare(dialog, "opened", true)
-            compare(findChild(dialog, "btn_ok").text, "断开连接")
-            mouseClick(findChild(dialog, "btn_ok"))
-            tryCompare(dialog, "visible", false)
+            compare(findChild(dialog, "btn_ok").text, "连接")
+            verify(findChild(dialog, "btn_search").enabled)
+            closeDialog()
             verify(HumanoidBench.listen(host.robot, host.port))
             search()
             tryCompare(panel, "connectState", true, 5000)

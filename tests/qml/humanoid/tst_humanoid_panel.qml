@@ -123,13 +123,24 @@ HumanoidHost {
                 { tag: "large stick clamps y", px: 10, py: 1.5 * kh, w: 400, x: 0, y: 1.5 },
             ]
         }
+        // A stick of the panel's kind, on its own: its geometry without the page.
+        function stick(turn, w, kw, kh) {
+            var s = createTemporaryQmlObject("import HumanJoystick 1.0; HumanJoystick {}", tc)
+            s.turn = turn
+            s.size = w
+            s.knobWidth = kw
+            s.knobHeight = kh
+            s.press()
+            return s
+        }
         function test_4_leftStickGeometry(data) {
             var kw = Math.trunc(200 / 2.2 - 20), kh = kw
-            var s = panel.leftStick(data.px, data.py, data.w, kw, kh)
-            fuzzyCompare(s.x, data.x, 0.0006, "linear x")
-            fuzzyCompare(s.y, data.y, 0.0006, "linear y")
+            var s = stick(false, data.w, kw, kh)
+            var sent = parsed(s.move(data.px, data.py))
+            fuzzyCompare(sent.msg.linear.x, data.x, 0.0006, "linear x")
+            fuzzyCompare(sent.msg.linear.y, data.y, 0.0006, "linear y")
             // The knob never leaves the circle around its rest place.
-            var dx = s.kx - (data.w - kw) / 2, dy = s.ky
+            var dx = s.knobX - (data.w - kw) / 2, dy = s.knobY
             verify(Math.sqrt(dx * dx + dy * dy) <= data.w / 2 + 1e-6)
         }
 
@@ -146,7 +157,7 @@ HumanoidHost {
         }
         function test_5_rightStickGeometry(data) {
             var k = Math.trunc(200 / 2.2 - 20)
-            fuzzyCompare(panel.rightStick(data.px, data.py, 200, k, k).z, data.z, 0.0006)
+            fuzzyCompare(parsed(stick(true, 200, k, k).move(data.px, data.py)).msg.angular.z, data.z, 0.0006)
         }
 
         function test_6_draggedSticksSendVelocitiesAndZeroOnRelease() {

@@ -46,6 +46,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             text: qsTr("Button")
             font.pixelSize: 12 * gConfig.sizeRate
             color: control.available ? gConfig.handTextColor : gConfig.handButtonTextNotavailableColor

@@ -44,6 +44,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Text {
             id: label
+            textFormat: Text.PlainText
             text: control.text
             font.pixelSize: 12
             color: gConfig.handTextColor

@@ -28,6 +28,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.left: spinBox.left
         anchors.bottom: spinBox.top
         anchors.bottomMargin: 7 * gConfig.sizeRate
@@ -38,6 +39,7 @@ Rectangle {
 
     Text {
         objectName: "readout"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: slider.horizontalCenter
         anchors.bottom: label.bottom
         text: " " + spinBox.value

@@ -54,6 +54,7 @@ Rectangle {
                 height: control.height
                 color: "transparent"
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: parent.text
                     font.pixelSize: control.textSize

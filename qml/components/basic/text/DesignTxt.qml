@@ -3,6 +3,7 @@ import QtQuick
 // Centred text sized by a numbered level (1 largest .. 6 smallest) times a rate.
 Text {
     id: control
+    textFormat: Text.PlainText
 
     property real txsize: 18 * rate
     property int fontLevel: 3
