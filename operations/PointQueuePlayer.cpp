@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -136,6 +137,90 @@ qint64 frameBytes(ArmMsg type)
 
 } // namespace
 
+// Composes a play's frames on the player's worker thread. The rows go in and the frames come
+// out under the composer's own lock rather than inside the queued calls' captures: the queued
+// call is then only the hand-over of Qt's post-event queue, and the data it carries is guarded
+// where a race checker sees the guard.
+class PointQueueComposer : public QObject
+{
+public:
+    explicit PointQueueComposer(PointQueuePlayer *player)
+        : m_player(player)
+    {
+    }
+
+    // On the worker thread as it finishes: what the GUI thread last left here is released under
+    // the same lock.
+    ~PointQueueComposer() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fields.clear();
+        m_frames = QByteArray();
+    }
+
+    // On the GUI thread, before the compose call is posted.
+    void give(std::vector<PlanFields> fields, ArmMsg type, int repeats)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fields = std::move(fields);
+        m_type = type;
+        m_repeats = repeats;
+    }
+
+    // On the worker thread.
+    void compose()
+    {
+        std::vector<PlanFields> fields;
+        ArmMsg type;
+        int repeats;
+        PointQueuePlayer *player;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            fields = std::move(m_fields);
+            type = m_type;
+            repeats = m_repeats;
+            player = m_player;
+        }
+        RobotArmProtCoder coder;
+        QByteArray once;
+        for (const PlanFields &f : fields) {
+            CtrlMsg msg;
+            resetCtrlMsg(msg);
+            msg.msgType = static_cast<uint32_t>(type);
+            std::memcpy(msg.payload, f.data(), f.size());
+            once.append(coder.encodeMsg(msg));
+        }
+        QByteArray frames;
+        frames.reserve(qsizetype(once.size()) * repeats);
+        for (int m = 0; m < repeats; ++m)
+            frames.append(once);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_frames = std::move(frames);
+            m_commands = int(fields.size()) * repeats;
+        }
+        QMetaObject::invokeMethod(player, &PointQueuePlayer::takeComposed, Qt::QueuedConnection);
+    }
+
+    // On the GUI thread, when the worker has posted the hand-over.
+    void take(QByteArray *frames, int *commands)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        *frames = std::move(m_frames);
+        m_frames = QByteArray();
+        *commands = m_commands;
+    }
+
+private:
+    std::mutex m_mutex;
+    PointQueuePlayer *const m_player;
+    std::vector<PlanFields> m_fields;
+    ArmMsg m_type = ArmMsg::PlanJoint;
+    int m_repeats = 0;
+    QByteArray m_frames;
+    int m_commands = 0;
+};
+
 PointQueuePlayer::PointQueuePlayer(QObject *parent)
     : QObject(parent)
 {
@@ -250,32 +335,23 @@ bool PointQueuePlayer::play(const QVariantList &rows, bool joint, int count, boo
     if (!m_worker) {
         m_worker = std::make_unique<QThread>();
         m_worker->setObjectName(QStringLiteral("PointQueuePlayer"));
-        m_workerContext = new QObject; // deleted on the worker when it finishes
-        m_workerContext->moveToThread(m_worker.get());
-        connect(m_worker.get(), &QThread::finished, m_workerContext, &QObject::deleteLater);
+        m_composer = new PointQueueComposer(this); // deleted on the worker when it finishes
+        m_composer->moveToThread(m_worker.get());
+        connect(m_worker.get(), &QThread::finished, m_composer, &QObject::deleteLater);
         m_worker->start();
     }
     setBusy(true);
-    const ArmMsg type = joint ? ArmMsg::PlanJoint : ArmMsg::PlanCoordinate;
-    const int commands = int(fields.size()) * repeats;
-    QMetaObject::invokeMethod(m_workerContext, [this, fields = std::move(fields), type, repeats, commands] {
-        RobotArmProtCoder coder;
-        QByteArray once;
-        for (const PlanFields &f : fields) {
-            CtrlMsg msg;
-            resetCtrlMsg(msg);
-            msg.msgType = static_cast<uint32_t>(type);
-            std::memcpy(msg.payload, f.data(), f.size());
-            once.append(coder.encodeMsg(msg));
-        }
-        QByteArray frames;
-        frames.reserve(qsizetype(once.size()) * repeats);
-        for (int m = 0; m < repeats; ++m)
-            frames.append(once);
-        QMetaObject::invokeMethod(
-            this, [this, frames = std::move(frames), commands] { handOver(frames, commands); }, Qt::QueuedConnection);
-    });
+    m_composer->give(std::move(fields), joint ? ArmMsg::PlanJoint : ArmMsg::PlanCoordinate, repeats);
+    QMetaObject::invokeMethod(m_composer, &PointQueueComposer::compose, Qt::QueuedConnection);
     return true;
+}
+
+void PointQueuePlayer::takeComposed()
+{
+    QByteArray frames;
+    int commands = 0;
+    m_composer->take(&frames, &commands);
+    handOver(frames, commands);
 }
 
 void PointQueuePlayer::handOver(const QByteArray &frames, int commands)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QThread;
+class PointQueueComposer;
 class RobotArmOper;
 
 // Plays one of the point-queue dialog's queues on the arm: its rows as the queue's table model
@@ -70,15 +71,17 @@ signals:
 
 private:
     friend class PointQueuePlayerTest;
+    friend class PointQueueComposer;
 
     void setBusy(bool busy);
     void setRefusal(const QString &text);
     bool refuse(const QString &text);
+    void takeComposed();
     void handOver(const QByteArray &frames, int commands);
 
     QPointer<RobotArmOper> m_arm;
     bool m_busy = false;
     QString m_refusal;
     std::unique_ptr<QThread> m_worker; // composes plays; started on the first play
-    QObject *m_workerContext = nullptr; // lives on m_worker, deleted when it finishes
+    PointQueueComposer *m_composer = nullptr; // lives on m_worker, deleted when it finishes
 };
