@@ -288,7 +288,8 @@ bool ECMUSBInterface::checkSlvState(int slvId, int state) const
 
 int ECMUSBInterface::buildLogicalMapping()
 {
-    m_logToPhy.fill(-1);
+    for (auto &phy : m_logToPhy)
+        phy.store(-1);
     int n = 1;
     for (int j = 1; j <= kMaxSlaves; ++j) {
         auto *rec = ecmUsbRecord<EcmUsbSdoReq>(m_request.data(), kSdoRecord);

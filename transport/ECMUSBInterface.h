@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <vector>
 
 // Access to the USB EtherCAT master box through its library: one request and one response frame,
@@ -58,8 +59,8 @@ public:
     static QString currDateTimeText();
 
     // Accessors for the device and for tests.
-    int logToPhy(int logId) const { return logId >= 0 && logId < EcmUsbFrame::kRecords ? m_logToPhy[size_t(logId)] : -1; }
-    int phyToLog(int phyId) const { return phyId >= 0 && phyId < EcmUsbFrame::kRecords ? m_phyToLog[size_t(phyId)] : -1; }
+    int logToPhy(int logId) const { return logId >= 0 && logId < EcmUsbFrame::kRecords ? m_logToPhy[size_t(logId)].load() : -1; }
+    int phyToLog(int phyId) const { return phyId >= 0 && phyId < EcmUsbFrame::kRecords ? m_phyToLog[size_t(phyId)].load() : -1; }
     uint8_t axisCode(int position) const { return position >= 1 && position <= EcmUsbFrame::kMaxSlaves ? m_axisCode[size_t(position - 1)] : 0x0F; }
     uint32_t axisWord(int group) const;
     int slaveCount() const { return m_slaveCount; }
@@ -74,7 +75,8 @@ private:
     std::array<uint8_t, EcmUsbFrame::kSize> m_request{};
     std::array<uint8_t, EcmUsbFrame::kSize> m_response{};
     std::array<uint8_t, EcmUsbFrame::kMaxSlaves> m_axisCode;
-    std::array<int32_t, EcmUsbFrame::kRecords> m_logToPhy{};
-    std::array<int32_t, EcmUsbFrame::kRecords> m_phyToLog{};
+    // Built on the exchange thread at bring-up and rescans, read by the GUI thread's reply routing.
+    std::array<std::atomic<int32_t>, EcmUsbFrame::kRecords> m_logToPhy{};
+    std::array<std::atomic<int32_t>, EcmUsbFrame::kRecords> m_phyToLog{};
     int32_t m_slaveCount = -1;
 };
