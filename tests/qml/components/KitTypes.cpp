@@ -4,6 +4,11 @@
 #include "MotorTypeHelper.h"
 #include "QueueTableModel.h"
 #include "FileOper.h"
+#include "HandDebugAnswers.h"
+#include "HandPageState.h"
+#include "HumanJoystick.h"
+#include "HumanoidDiscovery.h"
+#include "LabelSpread.h"
 #include "TreeModel.h"
 
 #include <QQmlContext>
@@ -23,6 +28,12 @@ void registerKitTypes(QQmlEngine *engine)
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         // The point-queue dialog beside it keeps its queues in this model.
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        // The hand page's state and debug answers, and the humanoid page's models.
+        qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
+        qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
+        qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         return true;
     }();
     Q_UNUSED(registered);

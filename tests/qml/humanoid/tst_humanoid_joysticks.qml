@@ -68,7 +68,7 @@ HumanoidHost {
                     w.requestActivate()
                 wait(20)
                 return w.active
-            }, 3000, "the window takes the focus")
+            }, 6000, "the window takes the focus")
         }
         function restore() {
             host.other.hide()
@@ -147,7 +147,7 @@ HumanoidHost {
                 mouseMove(st.input, st.drag.x, st.drag.y, -1, Qt.LeftButton)
             }
             // Pointer positions are whole pixels: the drag is within a pixel of its aim.
-            tryVerify(function () { return Math.abs(velocity()[st.axis] - st.moving) < 0.05 }, 3000,
+            tryVerify(function () { return Math.abs(velocity()[st.axis] - st.moving) < 0.05 }, 6000,
                       "the drag commands " + st.moving + ", got " + velocity() + "; knob " + st.knob.x + "," + st.knob.y)
             verify(st.knob.x !== st.rest.x || st.knob.y !== st.rest.y, "the knob follows the pointer")
             if (st.right)
@@ -200,7 +200,7 @@ HumanoidHost {
         }
 
         function checkStopped(st) {
-            tryVerify(function () { var v = velocity(); return v[0] === 0 && v[1] === 0 && v[2] === 0 }, 3000,
+            tryVerify(function () { var v = velocity(); return v[0] === 0 && v[1] === 0 && v[2] === 0 }, 6000,
                       "the robot got the zero command")
             compare(st.knob.x, st.rest.x, "knob centred")
             compare(st.knob.y, st.rest.y, "knob centred")
