@@ -62,13 +62,15 @@ HumanoidHost {
         }
         // Gives a window the focus; without a window manager a request made before the window
         // is mapped goes nowhere, so it is repeated until it holds.
-        function activate(w) {
-            tryVerify(function () {
-                if (!w.active)
-                    w.requestActivate()
+        function activate(w, required) {
+            var deadline = Date.now() + 6000
+            while (!w.active && Date.now() < deadline) {
+                w.requestActivate()
                 wait(20)
-                return w.active
-            }, 6000, "the window takes the focus")
+            }
+            // Drags need no focus; only the focus-loss case needs a focused window to begin with.
+            if (required)
+                verify(w.active, "the window takes the focus")
         }
         function restore() {
             host.other.hide()
@@ -184,8 +186,9 @@ HumanoidHost {
                 }
                 return true
             case "focusLost":
+                verify(win().active, "the page's window has the focus when the drag starts")
                 host.other.show()
-                activate(host.other)
+                activate(host.other, true)
                 verify(!win().active)
                 return true
             case "windowHidden":
