@@ -2681,6 +2681,21 @@
         <translation type="unfinished"/>
     </message>
     <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>No port is chosen; search again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="146"/>
         <source>Opening the hand failed (code %1)</source>
         <translation type="unfinished"/>

@@ -2682,6 +2682,21 @@ Deleted items cannot be recovered!</translation>
         <translation>The port %1 is not present on this computer; search again</translation>
     </message>
     <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>No port is chosen; search again</source>
+        <translation>No port is chosen; search again</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
+        <translation>The port name %1 is longer than 99 bytes and cannot be opened</translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
+        <translation>The port name %1 holds characters outside Latin-1 and cannot be opened</translation>
+    </message>
+    <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="146"/>
         <source>Opening the hand failed (code %1)</source>
         <translation>Opening the hand failed (code %1)</translation>

@@ -292,10 +292,12 @@ TEST_F(UdpAgentServerTest, ASlowCountDoesNotHoldUpOtherRequests)
     EXPECT_EQ(devices.countRuns.load(), 1); // both answered from one count
 }
 
-TEST_F(UdpAgentServerTest, HandSearchListsSevenNamesCutToTheirFieldsOrStaysSilent)
+// A name its 32-byte field cannot carry whole is left out with a warning, never sent cut (it
+// would be offered and then open nothing); so is an eighth name.
+TEST_F(UdpAgentServerTest, HandSearchListsSevenWholeNamesOrStaysSilent)
 {
     LogCapture log;
-    devices.ports = {QString(40, 'x')};
+    devices.ports = {QString(32, 'x')};
     for (int i = 1; i < 9; ++i)
         devices.ports << QStringLiteral("/dev/ttyS%1").arg(i);
     LoopbackPeer client;
@@ -303,8 +305,10 @@ TEST_F(UdpAgentServerTest, HandSearchListsSevenNamesCutToTheirFieldsOrStaysSilen
     CtrlMsg rsp;
     ASSERT_TRUE(client.receive(rsp));
     EXPECT_EQ(UdpAgentCoder::byteAt(rsp, 6), 7);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7))), QByteArray(31, 'x'));
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7 + 6 * 32))), "/dev/ttyS6");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7))), "/dev/ttyS1");
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(UdpAgentCoder::bytesAt(rsp, 7 + 6 * 32))), "/dev/ttyS7");
+    EXPECT_TRUE(log.contains("left out of the reply"));
+    EXPECT_TRUE(log.contains("/dev/ttyS8"));
 
     devices.ports.clear();
     client.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);

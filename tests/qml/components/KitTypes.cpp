@@ -5,6 +5,11 @@
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "FileOper.h"
+#include "HandDebugAnswers.h"
+#include "HandPageState.h"
+#include "HumanJoystick.h"
+#include "HumanoidDiscovery.h"
+#include "LabelSpread.h"
 #include "TreeModel.h"
 
 #include <QQmlContext>
@@ -26,6 +31,12 @@ void registerKitTypes(QQmlEngine *engine)
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         // and plays them through this player.
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
+        // The hand page's state and debug answers, and the humanoid page's models.
+        qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
+        qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
+        qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         return true;
     }();
     Q_UNUSED(registered);

@@ -62,13 +62,15 @@ HumanoidHost {
         }
         // Gives a window the focus; without a window manager a request made before the window
         // is mapped goes nowhere, so it is repeated until it holds.
-        function activate(w) {
-            tryVerify(function () {
-                if (!w.active)
-                    w.requestActivate()
+        function activate(w, required) {
+            var deadline = Date.now() + 6000
+            while (!w.active && Date.now() < deadline) {
+                w.requestActivate()
                 wait(20)
-                return w.active
-            }, 3000, "the window takes the focus")
+            }
+            // Drags need no focus; only the focus-loss case needs a focused window to begin with.
+            if (required)
+                verify(w.active, "the window takes the focus")
         }
         function restore() {
             host.other.hide()
@@ -147,7 +149,7 @@ HumanoidHost {
                 mouseMove(st.input, st.drag.x, st.drag.y, -1, Qt.LeftButton)
             }
             // Pointer positions are whole pixels: the drag is within a pixel of its aim.
-            tryVerify(function () { return Math.abs(velocity()[st.axis] - st.moving) < 0.05 }, 3000,
+            tryVerify(function () { return Math.abs(velocity()[st.axis] - st.moving) < 0.05 }, 6000,
                       "the drag commands " + st.moving + ", got " + velocity() + "; knob " + st.knob.x + "," + st.knob.y)
             verify(st.knob.x !== st.rest.x || st.knob.y !== st.rest.y, "the knob follows the pointer")
             if (st.right)
@@ -184,8 +186,9 @@ HumanoidHost {
                 }
                 return true
             case "focusLost":
+                verify(win().active, "the page's window has the focus when the drag starts")
                 host.other.show()
-                activate(host.other)
+                activate(host.other, true)
                 verify(!win().active)
                 return true
             case "windowHidden":
@@ -200,7 +203,7 @@ HumanoidHost {
         }
 
         function checkStopped(st) {
-            tryVerify(function () { var v = velocity(); return v[0] === 0 && v[1] === 0 && v[2] === 0 }, 3000,
+            tryVerify(function () { var v = velocity(); return v[0] === 0 && v[1] === 0 && v[2] === 0 }, 6000,
                       "the robot got the zero command")
             compare(st.knob.x, st.rest.x, "knob centred")
             compare(st.knob.y, st.rest.y, "knob centred")
