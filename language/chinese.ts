@@ -6,42 +6,42 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="17"/>
         <source>命令编辑节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="20"/>
         <source>命令编辑</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="24"/>
         <source>条件判断节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="27"/>
         <source>条件判断</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="32"/>
         <source>随机数节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="35"/>
         <source>随机数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="39"/>
         <source>等待节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/ActionEditorMenu.qml" line="42"/>
         <source>等待</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -50,205 +50,215 @@
         <location filename="../qml/contents/ArmControlPage.qml" line="20"/>
         <location filename="../qml/contents/ArmControlPage.qml" line="126"/>
         <source>未连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="21"/>
         <source>一公斤</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="88"/>
         <source>步长 %1 无法准确发送给机械臂，未发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="115"/>
         <source>连接成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="152"/>
+        <source>轨迹 %1 未删除：机械臂未连接或轨迹已不在列表中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="184"/>
+        <source>未能连接机械臂 %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="195"/>
         <source>确定删除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="195"/>
         <source>.txt的轨迹 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="266"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="257"/>
         <source>轨迹记录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="291"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="282"/>
         <source>拖动轨迹</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="299"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="405"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="290"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="395"/>
         <source>导入轨迹</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
         <source>轨迹1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
         <source>轨迹2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
+        <source>轨迹3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
-        <source>轨迹3</source>
-        <translation type="unfinished"/>
+        <source>确定删除 &apos;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>确定删除 '</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <source>.txt&apos; 的轨迹 吗</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>.txt' 的轨迹 吗</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="382"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="372"/>
         <source>确定删除当前轨迹 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="414"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="404"/>
         <source>删除所有</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="416"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="406"/>
         <source>确定删除全部轨迹 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="453"/>
         <source>断开连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="453"/>
         <source>连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="499"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="489"/>
         <source>成功添加点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="511"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="501"/>
         <source>添加夹爪</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="514"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="504"/>
         <source>成功添加夹爪</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="525"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="515"/>
         <source>查看队列</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="552"/>
         <source>X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="552"/>
         <source>mm</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="553"/>
         <source>RX</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="553"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="561"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>°</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="570"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="560"/>
         <source>Y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="561"/>
         <source>RY</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="578"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="568"/>
         <source>Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>RZ</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="595"/>
         <source>慢</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="595"/>
         <source>快</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="638"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="637"/>
         <source>负载:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="712"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="711"/>
         <source>回到原点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="752"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="751"/>
         <source>显示位置值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="765"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="764"/>
         <source>速度(°/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="792"/>
         <source>参数设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="819"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="818"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="827"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="826"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -256,95 +266,95 @@
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="28"/>
         <source>HandRight</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="29"/>
         <source>HandLeft</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="30"/>
         <source>Link</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="31"/>
         <source>LinkL</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="32"/>
         <source>LinkU</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="33"/>
         <source>Transmission</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="34"/>
         <source>Cylinder</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
         <source>Copy</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
         <source>Replace</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
         <source>delete(only this)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
         <source>delete(with children)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
         <source>change link material</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
         <source>Paste(only this)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
         <source>Paste(with children)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
         <source>Save as</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
         <source>Load</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
         <source>Clear All</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BtnIcon</name>
     <message>
-        <location filename="../qml/components/basic/BtnIcon.qml" line="24"/>
+        <location filename="../qml/components/basic/BtnIcon.qml" line="25"/>
         <source>play</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -352,7 +362,7 @@
     <message>
         <location filename="../qml/components/CChartView.qml" line="422"/>
         <source>目标值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -360,7 +370,7 @@
     <message>
         <location filename="../qml/components/wifi/CFieldWithTitle.qml" line="8"/>
         <source>名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,7 +378,7 @@
     <message>
         <location filename="../qml/components/CMultSpinBoxFrame.qml" line="13"/>
         <source>直接执行</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -376,7 +386,7 @@
     <message>
         <location filename="../qml/components/basic/CTextField.qml" line="20"/>
         <source>请输入</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -384,49 +394,49 @@
     <message>
         <location filename="../qml/components/CTitleBar.qml" line="133"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/CTitleBar.qml" line="140"/>
         <source>关于</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/CTitleBar.qml" line="148"/>
         <source>帮助手册</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CTreeView</name>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="154"/>
+        <location filename="../qml/components/CTreeView.qml" line="158"/>
         <source>设置成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="156"/>
-        <location filename="../qml/components/CTreeView.qml" line="208"/>
-        <location filename="../qml/components/CTreeView.qml" line="233"/>
+        <location filename="../qml/components/CTreeView.qml" line="160"/>
+        <location filename="../qml/components/CTreeView.qml" line="212"/>
+        <location filename="../qml/components/CTreeView.qml" line="237"/>
         <source>设置失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="171"/>
-        <location filename="../qml/components/CTreeView.qml" line="224"/>
+        <location filename="../qml/components/CTreeView.qml" line="175"/>
+        <location filename="../qml/components/CTreeView.qml" line="228"/>
         <source>运行中不允许设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="178"/>
-        <location filename="../qml/components/CTreeView.qml" line="184"/>
+        <location filename="../qml/components/CTreeView.qml" line="182"/>
+        <location filename="../qml/components/CTreeView.qml" line="188"/>
         <source>请输入数值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="263"/>
+        <location filename="../qml/components/CTreeView.qml" line="267"/>
         <source>波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -434,7 +444,7 @@
     <message>
         <location filename="../qml/components/basic/CWindow.qml" line="142"/>
         <source>关闭后数据采集将会停止并且清空，请确定是否关闭!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -442,7 +452,7 @@
     <message>
         <location filename="../qml/components/udf/CmdComboBox.qml" line="10"/>
         <source>Command</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -450,7 +460,7 @@
     <message>
         <location filename="../qml/components/udf/CmdInput.qml" line="11"/>
         <source>Command</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -458,7 +468,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/CmdNode.qml" line="10"/>
         <source>命令编辑</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -466,15 +476,15 @@
     <message>
         <location filename="../qml/components/wifi/ComboxWithTitle.qml" line="11"/>
         <source>名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -482,182 +492,187 @@
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
         <source>以下关节未置零：%1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="205"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="259"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
         <source>参数已导出到 %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
         <source>参数导出失败：文件无法写入 %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="251"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
         <source>没有可导出的关节参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="272"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
+        <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
         <source>未知错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>CSV解析失败: %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="297"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
         <source>确认对所有关节置零位?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="309"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
         <source>选择CSV文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>CSV 文件 (*.csv)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>所有文件 (*)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
         <source>一键搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="385"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
         <source>连接所有</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="392"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
         <source>断开所有</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>操控</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
         <source>清除告警</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
         <source>关节监控</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
+        <source>数据回放</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
-        <source>数据回放</source>
-        <translation type="unfinished"/>
+        <source>远程连接</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="426"/>
-        <source>远程连接</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <source>服务端设置</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
-        <source>服务端设置</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="437"/>
         <source>客户端设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>人形操作</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="452"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
         <source>设置零位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="460"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
         <source>动作任务</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="465"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
         <source>动作录制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="472"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
         <source>动作组合</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="479"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
         <source>动作播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="487"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>版本一致性校验</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
         <source>静摩擦力测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
         <source>一键导出参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>一键配置参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
         <source>模型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
         <source>另存为</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
+        <source>载入</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
-        <source>载入</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="532"/>
         <source>仿真</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="537"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
         <source>分组管理</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -665,17 +680,17 @@
     <message>
         <location filename="../qml/UserDef/ControlView.qml" line="95"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/ControlView.qml" line="98"/>
         <source>请调整角度后再设置零位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="534"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -683,32 +698,32 @@
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
         <source>关于</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="45"/>
         <source>软件名称：泽蒙上位机枢工台</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="46"/>
         <source>版本：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="47"/>
         <source>发布日期：2026年06月16日</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="64"/>
         <source>感谢您使用枢工台！您的支持是我们不断进步的动力。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="71"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -716,27 +731,27 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="17"/>
         <source>动作命令编辑</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
         <source>保存失败!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
         <source>复位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
         <source>保存</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -744,53 +759,53 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
         <source>动作播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
         <source>(停止)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
         <source>有关节角度超出限位，是否继续播放？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
         <source>° (限位 [</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
         <source>确定删除动作“%1”吗？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
         <source>删除失败！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
         <source>刷新</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
         <source>编辑</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
         <source>删除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
         <source>全部停止</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -798,143 +813,149 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
         <source>动作录制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="100"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="117"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
         <source>请至少选择一组!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="109"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
         <source>请输入保存的动作名称!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="113"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
         <source>请重新输入保存的动作名称!</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="126"/>
-        <source>新建成功！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
+        <source>新建成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="140"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
         <source>删除失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="147"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
         <source>删除失败！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="199"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="265"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
         <source>录制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
         <source>启动</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="243"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
         <source>结束</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="256"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
         <source>动作名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="278"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
         <source>动作</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="306"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
         <source>文件名</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
         <source>新</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="325"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="376"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
         <source>删除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="369"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
         <source>编辑</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="381"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
         <source>请确认是否删除动作“%1”?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="390"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
         <source>提示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="391"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>请确认是否删除当前动作集?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
         <source>动作序列编辑器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
+        <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
+        <source>请确认是否删除动作“%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
+        <source>删除失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
+        <source>已打开动作：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
-        <source>请确认是否删除动作“%1”?</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
-        <source>删除失败！</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="333"/>
-        <source>已打开动作：</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="455"/>
-        <source>打开</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="461"/>
-        <source>删除</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="470"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,176 +963,176 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="14"/>
         <source>一键配置参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="65"/>
         <source>准备就绪</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="68"/>
         <source>CSV数据无效或解析失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="76"/>
         <source> 数值无效</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="77"/>
         <source> 必须为正数（当前值 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="78"/>
         <source> 必须为负数（当前值 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="79"/>
         <source> 不能大于10000（当前值 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="85"/>
         <source>CSV数据无效</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="87"/>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="170"/>
         <source>未找到必需的列：关节名</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="92"/>
         <source>参数校验未通过，请修正后再配置：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="96"/>
         <source>... 还有 %1 项错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="116"/>
         <source>  [错误] 第 %1 行命令无效: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
         <source>正在处理第 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="126"/>
         <source> 行...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="131"/>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="210"/>
         <source>  [错误] 未找到关节: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="166"/>
         <source>CSV数据无效，无法设置参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="174"/>
         <source>开始生成命令...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
         <source>正在发送命令（共 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="178"/>
         <source> 条）...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="181"/>
         <source>没有有效的参数需要设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="189"/>
         <source>参数配置完成</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
         <source>正在设置位置环微分参数（</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="193"/>
         <source> 个）...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="225"/>
         <source>  [错误] 未读到位置偏移，未修改: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
         <source>  [错误] 设置位置环微分失败: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="243"/>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
         <source> (错误码: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="246"/>
         <source>  [成功] 设置位置环微分: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="251"/>
         <source>  [错误] 还原位置偏移失败: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
         <source>参数配置完成（位置环微分: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="260"/>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
         <source> 个）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
         <source>参数配置完成（位置环微分: 成功 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="262"/>
         <source> 个，失败 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="402"/>
         <source>一键设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="412"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1140,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="31"/>
         <source>DialogBasic</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1148,12 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasicPromt.qml" line="38"/>
         <source>确认</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasicPromt.qml" line="47"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1140,67 +1161,67 @@
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="19"/>
         <source>波特率侦测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="48"/>
         <source>USB-CAN设备不存在或USB掉线</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="68"/>
         <source>侦测异常，已停止侦测，请检查USB设备!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="79"/>
         <source>通道1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="80"/>
         <source>通道2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="111"/>
         <source>通讯方式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="116"/>
         <source>通道选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="124"/>
         <source>超时时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="136"/>
         <source>结束侦测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="136"/>
         <source>开始侦测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
         <source>ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
         <source>型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogBaudRateDetection.qml" line="152"/>
         <source>波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1208,198 +1229,182 @@
     <message>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="10"/>
         <source>确定全部删除 位置的所有队列 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="48"/>
         <source>
 删除后无法找回！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="66"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogClear.qml" line="73"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="410"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
         <source>角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节3</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节4</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节5</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节6</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
         <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>速度(°/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
         <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>延迟(ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="271"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="417"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RX</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RY</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RZ</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="104"/>
-        <source>%1 的 %2 不是数字，未播放</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="106"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="108"/>
-        <source>%1 的 %2 超出 %3 到 %4，未播放</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="112"/>
-        <source>%1 条指令超出发送缓冲区，未播放</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="179"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="190"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
         <source>查看队列</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 关节的所有队列 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 位置的所有队列 吗</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="278"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="294"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
         <source>删除所在行</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="304"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
         <source>全部删除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="338"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
         <source>夹爪</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="354"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
         <source>当前角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="377"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
         <source>当前位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="496"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
         <source>速度 %1 到 %2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="502"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
         <source>延迟 0 到 %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="722"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
         <source>播放次数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="747"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
         <source>播放次数 0 到 %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="778"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
         <source>开始播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1407,306 +1412,306 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="12"/>
         <source>固件升级</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="54"/>
         <source>文件不存在、无法读取或为空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="55"/>
         <source>密码无效（须为英文字母、数字或下划线）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="56"/>
         <source>文件不是加密的固件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="57"/>
         <source>密码错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="58"/>
         <source>解密后内容为空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="59"/>
         <source>错误码 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="71"/>
         <source>升级失败，Bin文件:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="71"/>
         <source>不存在</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="75"/>
         <source>升级失败，密码不能为空。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="93"/>
         <source>超过10秒未收到升级事件，传输仍在进行，等待其结束...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="96"/>
         <source>升级失败!!!，超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="119"/>
         <source>升级准备成功，请尽快升级</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="120"/>
         <source>升级准备成功。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="123"/>
         <source>升级准备超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="128"/>
         <source>握手成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="130"/>
         <source>握手失败，状态码: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="133"/>
         <source>握手超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="136"/>
         <source>开始发送块：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="142"/>
         <source>收到块确认：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="142"/>
         <source>大包确认成功：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="145"/>
         <source>块确认失败：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="148"/>
         <source>块确认超时：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="151"/>
         <source>收到MD5请求</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="154"/>
         <source>升级失败！！！等待MD5请求超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="159"/>
         <source>发送MD5信息</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="162"/>
         <source>升级失败！！！等待结束超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="169"/>
         <source>升级成功!!!!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="172"/>
         <source>升级失败!!!!写入失败！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="172"/>
         <source> (状态码: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="182"/>
         <source>升级失败!!!!, Nack达到最大次数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="187"/>
         <source>升级失败，固件文件无法解密：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="222"/>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="352"/>
         <source>确认执行升级准备？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="230"/>
         <source>恢复需要进入bootloader，请先断电后点击“确认”，并在10秒内上电。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="230"/>
         <source>是否继续？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="254"/>
         <source>BIN文件目录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="269"/>
         <source>BIN文件名</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="284"/>
         <source>密码</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="311"/>
         <source>日志</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="332"/>
         <source>清除日志</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="350"/>
         <source>升级准备</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="359"/>
         <source>升级</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="367"/>
         <source>恢复</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DialogFirmwareEncrypt</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="1"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="60"/>
         <source>加密失败，有文件无法写入加密文件目录（磁盘已满或没有写入权限），原有文件未改动。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="12"/>
         <source>BIN文件加密</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="34"/>
         <source>加密失败，文件目录不存在:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="34"/>
         <source>不存在</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="38"/>
         <source>加密失败，密码不能为空。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="48"/>
         <source>... 共 %1 个文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="49"/>
         <source>加密前将删除或覆盖加密文件目录中的以下文件：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="49"/>
         <source>是否继续？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="56"/>
         <source>加密失败，加密文件目录不能是BIN文件目录。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="58"/>
         <source>加密失败，密码的前16个字符须为英文字母、数字或下划线。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="62"/>
         <source>加密失败，错误码: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="69"/>
         <source>文件加密成功，加密了:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="69"/>
         <source>个文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="94"/>
         <source>BIN文件目录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="101"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="103"/>
         <source>加密文件目录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="120"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="122"/>
         <source>密码</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="147"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="149"/>
         <source>加密文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1714,171 +1719,171 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="15"/>
         <source>静摩擦力测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="68"/>
         <source>全局参数必须为正数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="184"/>
         <source>电机列表</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="284"/>
         <source>全局参数设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="313"/>
         <source>移动阈值(rad):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="315"/>
         <source>扭矩步长(Nm):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFrictionTest.qml" line="317"/>
         <source>下发周期(ms):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DialogHandDebug</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="46"/>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="63"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="45"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="62"/>
         <source>Debug</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="125"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="81"/>
         <source>little</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="126"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="82"/>
         <source> Ring </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="127"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="83"/>
         <source>Middle</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="128"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="84"/>
         <source>Index</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="129"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="85"/>
         <source>Thumbup</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="130"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="86"/>
         <source>Thumbdown</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="148"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="99"/>
         <source>Editable: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="161"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="112"/>
         <source>On</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="162"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="113"/>
         <source>Off</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power off</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power on</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="239"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="190"/>
         <source>MaxOutputTorque</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="240"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="191"/>
         <source>MinStartingForce</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="241"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="192"/>
         <source>MaxTemp</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="242"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="193"/>
         <source>MaxVoltage</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="243"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="194"/>
         <source>MinVoltage</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="258"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="209"/>
         <source>Minpos</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="259"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="210"/>
         <source>Maxpos</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="211"/>
         <source>Correctpos</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="274"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="225"/>
         <source>ProtectTorque</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="275"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="226"/>
         <source>ProtectTime</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="276"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="227"/>
         <source>OverTorque</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="294"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="245"/>
         <source>ProtectCircuit</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="295"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="246"/>
         <source>OverCurrentTime</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="306"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="257"/>
         <source>Uninstall Condition</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1886,44 +1891,44 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="29"/>
         <source>A hand on CAN takes no six-finger acceleration, speed or torque settings</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="82"/>
         <source>Finger mode</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="94"/>
         <source>Finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="95"/>
         <source>Location</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="96"/>
         <source>Acceleration</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="97"/>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="117"/>
         <source>Speed</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="98"/>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="127"/>
         <source>Torque</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="122"/>
         <source>Accelerate</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1931,12 +1936,12 @@
     <message>
         <location filename="../qml/dialogs/arm/DialogImport.qml" line="47"/>
         <source>导入轨迹</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogImport.qml" line="194"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1944,112 +1949,112 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="26"/>
         <source>导入测试标准</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="69"/>
         <source>请先输入型号串</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="77"/>
         <source>型号格式无法识别，需包含 WJxx-yy</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="85"/>
         <source>型号中未识别到减速比（51/81/101/121）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="96"/>
         <source>未匹配到可预览的配置文件，请检查型号输入。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="140"/>
         <source>无法匹配配置文件：请检查型号输入并确保存在对应配置文件。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="173"/>
         <source>导入检测项配置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="175"/>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="199"/>
         <source>协议类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="211"/>
         <source>型号输入（示例：KPL-WJ50-60-PRO-2-101-2E-EC）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="233"/>
         <source>系列号（参考：KPL-JN5060-2E-2EG120057）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="245"/>
         <source>请输入</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="253"/>
         <source>预期配置文件（型号+减速比精确匹配）</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="266"/>
         <source>硬件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="267"/>
         <source>软件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="268"/>
         <source>额定转速(0.01 hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="269"/>
         <source>启动电流标准(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="272"/>
         <source>速度环误差阈值(%)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="274"/>
         <source>位置环误差阈值(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="276"/>
         <source>温度标准(高速, ℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="277"/>
         <source>温度标准(位置, ℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="304"/>
         <source>确认导入</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2057,27 +2062,27 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="18"/>
         <source>保存新动作</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="40"/>
         <source>新动作名称:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="52"/>
         <source>输入新动作名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="66"/>
         <source>确认</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/DialogInputActionName.qml" line="74"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2086,22 +2091,22 @@
         <location filename="../qml/dialogs/arm/DialogJaw.qml" line="18"/>
         <location filename="../qml/dialogs/arm/DialogJaw.qml" line="32"/>
         <source>夹爪设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogJaw.qml" line="57"/>
         <source>开</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogJaw.qml" line="74"/>
         <source>合</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogJaw.qml" line="115"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2114,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogMessageProgressBar.qml" line="58"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2117,56 +2122,56 @@
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="13"/>
         <source>ECAT参数设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="35"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="79"/>
         <source>位置环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="36"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="80"/>
         <source>位置环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="37"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="81"/>
         <source>速度环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="38"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="82"/>
         <source>速度环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="40"/>
         <source>电流环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="41"/>
         <source>电流环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="44"/>
         <source>扭矩环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="45"/>
         <source>扭矩环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="46"/>
         <source>扭矩环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="49"/>
@@ -2174,49 +2179,49 @@
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="83"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="84"/>
         <source>温度保护</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="49"/>
         <source>板温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="50"/>
         <source>电机温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="53"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="54"/>
         <source>电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="53"/>
         <source>最大电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="54"/>
         <source>最小电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="56"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="57"/>
         <source>加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="56"/>
         <source>最大正向加速度(0.01hz/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="57"/>
         <source>最大反向加速度(0.01hz/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="58"/>
@@ -2226,34 +2231,34 @@
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="88"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="89"/>
         <source>电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="58"/>
         <source>最大正向电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="59"/>
         <source>最大负向电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="60"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="89"/>
         <source>最大电流绝对值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="61"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="92"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="61"/>
         <source>最大轮廓速度(0.01 Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="62"/>
@@ -2266,37 +2271,37 @@
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="94"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="95"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="62"/>
         <source>位置偏移(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="63"/>
         <source>最大正向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="64"/>
         <source>最大反向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="66"/>
         <source>输出端位置偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="68"/>
         <source>输出端最大正向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="69"/>
         <source>输出端最大反向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="71"/>
@@ -2306,109 +2311,109 @@
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="75"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="77"/>
         <source>基本</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="71"/>
         <source>电机型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="72"/>
         <source>硬件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="73"/>
         <source>软件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="74"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="75"/>
         <source>编码器类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="77"/>
         <source>电池电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="83"/>
         <source>板温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="84"/>
         <source>电机温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="85"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="86"/>
         <source>轮廓速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="85"/>
         <source>轮廓加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="86"/>
         <source>轮廓减速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="87"/>
         <source>最大正电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="88"/>
         <source>最小负电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="90"/>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="91"/>
         <source>扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="90"/>
         <source>最大扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="91"/>
         <source>扭矩斜率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="92"/>
         <source>最大速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="93"/>
         <source>位置偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="94"/>
         <source>最大正向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorECATParameter.qml" line="95"/>
         <source>最大反向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2416,122 +2421,122 @@
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
         <source>软件错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
         <source>电压过高</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
         <source>电压过低</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="30"/>
         <source>启动错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
         <source>速度反馈错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
         <source>电流过大</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
         <source>编码器错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="31"/>
         <source>电机温度过高</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
         <source>电路板温度过高</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
         <source>驱动芯片错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
         <source>EtherCAT通讯错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="32"/>
         <source>传感器错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
         <source>温度错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
         <source>通讯错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="33"/>
         <source>跟随误差过大错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="37"/>
         <source>错误信息</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="111"/>
         <source>错误状态</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="120"/>
         <source>清除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="130"/>
         <source>开始时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="138"/>
         <source>报错时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="167"/>
         <source>不再提示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="174"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="182"/>
         <source>关闭所有</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogMotorErrorInfo.qml" line="194"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2539,62 +2544,62 @@
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="23"/>
         <source>名称不能为空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="25"/>
         <source>目标主机地址须为IPv4地址，如 192.168.1.10</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="27"/>
         <source>本地主机地址须为IPv4地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="29"/>
         <source>本地主机端口须为1到65535之间的整数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="31"/>
         <source>目标主机端口须为1到65535之间的整数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="53"/>
         <source>客户端设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="95"/>
         <source>名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="103"/>
         <source>本地主机地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="110"/>
         <source>目标主机地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="118"/>
         <source>本地主机端口</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="126"/>
         <source>目标主机端口</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogParaSet.qml" line="146"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2602,17 +2607,17 @@
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="18"/>
         <source>分段式PID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="62"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPiecewisePID.qml" line="72"/>
         <source>保存</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2620,17 +2625,17 @@
     <message>
         <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="13"/>
         <source>提示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="30"/>
         <source>未搜索到电机，请检查设备连接、通讯方式、通道和波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogPromptNotFoundMotor.qml" line="39"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2638,161 +2643,161 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
         <source>无法创建机械手控制器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
         <source>启动失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
         <source>读取设备信息失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
         <source>初始化失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
         <source>USB-CAN设备不存在或USB掉线</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="104"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="114"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
         <source>The port %1 is not present on this computer; search again</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
         <source>No port is chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="146"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
         <source>Opening the hand failed (code %1)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="173"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
         <source>HandSearch</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="190"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
         <source>Search</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="217"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
         <source>RS485</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="218"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
         <source> CAN </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="240"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
         <source>Port</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="247"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
         <source>Baudrate</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="261"/>
-        <source>Databit</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
-        <source>Stopbit</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="285"/>
-        <source>Checkbit</source>
-        <translation type="unfinished"/>
+        <source>Databit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
+        <source>Stopbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
+        <source>Checkbit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
         <source>None</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="294"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
         <source>RemoteConnection</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
         <source>Open</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
         <source>Device</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
         <source>Channel</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
         <source>id</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
         <source>Start ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
         <source>End ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2800,77 +2805,77 @@
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="17"/>
         <source>搜索电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="29"/>
         <source>ID在0~127之间，且开始ID不允许大于结束ID!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="59"/>
         <source>通道1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="60"/>
         <source>通道2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="84"/>
         <source>设备号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="89"/>
         <source>通讯方式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="94"/>
         <source>通道选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="99"/>
         <source>波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="104"/>
         <source>超时时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="109"/>
         <source>搜索ID范围</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="115"/>
         <source>开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="121"/>
         <source>结束</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="129"/>
         <source>搜索中</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="129"/>
         <source>搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSearchMotor.qml" line="139"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2878,94 +2883,94 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="85"/>
         <source>%1须为整数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
         <source>设置通信参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
         <source>设备号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>CAN设备号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
         <source>通讯方式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
         <source>通道选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>CAN通道号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
         <source>波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
         <source>CAN ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
         <source>自动匹配CAN ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
         <source>开启</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
         <source>远端连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
         <source>主站设备号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
         <source>主站设备类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
         <source>周期时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
         <source>从站地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2973,29 +2978,29 @@
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="17"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="41"/>
         <location filename="../qml/dialogs/DialogSetting.qml" line="87"/>
         <source>深色</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="42"/>
         <location filename="../qml/dialogs/DialogSetting.qml" line="88"/>
         <source>浅色</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="56"/>
         <source>语言</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogSetting.qml" line="73"/>
         <source>主题</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3003,102 +3008,102 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="13"/>
         <source>ST-Link烧录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="46"/>
         <source>烧录失败，执行文件:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="46"/>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="51"/>
         <source>不存在</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="49"/>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="51"/>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="53"/>
         <source>烧录失败，Bin文件:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="49"/>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="53"/>
         <source>不是可烧录的文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="63"/>
         <source>将执行以下命令（会整片擦除并设置读保护），是否继续？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="74"/>
         <source>烧录中，请稍后~</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="86"/>
         <source>烧录超时，烧录程序仍在运行，请等待其结束</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="88"/>
         <source>烧录失败，烧录超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="101"/>
         <source>烧录成功，请重启。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="105"/>
         <source>烧录失败，执行失败。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="112"/>
         <source>无输出</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="113"/>
         <source>烧录失败：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="113"/>
         <source>烧录程序退出码: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="143"/>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="168"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="175"/>
         <source>ST-Link执行文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="177"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="184"/>
         <source>BIN文件目录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="193"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="200"/>
         <source>BIN文件名</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="210"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="217"/>
         <source>日志</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="240"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="247"/>
         <source>烧录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3106,37 +3111,37 @@
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="45"/>
         <source>步进(RAD)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="58"/>
         <source>0.3</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="59"/>
         <source>0.1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="60"/>
         <source>0.15</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="66"/>
         <source>0.5</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="67"/>
         <source>1.05</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStep.qml" line="68"/>
         <source>6.05</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3144,22 +3149,22 @@
     <message>
         <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="15"/>
         <source>步长</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="33"/>
         <source>X-Y-Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="43"/>
         <source>mm</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogStepRpy.qml" line="153"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3167,22 +3172,22 @@
     <message>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="18"/>
         <source>提示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="28"/>
         <source>关闭后数据采集将会停止并且清空，请确定是否关闭!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="36"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/DialogStopCollectPrompt.qml" line="50"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3190,42 +3195,42 @@
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="31"/>
         <source>请选择本地主机地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="35"/>
         <source>端口须为1到65535之间的整数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="42"/>
         <source>服务端启动失败：无法绑定 %1:%2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="50"/>
         <source>服务端设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="78"/>
         <source>本地主机地址</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="87"/>
         <source>本地主机端口</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
         <source>启动</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3233,37 +3238,37 @@
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="27"/>
         <source>URL设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="78"/>
         <source>URL</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="99"/>
         <source>端口号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="155"/>
         <source>搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
         <source>断开连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="164"/>
         <source>连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/robot/DialogUrl.qml" line="169"/>
         <source>地址无效：%1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3271,12 +3276,12 @@
     <message>
         <location filename="../qml/dialogs/robot/DialogWarning.qml" line="10"/>
         <source>连接中</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="95"/>
+        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="96"/>
         <source>秒后消失</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3284,79 +3289,74 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="46"/>
         <source>请小心操作！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="68"/>
         <source>确认</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogWarningRec.qml" line="80"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="19"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="62"/>
-        <source>一公斤</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
         <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
-        <source>两公斤</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <source>一公斤</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
+        <source>两公斤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
         <source>三公斤</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="30"/>
-        <source>IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="44"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="75"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
         <source>IP</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="87"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
         <source>192.168.</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="92"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
         <source>端口</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="104"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
         <source>9999</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="109"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
         <source>机械臂负载</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="147"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3364,22 +3364,22 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
         <source>动作编辑器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
         <source>清空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
         <source>保存</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
         <source>加载</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3387,65 +3387,65 @@
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="70"/>
         <source>单编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="71"/>
         <source>双编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="72"/>
         <source>青禾</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="73"/>
         <source>澄舟</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="74"/>
         <source>无</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="75"/>
         <source>有</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="85"/>
         <source>驱动器类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="96"/>
         <source>电机型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="107"/>
         <source>编码器数量</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="117"/>
         <source>编码器类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/FirmwareImageChoices.qml" line="127"/>
         <source>刹车类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FunBtn</name>
     <message>
-        <location filename="../qml/components/FunBtn.qml" line="22"/>
+        <location filename="../qml/components/FunBtn.qml" line="23"/>
         <source>功能模块</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3453,53 +3453,53 @@
     <message>
         <location filename="../qml/components/GlobalConfig.qml" line="239"/>
         <source>深色</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/GlobalConfig.qml" line="437"/>
         <source>浅色</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GroupCheckbox</name>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="39"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="40"/>
         <source>Track 1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="57"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="58"/>
         <source>播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="66"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="67"/>
         <source>保存</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="76"/>
         <source>拖动</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="76"/>
         <source>结束</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="86"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="87"/>
         <source>删除</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HandButton</name>
     <message>
-        <location filename="../qml/components/basic/hand/HandButton.qml" line="49"/>
+        <location filename="../qml/components/basic/hand/HandButton.qml" line="50"/>
         <source>Button</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3507,170 +3507,170 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButtonGrey.qml" line="6"/>
         <source>Open</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="57"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
         <source>The hand stopped answering; it is closed</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="88"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
         <source>The hand does not answer; check the connection and its settings</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="218"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
         <source>Search</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="231"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
         <source>Close</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="242"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
         <source>Debug</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="268"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
         <source>StretchMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="269"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
         <source>GripMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="270"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
         <source>ForeMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="271"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
         <source>MiddleMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="272"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
         <source>RingMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="273"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
         <source>LittleMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="274"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
         <source>OKMove</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="343"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
         <source>Status</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="344"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
         <source>Draw</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="393"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
         <source>Thumb up</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="394"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
         <source>Thumb down</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="395"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
         <source>Index finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="396"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
         <source>Middle finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="397"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Ring finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Little finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Stop querying</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Start querying</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="463"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
         <source>ThumbUp</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="464"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
         <source>ThumbDown</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="465"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
         <source>IndexFinger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="466"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
         <source>MiddleFinger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="467"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>RingFinger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="468"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>LittleFinger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Stop drawing</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Start drawing</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="515"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
         <source>Clear</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="527"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
         <source>grid</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3678,7 +3678,7 @@
     <message>
         <location filename="../qml/components/hand/HandDebugFrame.qml" line="68"/>
         <source>Send</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3686,73 +3686,73 @@
     <message>
         <location filename="../qml/components/hand/HandDebugImageRec.qml" line="11"/>
         <source>text</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandDebugImageRec.qml" line="12"/>
         <source>0</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HandDebugRec</name>
     <message>
-        <location filename="../qml/components/hand/HandDebugRec.qml" line="39"/>
+        <location filename="../qml/components/hand/HandDebugRec.qml" line="40"/>
         <source>text</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="68"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
         <source>Joint Operation</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="92"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
         <source> All</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="115"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
         <source>Thumb up</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="123"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
         <source>Thumb down</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
         <source>Index finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
         <source>Middle finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
         <source>Ring finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
         <source>Little finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="187"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
         <source>Continuous Send</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="253"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
         <source>Send</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3760,27 +3760,27 @@
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="7"/>
         <source>大拇指上段</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/components/hand/HandMainWindowData.qml" line="36"/>
-        <source>temperature</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="37"/>
-        <source>position</source>
-        <translation type="unfinished"/>
+        <source>temperature</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="38"/>
-        <source>voltage</source>
-        <translation type="unfinished"/>
+        <source>position</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="39"/>
+        <source>voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="40"/>
         <source>load</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3791,71 +3791,71 @@
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>设备连接失败！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
         <source>(状态码 %1)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <source>串口 %1 不存在</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>机械手在串口 %1 上无应答</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
         <source>设置通信参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
         <source>连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
         <source>断开</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HandSettingGrid</name>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
-        <source>Thumb up</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
-        <source>Thumb dowm</source>
-        <translation type="unfinished"/>
+        <source>Thumb up</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
-        <source>Index finger</source>
-        <translation type="unfinished"/>
+        <source>Thumb dowm</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
-        <source>Middle finger</source>
-        <translation type="unfinished"/>
+        <source>Index finger</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
-        <source>Ring finger</source>
-        <translation type="unfinished"/>
+        <source>Middle finger</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
+        <source>Ring finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="57"/>
         <source>Little finger</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3863,7 +3863,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandSliderSpinRec.qml" line="8"/>
         <source>position</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3871,7 +3871,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandSwitch.qml" line="52"/>
         <source>TEXT</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3879,22 +3879,22 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
         <source>节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="335"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="336"/>
         <source>重命名</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="350"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="351"/>
         <source>复制节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="356"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="357"/>
         <source>删除节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3902,40 +3902,40 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="13"/>
         <source>条件判断</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
         <source>选中3D模型: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
         <source>未选中3D模型!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
         <source>请输入或选择模型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
         <source>关节:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
         <source>双击此处选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ImBtn</name>
     <message>
-        <location filename="../qml/components/ImBtn.qml" line="29"/>
+        <location filename="../qml/components/ImBtn.qml" line="30"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3943,20 +3943,20 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/JSNode.qml" line="8"/>
         <source>JS Node</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>JawBtn</name>
     <message>
-        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <location filename="../qml/components/JawBtn.qml" line="25"/>
         <source>开</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <location filename="../qml/components/JawBtn.qml" line="25"/>
         <source>合</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3964,22 +3964,22 @@
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="44"/>
         <source>j1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="74"/>
         <source>-</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="85"/>
         <source>0.00</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="91"/>
         <source>+</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3987,15 +3987,15 @@
     <message>
         <location filename="../qml/armNode/LabIndicator.qml" line="48"/>
         <source>y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LabInputDir</name>
     <message>
-        <location filename="../qml/components/udf/LabInputDir.qml" line="64"/>
+        <location filename="../qml/components/udf/LabInputDir.qml" line="65"/>
         <source>浏览</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4003,12 +4003,12 @@
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="19"/>
         <source>Lab1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="25"/>
         <source>Lab2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4016,12 +4016,12 @@
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="25"/>
         <source>长杆</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/LabLabSpin.qml" line="31"/>
         <source> </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4029,7 +4029,7 @@
     <message>
         <location filename="../qml/components/wifi/LittleTitle.qml" line="5"/>
         <source>本地主机端口</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4037,7 +4037,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/MMLNode.qml" line="9"/>
         <source>MML Batch</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4045,17 +4045,17 @@
     <message>
         <location filename="../qml/MainWidget.qml" line="64"/>
         <source>自定义</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/MainWidget.qml" line="74"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/MainWidget.qml" line="84"/>
         <source>机械手</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4063,23 +4063,23 @@
     <message>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
         <source>运行</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
         <source>停止</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
         <source>重复次数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
         <source>强停</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4090,27 +4090,27 @@
         <location filename="../actions/MmlLineComposer.cpp" line="55"/>
         <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="46"/>
         <source>对象名称为空，无法生成指令</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="82"/>
         <source>指令参数格式错误</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4118,27 +4118,27 @@
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="127"/>
         <source>正面视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="128"/>
         <source>背面视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="129"/>
         <source>左侧视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="130"/>
         <source>右侧视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="131"/>
         <source>俯视视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4147,106 +4147,106 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="49"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="50"/>
         <source>未知型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="56"/>
         <source>启动失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="57"/>
         <source>读取设备信息失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="58"/>
         <source>初始化失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="59"/>
         <source>USB-CAN设备不存在或USB掉线</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="60"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="61"/>
         <source>搜索或波特率侦测正在进行，请稍后再试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="63"/>
         <source>搜索启动失败，错误码：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="85"/>
         <source>连接失败：没有空闲的控制器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="91"/>
         <source>电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="91"/>
         <source>连接失败，错误码：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="129"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="238"/>
         <source>位置环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="130"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="239"/>
         <source>位置环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="132"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="240"/>
         <source>速度环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="133"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="241"/>
         <source>速度环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="137"/>
         <source>电流环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="138"/>
         <source>电流环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="141"/>
         <source>扭矩环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="142"/>
         <source>扭矩环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="143"/>
         <source>扭矩环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="147"/>
@@ -4254,33 +4254,33 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="243"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="245"/>
         <source>温度保护</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="147"/>
         <source>板温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="149"/>
         <source>电机温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="154"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="155"/>
         <source>电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="154"/>
         <source>最大电压(V)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="155"/>
         <source>最小电压(V)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="158"/>
@@ -4288,27 +4288,27 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="163"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
         <source>加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="158"/>
         <source>最大正向加速度(0.01Hz/ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="160"/>
         <source>最大反向加速度(0.01Hz/ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="163"/>
         <source>轮廓加速度(cnt/s/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="166"/>
         <source>轮廓加加速度(cnt/s/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="169"/>
@@ -4318,39 +4318,39 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="255"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
         <source>电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="169"/>
         <source>最大正电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="171"/>
         <source>最小负电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="173"/>
         <source>最大电流绝对值(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="176"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="178"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="176"/>
         <source>最大正向允许速度(0.01Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="178"/>
         <source>最大反向允许速度(0.01Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="181"/>
@@ -4364,42 +4364,42 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="266"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="268"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="181"/>
         <source>位置偏移(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="183"/>
         <source>最大正向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="185"/>
         <source>最大反向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="187"/>
         <source>编码偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="189"/>
         <source>输出端位置偏移(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="192"/>
         <source>输出端最大正向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="194"/>
         <source>输出端最大反向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
@@ -4414,376 +4414,386 @@
         <location filename="../qml/contents/MotorControlPage.qml" line="216"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="227"/>
         <source>基本</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="200"/>
         <source>温度传感器类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="202"/>
         <source>硬件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="203"/>
         <source>软件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="205"/>
         <source>电池电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="207"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="209"/>
         <source>编码器工作模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="211"/>
         <source>8字节指令控制模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="214"/>
         <source>刹车类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="215"/>
         <source>电机极对数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="216"/>
         <source>采样电阻</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="225"/>
         <source>波特率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="227"/>
         <source>CAN ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="228"/>
         <source>%1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="243"/>
         <source>板温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="245"/>
         <source>电机温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="248"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="250"/>
         <source>轮廓速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="248"/>
         <source>轮廓加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="250"/>
         <source>轮廓减速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="253"/>
         <source>最大正电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="255"/>
         <source>最小负电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="257"/>
         <source>最大电流绝对值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="261"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="554"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="561"/>
         <source>扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
         <source>最大扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="261"/>
         <source>扭矩斜率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="262"/>
         <source>最大速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="264"/>
         <source>位置偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="266"/>
         <source>最大正向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="268"/>
         <source>最大反向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="284"/>
         <source>请选择机器！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="396"/>
         <source>导出数据失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="484"/>
         <source>导出数据完成</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="503"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="490"/>
+        <source>关节通信已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="510"/>
         <source>设备搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="511"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="518"/>
         <source>波特率侦测</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="539"/>
-        <source>状态显示</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="542"/>
-        <source>电流(mA)</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="544"/>
-        <source>速度(0.01Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="546"/>
+        <source>状态显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="549"/>
+        <source>电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="551"/>
+        <source>速度(0.01Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="553"/>
         <source>位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="548"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="555"/>
         <source>驱动温度(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="550"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="557"/>
         <source>母线电压(V)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="552"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="559"/>
         <source>滤波电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="556"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="563"/>
         <source>输出端位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="558"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="565"/>
         <source>电机温度(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="567"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="574"/>
         <source>设备选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>协议</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="626"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="633"/>
         <source>启动时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="639"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="646"/>
+        <source>丢帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="660"/>
         <source>清除数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="648"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="669"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="664"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="685"/>
         <source>滤波电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="672"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="693"/>
         <source>分段式PID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="702"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="723"/>
         <source>参数设置</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="737"/>
-        <source>基本模式</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="756"/>
-        <source>电流模式</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="757"/>
-        <source>速度模式</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="758"/>
-        <source>位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="759"/>
-        <source>输出端位置模式</source>
-        <translation type="unfinished"/>
+        <source>基本模式</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="760"/>
-        <source>扭矩模式</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="778"/>
+        <source>电流模式</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="761"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="827"/>
-        <source>轮廓位置模式</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="779"/>
+        <source>速度模式</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="762"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="828"/>
-        <source>力位混合模式</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="777"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="842"/>
-        <source>电流(mA):</source>
-        <translation type="unfinished"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="780"/>
+        <source>位置模式</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
+        <source>输出端位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="782"/>
+        <source>扭矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="783"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="849"/>
+        <source>轮廓位置模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="784"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="850"/>
+        <source>力位混合模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="799"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="846"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="852"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="860"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="864"/>
+        <source>电流(mA):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="803"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="821"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="868"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="874"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="882"/>
         <source>速度(0.01Hz):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="785"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="800"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="853"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="861"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="807"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="822"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="875"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="883"/>
         <source>位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="789"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="811"/>
         <source>输出端位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="793"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="815"/>
         <source>扭矩:</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="804"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="865"/>
-        <source>全部开关</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="825"/>
-        <source>轮廓转矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="826"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="887"/>
+        <source>全部开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="847"/>
+        <source>轮廓转矩模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="848"/>
         <source>轮廓速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="900"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="900"/>
         <source>启动电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="928"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="950"/>
         <source>导出文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4791,155 +4801,163 @@
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>(状态码 %1)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
         <source>设置通信参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
         <source>连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
         <source>断开</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
         <source>波形展示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
         <source>电机参数设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
         <source>工作模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
         <source>设置关节运动参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
         <source>调测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
         <source>设置零位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
         <source>DEV3编码器标定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
         <source>力位混合测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
         <source>分段式PID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
         <source>版本一致性校验</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
         <source>响应时间测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
         <source>电角度对齐</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
         <source>质量检测自动化</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
         <source>固件升级</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
         <source>固件STLink烧录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
         <source>固件在线升级</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
         <source>固件文件加密</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
-<message>
+    <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
         <source>主站%1 从站%2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
-    </context>
+</context>
+<context>
+    <name>NodeIndicator</name>
+    <message>
+        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
+        <source>丢帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 <context>
     <name>NodeLibraryItem</name>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="7"/>
         <source>节点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="8"/>
         <source>节点描述</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4947,7 +4965,7 @@
     <message>
         <location filename="../qml/components/wifi/OkBtn.qml" line="8"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4955,7 +4973,7 @@
     <message>
         <location filename="../qml/components/basic/button/OtherBtn.qml" line="5"/>
         <source>回到原点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4963,7 +4981,7 @@
     <message>
         <location filename="../qml/components/basic/PPbtn.qml" line="44"/>
         <source>急停</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4971,22 +4989,22 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="9"/>
         <source>力位混合测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="42"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="50"/>
         <source>停止发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTMode.qml" line="50"/>
         <source>发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4994,82 +5012,82 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="10"/>
         <source>CanOpen力位混合测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="36"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="36"/>
         <source>力矩KT(0~50)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="37"/>
         <source>Kp最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="37"/>
         <source>Kd最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="38"/>
         <source>最大扭矩 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="38"/>
         <source>最小扭矩 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="39"/>
         <source>最大电流 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="39"/>
         <source>最小电流 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="54"/>
         <source>PT模式未激活，驱动器未上电</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="74"/>
         <source>配置SDO参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="81"/>
         <source>激活PT模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="88"/>
         <source>发送控制指令</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="98"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="105"/>
         <source>停止发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeCanOpen.qml" line="105"/>
         <source>连续发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5077,139 +5095,139 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="31"/>
         <source>未知类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="84"/>
         <source>「%1」为空，未发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="89"/>
         <source>「%1」不是数字，未发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="310"/>
         <source>Kp(0~500)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="97"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="311"/>
         <source>阻尼KD(0~50)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="98"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="312"/>
         <source>目标速度(-12~12rad/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="99"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="313"/>
         <source>目标转矩(-30~30Nm) </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="388"/>
         <source>力矩KT(0~50)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="383"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="108"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="408"/>
         <source>最小扭矩 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="403"/>
         <source>最大扭矩 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="418"/>
         <source>最小电流 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="109"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="413"/>
         <source>最大电流 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="393"/>
         <source>Kp最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="110"/>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="398"/>
         <source>Kd最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="238"/>
         <source>rad</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="238"/>
         <source>角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="240"/>
         <source>rad/s</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="240"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="242"/>
         <source>A</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="242"/>
         <source>电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="247"/>
         <source>线圈温度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="249"/>
         <source>板温度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-1~1rad)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5217,102 +5235,102 @@
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
         <source>导出成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="82"/>
         <source>导出失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="97"/>
         <source>目标位置 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
         <source>轮廓速度 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
         <source>目标速度 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="99"/>
         <source>目标电流 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="146"/>
         <source>电流 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="147"/>
         <source>速度 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="148"/>
         <source>位置 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 电机温度(℃):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 驱动温度(℃):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
         <source> 母线电压(V):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
         <source>导出文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
         <source>开始采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
         <source>结束采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
         <source>电机:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
         <source>滤波电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
         <source>清除数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5320,424 +5338,424 @@
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="74"/>
         <source>等待开始测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="81"/>
         <source>第</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="86"/>
         <source> (型号未获取)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
         <source>警告：型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="129"/>
         <source>无参数表，使用默认KT 1.0和±10 Nm</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="138"/>
         <source>测试组数必须至少为1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="140"/>
         <source>KT与减速比的乘积必须大于0</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="142"/>
         <source>测试参数无效</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
         <source>开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="196"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="321"/>
         <source>组测试，获取初始位置中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="206"/>
         <source>组测试中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="211"/>
         <source>等待位置数据...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="220"/>
         <source>组未收到关节应答，该方向摩擦力无效</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
         <source>组 - 当前扭矩: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="242"/>
         <source> Nm, 位置变化: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="259"/>
         <source>组正向测试完成，复位中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="260"/>
         <source>组正向摩擦力: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="272"/>
         <source>组获取反向初始位置...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="282"/>
         <source>组反向测试中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="286"/>
         <source>等待反向位置数据...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="301"/>
         <source>组测试完成，复位中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="302"/>
         <source>组平均摩擦力: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="347"/>
         <source>所有组测试已完成</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
         <source>平均正向: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
         <source> Nm, 平均反向: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="349"/>
         <source> Nm, 总体平均: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="360"/>
         <source>测试已停止，等待重新开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="372"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="406"/>
         <source>没有测试数据可导出</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="382"/>
         <source>准备导出数据...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="390"/>
         <source>未选择文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="394"/>
         <source>没有摩擦力测试数据可导出</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="398"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="415"/>
         <source>已导出到本地</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="398"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="415"/>
         <source>导出失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="410"/>
         <source>警告：电机型号未获取，使用默认值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="413"/>
         <source>正在导出数据...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="424"/>
         <source>请输入数字</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="466"/>
         <source>保存CSV文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="480"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="481"/>
         <source>静摩擦力测试 - </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="497"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="498"/>
         <source>测试参数设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="523"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="524"/>
         <source>移动阈值(rad)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="529"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="530"/>
         <source>扭矩步长(Nm)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="536"/>
         <source>下发间隔(ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="541"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="542"/>
         <source>测试组数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="547"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="548"/>
         <source>电机型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="549"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="550"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="551"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="552"/>
         <source>最大扭矩(Nm)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="556"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="557"/>
         <source>最小扭矩(Nm)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="561"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="562"/>
         <source>最大电流(A)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="566"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="567"/>
         <source>最小电流(A)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="571"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="572"/>
         <source>KP最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="573"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="574"/>
         <source>KD最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="591"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="592"/>
         <source>开始测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="601"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="602"/>
         <source>停止测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="611"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="612"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="643"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="644"/>
         <source>测试状态</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
-        <source>初始位置: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
-        <source>当前位置: </source>
-        <translation type="unfinished"/>
+        <source>初始位置: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
-        <source>当前组正向: </source>
-        <translation type="unfinished"/>
+        <source>当前位置: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
-        <source>当前组反向: </source>
-        <translation type="unfinished"/>
+        <source>当前组正向: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="661"/>
+        <source>当前组反向: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="662"/>
         <source>当前组平均: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="663"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="664"/>
         <source>测试进度: </source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
-        <source>平均反向: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
-        <source>总体平均: </source>
-        <translation type="unfinished"/>
+        <source>平均反向: </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="668"/>
+        <source>总体平均: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="669"/>
         <source>平均电流: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PageHuman</name>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="183"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="195"/>
         <source>l1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="192"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="206"/>
         <source>l2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="201"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="217"/>
         <source>l3:</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="210"/>
-        <source>l4:</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="219"/>
-        <source>l5:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/robotContents/robot/PageHuman.qml" line="228"/>
+        <source>l4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="239"/>
+        <source>l5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="250"/>
         <source>l6:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="237"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="261"/>
         <source>rarm1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="246"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="272"/>
         <source>rarm2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="255"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="283"/>
         <source>larm1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="264"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="294"/>
         <source>larm2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="273"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="305"/>
         <source>rl1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="282"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="316"/>
         <source>rl2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="291"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="327"/>
         <source>rl3:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="300"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="338"/>
         <source>rl4:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="309"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="349"/>
         <source>rl5:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="318"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="360"/>
         <source>rl6:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PageMove</name>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="54"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="55"/>
         <source>未连接，指令未发送</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="188"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
         <source>URL设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5745,32 +5763,32 @@
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="121"/>
         <source>关节1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="130"/>
         <source>关节2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="138"/>
         <source>关节3:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="146"/>
         <source>关节4:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="154"/>
         <source>关节5:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PageNode.qml" line="163"/>
         <source>关节6:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5778,27 +5796,27 @@
     <message>
         <location filename="../qml/armNode/PagePoint.qml" line="68"/>
         <source>类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PagePoint.qml" line="76"/>
         <source>值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PagePoint.qml" line="155"/>
         <source>返回</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PagePoint.qml" line="163"/>
         <source>清空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/armNode/PagePoint.qml" line="171"/>
         <source>播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5806,7 +5824,7 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PanelHandControl.qml" line="13"/>
         <source>精细控制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5814,108 +5832,108 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
-        <source>名称 '</source>
-        <translation type="unfinished"/>
+        <source>名称 &apos;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
-        <source>' 已存在，请避免重复</source>
-        <translation type="unfinished"/>
+        <source>&apos; 已存在，请避免重复</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
-        <source>' 修改成功</source>
-        <translation type="unfinished"/>
+        <source>&apos; 修改成功</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
         <source>控制栏</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
         <source>模型选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
         <source>机械手</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
         <source>连杆</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
         <source>姿态调整</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
         <source>角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
         <source>尺寸</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>圆柱</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>横杆</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
         <source>长</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>宽</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>高</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>竖杆</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
         <source>转换比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
         <source>角度转换比率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5923,87 +5941,87 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
         <source>视角名称不能为空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
         <source>视角名称已存在</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
         <source>视角添加成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
         <source>视角切换</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
         <source>输入并按下Enter以创建新视角</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
         <source>缩放模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
         <source>信息显示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
         <source>全部</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
         <source>画质调整</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
         <source>Medium</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
         <source>High</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
         <source>VeryHigh</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
         <source>NoAA</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
         <source>SSAA</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
         <source>MSAA</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
         <source>显示网格</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6011,42 +6029,42 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="80"/>
         <source>创建分组</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="109"/>
         <source>名称不可用</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="119"/>
         <source>创建</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="126"/>
         <source>选择分组</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="131"/>
         <source>刷新</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="150"/>
         <source>选择</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="155"/>
         <source>当前电机: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelGroup.qml" line="156"/>
         <source>当前分组: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6054,165 +6072,165 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="15"/>
         <source>版本一致性校验</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="79"/>
         <source>没有找到连接的电机！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="160"/>
         <source>✅ 所有电机版本一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="162"/>
         <source>❌ 发现版本不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="164"/>
         <source>硬件版本不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="166"/>
         <source>软件版本不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
         <source>✅ 硬件版本一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="170"/>
         <source>❌ 硬件版本不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
         <source>✅ 软件版本一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="172"/>
         <source>❌ 软件版本不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
         <source>✅ Kp最大值一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="179"/>
         <source>❌ Kp最大值不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
         <source>✅ Kd最大值一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="180"/>
         <source>❌ Kd最大值不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
         <source>✅ 减速比一致</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="181"/>
         <source>❌ 减速比不一致：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="246"/>
         <source>比较选项：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="249"/>
         <source>软件版本</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="250"/>
         <source>硬件版本</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="251"/>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="318"/>
         <source>Kp最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="252"/>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="319"/>
         <source>Kd最大值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="253"/>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="320"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="260"/>
         <source>版本比较结果：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="261"/>
         <source>Kp最大值比较结果：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="262"/>
         <source>Kd最大值比较结果：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="263"/>
         <source>减速比比较结果：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="314"/>
         <source>电机名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="315"/>
         <source>CanID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="316"/>
         <source>硬件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="317"/>
         <source>软件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="369"/>
         <source>刷新</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelVersionCompare.qml" line="379"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6222,40 +6240,40 @@
         <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
         <source>速度环比例Kp</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="19"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="51"/>
         <source>零速</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="21"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
         <source>速度环积分Ki</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="23"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="25"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="54"/>
         <source>低速</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="27"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="29"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="57"/>
         <source>高速</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="48"/>
         <source>设置失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
@@ -6265,21 +6283,21 @@
         <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="52"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="55"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="58"/>
         <source>Kp</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PiecewisePidRows.qml" line="53"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="56"/>
         <location filename="../qml/components/PiecewisePidRows.qml" line="59"/>
         <source>Ki</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6287,37 +6305,37 @@
     <message>
         <location filename="../qml/components/PinkMod.qml" line="34"/>
         <source>起始值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="36"/>
         <source>目标值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="38"/>
         <source>实际值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="40"/>
         <source>持续时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="44"/>
         <source>ms</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="57"/>
         <source>清空数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PinkMod.qml" line="64"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6325,22 +6343,22 @@
     <message>
         <location filename="../qml/components/PosBtnXY.qml" line="40"/>
         <source>+Y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PosBtnXY.qml" line="48"/>
         <source>-X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PosBtnXY.qml" line="60"/>
         <source>+X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PosBtnXY.qml" line="69"/>
         <source>-Y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6348,28 +6366,28 @@
     <message>
         <location filename="../qml/components/PosBtnZ.qml" line="36"/>
         <source>+Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/PosBtnZ.qml" line="55"/>
         <source>-Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RBtnAdd</name>
     <message>
-        <location filename="../qml/components/RBtnAdd.qml" line="56"/>
+        <location filename="../qml/components/RBtnAdd.qml" line="57"/>
         <source>添加点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RCheckBox</name>
     <message>
-        <location filename="../qml/components/basic/RCheckBox.qml" line="19"/>
+        <location filename="../qml/components/basic/RCheckBox.qml" line="20"/>
         <source>显示关节值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6377,15 +6395,15 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
         <source>随机数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RectModule</name>
     <message>
-        <location filename="../qml/components/RectModule.qml" line="29"/>
+        <location filename="../qml/components/RectModule.qml" line="30"/>
         <source>TCP</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6393,38 +6411,38 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/RefNode.qml" line="11"/>
         <source>动作引用</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RjointBtn</name>
     <message>
-        <location filename="../qml/components/RjointBtn.qml" line="36"/>
+        <location filename="../qml/components/RjointBtn.qml" line="37"/>
         <source>关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RobotControlPage</name>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="96"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="55"/>
         <source>未找到可用服务</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="202"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="123"/>
         <source>连接成功...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="211"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
         <source>Client error: %1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="216"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
         <source>Client socket closed.</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6432,17 +6450,17 @@
     <message>
         <location filename="../qml/components/RpyTextfield.qml" line="24"/>
         <source>X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/RpyTextfield.qml" line="27"/>
         <source>Y</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/RpyTextfield.qml" line="30"/>
         <source>Z</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6450,7 +6468,7 @@
     <message>
         <location filename="../qml/components/basic/button/RunBtn.qml" line="4"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6458,7 +6476,7 @@
     <message>
         <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
         <source>保存失败: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
@@ -6476,91 +6494,96 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="17"/>
         <source>运动位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
         <source>关节名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
         <source>目标位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="54"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="141"/>
         <source>选中3D模型: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/SetMotionTable.qml" line="143"/>
         <source>未选中3D模型!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="32"/>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="58"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
         <source>保存动作失败!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
         <source>文件名为空!</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="49"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
         <source>动作“%1”已存在，是否替换？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>停止</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>播放</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
         <source>撤销</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="105"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
         <source>重做</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
         <source>清除所有内容</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="127"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
         <source>保存动作</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="139"/>
-        <source>另存为新动作</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
+        <source>另存为新动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
         <source>帮助</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
+        <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6568,7 +6591,7 @@
     <message>
         <location filename="../qml/components/SpinBoxPidFrame.qml" line="60"/>
         <source>设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6576,7 +6599,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/StartNode.qml" line="8"/>
         <source>开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6584,12 +6607,12 @@
     <message>
         <location filename="../qml/components/basic/TipAdd.qml" line="9"/>
         <source>成功添加点</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/basic/TipAdd.qml" line="64"/>
+        <location filename="../qml/components/basic/TipAdd.qml" line="66"/>
         <source>1秒后消失</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6597,7 +6620,7 @@
     <message>
         <location filename="../qml/components/TipConnect.qml" line="35"/>
         <source>搜索中</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6605,32 +6628,32 @@
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
         <source>搜索配置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>正在搜索中...</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>搜索完成</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
         <source>全搜</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
         <source>条件搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6638,17 +6661,17 @@
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="10"/>
         <source>0</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="11"/>
         <source>°</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/basic/TxtDetail.qml" line="12"/>
         <source>角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6656,7 +6679,7 @@
     <message>
         <location filename="../qml/components/udf/UdfSwitch.qml" line="66"/>
         <source>TEXT</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6664,42 +6687,42 @@
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="37"/>
         <source>电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="41"/>
         <source>滤波电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="44"/>
         <source>目标电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="55"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="59"/>
         <source>目标速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="70"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="74"/>
         <source>目标位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/udf/UdfWaveChartView.qml" line="85"/>
         <source>扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6707,7 +6730,7 @@
     <message>
         <location filename="../qml/components/basic/UpdownTxt.qml" line="11"/>
         <source>0</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6715,92 +6738,92 @@
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="70"/>
         <source>模型:空</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="72"/>
         <source>模型: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="73"/>
         <source>点击刷新模型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="108"/>
         <source>构建模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="109"/>
         <source>控制模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="199"/>
         <source>名称</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="200"/>
         <source>型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="201"/>
         <source>通信配置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="202"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="203"/>
         <source>角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="204"/>
         <source>角度限制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="205"/>
         <source>速度限制</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="206"/>
         <source>温度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="207"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="208"/>
         <source>旋转</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="213"/>
         <source>角度单位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="215"/>
         <source>速度单位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6808,22 +6831,22 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
         <source>等待</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
         <source>误差</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
         <source>延迟</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
         <source>超时</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6831,7 +6854,7 @@
     <message>
         <location filename="../qml/components/basic/button/WarnBtn.qml" line="4"/>
         <source>清空数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6839,67 +6862,67 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
         <source>一键搜索</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
         <source>正在搜索中，请稍后~</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索已停止！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索完成！</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>台</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>只</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>机械手</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
         <source>确定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
         <source>取消</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
         <source>停止</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6907,114 +6930,114 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="22"/>
         <source>质量检测自动化</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="43"/>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
         <source>重新测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="44"/>
         <source>开始检测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
         <source>继续检测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="45"/>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="330"/>
         <source>暂停检测</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="51"/>
         <source>另一个检测正在进行，无法开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="61"/>
         <source>检测未能开始：未找到该电机，请确认电机已连接</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="67"/>
         <source>确认要重新测试吗？</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="190"/>
         <source>导出文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="192"/>
         <source>csv files (*.csv)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="200"/>
         <source>导出PDF报告</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="202"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="235"/>
         <source>  型号：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="267"/>
         <source> 系列号：</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="296"/>
         <source>导入测试标准</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="413"/>
         <source>%1. %2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="463"/>
         <source>合格</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="464"/>
         <source>不合格</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="523"/>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="533"/>
         <source>导出报告</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="542"/>
         <source>导出CSV</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="548"/>
         <source>导出PDF</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7022,112 +7045,112 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="22"/>
         <source>波形展示</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
         <source>目标位置 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
         <source>目标速度 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="46"/>
         <source>目标电流 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
         <source>电流 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
         <source>速度 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="93"/>
         <source>位置 =</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
         <source>扭矩 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>电机温度: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>°C  驱动温度: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  电压: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
         <source>导出文件</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
         <source>开始采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
         <source>结束采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
         <source>启动时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
         <source>滤波电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
         <source>扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
         <source>导出数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
         <source>清除数据</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7135,487 +7158,487 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="18"/>
         <source>DEV3编码器标定 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>✅ 成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>❌ 失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="63"/>
         <source>⏳ 等待</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>内环主码道增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>内环辅码道增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>外环主码道增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="66"/>
         <source>外环辅码道增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="67"/>
         <source>未定义参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Sin幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Sin中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Cos幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="70"/>
         <source>内环主Cos中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Sin幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Sin中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Cos幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="71"/>
         <source>内环辅Cos中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Sin幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Sin中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Cos幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="72"/>
         <source>外环主Cos中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Sin幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Sin中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Cos幅值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="73"/>
         <source>外环辅Cos中心</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="74"/>
         <source>C3参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="76"/>
         <source>故障标志位</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="76"/>
         <source>C4参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>闭环+正常编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+正常编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+停止编码器通信</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="78"/>
         <source>开环+编码器待标定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="79"/>
         <source>未知模式(0x</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="96"/>
         <source>查询FOC模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="114"/>
         <source>设置FOC模式 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="126"/>
         <source>开环电流发送 mA=</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="135"/>
         <source>将以 %1 mA 开环电流驱动电机（无位置闭环），请确认电机可以自由转动。</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="147"/>
         <source>就绪：ctrlId=</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="148"/>
         <source>启动监听失败 ret=</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="160"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="246"/>
         <source>监听续期失败 ret=</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="195"/>
         <source>FOC模式回包: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="202"/>
         <source>2550标定状态 = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="212"/>
         <source>2550增益[</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="218"/>
         <source>编码器校准进行状态(C0) = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="224"/>
         <source>编码器校准结果(C2) = </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="299"/>
         <source>仲裁ID偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="310"/>
         <source>目标CAN ID: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="312"/>
         <source>抓包窗口(ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="325"/>
         <source>保存参数(0x0E)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="326"/>
         <source>保存参数 ret=</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="332"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="333"/>
         <source>恢复闭环正常模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="340"/>
         <source>模块A：开环与准备</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="343"/>
         <source>FOC/标定模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>0 闭环+正常编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>1 开环+正常编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>2 开环+停编码器</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="348"/>
         <source>3 开环+待标定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="357"/>
         <source>当前: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="359"/>
         <source>确认: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="360"/>
         <source>刷新</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="364"/>
         <source>开环电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="378"/>
         <source>模块B：2550校准与增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="383"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="384"/>
         <source>开始2550</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="390"/>
         <source>查询2550状态</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="391"/>
         <source>读2550标定状态</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="397"/>
         <source>触发读取2550增益</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="398"/>
         <source>触发2550增益读取</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="405"/>
         <source>参数索引 X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="409"/>
         <source>读取X参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="410"/>
         <source>读2550参数索引</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="415"/>
         <source>2550状态: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="421"/>
         <source>内环主码道(X=1): </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="422"/>
         <source>内环辅码道(X=2): </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="423"/>
         <source>外环主码道(X=3): </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="424"/>
         <source>外环辅码道(X=4): </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="429"/>
         <source>模块C：编码器校准与结果</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="434"/>
         <source>开始编码器校准</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="435"/>
         <source>开始编码器标定</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="441"/>
         <source>查询校准进行中(C0)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="442"/>
         <source>是否在标定(C0)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="448"/>
         <source>查询校准结果(C2)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="449"/>
         <source>是否完成(C2)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="453"/>
         <source>C0状态: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="454"/>
         <source>C2状态: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="460"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="461"/>
         <source>触发读取C3</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="465"/>
         <source>C3索引 X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="469"/>
         <source>读取C3</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="470"/>
         <source>读C3参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="477"/>
         <source>C3最近值: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="486"/>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="487"/>
         <source>触发读取C4</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="491"/>
         <source>C4索引 X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="495"/>
         <source>读取C4</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="496"/>
         <source>读C4参数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="503"/>
         <source>C4最近值: </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="534"/>
         <source>清空日志</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinDev3EncoderCalib.qml" line="535"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7623,44 +7646,44 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="15"/>
         <source>电角度对齐 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
         <source>电角度差值 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="46"/>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
         <source>,测试失败</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="48"/>
         <source>,测试成功</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="181"/>
         <source>测试中,滤波电流 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="211"/>
         <source>点击开始电角度测试</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="233"/>
         <source>开始</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinElectricalAngleAlignment.qml" line="240"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7668,7 +7691,7 @@
     <message>
         <location filename="../qml/components/basic/WinHandle.qml" line="50"/>
         <source>关节监控</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7676,42 +7699,42 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="22"/>
         <source>关节监控</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="116"/>
         <source>选择导出目录</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="207"/>
         <source>开始所有采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="214"/>
         <source>停止所有采集</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="222"/>
         <source>一键导出所有关节</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="228"/>
         <source>显示曲线</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="233"/>
         <source>纯净模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinMulChartView.qml" line="240"/>
         <source>启动时间</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7719,61 +7742,61 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="15"/>
         <source>参数设置 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="28"/>
         <source>未知型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="51"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="147"/>
         <source>位置环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="52"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="148"/>
         <source>位置环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="54"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="149"/>
         <source>速度环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="55"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="150"/>
         <source>速度环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="58"/>
         <source>电流环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="59"/>
         <source>电流环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="62"/>
         <source>扭矩环比例</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="63"/>
         <source>扭矩环积分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="64"/>
         <source>扭矩环微分</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="67"/>
@@ -7781,33 +7804,33 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="151"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="153"/>
         <source>温度保护</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="67"/>
         <source>板温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="69"/>
         <source>电机温度保护值(℃)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="73"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="74"/>
         <source>电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="73"/>
         <source>最大电压(V)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="74"/>
         <source>最小电压(V)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="76"/>
@@ -7815,27 +7838,27 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="81"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="84"/>
         <source>加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="76"/>
         <source>最大正向加速度(0.01Hz/ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="78"/>
         <source>最大反向加速度(0.01Hz/ms)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="81"/>
         <source>轮廓加速度(cnt/s/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="84"/>
         <source>轮廓加加速度(cnt/s/s)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="86"/>
@@ -7845,39 +7868,39 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="161"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="163"/>
         <source>电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="86"/>
         <source>最大正电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="88"/>
         <source>最小负电流(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="90"/>
         <source>最大电流绝对值(mA)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="92"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="94"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="167"/>
         <source>速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="92"/>
         <source>最大正向允许速度(0.01Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="94"/>
         <source>最大反向允许速度(0.01Hz)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="96"/>
@@ -7891,42 +7914,42 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="170"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
         <source>位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="96"/>
         <source>位置偏移(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="98"/>
         <source>最大正向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="100"/>
         <source>最大反向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="102"/>
         <source>编码偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="104"/>
         <source>输出端位置偏移(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="107"/>
         <source>输出端最大正向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="109"/>
         <source>输出端最大反向位置(cnt)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="112"/>
@@ -7943,149 +7966,149 @@
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="132"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="136"/>
         <source>基本</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="112"/>
         <source>CAN ID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="114"/>
         <source>电机型号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="116"/>
         <source>温度传感器类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="118"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="120"/>
         <source>编码器工作模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="122"/>
         <source>8字节指令控制模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="125"/>
         <source>硬件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="126"/>
         <source>软件版本号</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="128"/>
         <source>电池电压</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="130"/>
         <source>刹车类型</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="131"/>
         <source>电机极对数</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="132"/>
         <source>采样电阻</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="136"/>
         <source>SN码</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="151"/>
         <source>板温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="153"/>
         <source>电机温度保护值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="155"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="157"/>
         <source>轮廓速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="155"/>
         <source>轮廓加速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="157"/>
         <source>轮廓减速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="159"/>
         <source>最大正电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="161"/>
         <source>最小负电流</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="163"/>
         <source>最大电流绝对值</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="165"/>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="166"/>
         <source>扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="165"/>
         <source>最大扭矩</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="166"/>
         <source>扭矩斜率</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="167"/>
         <source>最大速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="168"/>
         <source>位置偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="170"/>
         <source>最大正向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinParameter.qml" line="172"/>
         <source>最大反向位置</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8093,179 +8116,179 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="14"/>
         <source>分段式PID</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinPiecewisePid.qml" line="67"/>
         <source>保存</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>WinResponseTimeAnalysis</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="184"/>
         <source>没有可导出的数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="188"/>
         <source>导出失败，文件无法写入: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="20"/>
         <source>响应测试 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="240"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="250"/>
         <source>Save File as</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="255"/>
         <source>CSV files(*.csv)</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="277"/>
         <source>电流模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="268"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="278"/>
         <source>速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="269"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="279"/>
         <source>位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="270"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="280"/>
         <source>输出端位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="271"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="281"/>
         <source>扭矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="393"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="316"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="403"/>
         <source>电流(mA):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="307"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="401"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="317"/>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="411"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="421"/>
         <source>速度(0.01Hz):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="412"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="318"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="422"/>
         <source>位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="319"/>
         <source>输出端位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="320"/>
         <source>扭矩:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="312"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="322"/>
         <source>最大速度</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="313"/>
-        <source>误差范围</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="314"/>
-        <source>采样周期</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="323"/>
+        <source>误差范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="324"/>
+        <source>采样周期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="333"/>
         <source>运行</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="347"/>
         <source>目标1</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="348"/>
         <source>最大速度1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="349"/>
         <source>停留时间1:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="351"/>
         <source>目标2</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="352"/>
         <source>最大速度2:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="343"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="353"/>
         <source>停留时间2:</source>
-        <translation type="unfinished"/>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="345"/>
-        <source>往复运动:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="355"/>
+        <source>往复运动:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="365"/>
         <source>往复运行</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="382"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="392"/>
         <source>轮廓转矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="383"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="393"/>
         <source>轮廓速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="384"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="394"/>
         <source>轮廓位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="385"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="395"/>
         <source>周期位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="431"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="441"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8273,62 +8296,62 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
         <source>关节运动参数 </source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
         <source>减速比</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
         <source>编码器数目</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
         <source>角度调整步长</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
         <source>当前角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
         <source>控制角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
         <source>最大正向角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
         <source>最小反向角度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
         <source>角度偏移</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
         <source>最大正向速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
         <source>最小反向速度</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
         <source>关闭</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8336,45 +8359,45 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="13"/>
         <source>工作模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="76"/>
         <source>电流模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="77"/>
         <source>速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="78"/>
         <source>位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="79"/>
         <source>输出端位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="80"/>
         <source>扭矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="81"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="168"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="238"/>
         <source>轮廓位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="103"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="191"/>
         <source>电流(mA):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="111"/>
@@ -8383,7 +8406,7 @@
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="207"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="301"/>
         <source>速度(0.01Hz):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="119"/>
@@ -8392,141 +8415,141 @@
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="271"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="289"/>
         <source>位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="127"/>
         <source>输出端位置(cnt):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="135"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="312"/>
         <source>扭矩:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="166"/>
         <source>轮廓转矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="167"/>
         <source>轮廓速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="169"/>
         <source>力位混合模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="218"/>
         <source>KP参数:</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="239"/>
         <source>周期位置模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="240"/>
         <source>周期速度模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="241"/>
         <source>周期转矩模式</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="264"/>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="282"/>
         <source>轮廓速度(0.01Hz):</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinWorkMode.qml" line="327"/>
         <source>停止电机</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>WorkspaceFileReader</name>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="99"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="103"/>
         <source>第 %1 条记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="112"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="116"/>
         <source>%1不是对象</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="119"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
         <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="127"/>
         <source>%1的字段「%2」不是单个值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="126"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
         <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="134"/>
         <source>%1没有类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="132"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="136"/>
         <source>%1的类型「%2」未知</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="137"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="141"/>
         <source>%1没有名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="155"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="159"/>
         <source>无法打开文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="160"/>
-        <location filename="../app/WorkspaceFileReader.cpp" line="172"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="176"/>
         <source>文件大小超过工作区文件上限 %1 字节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="168"/>
         <source>无法读取文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="187"/>
         <source>嵌套超过 %1 层，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="186"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="190"/>
         <source>记录超过 %1 条，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="192"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="202"/>
         <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="196"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="198"/>
         <source>文件中没有记录列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8536,12 +8559,12 @@
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="19"/>
         <source>X</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="39"/>
         <source>mm</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8549,7 +8572,7 @@
     <message>
         <location filename="../qml/main.qml" line="19"/>
         <source>泽蒙上位机枢工台</source>
-        <translation type="unfinished"/>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

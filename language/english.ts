@@ -68,185 +68,195 @@
         <translation>Connected, load (kg): </translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="152"/>
+        <source>轨迹 %1 未删除：机械臂未连接或轨迹已不在列表中</source>
+        <translation>Track %1 not deleted: the arm is not connected or the track is no longer in the list</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="184"/>
+        <source>未能连接机械臂 %1:%2</source>
+        <translation>Could not connect to the arm at %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/ArmControlPage.qml" line="195"/>
         <source>确定删除</source>
         <translation>Delete track </translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="206"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="195"/>
         <source>.txt的轨迹 吗</source>
         <translation>.txt?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="266"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="257"/>
         <source>轨迹记录</source>
         <translation>Tracks</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="291"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="282"/>
         <source>拖动轨迹</source>
         <translation>Drag tracks</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="299"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="405"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="290"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="395"/>
         <source>导入轨迹</source>
         <translation>Imported tracks</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
         <source>轨迹1</source>
         <translation>Track 1</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
         <source>轨迹2</source>
         <translation>Track 2</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="318"/>
         <source>轨迹3</source>
         <translation>Track 3</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>确定删除 '</source>
-        <translation>Delete track '</translation>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <source>确定删除 &apos;</source>
+        <translation>Delete track &apos;</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="336"/>
-        <source>.txt' 的轨迹 吗</source>
-        <translation>.txt'?</translation>
+        <location filename="../qml/contents/ArmControlPage.qml" line="327"/>
+        <source>.txt&apos; 的轨迹 吗</source>
+        <translation>.txt&apos;?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="382"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="372"/>
         <source>确定删除当前轨迹 吗</source>
         <translation>Delete this track?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="414"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="404"/>
         <source>删除所有</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="416"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="406"/>
         <source>确定删除全部轨迹 吗</source>
         <translation>Delete all tracks?</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="453"/>
         <source>断开连接</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="463"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="453"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="499"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="489"/>
         <source>成功添加点</source>
         <translation>Point added</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="511"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="501"/>
         <source>添加夹爪</source>
         <translation>Add gripper</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="514"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="504"/>
         <source>成功添加夹爪</source>
         <translation>Gripper added</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="525"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="515"/>
         <source>查看队列</source>
         <translation>View queue</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="552"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="562"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="552"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="553"/>
         <source>RX</source>
         <translation>RX</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="563"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
-        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="553"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="561"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>°</source>
         <translation>°</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="570"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="560"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="571"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="561"/>
         <source>RY</source>
         <translation>RY</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="578"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="568"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="579"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="569"/>
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="595"/>
         <source>慢</source>
         <translation>Slow</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="597"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="595"/>
         <source>快</source>
         <translation>Fast</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="638"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="637"/>
         <source>负载:</source>
         <translation>Load: </translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="712"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="711"/>
         <source>回到原点</source>
         <translation>Return to origin</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="752"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="751"/>
         <source>显示位置值</source>
         <translation>Show position</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="765"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="764"/>
         <source>速度(°/s)</source>
         <translation>Speed (°/s)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="793"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="792"/>
         <source>参数设置</source>
         <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="819"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="818"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/contents/ArmControlPage.qml" line="827"/>
+        <location filename="../qml/contents/ArmControlPage.qml" line="826"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
@@ -342,7 +352,7 @@
 <context>
     <name>BtnIcon</name>
     <message>
-        <location filename="../qml/components/basic/BtnIcon.qml" line="24"/>
+        <location filename="../qml/components/basic/BtnIcon.qml" line="25"/>
         <source>play</source>
         <translation>play</translation>
     </message>
@@ -400,31 +410,31 @@
 <context>
     <name>CTreeView</name>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="154"/>
+        <location filename="../qml/components/CTreeView.qml" line="158"/>
         <source>设置成功</source>
         <translation>Parameter set, result </translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="156"/>
-        <location filename="../qml/components/CTreeView.qml" line="208"/>
-        <location filename="../qml/components/CTreeView.qml" line="233"/>
+        <location filename="../qml/components/CTreeView.qml" line="160"/>
+        <location filename="../qml/components/CTreeView.qml" line="212"/>
+        <location filename="../qml/components/CTreeView.qml" line="237"/>
         <source>设置失败</source>
         <translation>Setting failed, error code </translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="171"/>
-        <location filename="../qml/components/CTreeView.qml" line="224"/>
+        <location filename="../qml/components/CTreeView.qml" line="175"/>
+        <location filename="../qml/components/CTreeView.qml" line="228"/>
         <source>运行中不允许设置</source>
         <translation>Cannot be set while running</translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="178"/>
-        <location filename="../qml/components/CTreeView.qml" line="184"/>
+        <location filename="../qml/components/CTreeView.qml" line="182"/>
+        <location filename="../qml/components/CTreeView.qml" line="188"/>
         <source>请输入数值</source>
         <translation>Please enter a number</translation>
     </message>
     <message>
-        <location filename="../qml/components/CTreeView.qml" line="263"/>
+        <location filename="../qml/components/CTreeView.qml" line="267"/>
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
@@ -473,8 +483,8 @@
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -485,177 +495,182 @@
         <translation>These joints were not zeroed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="205"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation>Recording failed! Check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="259"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
         <source>参数已导出到 %1</source>
         <translation>Parameters exported to %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="256"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation>Export failed: the file cannot be written: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="251"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
         <source>没有可导出的关节参数</source>
         <translation>No joint parameters to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="272"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
+        <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
+        <translation>Recording failed: hand &quot;%1&quot; has not reported its finger positions yet; connect it, then record</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
         <source>未知错误</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>CSV解析失败: %1</source>
         <translation>Reading the CSV file failed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="297"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
         <source>确认对所有关节置零位?</source>
         <translation>Set the zero position of all joints?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="309"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="311"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>所有文件 (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="376"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="385"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
         <source>连接所有</source>
         <translation>Connect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="392"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
         <source>断开所有</source>
         <translation>Disconnect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="401"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>操控</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="406"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
         <source>清除告警</source>
         <translation>Clear alarms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="413"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
         <source>数据回放</source>
         <translation>Data playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="426"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
         <source>远程连接</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
         <source>服务端设置</source>
         <translation>Server settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="437"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
         <source>客户端设置</source>
         <translation>Client settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="447"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>人形操作</source>
         <translation>Humanoid</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="452"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="460"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
         <source>动作任务</source>
         <translation>Action Tasks</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="465"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
         <source>动作录制</source>
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="472"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
         <source>动作组合</source>
         <translation>Action Sequences</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="479"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
         <source>动作播放</source>
         <translation>Action Playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="487"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
         <source>静摩擦力测试</source>
         <translation>Static friction test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
         <source>一键导出参数</source>
         <translation>Export all parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>一键配置参数</source>
         <translation>Configure parameters from file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
         <source>模型</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
         <source>载入</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="532"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>仿真</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="537"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
@@ -673,7 +688,7 @@
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="534"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
@@ -801,100 +816,100 @@
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="100"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="117"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
         <source>请至少选择一组!</source>
         <translation>Please select at least one group!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="109"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
         <source>请输入保存的动作名称!</source>
         <translation>Please enter a name for the action!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="113"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
         <source>请重新输入保存的动作名称!</source>
         <translation>Please enter another name for the action!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="126"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
         <source>新建成功！</source>
         <translation>Created!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
         <translation>Creating failed! Please check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="140"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
         <source>删除失败</source>
         <translation>Deleting failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="147"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
         <source>删除失败！</source>
         <translation>Deleting failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="199"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="265"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
         <source>录制</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
         <source>启动</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="243"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
         <source>结束</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="256"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
         <source>动作名称</source>
         <translation>Action name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="278"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
         <source>动作</source>
         <translation>Actions</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="306"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
         <source>文件名</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
         <source>新</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="325"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="376"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="369"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
         <source>编辑</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="381"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation>Delete the action “%1”?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="390"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="391"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>请确认是否删除当前动作集?</source>
         <translation>Delete the current action file?</translation>
     </message>
@@ -902,37 +917,43 @@
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
         <source>动作序列编辑器</source>
         <translation>Action Sequence Editor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
+        <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
+        <translation>The current action has unsaved changes, which opening &quot;%1&quot; discards. Open it?</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation>Delete the action “%1”?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
         <source>删除失败！</source>
         <translation>Deleting failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="333"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
         <source>已打开动作：</source>
         <translation>Open action: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="455"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="461"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="470"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
         <translation>The action has changes that are not saved and will be lost. Close it?</translation>
     </message>
@@ -1231,174 +1252,158 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="410"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
         <source>角度</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节1</source>
         <translation>J1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节2</source>
         <translation>J2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节3</source>
         <translation>J3</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="50"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节4</source>
         <translation>J4</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节5</source>
         <translation>J5</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节6</source>
         <translation>J6</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
         <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>速度(°/s)</source>
         <translation>Speed (°/s)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="51"/>
         <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>延迟(ms)</source>
         <translation>Delay (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="271"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="417"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RX</source>
         <translation>RX</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RY</source>
         <translation>RY</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="104"/>
-        <source>%1 的 %2 不是数字，未播放</source>
-        <translation>%2 of %1 is not a number; nothing played</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="106"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="108"/>
-        <source>%1 的 %2 超出 %3 到 %4，未播放</source>
-        <translation>%2 of %1 is outside %3 to %4; nothing played</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="112"/>
-        <source>%1 条指令超出发送缓冲区，未播放</source>
-        <translation>%1 commands exceed the send buffer; nothing played</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="179"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="190"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
         <source>查看队列</source>
         <translation>Point queue</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 关节的所有队列 吗</source>
         <translation>Delete the whole joint queue?</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="220"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 位置的所有队列 吗</source>
         <translation>Delete the whole position queue?</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="278"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="294"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
         <source>删除所在行</source>
         <translation>Delete row</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="304"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
         <source>全部删除</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="338"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
         <source>夹爪</source>
         <translation>Gripper</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="354"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
         <source>当前角度</source>
         <translation>Current angles</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="377"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
         <source>当前位置</source>
         <translation>Current position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="496"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
         <source>速度 %1 到 %2</source>
         <translation>Speed %1 to %2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="502"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
         <source>延迟 0 到 %1</source>
         <translation>Delay 0 to %1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="722"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
         <source>播放次数</source>
         <translation>Play count</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="747"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
         <source>播放次数 0 到 %1</source>
         <translation>Play count 0 to %1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="778"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
         <source>开始播放</source>
         <translation>Play</translation>
     </message>
@@ -1625,7 +1630,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogFirmwareEncrypt</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="1"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="60"/>
         <source>加密失败，有文件无法写入加密文件目录（磁盘已满或没有写入权限），原有文件未改动。</source>
         <translation>Encryption failed: a file could not be written to the encrypted file folder (the disk is full or not writable); the files there are unchanged.</translation>
     </message>
@@ -1675,37 +1680,37 @@ Deleted items cannot be recovered!</translation>
         <translation>Encryption failed, the first 16 characters of the password must be letters, digits or underscores.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="62"/>
         <source>加密失败，错误码: </source>
         <translation>Encryption failed, error code: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="69"/>
         <source>文件加密成功，加密了:</source>
         <translation>Files encrypted, encrypted: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="67"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="69"/>
         <source>个文件</source>
         <translation> files</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="94"/>
         <source>BIN文件目录</source>
         <translation>BIN file folder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="101"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="103"/>
         <source>加密文件目录</source>
         <translation>Encrypted file folder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="120"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="122"/>
         <source>密码</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="147"/>
+        <location filename="../qml/UserDef/Dialog/DialogFirmwareEncrypt.qml" line="149"/>
         <source>加密文件</source>
         <translation>Encrypt files</translation>
     </message>
@@ -1751,133 +1756,133 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogHandDebug</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="46"/>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="63"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="45"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="62"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="125"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="81"/>
         <source>little</source>
         <translation>Little</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="126"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="82"/>
         <source> Ring </source>
         <translation> Ring </translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="127"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="83"/>
         <source>Middle</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="128"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="84"/>
         <source>Index</source>
         <translation>Index</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="129"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="85"/>
         <source>Thumbup</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="130"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="86"/>
         <source>Thumbdown</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="148"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="99"/>
         <source>Editable: </source>
         <translation>Editable: </translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="161"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="112"/>
         <source>On</source>
         <translation>On</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="162"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="113"/>
         <source>Off</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power off</source>
         <translation>Click to power off</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="205"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power on</source>
         <translation>Click to power on</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="239"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="190"/>
         <source>MaxOutputTorque</source>
         <translation>Max output torque</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="240"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="191"/>
         <source>MinStartingForce</source>
         <translation>Min starting force</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="241"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="192"/>
         <source>MaxTemp</source>
         <translation>Max temperature</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="242"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="193"/>
         <source>MaxVoltage</source>
         <translation>Max voltage</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="243"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="194"/>
         <source>MinVoltage</source>
         <translation>Min voltage</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="258"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="209"/>
         <source>Minpos</source>
         <translation>Min position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="259"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="210"/>
         <source>Maxpos</source>
         <translation>Max position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="211"/>
         <source>Correctpos</source>
         <translation>Corrected position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="274"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="225"/>
         <source>ProtectTorque</source>
         <translation>Protection torque</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="275"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="226"/>
         <source>ProtectTime</source>
         <translation>Protection time</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="276"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="227"/>
         <source>OverTorque</source>
         <translation>Overload torque</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="294"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="245"/>
         <source>ProtectCircuit</source>
         <translation>Protection current</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="295"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="246"/>
         <source>OverCurrentTime</source>
         <translation>Overcurrent time</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="306"/>
+        <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="257"/>
         <source>Uninstall Condition</source>
         <translation>Unload condition</translation>
     </message>
@@ -2672,126 +2677,126 @@ Deleted items cannot be recovered!</translation>
         <translation>1.5 stop bits cannot be set on this system; choose 1 or 2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="104"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
         <translation>The remote target of these ports is no longer chosen; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="114"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
         <source>The port %1 is not present on this computer; search again</source>
         <translation>The port %1 is not present on this computer; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
         <source>No port is chosen; search again</source>
         <translation>No port is chosen; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation>The port name %1 is longer than 99 bytes and cannot be opened</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation>The port name %1 holds characters outside Latin-1 and cannot be opened</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="146"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
         <source>Opening the hand failed (code %1)</source>
         <translation>Opening the hand failed (code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="173"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
         <source>HandSearch</source>
         <translation>Hand search</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="190"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="217"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
         <source>RS485</source>
         <translation>RS485</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="218"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
         <source> CAN </source>
         <translation> CAN </translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="240"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="247"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
         <source>Baudrate</source>
         <translation>Baud rate</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="261"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
         <source>Databit</source>
         <translation>Data bits</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
         <source>Stopbit</source>
         <translation>Stop bits</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="285"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
         <source>Checkbit</source>
         <translation>Parity</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="294"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
         <source>RemoteConnection</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
         <source>设置</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
         <source>Device</source>
         <translation>Device</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
         <source>Channel</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
         <source>id</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
         <source>Start ID</source>
         <translation>Start ID</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
         <source>End ID</source>
         <translation>End ID</translation>
     </message>
@@ -3076,28 +3081,28 @@ Deleted items cannot be recovered!</translation>
         <translation>Programmer exit code: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="143"/>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="168"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="175"/>
         <source>ST-Link执行文件</source>
         <translation>ST-Link executable</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="177"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="184"/>
         <source>BIN文件目录</source>
         <translation>BIN file folder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="193"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="200"/>
         <source>BIN文件名</source>
         <translation>BIN file name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="210"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="217"/>
         <source>日志</source>
         <translation>Log</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="240"/>
+        <location filename="../qml/UserDef/Dialog/DialogStLinkProgram.qml" line="247"/>
         <source>烧录</source>
         <translation>Program</translation>
     </message>
@@ -3275,7 +3280,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Connecting</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="95"/>
+        <location filename="../qml/dialogs/robot/DialogWarning.qml" line="96"/>
         <source>秒后消失</source>
         <translation> s to close</translation>
     </message>
@@ -3301,61 +3306,56 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="19"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="62"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
         <source>一公斤</source>
         <translation>1 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
         <source>两公斤</source>
         <translation>2 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
         <source>三公斤</source>
         <translation>3 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="30"/>
-        <source>IP地址格式不正确，请输入如 192.168.1.10 的IPv4地址</source>
-        <translation>Not an IP address: enter an IPv4 address such as 192.168.1.10</translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="44"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
         <source>设置</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="75"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="87"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
         <source>192.168.</source>
         <translation>192.168.</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="92"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
         <source>端口</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="104"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
         <source>9999</source>
         <translation>9999</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="109"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
         <source>机械臂负载</source>
         <translation>Arm load</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="147"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3444,7 +3444,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>FunBtn</name>
     <message>
-        <location filename="../qml/components/FunBtn.qml" line="22"/>
+        <location filename="../qml/components/FunBtn.qml" line="23"/>
         <source>功能模块</source>
         <translation>Functions</translation>
     </message>
@@ -3465,32 +3465,32 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>GroupCheckbox</name>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="39"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="40"/>
         <source>Track 1</source>
         <translation>Track 1</translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="57"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="58"/>
         <source>播放</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="66"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="67"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="76"/>
         <source>拖动</source>
         <translation>Drag</translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="75"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="76"/>
         <source>结束</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../qml/components/GroupCheckbox.qml" line="86"/>
+        <location filename="../qml/components/GroupCheckbox.qml" line="87"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
@@ -3498,7 +3498,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandButton</name>
     <message>
-        <location filename="../qml/components/basic/hand/HandButton.qml" line="49"/>
+        <location filename="../qml/components/basic/hand/HandButton.qml" line="50"/>
         <source>Button</source>
         <translation>Button</translation>
     </message>
@@ -3514,162 +3514,162 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="57"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
         <source>The hand stopped answering; it is closed</source>
         <translation>The hand stopped answering; it is closed</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="88"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation>The hand does not answer; check the connection and its settings</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="218"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="231"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="242"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="268"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
         <source>StretchMove</source>
         <translation>Stretch</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="269"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
         <source>GripMove</source>
         <translation>Grip</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="270"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
         <source>ForeMove</source>
         <translation>Index</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="271"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
         <source>MiddleMove</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="272"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
         <source>RingMove</source>
         <translation>Ring</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="273"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
         <source>LittleMove</source>
         <translation>Little</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="274"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
         <source>OKMove</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="343"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="344"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
         <source>Draw</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="393"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="394"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
         <source>Thumb down</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="395"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="396"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="397"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="398"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Stop querying</source>
         <translation>Stop querying</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="415"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Start querying</source>
         <translation>Start querying</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="463"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
         <source>ThumbUp</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="464"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
         <source>ThumbDown</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="465"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
         <source>IndexFinger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="466"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
         <source>MiddleFinger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="467"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>RingFinger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="468"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>LittleFinger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Stop drawing</source>
         <translation>Stop drawing</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="494"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Start drawing</source>
         <translation>Start drawing</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="515"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="527"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
         <source>grid</source>
         <translation>Grid</translation>
     </message>
@@ -3698,7 +3698,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandDebugRec</name>
     <message>
-        <location filename="../qml/components/hand/HandDebugRec.qml" line="39"/>
+        <location filename="../qml/components/hand/HandDebugRec.qml" line="40"/>
         <source>text</source>
         <translation>text</translation>
     </message>
@@ -3706,52 +3706,52 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="68"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
         <source>Joint Operation</source>
         <translation>Joint Operation</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="92"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
         <source> All</source>
         <translation> All</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="115"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="123"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
         <source>Thumb down</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="187"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
         <source>Continuous Send</source>
         <translation>Continuous Send</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="253"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
         <source>Send</source>
         <translation>Send</translation>
     </message>
@@ -3764,22 +3764,22 @@ Deleted items cannot be recovered!</translation>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandMainWindowData.qml" line="36"/>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="37"/>
         <source>temperature</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandMainWindowData.qml" line="37"/>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="38"/>
         <source>position</source>
         <translation>position</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandMainWindowData.qml" line="38"/>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="39"/>
         <source>voltage</source>
         <translation>voltage</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandMainWindowData.qml" line="39"/>
+        <location filename="../qml/components/hand/HandMainWindowData.qml" line="40"/>
         <source>load</source>
         <translation>load</translation>
     </message>
@@ -3829,32 +3829,32 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandSettingGrid</name>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="51"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
         <source>Thumb dowm</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
+        <location filename="../qml/components/hand/HandSettingGrid.qml" line="57"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
@@ -3883,17 +3883,17 @@ Deleted items cannot be recovered!</translation>
         <translation>Node</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="335"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="336"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="350"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="351"/>
         <source>复制节点</source>
         <translation>Copy node</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="356"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="357"/>
         <source>删除节点</source>
         <translation>Delete node</translation>
     </message>
@@ -3934,7 +3934,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>ImBtn</name>
     <message>
-        <location filename="../qml/components/ImBtn.qml" line="29"/>
+        <location filename="../qml/components/ImBtn.qml" line="30"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
@@ -3950,12 +3950,12 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>JawBtn</name>
     <message>
-        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <location filename="../qml/components/JawBtn.qml" line="25"/>
         <source>开</source>
         <translation>O</translation>
     </message>
     <message>
-        <location filename="../qml/components/JawBtn.qml" line="24"/>
+        <location filename="../qml/components/JawBtn.qml" line="25"/>
         <source>合</source>
         <translation>C</translation>
     </message>
@@ -3994,7 +3994,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>LabInputDir</name>
     <message>
-        <location filename="../qml/components/udf/LabInputDir.qml" line="64"/>
+        <location filename="../qml/components/udf/LabInputDir.qml" line="65"/>
         <source>浏览</source>
         <translation>Browse</translation>
     </message>
@@ -4091,7 +4091,7 @@ Deleted items cannot be recovered!</translation>
         <location filename="../actions/MmlLineComposer.cpp" line="55"/>
         <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
-        <translation>Invalid command "%1"</translation>
+        <translation>Invalid command &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="46"/>
@@ -4101,12 +4101,12 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
-        <translation>The name "%1" holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
+        <translation>The name &quot;%1&quot; holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
-        <translation>The value "%1" is empty or holds command characters; no command can be built</translation>
+        <translation>The value &quot;%1&quot; is empty or holds command characters; no command can be built</translation>
     </message>
     <message>
         <location filename="../actions/MmlLineComposer.cpp" line="82"/>
@@ -4526,7 +4526,7 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="260"/>
         <location filename="../qml/contents/MotorControlPage.qml" line="261"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="554"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="561"/>
         <source>扭矩</source>
         <translation>Torque</translation>
     </message>
@@ -4576,213 +4576,223 @@ Deleted items cannot be recovered!</translation>
         <translation>Data exported</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="503"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="490"/>
+        <source>关节通信已断开</source>
+        <translation>Joint link lost</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="510"/>
         <source>设备搜索</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="511"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="518"/>
         <source>波特率侦测</source>
         <translation>Bit rate</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="539"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="546"/>
         <source>状态显示</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="542"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="549"/>
         <source>电流(mA)</source>
         <translation>Current (mA)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="544"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="551"/>
         <source>速度(0.01Hz)</source>
         <translation>Speed (0.01Hz)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="546"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="553"/>
         <source>位置(cnt)</source>
         <translation>Position (cnt)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="548"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="555"/>
         <source>驱动温度(℃)</source>
         <translation>Drive temp. (℃)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="550"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="557"/>
         <source>母线电压(V)</source>
         <translation>Bus voltage (V)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="552"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="559"/>
         <source>滤波电流(mA)</source>
         <translation>Filt. current (mA)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="556"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="563"/>
         <source>输出端位置(cnt)</source>
         <translation>Output pos. (cnt)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="558"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="565"/>
         <source>电机温度(℃)</source>
         <translation>Motor temp. (℃)</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="567"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="574"/>
         <source>设备选择</source>
         <translation>Devices</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>型号</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="577"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="584"/>
         <source>协议</source>
         <translation>Protocol</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="626"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="633"/>
         <source>启动时间</source>
         <translation>Run time</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="639"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="646"/>
+        <source>丢帧</source>
+        <translation>Lost frames</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="660"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="648"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="669"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="664"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="685"/>
         <source>滤波电流</source>
         <translation>Filtered</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="672"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="693"/>
         <source>分段式PID</source>
         <translation>Speed PID</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="702"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="723"/>
         <source>参数设置</source>
         <translation>Parameters</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="737"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="759"/>
         <source>基本模式</source>
         <translation>Run mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="756"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="778"/>
         <source>电流模式</source>
         <translation>Current mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="757"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="779"/>
         <source>速度模式</source>
         <translation>Speed mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="758"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="780"/>
         <source>位置模式</source>
         <translation>Position mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="759"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
         <source>输出端位置模式</source>
         <translation>Output position mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="760"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="782"/>
         <source>扭矩模式</source>
         <translation>Torque mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="761"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="827"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="783"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="849"/>
         <source>轮廓位置模式</source>
         <translation>Profile position mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="762"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="828"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="784"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="850"/>
         <source>力位混合模式</source>
         <translation>Force-position hybrid mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="777"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="842"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="799"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="864"/>
         <source>电流(mA):</source>
         <translation>Current (mA):</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="781"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="799"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="846"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="852"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="860"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="803"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="821"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="868"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="874"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="882"/>
         <source>速度(0.01Hz):</source>
         <translation>Speed (0.01Hz):</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="785"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="800"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="853"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="861"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="807"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="822"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="875"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="883"/>
         <source>位置(cnt):</source>
         <translation>Position (cnt):</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="789"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="811"/>
         <source>输出端位置(cnt):</source>
         <translation>Output position (cnt):</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="793"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="815"/>
         <source>扭矩:</source>
         <translation>Torque:</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="804"/>
-        <location filename="../qml/contents/MotorControlPage.qml" line="865"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="826"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="887"/>
         <source>全部开关</source>
         <translation>All joints</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="825"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="847"/>
         <source>轮廓转矩模式</source>
         <translation>Profile torque mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="826"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="848"/>
         <source>轮廓速度模式</source>
         <translation>Profile velocity mode</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="900"/>
         <source>停止电机</source>
         <translation>Stop motor</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="878"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="900"/>
         <source>启动电机</source>
         <translation>Start motor</translation>
     </message>
     <message>
-        <location filename="../qml/contents/MotorControlPage.qml" line="928"/>
+        <location filename="../qml/contents/MotorControlPage.qml" line="950"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
@@ -4914,7 +4924,7 @@ Deleted items cannot be recovered!</translation>
         <source>固件文件加密</source>
         <translation>Firmware file encryption</translation>
     </message>
-<message>
+    <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
         <source>主站%1 从站%2</source>
         <translation>master %1 slave %2</translation>
@@ -4922,14 +4932,22 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
-        <translation>%1 has no communication settings: connected at the default %2, it does not answer. Set them first in "Communication settings"</translation>
+        <translation>%1 has no communication settings: connected at the default %2, it does not answer. Set them first in &quot;Communication settings&quot;</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation>%1 does not answer (%2): check its communication settings, wiring and power supply</translation>
     </message>
-    </context>
+</context>
+<context>
+    <name>NodeIndicator</name>
+    <message>
+        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
+        <source>丢帧</source>
+        <translation>Lost frames</translation>
+    </message>
+</context>
 <context>
     <name>NodeLibraryItem</name>
     <message>
@@ -5083,12 +5101,12 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="84"/>
         <source>「%1」为空，未发送</source>
-        <translation>"%1" is empty; nothing was sent</translation>
+        <translation>&quot;%1&quot; is empty; nothing was sent</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="89"/>
         <source>「%1」不是数字，未发送</source>
-        <translation>"%1" is not a number; nothing was sent</translation>
+        <translation>&quot;%1&quot; is not a number; nothing was sent</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="96"/>
@@ -5437,7 +5455,7 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="348"/>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="665"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
         <source>平均正向: </source>
         <translation>Average forward: </translation>
     </message>
@@ -5505,142 +5523,142 @@ Deleted items cannot be recovered!</translation>
         <translation>Please enter a number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="466"/>
         <source>保存CSV文件</source>
         <translation>Save CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="480"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="481"/>
         <source>静摩擦力测试 - </source>
         <translation>Static friction test - </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="497"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="498"/>
         <source>测试参数设置</source>
         <translation>Test settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="523"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="524"/>
         <source>移动阈值(rad)</source>
         <translation>Movement threshold (rad)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="529"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="530"/>
         <source>扭矩步长(Nm)</source>
         <translation>Torque step (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="536"/>
         <source>下发间隔(ms)</source>
         <translation>Send interval (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="541"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="542"/>
         <source>测试组数</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="547"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="548"/>
         <source>电机型号</source>
         <translation>Motor model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="549"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="550"/>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="551"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="552"/>
         <source>最大扭矩(Nm)</source>
         <translation>Maximum torque (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="556"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="557"/>
         <source>最小扭矩(Nm)</source>
         <translation>Minimum torque (Nm)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="561"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="562"/>
         <source>最大电流(A)</source>
         <translation>Maximum current (A)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="566"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="567"/>
         <source>最小电流(A)</source>
         <translation>Minimum current (A)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="571"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="572"/>
         <source>KP最大值</source>
         <translation>KP maximum</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="573"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="574"/>
         <source>KD最大值</source>
         <translation>KD maximum</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="591"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="592"/>
         <source>开始测试</source>
         <translation>Start test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="601"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="602"/>
         <source>停止测试</source>
         <translation>Stop test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="611"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="612"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="643"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="644"/>
         <source>测试状态</source>
         <translation>Test state</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="657"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
         <source>初始位置: </source>
         <translation>Initial position: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="658"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
         <source>当前位置: </source>
         <translation>Current position: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="659"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
         <source>当前组正向: </source>
         <translation>Group forward: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="660"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="661"/>
         <source>当前组反向: </source>
         <translation>Group reverse: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="661"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="662"/>
         <source>当前组平均: </source>
         <translation>Group average: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="663"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="664"/>
         <source>测试进度: </source>
         <translation>Progress: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="666"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
         <source>平均反向: </source>
         <translation>Average reverse: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="667"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="668"/>
         <source>总体平均: </source>
         <translation>Overall average: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="668"/>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="669"/>
         <source>平均电流: </source>
         <translation>Average current: </translation>
     </message>
@@ -5648,82 +5666,82 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PageHuman</name>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="183"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="195"/>
         <source>l1:</source>
         <translation>l1:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="192"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="206"/>
         <source>l2:</source>
         <translation>l2:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="201"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="217"/>
         <source>l3:</source>
         <translation>l3:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="210"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="228"/>
         <source>l4:</source>
         <translation>l4:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="219"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="239"/>
         <source>l5:</source>
         <translation>l5:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="228"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="250"/>
         <source>l6:</source>
         <translation>l6:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="237"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="261"/>
         <source>rarm1:</source>
         <translation>rarm1:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="246"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="272"/>
         <source>rarm2:</source>
         <translation>rarm2:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="255"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="283"/>
         <source>larm1:</source>
         <translation>larm1:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="264"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="294"/>
         <source>larm2:</source>
         <translation>larm2:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="273"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="305"/>
         <source>rl1:</source>
         <translation>rl1:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="282"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="316"/>
         <source>rl2:</source>
         <translation>rl2:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="291"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="327"/>
         <source>rl3:</source>
         <translation>rl3:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="300"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="338"/>
         <source>rl4:</source>
         <translation>rl4:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="309"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="349"/>
         <source>rl5:</source>
         <translation>rl5:</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/robot/PageHuman.qml" line="318"/>
+        <location filename="../qml/robotContents/robot/PageHuman.qml" line="360"/>
         <source>rl6:</source>
         <translation>rl6:</translation>
     </message>
@@ -5731,12 +5749,12 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PageMove</name>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="54"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="55"/>
         <source>未连接，指令未发送</source>
         <translation>Not connected: the command was not sent</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="188"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
         <source>URL设置</source>
         <translation>URL settings</translation>
     </message>
@@ -5815,18 +5833,18 @@ Deleted items cannot be recovered!</translation>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
-        <source>名称 '</source>
-        <translation>Name '</translation>
+        <source>名称 &apos;</source>
+        <translation>Name &apos;</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
-        <source>' 已存在，请避免重复</source>
-        <translation>' already exists, please choose another name</translation>
+        <source>&apos; 已存在，请避免重复</source>
+        <translation>&apos; already exists, please choose another name</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
-        <source>' 修改成功</source>
-        <translation>' changed</translation>
+        <source>&apos; 修改成功</source>
+        <translation>&apos; changed</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
@@ -6360,7 +6378,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RBtnAdd</name>
     <message>
-        <location filename="../qml/components/RBtnAdd.qml" line="56"/>
+        <location filename="../qml/components/RBtnAdd.qml" line="57"/>
         <source>添加点</source>
         <translation>Add point</translation>
     </message>
@@ -6368,7 +6386,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RCheckBox</name>
     <message>
-        <location filename="../qml/components/basic/RCheckBox.qml" line="19"/>
+        <location filename="../qml/components/basic/RCheckBox.qml" line="20"/>
         <source>显示关节值</source>
         <translation>Show joints</translation>
     </message>
@@ -6384,7 +6402,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RectModule</name>
     <message>
-        <location filename="../qml/components/RectModule.qml" line="29"/>
+        <location filename="../qml/components/RectModule.qml" line="30"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
@@ -6400,7 +6418,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RjointBtn</name>
     <message>
-        <location filename="../qml/components/RjointBtn.qml" line="36"/>
+        <location filename="../qml/components/RjointBtn.qml" line="37"/>
         <source>关节</source>
         <translation>Joint </translation>
     </message>
@@ -6408,22 +6426,22 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RobotControlPage</name>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="96"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="55"/>
         <source>未找到可用服务</source>
         <translation>No service found</translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="202"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="123"/>
         <source>连接成功...</source>
         <translation>Connected...</translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="211"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
         <source>Client error: %1</source>
         <translation>Client error: %1</translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="216"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
         <source>Client socket closed.</source>
         <translation>Client socket closed.</translation>
     </message>
@@ -6508,60 +6526,65 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="32"/>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="58"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
         <source>保存动作失败!</source>
         <translation>Saving the action failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="46"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
         <source>文件名为空!</source>
         <translation>The file name is empty!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="49"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
         <source>动作“%1”已存在，是否替换？</source>
         <translation>The action “%1” exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>播放</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="105"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
         <source>重做</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
         <source>清除所有内容</source>
         <translation>Clear everything</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="127"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
         <source>保存动作</source>
         <translation>Save the action</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="139"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
         <source>另存为新动作</source>
         <translation>Save as a new action</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
+        <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
+        <translation>The current action has unsaved changes, which clearing discards. Clear it?</translation>
     </message>
 </context>
 <context>
@@ -6588,7 +6611,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Point added</translation>
     </message>
     <message>
-        <location filename="../qml/components/basic/TipAdd.qml" line="64"/>
+        <location filename="../qml/components/basic/TipAdd.qml" line="66"/>
         <source>1秒后消失</source>
         <translation>Closes in 1 s</translation>
     </message>
@@ -6730,8 +6753,8 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="108"/>
@@ -8105,12 +8128,12 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinResponseTimeAnalysis</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="184"/>
         <source>没有可导出的数据</source>
         <translation>No data to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="1"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="188"/>
         <source>导出失败，文件无法写入: </source>
         <translation>Export failed, the file cannot be written: </translation>
     </message>
@@ -8120,151 +8143,151 @@ Deleted items cannot be recovered!</translation>
         <translation>Response test </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="240"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="250"/>
         <source>Save File as</source>
         <translation>Save File as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="255"/>
         <source>CSV files(*.csv)</source>
         <translation>CSV files(*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="267"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="277"/>
         <source>电流模式</source>
         <translation>Current mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="268"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="278"/>
         <source>速度模式</source>
         <translation>Speed mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="269"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="279"/>
         <source>位置模式</source>
         <translation>Position mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="270"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="280"/>
         <source>输出端位置模式</source>
         <translation>Output position mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="271"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="281"/>
         <source>扭矩模式</source>
         <translation>Torque mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="306"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="393"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="316"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="403"/>
         <source>电流(mA):</source>
         <translation>Current (mA):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="307"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="401"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="317"/>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="411"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="421"/>
         <source>速度(0.01Hz):</source>
         <translation>Speed (0.01 Hz):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="308"/>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="412"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="318"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="422"/>
         <source>位置(cnt):</source>
         <translation>Position (cnt):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="319"/>
         <source>输出端位置(cnt):</source>
         <translation>Output position (cnt):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="310"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="320"/>
         <source>扭矩:</source>
         <translation>Torque:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="312"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="322"/>
         <source>最大速度</source>
         <translation>Max speed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="313"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="323"/>
         <source>误差范围</source>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="314"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="324"/>
         <source>采样周期</source>
         <translation>Sample period</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="323"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="333"/>
         <source>运行</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="337"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="347"/>
         <source>目标1</source>
         <translation>Target 1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="348"/>
         <source>最大速度1:</source>
         <translation>Max speed 1:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="339"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="349"/>
         <source>停留时间1:</source>
         <translation>Dwell time 1:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="351"/>
         <source>目标2</source>
         <translation>Target 2</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="352"/>
         <source>最大速度2:</source>
         <translation>Max speed 2:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="343"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="353"/>
         <source>停留时间2:</source>
         <translation>Dwell time 2:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="345"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="355"/>
         <source>往复运动:</source>
         <translation>Reciprocating moves:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="355"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="365"/>
         <source>往复运行</source>
         <translation>Run reciprocating</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="382"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="392"/>
         <source>轮廓转矩模式</source>
         <translation>Profile torque mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="383"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="393"/>
         <source>轮廓速度模式</source>
         <translation>Profile speed mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="384"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="394"/>
         <source>轮廓位置模式</source>
         <translation>Profile position mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="385"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="395"/>
         <source>周期位置模式</source>
         <translation>Cyclic position mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="431"/>
+        <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="441"/>
         <source>停止电机</source>
         <translation>Stop motor</translation>
     </message>
@@ -8456,78 +8479,78 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WorkspaceFileReader</name>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="99"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="103"/>
         <source>第 %1 条记录</source>
         <translation>Record %1</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="112"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="116"/>
         <source>%1不是对象</source>
         <translation>%1 is not an object</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="119"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
         <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
         <translation>%1: the key &quot;%2&quot; is %3 characters long, more than %4</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="127"/>
         <source>%1的字段「%2」不是单个值</source>
         <translation>%1: the field &quot;%2&quot; is not a single value</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="126"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
         <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
         <translation>%1: the field &quot;%2&quot; is %3 characters long, more than %4</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="134"/>
         <source>%1没有类型</source>
         <translation>%1 has no type</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="132"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="136"/>
         <source>%1的类型「%2」未知</source>
         <translation>%1: unknown type &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="137"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="141"/>
         <source>%1没有名称</source>
         <translation>%1 has no name</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="155"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="159"/>
         <source>无法打开文件：%1</source>
         <translation>Cannot open the file: %1</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="160"/>
-        <location filename="../app/WorkspaceFileReader.cpp" line="172"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="176"/>
         <source>文件大小超过工作区文件上限 %1 字节</source>
         <translation>The file is larger than the %1 bytes a workspace file may have</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="168"/>
         <source>无法读取文件：%1</source>
         <translation>Cannot read the file: %1</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="187"/>
         <source>嵌套超过 %1 层，不是工作区文件</source>
         <translation>Nested deeper than %1 levels: not a workspace file</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="186"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="190"/>
         <source>记录超过 %1 条，不是工作区文件</source>
         <translation>More than %1 records: not a workspace file</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="192"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="202"/>
         <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
         <translation>Not valid JSON text (byte %1: %2)</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="196"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="198"/>
         <source>文件中没有记录列表</source>
         <translation>The file holds no list of records</translation>
     </message>

@@ -63,10 +63,17 @@ QList<Writer> writers(const QString &srcFolder)
          }},
         {"all parameters (CompositeSys::outPutAllparameter)", "motorParameters/all.csv",
          [](const QString &path) {
+             // Only joints the workspace holds are exported.
              CompositeSys sys;
-             for (int id = 1; id <= 300; ++id)
+             for (int i = 0; i < 200; ++i) {
+                 const int id = sys.createMotor();
+                 sys.setName(id, QString("Joint%1").arg(i));
                  sys.onSigGetParameterRspToDialog(id, QJsonObject{{"GET_POSITION_KP", QString::number(id)},
-                                                                  {"GET_MAX_APP_POSITION", "262144"}});
+                                                                  {"GET_POSITION_KI", "0.125"},
+                                                                  {"GET_SPEED_KP", "1.5"},
+                                                                  {"GET_MAX_APP_POSITION", "262144"},
+                                                                  {"GET_MIN_APP_POSITION", "-262144"}});
+             }
              return sys.outPutAllparameter(path);
          }},
         {"recorded data (MotorFile::exportSamples)", "data.csv",

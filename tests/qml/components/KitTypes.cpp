@@ -1,3 +1,5 @@
+#include "ActionConnectionModel.h"
+#include "ActionNodeListModel.h"
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
@@ -37,6 +39,9 @@ void registerKitTypes(QQmlEngine *engine)
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
         qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
+        // The action editor behind the workspace's menus draws these models.
+        qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
+        qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         return true;
     }();
     Q_UNUSED(registered);
