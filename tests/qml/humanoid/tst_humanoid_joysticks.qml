@@ -87,6 +87,10 @@ HumanoidHost {
                 XPointer.move(Math.round(c.x), Math.round(c.y))
             }
             activate(win())
+            // Hiding the other window hands the focus back late without a window manager; a
+            // focus loss that lands inside the next drag would rightly end it.
+            wait(150)
+            activate(win())
         }
         function init() {
             connectRobot()
