@@ -1,0 +1,45 @@
+// The creatable QML types, in one list for the application and the QML test runners.
+#include "AppStartup.h"
+
+#include "ActionConnectionModel.h"
+#include "ActionNodeListModel.h"
+#include "ArmHelp.h"
+#include "ChartDataHelper.h"
+#include "DesignCode.h"
+#include "HandDebugAnswers.h"
+#include "HandPageState.h"
+#include "HumanJoystick.h"
+#include "HumanoidDiscovery.h"
+#include "LabelSpread.h"
+#include "MotorTypeHelper.h"
+#include "PointQueuePlayer.h"
+#include "QueueTableModel.h"
+#include "TreeModel.h"
+
+#include <QQmlEngine>
+
+namespace AppStartup {
+
+void registerQmlTypes()
+{
+    static const bool registered = [] {
+        qmlRegisterType<DesignCode>("DesignCode", 1, 0, "DesignCode");
+        qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
+        qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
+        qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
+        qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
+        qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
+        qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
+        qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
+        qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
+        qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
+        qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace AppStartup
