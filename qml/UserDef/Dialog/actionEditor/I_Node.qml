@@ -31,7 +31,9 @@ Item {
     property bool isNode: true
     property Component contentComponent: null
     property alias header: titleBar
-    property alias menu: contextMenu
+    // The context menu, made at its first opening: a menu made with every node was half the
+    // cost of building a large graph. Null until then, and always on a node that has none.
+    property MenuBasic menu: null
     // The content item the kind's component made (null without one).
     readonly property alias contentItem: contentLoader.item
     readonly property bool isEditingTitle: titleEditor.visible
@@ -69,6 +71,12 @@ Item {
             merge(nodeAttributes)
         }
         return record
+    }
+
+    function openMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(node)
+        menu.popup()
     }
 
     function setIsRunning(state) {
@@ -185,7 +193,7 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: function (mouse) {
             if (mouse.button === Qt.RightButton && node.nodeType !== I_Node.NodeType.StartNode)
-                contextMenu.popup()
+                node.openMenu()
         }
     }
 
@@ -232,7 +240,7 @@ Item {
             onPressed: function (mouse) {
                 if (mouse.button === Qt.RightButton) {
                     if (node.nodeType !== I_Node.NodeType.StartNode)
-                        contextMenu.popup()
+                        node.openMenu()
                     return
                 }
                 pressOffset = Qt.point(mouse.x, mouse.y)
@@ -326,37 +334,40 @@ Item {
         enabled: node.isNode
     }
 
-    MenuBasic {
-        id: contextMenu
-        objectName: "nodeMenu"
-        width: 208
+    Component {
+        id: menuComponent
+        MenuBasic {
+            id: contextMenu
+            objectName: "nodeMenu"
+            width: 208
 
-        MenuItemBasic {
-            objectName: "menuRename"
-            text: qsTr("重命名")
-            iconSource: "qrc:/icons/actionEditor/nodeMenu/Rename.png"
-            onTriggered: node.startTitleEditing(false)
-        }
-        MenuSeparator {
-            leftPadding: 4
-            rightPadding: 4
-            contentItem: Rectangle {
-                implicitWidth: 200
-                implicitHeight: 1
-                color: "#EF3C3E"
+            MenuItemBasic {
+                objectName: "menuRename"
+                text: qsTr("重命名")
+                iconSource: "qrc:/icons/actionEditor/nodeMenu/Rename.png"
+                onTriggered: node.startTitleEditing(false)
             }
-        }
-        MenuItemBasic {
-            objectName: "menuCopy"
-            text: qsTr("复制节点")
-            iconSource: "qrc:/icons/actionEditor/nodeMenu/CopyNode.png"
-            onTriggered: node.duplicate()
-        }
-        MenuItemBasic {
-            objectName: "menuDelete"
-            text: qsTr("删除节点")
-            iconSource: "qrc:/icons/actionEditor/nodeMenu/DeleteNode.png"
-            onTriggered: node.aboutToDelete()
+            MenuSeparator {
+                leftPadding: 4
+                rightPadding: 4
+                contentItem: Rectangle {
+                    implicitWidth: 200
+                    implicitHeight: 1
+                    color: "#EF3C3E"
+                }
+            }
+            MenuItemBasic {
+                objectName: "menuCopy"
+                text: qsTr("复制节点")
+                iconSource: "qrc:/icons/actionEditor/nodeMenu/CopyNode.png"
+                onTriggered: node.duplicate()
+            }
+            MenuItemBasic {
+                objectName: "menuDelete"
+                text: qsTr("删除节点")
+                iconSource: "qrc:/icons/actionEditor/nodeMenu/DeleteNode.png"
+                onTriggered: node.aboutToDelete()
+            }
         }
     }
 }
