@@ -133,12 +133,3 @@ function centreIn(port, item) {
     }
     return Qt.point(px, py)
 }
-
-// Where a surface of at most `cap` along one axis lies for a box from `start` of length
-// `length`: the whole box when it fits, else the part that covers the view from `viewStart`
-// (as far as the box goes). Only a box longer than the cap follows the view.
-function surfaceStart(start, length, cap, viewStart) {
-    if (length <= cap)
-        return start
-    return Math.min(Math.max(viewStart, start), start + length - cap)
-}

@@ -638,6 +638,8 @@ Rectangle {
         scale: actionNodeEditor.canvasScale
         transformOrigin: Item.TopLeft
         enabled: actionNodeEditor.editEnabled
+        // Where this layer lies in the scene: its nodes' ports add only their own positions.
+        readonly property point sceneOrigin: Graph.sceneOrigin(nodesContainer)
 
         // Connections move with the nodes: their ends are taken within this layer, so a pan
         // repaints none of them.
@@ -646,11 +648,6 @@ Rectangle {
             objectName: "connLayer"
             width: nodesContainer.width
             height: nodesContainer.height
-            // The editor's view in this layer's coordinates.
-            readonly property rect viewRect: Qt.rect(-actionNodeEditor.canvasOffsetX / actionNodeEditor.canvasScale,
-                                                     -actionNodeEditor.canvasOffsetY / actionNodeEditor.canvasScale,
-                                                     actionNodeEditor.width / actionNodeEditor.canvasScale,
-                                                     actionNodeEditor.height / actionNodeEditor.canvasScale)
 
             Repeater {
                 id: connRepeater
@@ -659,7 +656,7 @@ Rectangle {
                     required property var model
                     width: connLayer.width
                     height: connLayer.height
-                    viewRect: connLayer.viewRect
+                    bounded: false
                     fromPort: model.from
                     toPort: model.to
                 }

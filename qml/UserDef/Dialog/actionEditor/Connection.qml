@@ -22,9 +22,10 @@ Item {
     property real arrowSize: 10
     property color lineColor: "#4ec9b0"
 
-    // The part of this item that can be seen, in its own coordinates: a surface longer than
-    // the view covers only that. The editor sets it when the item lies in its node layer.
-    property rect viewRect: Qt.rect(0, 0, width, height)
+    // True: the surface is the curve's box clamped to this item, which covers the editor. False
+    // for a connection in the node layer, which has no edge: the surface is the whole box, and
+    // so follows neither a pan nor the view's size (vector geometry costs nothing per area).
+    property bool bounded: true
 
     // Where this item lies in the scene, to map scene points (the preview's end) into it. A
     // connection between two ports needs none, and so does not follow every pan step.
@@ -63,12 +64,12 @@ Item {
         // The curve enters horizontally, so the arrow points along +x.
         readonly property real arrowBackX: ex - conn.arrowSize * Math.cos(Math.PI / 6)
         readonly property real arrowHalf: conn.arrowSize * Math.sin(Math.PI / 6)
-        x: Graph.surfaceStart(Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset, boxWidth,
-                              conn.viewRect.width, conn.viewRect.x)
-        y: Graph.surfaceStart(Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2, boxHeight,
-                              conn.viewRect.height, conn.viewRect.y)
-        width: Math.min(boxWidth, conn.viewRect.width)
-        height: Math.min(boxHeight, conn.viewRect.height)
+        readonly property real boxLeft: Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset
+        readonly property real boxTop: Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2
+        x: conn.bounded ? Math.max(boxLeft, 0) : boxLeft
+        y: conn.bounded ? Math.max(boxTop, 0) : boxTop
+        width: conn.bounded ? Math.min(boxWidth, conn.width) : boxWidth
+        height: conn.bounded ? Math.min(boxHeight, conn.height) : boxHeight
         visible: conn.visible
         asynchronous: false
 

@@ -18,8 +18,14 @@ Item {
     property string portId: ""
     property var parentNode: null
     // Bound to the positions of the port and all its ancestors, so it follows drags and pans.
+    // A node layer that keeps its own scene origin (the editor's) is summed once for all its
+    // ports: a pan step re-evaluates one walk up the tree, not one per port.
     readonly property point globalCenter: {
-        var o = Graph.sceneOrigin(port)
+        var node = port.parent
+        var layer = node ? node.parent : null
+        var o = layer && layer.sceneOrigin !== undefined
+                ? Qt.point(layer.sceneOrigin.x + node.x + port.x, layer.sceneOrigin.y + node.y + port.y)
+                : Graph.sceneOrigin(port)
         return Qt.point(o.x + width / 2, o.y + height / 2)
     }
 
@@ -65,29 +71,32 @@ Item {
         return null
     }
 
-    Rectangle {
-        id: dot
-        objectName: "portDot"
-        readonly property bool shown: mouse.containsMouse || port.isSnapTarget
-        width: 12
-        height: 12
-        radius: 6
-        anchors.verticalCenter: parent.verticalCenter
-        x: port.portType === Port.PortType.Input ? 0
-         : port.portType === Port.PortType.Output ? port.width - width : (port.width - width) / 2
-        visible: shown
-        scale: shown ? 1.5 : 1.0
-        color: port.portType === Port.PortType.Input ? "#4ec9b0"
-             : port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
-        border.width: 1
-        border.color: "#aaa"
-        Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+    // The dot and the tooltip exist only while shown: made with every port they were most of
+    // the cost of building a large graph. The dot grows in as it appears and goes at once.
+    Loader {
+        id: dotLoader
+        anchors.fill: parent
+        active: mouse.containsMouse || port.isSnapTarget
+        sourceComponent: Item {
+            ToolTip.visible: mouse.containsMouse && !mouse.dragging
+            ToolTip.text: port.label
+            Rectangle {
+                id: dot
+                objectName: "portDot"
+                width: 12
+                height: 12
+                radius: 6
+                anchors.verticalCenter: parent.verticalCenter
+                x: port.portType === Port.PortType.Input ? 0
+                 : port.portType === Port.PortType.Output ? port.width - width : (port.width - width) / 2
+                color: port.portType === Port.PortType.Input ? "#4ec9b0"
+                     : port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
+                border.width: 1
+                border.color: "#aaa"
+                NumberAnimation on scale { from: 1.0; to: 1.5; duration: 150; easing.type: Easing.OutCubic }
+            }
         }
     }
-
-    ToolTip.visible: mouse.containsMouse && !mouse.dragging
-    ToolTip.text: label
 
     MouseArea {
         id: mouse

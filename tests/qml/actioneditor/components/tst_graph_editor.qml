@@ -350,22 +350,23 @@ Item {
             endsOnPorts("after the drag")
         }
 
-        // A curve longer than the view paints only the view's part; the part moves with a pan.
-        function test_longConnectionCoversTheView() {
+        // A curve longer than the view lies on a surface over its whole box (vector geometry:
+        // the area costs no memory), which a pan carries along unchanged.
+        function test_longConnectionCoversItsBox() {
             var a = added("CommandNode", { id: "a", x: -300, y: 100 })
-            var b = added("CommandNode", { id: "b", x: 1400, y: 100 })
+            var b = added("CommandNode", { id: "b", x: 1400, y: 160 })
             link(a, b)
-            var s = editor.connRepeater.itemAt(0).surface
-            var seen = function () {
-                var p = s.mapToItem(editor, 0, 0)
-                return Qt.rect(p.x, p.y, s.width, s.height)
-            }
-            compare(seen(), Qt.rect(0, s.y, editor.width, s.height))
-            editor.panBy(-200, 0)
-            compare(seen(), Qt.rect(0, s.y, editor.width, s.height), "still the view after the pan")
+            var conn = editor.connRepeater.itemAt(0)
+            var s = conn.surface
+            var start = a.getPort("out0").mapToItem(conn, 12, 12)
+            var end = b.getPort("in0").mapToItem(conn, 12, 12)
+            var box = Qt.rect(start.x - 60, start.y - 5, end.x - start.x + 120, end.y - start.y + 10)
+            verify(box.width > editor.width)
+            compare(Qt.rect(s.x, s.y, s.width, s.height), box)
             editor.panBy(-800, 0)
-            var end = b.getPort("in0").mapToItem(editor, 12, 12)
-            compare(seen().x + s.width, end.x + 60, "the curve ends in the view: the surface stops at its box")
+            compare(Qt.rect(s.x, s.y, s.width, s.height), box, "a pan leaves it as it is")
+            var seen = s.mapToItem(editor, s.width, 0)
+            compare(seen.x, b.getPort("in0").mapToItem(editor, 12, 12).x + 60, "and moves it with the ports")
         }
 
         function test_editingOffKeepsPanning() {

@@ -73,11 +73,17 @@ Item {
             compare(outs[0].portId, "outTrue")
             compare(outs[1].portId, "outFalse")
             compare(i.getPorts(Port.PortType.Input).length, 1)
-            // Dots at the area's edges: inputs left, outputs right.
+            // Dots at the area's edges: inputs left, outputs right; made only while shown.
+            compare(findChild(c.getPort("in0"), "portDot"), null, "no dot while not shown")
+            c.getPort("in0").setVisible(true)
+            c.getPort("out0").setVisible(true)
             var inDot = findChild(c.getPort("in0"), "portDot")
             var outDot = findChild(c.getPort("out0"), "portDot")
+            tryCompare(inDot, "scale", 1.5, 1000, "shown enlarged")
             compare(inDot.x, 0)
             compare(outDot.x, 24 - 12)
+            c.getPort("in0").setVisible(false)
+            tryVerify(function () { return findChild(c.getPort("in0"), "portDot") === null }, 1000, "hidden")
             compare(c.getPort("in0").x, -12, "the input sits half outside the left edge")
             compare(c.getPort("out0").x, c.width - 12)
             compare(i.getPort("outFalse").y, -12, "the false output sits on the top edge")
@@ -167,16 +173,20 @@ Item {
             verify(!p.pointInRect(Qt.rect(0, 0, 10, 10), 10.5, 0))
         }
 
-        // The painted surface is the curve's box, not the editor.
+        // The painted surface is the curve's box, not the editor; clamped to the editor, or the
+        // whole box where the connection lies in the node layer, which has no edge.
         function test_connectionSurface_data() {
             return [
                 { tag: "the paint box example", s: Qt.point(100, 100), e: Qt.point(300, 150), box: Qt.rect(40, 95, 320, 60) },
                 { tag: "input left of output", s: Qt.point(300, 150), e: Qt.point(100, 100), box: Qt.rect(40, 95, 320, 60) },
-                { tag: "clamped at the edges", s: Qt.point(20, 2), e: Qt.point(900, 700), box: Qt.rect(0, 0, 800, 600) }
+                { tag: "clamped at the edges", s: Qt.point(20, 2), e: Qt.point(900, 700), box: Qt.rect(0, 0, 800, 600) },
+                { tag: "clamped at the left edge only", s: Qt.point(20, 50), e: Qt.point(100, 80), box: Qt.rect(0, 45, 200, 40) },
+                { tag: "layer: the whole box", s: Qt.point(20, 2), e: Qt.point(900, 700), bounded: false,
+                  box: Qt.rect(-40, -3, 1000, 708) }
             ]
         }
         function test_connectionSurface(data) {
-            var c = createTemporaryObject(connection, layer, { width: 800, height: 600 })
+            var c = createTemporaryObject(connection, layer, { width: 800, height: 600, bounded: data.bounded !== false })
             c.startPoint = data.s
             c.endPoint = data.e
             var s = c.surface
@@ -234,7 +244,7 @@ Item {
             compare(s.height, 30)
             verify(!findChild(s, "titleBarSquare").visible, "all four corners stay rounded")
             mouseClick(findChild(s, "nodeTitleBar"), 20, 15, Qt.RightButton)
-            verify(!s.menu.opened, "no menu")
+            verify(!s.menu, "no menu")
             mouseDoubleClickSequence(findChild(s, "nodeTitleBar"), 20, 15)
             verify(!s.isEditingTitle, "the start node cannot be renamed")
             var c = make(cmdNode, { x: 300, y: 10 })
@@ -264,7 +274,7 @@ Item {
             mouseRelease(bar, 80, 60)
             compare(n.x, 100)
             mouseClick(bar, 20, 10, Qt.RightButton)
-            verify(!n.menu.opened)
+            verify(!n.menu, "no menu")
         }
 
         function test_runningGlow() {
