@@ -83,11 +83,15 @@ double peakRssMb()
     return double(u.ru_maxrss) / 1024.0;
 }
 
-double msOf(const std::function<void()> &work)
+// The wall time of `work` in ms, and the process's CPU time in it in `cpuMs`: on a loaded machine
+// the wall time also holds the waits for a core.
+double msOf(const std::function<void()> &work, double &cpuMs)
 {
     QElapsedTimer clock;
+    const double cpu0 = processCpuSeconds();
     clock.start();
     work();
+    cpuMs = 1000.0 * (processCpuSeconds() - cpu0);
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -108,17 +112,19 @@ void BM_GraphEditor(benchmark::State &state)
         return;
     }
     QVariant connections;
+    double buildCpuMs = 0;
     const double buildMs = msOf([&] {
         QMetaObject::invokeMethod(root.get(), "populate", Q_RETURN_ARG(QVariant, connections), Q_ARG(QVariant, nodes));
         frame(window);
-    });
+    }, buildCpuMs);
     QVariant saved;
     QMetaObject::invokeMethod(root.get(), "save", Q_RETURN_ARG(QVariant, saved));
     QVariant loadedConnections;
+    double loadCpuMs = 0;
     const double loadMs = msOf([&] {
         QMetaObject::invokeMethod(root.get(), "load", Q_RETURN_ARG(QVariant, loadedConnections));
         frame(window);
-    });
+    }, loadCpuMs);
     if (!saved.toBool() || loadedConnections.toInt() != connections.toInt()) {
         state.SkipWithError("the graph did not save and load back");
         return;
@@ -140,6 +146,8 @@ void BM_GraphEditor(benchmark::State &state)
     state.counters["connections"] = connections.toDouble();
     state.counters["build_ms"] = buildMs;
     state.counters["load_ms"] = loadMs;
+    state.counters["build_cpu_ms"] = buildCpuMs;
+    state.counters["load_cpu_ms"] = loadCpuMs;
     state.counters["peak_rss_mb"] = peakRssMb();
     // The process's own work per frame (GUI thread and the software renderer's threads).
     state.counters["cpu_ms_per_frame"] = 1000.0 * (processCpuSeconds() - cpu0) / double(std::max<int64_t>(1, n));
