@@ -477,11 +477,34 @@ Rectangle {
         grid.requestPaint()
     }
 
-    onCanvasOffsetXChanged: showInfo()
-    onCanvasOffsetYChanged: showInfo()
-    onCanvasScaleChanged: showInfo()
-    onWidthChanged: grid.requestPaint()
-    onHeightChanged: grid.requestPaint()
+    // The part of the node layer whose nodes and connections are drawn: the view and one view's
+    // size on every side. It moves only when the view comes within half a view of its edge, so a
+    // pan step changes no item; an item outside it costs the renderer nothing while everything
+    // moves.
+    property rect drawnArea: Qt.rect(-width, -height, 3 * width, 3 * height)
+
+    function followView() {
+        var vx = -canvasOffsetX / canvasScale
+        var vy = -canvasOffsetY / canvasScale
+        var vw = width / canvasScale
+        var vh = height / canvasScale
+        var a = drawnArea
+        if (vx - a.x < vw / 2 || a.x + a.width - vx - vw < vw / 2 || vy - a.y < vh / 2
+                || a.y + a.height - vy - vh < vh / 2 || a.width !== 3 * vw || a.height !== 3 * vh)
+            drawnArea = Qt.rect(vx - vw, vy - vh, 3 * vw, 3 * vh)
+    }
+
+    // Whether a box of the node layer meets the drawn area.
+    function isDrawn(x, y, w, h) {
+        var a = drawnArea
+        return x + w >= a.x && x <= a.x + a.width && y + h >= a.y && y <= a.y + a.height
+    }
+
+    onCanvasOffsetXChanged: { showInfo(); followView() }
+    onCanvasOffsetYChanged: { showInfo(); followView() }
+    onCanvasScaleChanged: { showInfo(); followView() }
+    onWidthChanged: { grid.requestPaint(); followView() }
+    onHeightChanged: { grid.requestPaint(); followView() }
 
     Component.onCompleted: nodeStart.nodeId = generateNodeId()
 
@@ -657,6 +680,7 @@ Rectangle {
                     width: connLayer.width
                     height: connLayer.height
                     bounded: false
+                    drawn: actionNodeEditor.isDrawn(surface.x, surface.y, surface.width, surface.height)
                     fromPort: model.from
                     toPort: model.to
                 }
@@ -712,6 +736,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -727,6 +752,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -743,6 +769,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -759,6 +786,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 rmax: model.rmax
@@ -774,6 +802,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -792,6 +821,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
+                visible: actionNodeEditor.isDrawn(x, y, width, height)
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText

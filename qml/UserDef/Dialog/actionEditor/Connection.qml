@@ -26,6 +26,9 @@ Item {
     // for a connection in the node layer, which has no edge: the surface is the whole box, and
     // so follows neither a pan nor the view's size (vector geometry costs nothing per area).
     property bool bounded: true
+    // False while the curve lies outside what the host draws: the curve is then not drawn, and
+    // the item keeps its visibility.
+    property bool drawn: true
 
     // Where this item lies in the scene, to map scene points (the preview's end) into it. A
     // connection between two ports needs none, and so does not follow every pan step.
@@ -70,7 +73,7 @@ Item {
         y: conn.bounded ? Math.max(boxTop, 0) : boxTop
         width: conn.bounded ? Math.min(boxWidth, conn.width) : boxWidth
         height: conn.bounded ? Math.min(boxHeight, conn.height) : boxHeight
-        visible: conn.visible
+        visible: conn.drawn
         asynchronous: false
 
         ShapePath {

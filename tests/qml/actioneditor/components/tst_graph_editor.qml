@@ -369,6 +369,35 @@ Item {
             compare(seen.x, b.getPort("in0").mapToItem(editor, 12, 12).x + 60, "and moves it with the ports")
         }
 
+        // Nodes and curves far outside the view are not drawn, a pan step within the view's
+        // margin changes no item, and a pan that brings them near draws them.
+        function test_farItemsAreNotDrawn() {
+            var near = added("CommandNode", { id: "near", x: 100, y: 100 })
+            var far = added("CommandNode", { id: "far", x: 6000, y: 100 })
+            var farther = added("CommandNode", { id: "farther", x: 6400, y: 100 })
+            link(near, far)
+            link(far, farther)
+            var toFar = editor.connRepeater.itemAt(0)
+            var beyond = editor.connRepeater.itemAt(1)
+            verify(near.visible && toFar.surface.visible, "in the view")
+            verify(!far.visible && !farther.visible, "far right of the view")
+            verify(!beyond.surface.visible, "a curve between two far nodes")
+            verify(toFar.visible && beyond.visible, "the connections keep their own visibility")
+            var changes = 0
+            var counted = [near, far, farther, toFar.surface, beyond.surface]
+            for (var i = 0; i < counted.length; ++i)
+                counted[i].visibleChanged.connect(function () { ++changes })
+            for (var k = 0; k < 20; ++k)
+                editor.panBy(-10, 0)
+            compare(changes, 0, "small pan steps change no item")
+            editor.panBy(-5700, 0)
+            verify(far.visible && farther.visible && beyond.surface.visible, "brought into the view")
+            verify(!near.visible, "and the first node left behind")
+            compare(editor.nodeSerialize().length, 4, "a node not drawn is still saved")
+            editor.resetOffset()
+            verify(near.visible && !far.visible)
+        }
+
         function test_editingOffKeepsPanning() {
             var a = added("CommandNode", { id: "a", x: 100, y: 100 })
             editor.editEnabled = false
