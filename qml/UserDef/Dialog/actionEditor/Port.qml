@@ -21,8 +21,8 @@ Item {
     // A node layer that keeps its own scene origin (the editor's) is summed once for all its
     // ports: a pan step re-evaluates one walk up the tree, not one per port.
     readonly property point globalCenter: {
-        var node = port.parent
-        var layer = node ? node.parent : null
+        var node = port.parentNode
+        var layer = node && node === port.parent ? node.parent : null
         var o = layer && layer.sceneOrigin !== undefined
                 ? Qt.point(layer.sceneOrigin.x + node.x + port.x, layer.sceneOrigin.y + node.y + port.y)
                 : Graph.sceneOrigin(port)

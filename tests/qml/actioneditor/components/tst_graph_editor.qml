@@ -315,6 +315,8 @@ Item {
                     var e = conn.mapToItem(null, conn.localEnd.x, conn.localEnd.y)
                     compare(s, conn.fromPort.mapToItem(null, 12, 12), when + ": start of " + conn.fromNodeId)
                     compare(e, conn.toPort.mapToItem(null, 12, 12), when + ": end of " + conn.fromNodeId)
+                    compare(conn.startPoint, s, when + ": the output's window centre")
+                    compare(conn.endPoint, e, when + ": the input's window centre")
                 }
             }
             var reset = function () {
