@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomNodeList>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -11,9 +12,11 @@
 class QDomDocument;
 class QDomElement;
 
-// The action store: reads and writes the action files in "<app dir>/xml/". It holds nothing
-// between calls; every operation parses the file, works on the document and, when it changes
-// anything, replaces the file atomically. GUI thread only.
+// The action store: reads and writes the action files in "<app dir>/xml/". Every operation reads
+// the file, works on it and, when it changes anything, replaces the file atomically. Between
+// calls it keeps only what it learnt of each file's exact bytes (its action names, where a new
+// action goes), so recording into a file and listing it again cost no parse while the file is
+// byte for byte what the store saw last. GUI thread only.
 class XmlHelper : public QObject
 {
     Q_OBJECT
@@ -73,10 +76,23 @@ public:
     static QString mmlElementToCommand(const QDomElement &mml);
 
 private:
+    // What the store last wrote or read of a file, valid only for those exact bytes.
+    struct Snapshot {
+        qsizetype size = -1;
+        size_t hash = 0;
+        QStringList names;
+        // Byte offset of the root's end tag where a new action is spliced in so that the file is
+        // what a whole rewrite would give; -1 when the bytes are not in the store's own layout.
+        qsizetype rootEnd = -1;
+    };
+    bool snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const;
+    void remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd) const;
+
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
     static bool nestsTooDeep(const QByteArray &bytes, const QString &what);
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;
+    mutable QHash<QString, Snapshot> m_snapshots;
 };
