@@ -109,6 +109,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
 // followed references so that a file with huge nested repeat counts or a deep lattice of
 // references fails instead of exhausting memory or time.
 struct Expansion {
+    ActionExpansionLimits limits;
     QList<QDomElement> actions;
     QSet<QString> active;
     qsizetype steps = 0;
@@ -117,7 +118,7 @@ struct Expansion {
     // False (and the expansion failed) once too many references were followed.
     bool step()
     {
-        if (++steps > XmlHelper::kMaxExpansionSteps)
+        if (++steps > limits.steps)
             overflow = true;
         return !overflow;
     }
@@ -150,7 +151,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
         const QString text = command.text();
         if (!text.isEmpty())
             entries << text;
-        if (entries.size() > XmlHelper::kMaxExpandedEntries)
+        if (entries.size() > ex.limits.entries)
             ex.overflow = true;
     }
     ex.active.remove(name);
@@ -158,7 +159,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
         return {};
     if (count <= 1)
         return entries;
-    if (static_cast<qint64>(entries.size()) * count > XmlHelper::kMaxExpandedEntries) {
+    if (static_cast<qint64>(entries.size()) * count > ex.limits.entries) {
         ex.overflow = true;
         return {};
     }
@@ -217,13 +218,13 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
             if (!line.isEmpty())
                 own << line;
         }
-        if (own.size() > XmlHelper::kMaxExpandedEntries)
+        if (own.size() > ex.limits.entries)
             ex.overflow = true;
     }
     ex.active.remove(name);
     if (ex.overflow)
         return;
-    if (out.size() + static_cast<qint64>(own.size()) * count > XmlHelper::kMaxExpandedEntries) {
+    if (out.size() + static_cast<qint64>(own.size()) * count > ex.limits.entries) {
         ex.overflow = true;
         return;
     }
@@ -447,9 +448,11 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
     return refActionCmdsIn(doc, actionName, repeat);
 }
 
-QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat)
+QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat,
+                                   ActionExpansionLimits limits)
 {
     Expansion ex;
+    ex.limits = limits;
     ex.actions = actionsOf(doc);
     const QDomElement action = findAction(ex.actions, actionName);
     if (action.isNull())
@@ -470,11 +473,11 @@ QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actio
         const QString text = command.text();
         if (!text.isEmpty())
             entries << text;
-        if (entries.size() > kMaxExpandedEntries)
+        if (entries.size() > ex.limits.entries)
             ex.overflow = true;
     }
     if (ex.overflow) {
-        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << ex.limits.entries << "commands";
         return QString();
     }
     repeat = count;
@@ -780,17 +783,19 @@ QStringList XmlHelper::collectAllActionCommands(QString actionName, QString file
     return allActionCommandsIn(doc, actionName);
 }
 
-QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QString &actionName)
+QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QString &actionName,
+                                           ActionExpansionLimits limits)
 {
     QStringList out;
     Expansion ex;
+    ex.limits = limits;
     ex.actions = actionsOf(doc);
     const QDomElement action = findAction(ex.actions, actionName);
     if (action.isNull())
         return out;
     collectActionCommands(action, ex, out);
     if (ex.overflow) {
-        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << ex.limits.entries << "commands";
         return {};
     }
     return out;

@@ -12,6 +12,16 @@
 class QDomDocument;
 class QDomElement;
 
+// Upper bounds of one expansion of an action's references and repeats.
+struct ActionExpansionLimits {
+    // Entries produced; beyond it the expansion fails instead of exhausting memory on a file with
+    // huge nested repeat counts.
+    qsizetype entries = 1000000;
+    // References followed: actions that each refer to the next one twice are expanded 2^depth
+    // times even when they hold no command at all.
+    qsizetype steps = 100000;
+};
+
 // The action store: reads and writes the action files in "<app dir>/xml/". Every operation reads
 // the file, works on it and, when it changes anything, replaces the file atomically. Between
 // calls it keeps only what it learnt of each file's exact bytes (its action names, where a new
@@ -31,14 +41,10 @@ public:
     // Points the store at baseDir + "/xml" (tests keep the application's own folder untouched).
     void setBaseDir(const QString &baseDir) { m_folder = baseDir + QStringLiteral("/xml"); }
 
-    // Upper bound on the entries one expansion may produce; beyond it the expansion fails
-    // instead of exhausting memory on a file with huge nested repeat counts.
-    static constexpr qsizetype kMaxExpandedEntries = 1000000;
+    static constexpr qsizetype kMaxExpandedEntries = ActionExpansionLimits{}.entries;
+    static constexpr qsizetype kMaxExpansionSteps = ActionExpansionLimits{}.steps;
     // Deepest chain of references followed before it counts as a cycle.
     static constexpr int kMaxReferenceDepth = 64;
-    // Upper bound on the references one expansion follows: actions that each refer to the next
-    // one twice are expanded 2^depth times even when they hold no command at all.
-    static constexpr qsizetype kMaxExpansionSteps = 100000;
 
 public slots:
     bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName);
@@ -60,12 +66,15 @@ public slots:
     QStringList collectAllActionCommands(QString actionName, QString fileName);
 
 public:
-    // The readers on a document parsed already (the fuzz target reads one input many ways).
-    static QString refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat);
+    // The readers on a document parsed already (the fuzz target reads one input many ways, with
+    // smaller limits: the same paths for a fraction of the work).
+    static QString refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat,
+                                   ActionExpansionLimits limits = {});
     static QVariantList actionNamesIn(const QDomDocument &doc);
     static QJsonArray actionNodesIn(const QDomDocument &doc, const QString &actionName);
     static QJsonArray actionConnsIn(const QDomDocument &doc, const QString &actionName);
-    static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName);
+    static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName,
+                                           ActionExpansionLimits limits = {});
     // The bytes of an action file as a document; a document nested deeper than any action file
     // is refused (with a warning) before the DOM parser sees it.
     static bool parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc);

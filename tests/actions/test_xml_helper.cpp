@@ -312,6 +312,15 @@ TEST_F(XmlHelperTest, ExpandsReferencesAndRepeats)
     EXPECT_EQ(store.readRefActionCmds("Huge", "e.xml", repeat), "");
     EXPECT_EQ(repeat, 5);
     EXPECT_TRUE(store.collectAllActionCommands("Huge", "e.xml").isEmpty());
+    // 200,000 entries are within the store's bounds, not within smaller ones given to a reader.
+    QDomDocument doc;
+    ASSERT_TRUE(XmlHelper::parse(contents("e.xml"), "e.xml", doc));
+    EXPECT_EQ(XmlHelper::allActionCommandsIn(doc, "Big").size(), 200000);
+    EXPECT_TRUE(XmlHelper::allActionCommandsIn(doc, "Big", {199999, 10}).isEmpty());
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "Mid", repeat).count('\n'), 200000 - 1);
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "Mid", repeat, {199999, 10}), "");
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "B", repeat, {1, 10}), "LB;");
+    EXPECT_TRUE(XmlHelper::allActionCommandsIn(doc, "Outer", {10, 0}).isEmpty()) << "no reference may be followed";
 
     repeat = 4;
     EXPECT_EQ(store.readRefActionCmds("A", "missing.xml", repeat), "");
