@@ -110,10 +110,32 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
 // references fails instead of exhausting memory or time.
 struct Expansion {
     ActionExpansionLimits limits;
-    QList<QDomElement> actions;
+    // The document's actions by name, the first of a name as findAction finds it: a followed
+    // reference costs no walk over a file of thousands of actions.
+    QHash<QString, QDomElement> byName;
     QSet<QString> active;
     qsizetype steps = 0;
     bool overflow = false;
+
+    explicit Expansion(const QDomDocument &doc, ActionExpansionLimits bounds)
+        : limits(bounds)
+    {
+        for (const QDomElement &action : actionsOf(doc)) {
+            const QString name = action.attribute(QStringLiteral("name"));
+            if (!byName.contains(name))
+                byName.insert(name, action);
+        }
+    }
+    QDomElement find(const QString &name) const { return byName.value(name); }
+
+    // Said once an expansion: a lattice cuts its chains there hundreds of thousands of times.
+    void cutAt(const QString &name)
+    {
+        if (!cutSaid)
+            qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        cutSaid = true;
+    }
+    bool cutSaid = false;
 
     // False (and the expansion failed) once too many references were followed.
     bool step()
@@ -128,7 +150,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        ex.cutAt(name);
         return {};
     }
     if (!ex.step())
@@ -141,7 +163,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
     for (int i = 0; i < commands.count() && !missing && !ex.overflow; ++i) {
         const QDomElement command = commands.item(i).toElement();
         if (command.hasAttribute(QStringLiteral("refAction"))) {
-            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            const QDomElement target = ex.find(command.attribute(QStringLiteral("refAction")));
             if (target.isNull() || ex.active.contains(target.attribute(QStringLiteral("name")))) {
                 missing = true;
                 break;
@@ -174,7 +196,7 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        ex.cutAt(name);
         return;
     }
     if (!ex.step())
@@ -189,7 +211,7 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
             count = value;
     }
     auto expandRef = [&](const QString &refName, QStringList &own) {
-        const QDomElement target = findAction(ex.actions, refName);
+        const QDomElement target = ex.find(refName);
         if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
             collectActionCommands(target, ex, own);
     };
@@ -451,10 +473,8 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
 QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat,
                                    ActionExpansionLimits limits)
 {
-    Expansion ex;
-    ex.limits = limits;
-    ex.actions = actionsOf(doc);
-    const QDomElement action = findAction(ex.actions, actionName);
+    Expansion ex(doc, limits);
+    const QDomElement action = ex.find(actionName);
     if (action.isNull())
         return QString();
     const int count = repeatBelow(action);
@@ -466,7 +486,7 @@ QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actio
     for (int i = 0; i < commands.count() && !ex.overflow; ++i) {
         const QDomElement command = commands.item(i).toElement();
         if (command.hasAttribute(QStringLiteral("refAction"))) {
-            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            const QDomElement target = ex.find(command.attribute(QStringLiteral("refAction")));
             if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
                 entries += expandRefActionCmds(target, ex);
         }
@@ -787,10 +807,8 @@ QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QStrin
                                            ActionExpansionLimits limits)
 {
     QStringList out;
-    Expansion ex;
-    ex.limits = limits;
-    ex.actions = actionsOf(doc);
-    const QDomElement action = findAction(ex.actions, actionName);
+    Expansion ex(doc, limits);
+    const QDomElement action = ex.find(actionName);
     if (action.isNull())
         return out;
     collectActionCommands(action, ex, out);

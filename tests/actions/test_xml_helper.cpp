@@ -357,6 +357,30 @@ TEST_F(XmlHelperTest, ALatticeOfReferencesFailsInsteadOfHanging)
     EXPECT_EQ(store.collectAllActionCommands("L0", "shallow.xml"), QStringList(27, "LEAF;"));
 }
 
+// The same lattice over a file of 2,000 actions, through both kinds of reference: each followed
+// reference finds its action at once, so the bound on references ends it in well under a second
+// instead of a walk over the file per reference (20 s).
+TEST_F(XmlHelperTest, ALatticeInAFileOfThousandsOfActionsFailsAtOnce)
+{
+    QByteArray xml = "<root>\n";
+    const int count = 2000;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray next = "L" + QByteArray::number(i + 1);
+        xml += "<action name=\"L" + QByteArray::number(i) + "\"><command refAction=\"" + next
+               + "\"/><reference refAction=\"" + next + "\"/><command refAction=\"" + next + "\"/></action>\n";
+    }
+    xml += "<action name=\"L" + QByteArray::number(count) + "\"><command>LEAF;</command></action>\n</root>\n";
+    writeFile("wide.xml", xml);
+    QElapsedTimer clock;
+    clock.start();
+    int repeat = 7;
+    EXPECT_EQ(store.readRefActionCmds("L0", "wide.xml", repeat), "");
+    EXPECT_TRUE(store.collectAllActionCommands("L0", "wide.xml").isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(store.readRefActionCmds("L1999", "wide.xml", repeat), "LEAF;\nLEAF;") << "a short chain still expands";
+    EXPECT_EQ(store.collectAllActionCommands("L1999", "wide.xml"), QStringList(3, "LEAF;"));
+}
+
 TEST_F(XmlHelperTest, ActionListOutlivesTheCall)
 {
     writeFile("e.xml", kExpansionFile);
