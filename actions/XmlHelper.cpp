@@ -88,6 +88,13 @@ const QHash<QString, QString> &nodeTypeByTag()
     return map;
 }
 
+// A document as the store saves it; the fixed declaration replaces whatever declaration the
+// document holds.
+QByteArray fileText(const QDomDocument &doc)
+{
+    return QByteArray(kDeclaration) + actionxml::toTextWithoutDeclaration(doc, 4).toUtf8();
+}
+
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QString error;
@@ -102,15 +109,38 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
 // followed references so that a file with huge nested repeat counts or a deep lattice of
 // references fails instead of exhausting memory or time.
 struct Expansion {
-    QList<QDomElement> actions;
+    ActionExpansionLimits limits;
+    // The document's actions by name, the first of a name as findAction finds it: a followed
+    // reference costs no walk over a file of thousands of actions.
+    QHash<QString, QDomElement> byName;
     QSet<QString> active;
     qsizetype steps = 0;
     bool overflow = false;
 
+    explicit Expansion(const QDomDocument &doc, ActionExpansionLimits bounds)
+        : limits(bounds)
+    {
+        for (const QDomElement &action : actionsOf(doc)) {
+            const QString name = action.attribute(QStringLiteral("name"));
+            if (!byName.contains(name))
+                byName.insert(name, action);
+        }
+    }
+    QDomElement find(const QString &name) const { return byName.value(name); }
+
+    // Said once an expansion: a lattice cuts its chains there hundreds of thousands of times.
+    void cutAt(const QString &name)
+    {
+        if (!cutSaid)
+            qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        cutSaid = true;
+    }
+    bool cutSaid = false;
+
     // False (and the expansion failed) once too many references were followed.
     bool step()
     {
-        if (++steps > XmlHelper::kMaxExpansionSteps)
+        if (++steps > limits.steps)
             overflow = true;
         return !overflow;
     }
@@ -120,7 +150,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        ex.cutAt(name);
         return {};
     }
     if (!ex.step())
@@ -133,7 +163,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
     for (int i = 0; i < commands.count() && !missing && !ex.overflow; ++i) {
         const QDomElement command = commands.item(i).toElement();
         if (command.hasAttribute(QStringLiteral("refAction"))) {
-            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            const QDomElement target = ex.find(command.attribute(QStringLiteral("refAction")));
             if (target.isNull() || ex.active.contains(target.attribute(QStringLiteral("name")))) {
                 missing = true;
                 break;
@@ -143,7 +173,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
         const QString text = command.text();
         if (!text.isEmpty())
             entries << text;
-        if (entries.size() > XmlHelper::kMaxExpandedEntries)
+        if (entries.size() > ex.limits.entries)
             ex.overflow = true;
     }
     ex.active.remove(name);
@@ -151,7 +181,7 @@ QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
         return {};
     if (count <= 1)
         return entries;
-    if (static_cast<qint64>(entries.size()) * count > XmlHelper::kMaxExpandedEntries) {
+    if (static_cast<qint64>(entries.size()) * count > ex.limits.entries) {
         ex.overflow = true;
         return {};
     }
@@ -166,7 +196,7 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
 {
     const QString name = action.attribute(QStringLiteral("name"));
     if (ex.active.contains(name) || ex.active.size() >= XmlHelper::kMaxReferenceDepth) {
-        qCWarning(lcActions) << "action reference cycle or chain too deep at" << name;
+        ex.cutAt(name);
         return;
     }
     if (!ex.step())
@@ -181,7 +211,7 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
             count = value;
     }
     auto expandRef = [&](const QString &refName, QStringList &own) {
-        const QDomElement target = findAction(ex.actions, refName);
+        const QDomElement target = ex.find(refName);
         if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
             collectActionCommands(target, ex, own);
     };
@@ -210,18 +240,50 @@ void collectActionCommands(const QDomElement &action, Expansion &ex, QStringList
             if (!line.isEmpty())
                 own << line;
         }
-        if (own.size() > XmlHelper::kMaxExpandedEntries)
+        if (own.size() > ex.limits.entries)
             ex.overflow = true;
     }
     ex.active.remove(name);
     if (ex.overflow)
         return;
-    if (out.size() + static_cast<qint64>(own.size()) * count > XmlHelper::kMaxExpandedEntries) {
+    if (out.size() + static_cast<qint64>(own.size()) * count > ex.limits.entries) {
         ex.overflow = true;
         return;
     }
     for (int i = 0; i < count; ++i)
         out += own;
+}
+
+bool readWhole(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+QStringList namesOf(const QDomDocument &doc)
+{
+    QStringList names;
+    for (const QDomElement &action : actionsOf(doc))
+        names << action.attribute(QStringLiteral("name"));
+    return names;
+}
+
+// Where an action appended to the root would start in `bytes`, the document's text as the store
+// writes it: the root is the document's last node and ends with a child that is not text, so
+// an action written there one level deep makes the text a whole rewrite would make.
+qsizetype spliceOffset(const QDomDocument &doc, const QByteArray &bytes)
+{
+    const QDomElement root = doc.documentElement();
+    const QDomNode last = root.lastChild();
+    if (last.isNull() || last.isText() || last.isCDATASection() || !root.nextSibling().isNull())
+        return -1;
+    const QByteArray endTag = "\n</" + root.tagName().toUtf8() + ">\n";
+    if (!bytes.endsWith(endTag))
+        return -1;
+    return bytes.size() - endTag.size() + 1;
 }
 
 } // namespace
@@ -261,11 +323,8 @@ bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
     QString path;
     if (!pathFor(fileName, path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    return parse(bytes, fileName, doc);
+    QByteArray bytes;
+    return readWhole(path, bytes) && parse(bytes, fileName, doc);
 }
 
 bool XmlHelper::nestsTooDeep(const QByteArray &bytes, const QString &what)
@@ -287,8 +346,21 @@ bool XmlHelper::parse(const QByteArray &bytes, const QString &fileName, QDomDocu
 
 bool XmlHelper::save(const QString &path, const QDomDocument &doc) const
 {
-    // The fixed declaration replaces whatever declaration the document holds.
-    return writeAtomically(path, QByteArray(kDeclaration) + actionxml::toTextWithoutDeclaration(doc, 4).toUtf8());
+    return writeAtomically(path, fileText(doc));
+}
+
+bool XmlHelper::snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const
+{
+    const auto it = m_snapshots.constFind(path);
+    if (it == m_snapshots.constEnd() || it->size != bytes.size() || it->hash != qHash(bytes))
+        return false;
+    out = *it;
+    return true;
+}
+
+void XmlHelper::remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd) const
+{
+    m_snapshots.insert(path, Snapshot{bytes.size(), qHash(bytes), names, rootEnd});
 }
 
 bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
@@ -307,12 +379,9 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         if (!angle.isDouble())
             return false;
     }
-    QDomDocument doc;
-    if (QFileInfo::exists(path) && !load(fileName, doc))
-        return false;
-    if (doc.documentElement().isNull())
-        doc.appendChild(doc.createElement(QStringLiteral("root")));
-    if (!findAction(actionsOf(doc), actionName).isNull())
+    const bool exists = QFileInfo::exists(path);
+    QByteArray bytes;
+    if (exists && !readWhole(path, bytes))
         return false;
 
     QString text;
@@ -335,14 +404,44 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
                     .arg(it.key(), values[0], values[1], values[2], values[3], values[4], values[5]);
     }
 
-    QDomElement action = doc.createElement(QStringLiteral("action"));
-    action.setAttribute(QStringLiteral("name"), actionName);
-    QDomElement command = doc.createElement(QStringLiteral("command"));
-    if (!text.isEmpty())
-        command.appendChild(doc.createTextNode(text));
-    action.appendChild(command);
-    doc.documentElement().appendChild(action);
-    return save(path, doc);
+    const auto newAction = [&](QDomDocument &doc) {
+        QDomElement action = doc.createElement(QStringLiteral("action"));
+        action.setAttribute(QStringLiteral("name"), actionName);
+        QDomElement command = doc.createElement(QStringLiteral("command"));
+        if (!text.isEmpty())
+            command.appendChild(doc.createTextNode(text));
+        action.appendChild(command);
+        return action;
+    };
+
+    // A file as the store last wrote it gets the new action spliced in: no parse, same bytes.
+    Snapshot known;
+    if (exists && snapshotOf(path, bytes, known) && known.rootEnd >= 0) {
+        if (known.names.contains(actionName))
+            return false;
+        QDomDocument scratch;
+        const QByteArray piece = actionxml::toText(newAction(scratch), 4, 1).toUtf8();
+        bytes.insert(known.rootEnd, piece);
+        if (!writeAtomically(path, bytes))
+            return false;
+        known.names << actionName;
+        remember(path, bytes, known.names, known.rootEnd + piece.size());
+        return true;
+    }
+
+    QDomDocument doc;
+    if (exists && !parse(bytes, fileName, doc))
+        return false;
+    if (doc.documentElement().isNull())
+        doc.appendChild(doc.createElement(QStringLiteral("root")));
+    if (!findAction(actionsOf(doc), actionName).isNull())
+        return false;
+    doc.documentElement().appendChild(newAction(doc));
+    const QByteArray out = fileText(doc);
+    if (!writeAtomically(path, out))
+        return false;
+    remember(path, out, namesOf(doc), spliceOffset(doc, out));
+    return true;
 }
 
 QString XmlHelper::readAction(QString actionName, QString fileName, int &repeat)
@@ -371,11 +470,11 @@ QString XmlHelper::readRefActionCmds(QString actionName, QString fileName, int &
     return refActionCmdsIn(doc, actionName, repeat);
 }
 
-QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat)
+QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat,
+                                   ActionExpansionLimits limits)
 {
-    Expansion ex;
-    ex.actions = actionsOf(doc);
-    const QDomElement action = findAction(ex.actions, actionName);
+    Expansion ex(doc, limits);
+    const QDomElement action = ex.find(actionName);
     if (action.isNull())
         return QString();
     const int count = repeatBelow(action);
@@ -387,18 +486,18 @@ QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actio
     for (int i = 0; i < commands.count() && !ex.overflow; ++i) {
         const QDomElement command = commands.item(i).toElement();
         if (command.hasAttribute(QStringLiteral("refAction"))) {
-            const QDomElement target = findAction(ex.actions, command.attribute(QStringLiteral("refAction")));
+            const QDomElement target = ex.find(command.attribute(QStringLiteral("refAction")));
             if (!target.isNull() && !ex.active.contains(target.attribute(QStringLiteral("name"))))
                 entries += expandRefActionCmds(target, ex);
         }
         const QString text = command.text();
         if (!text.isEmpty())
             entries << text;
-        if (entries.size() > kMaxExpandedEntries)
+        if (entries.size() > ex.limits.entries)
             ex.overflow = true;
     }
     if (ex.overflow) {
-        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << ex.limits.entries << "commands";
         return QString();
     }
     repeat = count;
@@ -407,16 +506,19 @@ QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actio
 
 QVariantList XmlHelper::readAllActionNames(QString fileName)
 {
-    // Read as a stream: a list refresh needs no tree of the whole file.
+    // Read as a stream: a list refresh needs no tree of the whole file, and no parse at all when
+    // the file is what the store saw last (the refresh after a recording).
     QString path;
-    if (!pathFor(fileName, path))
+    QByteArray bytes;
+    if (!pathFor(fileName, path) || !readWhole(path, bytes))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    Snapshot known;
     QStringList names;
-    const QByteArray bytes = file.readAll();
-    if (!actionxml::actionNames(bytes, names)) {
+    if (snapshotOf(path, bytes, known)) {
+        names = known.names;
+    } else if (actionxml::actionNames(bytes, names)) {
+        remember(path, bytes, names, -1);
+    } else {
         nestsTooDeep(bytes, QStringLiteral("action file ") + fileName); // says so when that is why
         return {};
     }
@@ -430,8 +532,8 @@ QVariantList XmlHelper::readAllActionNames(QString fileName)
 QVariantList XmlHelper::actionNamesIn(const QDomDocument &doc)
 {
     QVariantList names;
-    for (const QDomElement &action : actionsOf(doc))
-        names << action.attribute(QStringLiteral("name"));
+    for (const QString &name : namesOf(doc))
+        names << name;
     return names;
 }
 
@@ -672,6 +774,7 @@ bool XmlHelper::deleteFile(QString fileName)
     QString path;
     if (!pathFor(fileName, path) || !QFileInfo::exists(path))
         return false;
+    m_snapshots.remove(path);
     return QFile::remove(path);
 }
 
@@ -700,17 +803,17 @@ QStringList XmlHelper::collectAllActionCommands(QString actionName, QString file
     return allActionCommandsIn(doc, actionName);
 }
 
-QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QString &actionName)
+QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QString &actionName,
+                                           ActionExpansionLimits limits)
 {
     QStringList out;
-    Expansion ex;
-    ex.actions = actionsOf(doc);
-    const QDomElement action = findAction(ex.actions, actionName);
+    Expansion ex(doc, limits);
+    const QDomElement action = ex.find(actionName);
     if (action.isNull())
         return out;
     collectActionCommands(action, ex, out);
     if (ex.overflow) {
-        qCWarning(lcActions) << "action" << actionName << "expands to more than" << kMaxExpandedEntries << "commands";
+        qCWarning(lcActions) << "action" << actionName << "expands to more than" << ex.limits.entries << "commands";
         return {};
     }
     return out;

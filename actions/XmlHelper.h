@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomNodeList>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -11,9 +12,21 @@
 class QDomDocument;
 class QDomElement;
 
-// The action store: reads and writes the action files in "<app dir>/xml/". It holds nothing
-// between calls; every operation parses the file, works on the document and, when it changes
-// anything, replaces the file atomically. GUI thread only.
+// Upper bounds of one expansion of an action's references and repeats.
+struct ActionExpansionLimits {
+    // Entries produced; beyond it the expansion fails instead of exhausting memory on a file with
+    // huge nested repeat counts.
+    qsizetype entries = 1000000;
+    // References followed: actions that each refer to the next one twice are expanded 2^depth
+    // times even when they hold no command at all.
+    qsizetype steps = 100000;
+};
+
+// The action store: reads and writes the action files in "<app dir>/xml/". Every operation reads
+// the file, works on it and, when it changes anything, replaces the file atomically. Between
+// calls it keeps only what it learnt of each file's exact bytes (its action names, where a new
+// action goes), so recording into a file and listing it again cost no parse while the file is
+// byte for byte what the store saw last. GUI thread only.
 class XmlHelper : public QObject
 {
     Q_OBJECT
@@ -28,14 +41,10 @@ public:
     // Points the store at baseDir + "/xml" (tests keep the application's own folder untouched).
     void setBaseDir(const QString &baseDir) { m_folder = baseDir + QStringLiteral("/xml"); }
 
-    // Upper bound on the entries one expansion may produce; beyond it the expansion fails
-    // instead of exhausting memory on a file with huge nested repeat counts.
-    static constexpr qsizetype kMaxExpandedEntries = 1000000;
+    static constexpr qsizetype kMaxExpandedEntries = ActionExpansionLimits{}.entries;
+    static constexpr qsizetype kMaxExpansionSteps = ActionExpansionLimits{}.steps;
     // Deepest chain of references followed before it counts as a cycle.
     static constexpr int kMaxReferenceDepth = 64;
-    // Upper bound on the references one expansion follows: actions that each refer to the next
-    // one twice are expanded 2^depth times even when they hold no command at all.
-    static constexpr qsizetype kMaxExpansionSteps = 100000;
 
 public slots:
     bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName);
@@ -57,12 +66,15 @@ public slots:
     QStringList collectAllActionCommands(QString actionName, QString fileName);
 
 public:
-    // The readers on a document parsed already (the fuzz target reads one input many ways).
-    static QString refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat);
+    // The readers on a document parsed already (the fuzz target reads one input many ways, with
+    // smaller limits: the same paths for a fraction of the work).
+    static QString refActionCmdsIn(const QDomDocument &doc, const QString &actionName, int &repeat,
+                                   ActionExpansionLimits limits = {});
     static QVariantList actionNamesIn(const QDomDocument &doc);
     static QJsonArray actionNodesIn(const QDomDocument &doc, const QString &actionName);
     static QJsonArray actionConnsIn(const QDomDocument &doc, const QString &actionName);
-    static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName);
+    static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName,
+                                           ActionExpansionLimits limits = {});
     // The bytes of an action file as a document; a document nested deeper than any action file
     // is refused (with a warning) before the DOM parser sees it.
     static bool parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc);
@@ -73,10 +85,23 @@ public:
     static QString mmlElementToCommand(const QDomElement &mml);
 
 private:
+    // What the store last wrote or read of a file, valid only for those exact bytes.
+    struct Snapshot {
+        qsizetype size = -1;
+        size_t hash = 0;
+        QStringList names;
+        // Byte offset of the root's end tag where a new action is spliced in so that the file is
+        // what a whole rewrite would give; -1 when the bytes are not in the store's own layout.
+        qsizetype rootEnd = -1;
+    };
+    bool snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const;
+    void remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd) const;
+
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
     static bool nestsTooDeep(const QByteArray &bytes, const QString &what);
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;
+    mutable QHash<QString, Snapshot> m_snapshots;
 };

@@ -88,6 +88,11 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
             qCWarning(lcApp).noquote() << "ConfigFile: cannot read" << m_fileName
                                  << "- using the defaults; settings are not saved in this run";
             keepFileUntouched = true;
+        } else if (info.size() > kMaxFileBytes) {
+            qCWarning(lcApp).noquote() << "ConfigFile: not reading" << m_fileName << "of" << info.size()
+                                 << "bytes, more than" << kMaxFileBytes
+                                 << "- using the defaults; settings are not saved in this run";
+            keepFileUntouched = true;
         }
     }
 

@@ -23,6 +23,10 @@ public:
                         QObject *parent = nullptr);
     ~ConfigFile() override;
 
+    // The file of 40 keys is a few kilobytes; one far larger is not a configuration the app wrote
+    // and is not read (the settings' own reader and writer took seconds on one of megabytes).
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
+
     // The process-wide instance, created on first use over "config.ini", destroyed at exit.
     static ConfigFile *instance();
 

@@ -2,6 +2,7 @@
 #include "AppStartup.h"
 
 #include "ActionConnectionModel.h"
+#include "ActionNameListModel.h"
 #include "ActionNodeListModel.h"
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
@@ -32,6 +33,7 @@ void registerQmlTypes()
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
+        qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");

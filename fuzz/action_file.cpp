@@ -1,6 +1,8 @@
 // Action files are edited by hand and exchanged between PCs: any bytes must load or fail cleanly.
 // The input is parsed once, as the store parses a file, and read every way the store reads one;
-// no file is written per input.
+// no file is written per input. The expansions run with limits a hundred times smaller than the
+// store's: an input with huge repeat counts takes the same paths to the same refusal, in
+// milliseconds instead of seconds.
 // fuzz-libs: zem_actions
 #include "ActionXmlText.h"
 #include "XmlHelper.h"
@@ -8,6 +10,10 @@
 #include <QDomDocument>
 #include <QStringList>
 #include <cstdint>
+
+namespace {
+constexpr ActionExpansionLimits kLimits{XmlHelper::kMaxExpandedEntries / 100, XmlHelper::kMaxExpansionSteps / 100};
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -25,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fromTree << name.toString();
     if (fromTree != streamed)
         __builtin_trap();
-    for (const QVariant &name : names) {
+    // Each name is looked up over the whole document: on a file of thousands of actions the first
+    // ones take every path the others would.
+    for (const QVariant &name : names.mid(0, 8)) {
         int repeat = 1;
-        XmlHelper::refActionCmdsIn(doc, name.toString(), repeat);
-        XmlHelper::allActionCommandsIn(doc, name.toString());
+        XmlHelper::refActionCmdsIn(doc, name.toString(), repeat, kLimits);
+        XmlHelper::allActionCommandsIn(doc, name.toString(), kLimits);
         XmlHelper::actionNodesIn(doc, name.toString());
         XmlHelper::actionConnsIn(doc, name.toString());
     }

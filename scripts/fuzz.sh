@@ -29,24 +29,16 @@ build=${ZEM_FUZZ_BUILD_DIR:-$top/build-fuzz}
 bash "$here/setup.sh" || exit 1
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DZEM_LIBFUZZER=ON \
     -DZEM_ASAN=ON -DZEM_BUILD_BENCH=OFF >/dev/null || exit 1
-# Only the targets and what they link: the app, tests and QML are not needed here.
-targets=()
+# Only the targets the filter selects and what they link: the app, tests and QML are not needed.
+names=()
 for src in "$top"/fuzz/*.cpp; do
     name=$(basename "$src" .cpp)
     case $name in replay_main | libfuzzer_init) continue ;; esac
-    targets+=("fuzz_$name")
-done
-bash "$here/build.sh" "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" --target "${targets[@]}" || exit 1
-
-names=()
-for exe in "$build"/fuzz/fuzz_*; do
-    # The folder also holds the targets' autogen directories.
-    [ -f "$exe" ] && [ -x "$exe" ] || continue
-    name=$(basename "$exe"); name=${name#fuzz_}
     [ -z "$filter" ] || [[ $name == *$filter* ]] || continue
     names+=("$name")
 done
-[ ${#names[@]} -gt 0 ] || { echo "no fuzz targets built in $build/fuzz" >&2; exit 1; }
+[ ${#names[@]} -gt 0 ] || { echo "no fuzz target matches \"$filter\"" >&2; exit 1; }
+bash "$here/build.sh" "$build" -j "${ZEM_FUZZ_BUILD_JOBS:-4}" --target "${names[@]/#/fuzz_}" || exit 1
 
 logs=$build/fuzz-logs
 mkdir -p "$logs"

@@ -6,6 +6,8 @@
 #include <QHashSeed>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -310,6 +312,15 @@ TEST_F(XmlHelperTest, ExpandsReferencesAndRepeats)
     EXPECT_EQ(store.readRefActionCmds("Huge", "e.xml", repeat), "");
     EXPECT_EQ(repeat, 5);
     EXPECT_TRUE(store.collectAllActionCommands("Huge", "e.xml").isEmpty());
+    // 200,000 entries are within the store's bounds, not within smaller ones given to a reader.
+    QDomDocument doc;
+    ASSERT_TRUE(XmlHelper::parse(contents("e.xml"), "e.xml", doc));
+    EXPECT_EQ(XmlHelper::allActionCommandsIn(doc, "Big").size(), 200000);
+    EXPECT_TRUE(XmlHelper::allActionCommandsIn(doc, "Big", {199999, 10}).isEmpty());
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "Mid", repeat).count('\n'), 200000 - 1);
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "Mid", repeat, {199999, 10}), "");
+    EXPECT_EQ(XmlHelper::refActionCmdsIn(doc, "B", repeat, {1, 10}), "LB;");
+    EXPECT_TRUE(XmlHelper::allActionCommandsIn(doc, "Outer", {10, 0}).isEmpty()) << "no reference may be followed";
 
     repeat = 4;
     EXPECT_EQ(store.readRefActionCmds("A", "missing.xml", repeat), "");
@@ -346,6 +357,30 @@ TEST_F(XmlHelperTest, ALatticeOfReferencesFailsInsteadOfHanging)
     EXPECT_EQ(store.collectAllActionCommands("L0", "shallow.xml"), QStringList(27, "LEAF;"));
 }
 
+// The same lattice over a file of 2,000 actions, through both kinds of reference: each followed
+// reference finds its action at once, so the bound on references ends it in well under a second
+// instead of a walk over the file per reference (20 s).
+TEST_F(XmlHelperTest, ALatticeInAFileOfThousandsOfActionsFailsAtOnce)
+{
+    QByteArray xml = "<root>\n";
+    const int count = 2000;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray next = "L" + QByteArray::number(i + 1);
+        xml += "<action name=\"L" + QByteArray::number(i) + "\"><command refAction=\"" + next
+               + "\"/><reference refAction=\"" + next + "\"/><command refAction=\"" + next + "\"/></action>\n";
+    }
+    xml += "<action name=\"L" + QByteArray::number(count) + "\"><command>LEAF;</command></action>\n</root>\n";
+    writeFile("wide.xml", xml);
+    QElapsedTimer clock;
+    clock.start();
+    int repeat = 7;
+    EXPECT_EQ(store.readRefActionCmds("L0", "wide.xml", repeat), "");
+    EXPECT_TRUE(store.collectAllActionCommands("L0", "wide.xml").isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(store.readRefActionCmds("L1999", "wide.xml", repeat), "LEAF;\nLEAF;") << "a short chain still expands";
+    EXPECT_EQ(store.collectAllActionCommands("L1999", "wide.xml"), QStringList(3, "LEAF;"));
+}
+
 TEST_F(XmlHelperTest, ActionListOutlivesTheCall)
 {
     writeFile("e.xml", kExpansionFile);
@@ -354,6 +389,111 @@ TEST_F(XmlHelperTest, ActionListOutlivesTheCall)
     EXPECT_EQ(list.item(1).toElement().attribute("name"), "B");
     EXPECT_EQ(list.item(1).firstChildElement("command").text(), "LB;");
     EXPECT_EQ(store.getActionList("missing.xml").count(), 0);
+}
+
+const QJsonObject kPose{{"J1", 12.5}, {"J2", -3}};
+const QJsonObject kHandPose{{"H", "1,2,3,4,5,6"}};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Recording into a file the store wrote itself splices the new action in without a parse; the
+// file must be what a whole rewrite by a store that never saw it gives, whatever the file held.
+TEST_F(XmlHelperTest, ARecordIntoItsOwnFileGivesWhatAWholeRewriteGives)
+{
+    const char *const files[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n</root>\n",
+        "<root><action name=\"G\"><connections><conn fromNodeId=\"s\" toNodeId=\"w\"/></connections>"
+        "<start id=\"s\" name=\"Start\" nextId=\"w\"/><condition id=\"k\"><![CDATA[a > b]]></condition>"
+        "<mml tag=\"SET POS\" obj=\"J1\"><attr unit=\"deg\"/></mml></action><!-- kept --></root>",
+        "<?xml version=\"1.0\" encoding=\"GBK\"?><actions note=\"&lt;&amp;\"><action name=\"A\"/></actions>",
+        "<root>text at the end</root>",
+        "<root><action name=\"A\"/>tail\n</root>",
+        "<root><action name=\"A\"/></root><!-- after the root -->",
+        "<root><group><action name=\"Inner\"/></group><?pi data?></root>",
+    };
+    QTemporaryDir otherDir;
+    XmlHelper other(otherDir.path());
+    const QString copy = other.folderPath() + "/f.xml";
+    for (const char *file : files) {
+        writeFile("f.xml", file);
+        ASSERT_TRUE(store.writeAction("First", kPose, kHandPose, "f.xml")) << file;
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(path("f.xml"), copy));
+        for (XmlHelper *s : {&store, &other}) {
+            ASSERT_TRUE(s->writeAction("Second", kPose, {}, "f.xml")) << file;
+            EXPECT_FALSE(s->writeAction("First", {}, {}, "f.xml")) << "name already used: " << file;
+            ASSERT_TRUE(s->writeAction("Third", {}, kHandPose, "f.xml")) << file;
+        }
+        EXPECT_EQ(contents("f.xml").toStdString(), readFile(copy).toStdString()) << file;
+        const QVariantList names = store.readAllActionNames("f.xml");
+        EXPECT_EQ(names, other.readAllActionNames("f.xml")) << file;
+        EXPECT_EQ(names.mid(names.size() - 3), (QVariantList{"First", "Second", "Third"})) << file;
+    }
+}
+
+// What the store remembers of a file holds for those bytes only: a change behind its back is
+// read again, even one that keeps the file's size.
+TEST_F(XmlHelperTest, AFileChangedBehindTheStoreIsReadAgain)
+{
+    ASSERT_TRUE(store.writeAction("Wave", kPose, {}, "f.xml"));
+    ASSERT_EQ(store.readAllActionNames("f.xml"), QVariantList{"Wave"});
+    QByteArray edited = contents("f.xml");
+    edited.replace("name=\"Wave\"", "name=\"Bows\"");
+    writeFile("f.xml", edited);
+    EXPECT_EQ(store.readAllActionNames("f.xml"), QVariantList{"Bows"}) << "same size, other name";
+    EXPECT_TRUE(store.writeAction("Wave", kPose, {}, "f.xml")) << "the old name is free again";
+    EXPECT_FALSE(store.writeAction("Bows", kPose, {}, "f.xml"));
+    EXPECT_EQ(store.readAllActionNames("f.xml"), (QVariantList{"Bows", "Wave"}));
+
+    const QByteArray broken = contents("f.xml").chopped(3);
+    writeFile("f.xml", broken);
+    EXPECT_FALSE(store.writeAction("Nod", kPose, {}, "f.xml"));
+    EXPECT_EQ(contents("f.xml"), broken) << "a broken file stays as it was";
+    EXPECT_TRUE(store.readAllActionNames("f.xml").isEmpty());
+
+    ASSERT_TRUE(store.deleteFile("f.xml"));
+    ASSERT_TRUE(store.writeAction("Nod", {}, {}, "f.xml"));
+    EXPECT_EQ(store.readAllActionNames("f.xml"), QVariantList{"Nod"}) << "a new file of the old name";
+}
+
+// One click of "录制" at 2,000 actions, the recording and the list refresh after it, costs less
+// processor time than one parse of the file (measured beside it): it does not read the file as
+// a document again. Processor time, so a busy disk or machine does not decide.
+TEST_F(XmlHelperTest, ARecordAndItsRefreshCostLessThanOneParseOfTheFile)
+{
+    QByteArray big = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
+    for (int i = 0; i < 2000; ++i) {
+        big += "    <action name=\"Pose" + QByteArray::number(i) + "\">\n        <command>";
+        for (int j = 1; j <= 6; ++j)
+            big += "SET MOTIONPARA: OBJECT=\"J" + QByteArray::number(j) + "\", PARATYPE=\"ANGLE\", Angle=1.5;\n";
+        big += "</command>\n    </action>\n";
+    }
+    big += "</root>\n";
+    writeFile("big.xml", big);
+    ASSERT_TRUE(store.writeAction("First", kPose, kHandPose, "big.xml")); // the store's own file from here on
+    ASSERT_EQ(store.readAllActionNames("big.xml").size(), 2001);
+
+    const QByteArray bytes = contents("big.xml");
+    const int rounds = 5;
+    std::clock_t start = std::clock();
+    for (int i = 0; i < rounds; ++i) {
+        QDomDocument doc;
+        ASSERT_TRUE(XmlHelper::parse(bytes, "big.xml", doc));
+    }
+    const double parse = double(std::clock() - start) / rounds;
+    start = std::clock();
+    for (int i = 0; i < rounds; ++i) {
+        ASSERT_TRUE(store.writeAction("Click" + QString::number(i), kPose, kHandPose, "big.xml"));
+        ASSERT_EQ(store.readAllActionNames("big.xml").size(), 2002 + i);
+    }
+    const double click = double(std::clock() - start) / rounds;
+    std::printf("one click %.2f ms, one parse %.2f ms of processor time at 2,000 actions\n",
+                click * 1000.0 / CLOCKS_PER_SEC, parse * 1000.0 / CLOCKS_PER_SEC);
+    EXPECT_LT(click, parse / 2) << "click " << click << " vs parse " << parse << " clock ticks";
 }
 
 } // namespace

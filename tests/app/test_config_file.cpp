@@ -2,6 +2,7 @@
 #include "ConfigFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QMetaMethod>
@@ -186,6 +187,40 @@ TEST(ConfigFile, ReplacingTheFileKeepsItsMode)
     }
     EXPECT_EQ(mode(), readOnly);
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Config/Language").toInt(), 1);
+}
+
+// A file of megabytes (here 4 MB of groups, which the settings' reader and writer took seconds
+// over) is not read: start-up goes on at once with the defaults and the file stays as it was.
+// One at the bound is read as any other.
+TEST(ConfigFile, AFileFarLargerThanAnyConfigurationIsNotRead)
+{
+    ScopedWorkingDir dir;
+    const QString path = dir.filePath("config.ini");
+    QByteArray groups = "[Config]\nLanguage=1\n";
+    for (int i = 0; groups.size() < 4 * 1024 * 1024; ++i)
+        groups += "[G" + QByteArray::number(i) + "]\nk=v\n";
+    writeFile(path, groups);
+    WarningCollector warnings;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        ConfigFile config;
+        EXPECT_TRUE(warnings.contains("not reading")) << warnings.warnings().join('\n').toStdString();
+        EXPECT_TRUE(config.filePath().isEmpty());
+        EXPECT_EQ(config.readLanguage(), 0) << "the defaults, not the file's value";
+        config.updateLanguage(1);
+        EXPECT_EQ(config.readLanguage(), 1);
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(readFile(path), groups);
+
+    QByteArray atBound = "[Config]\nLanguage=1\n[Pad]\np=";
+    atBound += QByteArray(ConfigFile::kMaxFileBytes - atBound.size() - 1, 'x') + "\n";
+    ASSERT_EQ(atBound.size(), ConfigFile::kMaxFileBytes);
+    writeFile(path, atBound);
+    ConfigFile config;
+    EXPECT_EQ(config.filePath(), path);
+    EXPECT_EQ(config.readLanguage(), 1);
 }
 
 TEST(ConfigFile, UnreadableFileGivesDefaultsWithoutTouchingIt)

@@ -3,6 +3,7 @@
 #include "TestStandardFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,13 +85,20 @@ TEST(AutoTestStandards, BrokenOrOutOfRangeFilesAreRefusedAndTheLoadedStandardSta
         {"speed", QByteArray(good).replace(">5000<", ">900000<"), "ratedSpeed"},
         {"target", QByteArray(good).replace(">800000<", ">2000000000<"), "positionTestSecondTarget"},
         {"current", QByteArray(good).replace(">300-700<", ">300-70000<"), "启动电流"},
+        // 4 MB nested 600,000 deep: the stream reader took 18 s over it; refused at once.
+        {"deep", QByteArray(good).replace("<TestConfiguration>", "<TestConfiguration>" + QByteArray("<a>").repeated(600000)
+                                                                    + QByteArray("</a>").repeated(600000)),
+         "嵌套超过64层"},
     };
     for (const Case &c : cases) {
         const QString path = dir.filePath(QString::fromUtf8(c.name) + ".xml");
         writeFile(path, c.bytes);
         QSignalSpy errors(&test, &MotorAutoTest::testError);
         QSignalSpy items(&test, &MotorAutoTest::testItemsChanged);
+        QElapsedTimer clock;
+        clock.start();
         test.importConfig(path);
+        EXPECT_LT(clock.elapsed(), 1000) << c.name;
         ASSERT_EQ(errors.count(), 1) << c.name;
         EXPECT_TRUE(errors.first().at(0).toString().contains(QString::fromUtf8(c.message))) << c.name;
         EXPECT_EQ(items.count(), 0) << c.name;

@@ -1,4 +1,5 @@
 import QtQuick
+import ActionNameListModel 1.0
 import DesignCode 1.0
 import "../../components"
 import "../../components/basic"
@@ -77,25 +78,14 @@ CWindow {
             listModel_action.clear()
     }
 
+    // Only the rows that differ from the file's list change: after a recording, one row is added.
     function updateActionListModel() {
-        listModel_action.clear()
-        var names = CompositeSys.readAllActionNames(comboBox_fileNames.getText())
-        var rows = []
-        for (var i = 0; i < names.length; ++i)
-            rows.push({ name: names[i], running: false })
-        // One insertion for the whole list: the view lays itself out once.
-        listModel_action.append(rows)
+        listModel_action.setNames(CompositeSys.readAllActionNames(comboBox_fileNames.getText()))
     }
 
     // The reserved name is compared untranslated, so every language reserves the same name.
     function checkName(name) {
-        if (name === "延时")
-            return false
-        for (var i = 0; i < listModel_action.count; ++i) {
-            if (listModel_action.get(i).name === name)
-                return false
-        }
-        return true
+        return name !== "延时" && !listModel_action.contains(name)
     }
 
     function start() {
@@ -177,19 +167,14 @@ CWindow {
     Connections {
         target: CompositeSys
         ignoreUnknownSignals: true
-        function onSigBatchCmdRunFinshed(actionName) {
-            for (var i = 0; i < listModel_action.count; ++i) {
-                if (listModel_action.get(i).name === actionName)
-                    listModel_action.setProperty(i, "running", false)
-            }
-        }
+        function onSigBatchCmdRunFinshed(actionName) { listModel_action.setRunning(actionName, false) }
     }
 
     WinVisibleCtrl { ctrlTarget: dialogActionRecord }
 
     ListModel { id: listModel_group }
     ListModel { id: listModel_actionFileName }
-    ListModel { id: listModel_action }
+    ActionNameListModel { id: listModel_action }
 
     Item {
         id: leftColumn

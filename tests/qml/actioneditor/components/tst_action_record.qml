@@ -218,7 +218,7 @@ Item {
         function test_runningRowAndEdit() {
             writeFile("a.xml", ["Wave"])
             open()
-            win.actionModel.setProperty(0, "running", true)
+            win.actionModel.setRunning("Wave", true)
             openMenu("Wave")
             verify(!menuItem("menuEdit").enabled)
             verify(!menuItem("menuDelete").enabled)
@@ -234,6 +234,34 @@ Item {
             compare(win.actionEditor.fileName, "a.xml")
             verify(win.actionEditor.cmdShowArea.text.indexOf("RUNMODE=STOP") >= 0)
             win.actionEditor.visible = false
+        }
+
+        // The refresh after a recording adds the new row and leaves the others' items as they
+        // were; a file changed behind the window is followed row for row all the same.
+        function test_refreshChangesOnlyTheRowsThatDiffer() {
+            writeFile("a.xml", ["Wave", "Bow"])
+            open()
+            var list = findChild(win.contentItem, "actionList")
+            var wave = list.itemAtIndex(0)
+            compare(wave.name, "Wave")
+            verify(CompositeSys.writeAction("Nod", {}, {}, "a.xml"))
+            win.updateActionListModel()
+            compare(rowNames(win.actionModel), ["Wave", "Bow", "Nod"])
+            waitForRendering(list)
+            compare(list.itemAtIndex(0), wave, "the kept row keeps its item")
+            win.actionModel.setRunning("Bow", true)
+            verify(CompositeSys.writeAction("Sit", {}, {}, "a.xml"))
+            win.updateActionListModel()
+            compare(win.actionModel.get(1).running, true, "a kept row keeps its state")
+            compare(win.actionModel.get(3).running, false)
+            writeFile("a.xml", ["Wave", "Sit", "Nod", "Wave"])
+            win.updateActionListModel()
+            compare(rowNames(win.actionModel), ["Wave", "Sit", "Nod", "Wave"])
+            verify(win.checkName("Bow"), "a name that left the file is free again")
+            verify(!win.checkName("Sit"))
+            verify(ActionFiles.write("a.xml", "not xml"))
+            win.updateActionListModel()
+            compare(win.actionModel.count, 0, "a broken file lists nothing")
         }
 
         // Hiding clears the groups; a window shown again on return to the page has none.
