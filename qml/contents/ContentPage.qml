@@ -14,7 +14,7 @@ CPage {
     anchors.fill: parent
 
     // The arm page once made; the queue dialog and the arm's own parts reach it by this name.
-    readonly property Item pagearm: armPageSlot.item
+    readonly property var pagearm: armPageSlot.item
 
     StackLayout {
         id: stackLayout
