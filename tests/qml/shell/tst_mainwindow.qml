@@ -159,12 +159,12 @@ TestCase {
         verify(dialog !== null)
         tryCompare(dialog, "opened", true)
         compare(dialog.x, Math.round((window.width - dialog.width) * 0.5))
-        keyClick(Qt.Key_Escape)
+        dialog.close()
         tryCompare(dialog, "visible", false)
         child("titleBar")[data.signal]()
         compare(holder.dialog, dialog, "made once")
         tryCompare(dialog, "opened", true)
-        keyClick(Qt.Key_Escape)
+        dialog.close()
         tryCompare(dialog, "visible", false)
     }
 
