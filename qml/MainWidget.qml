@@ -4,6 +4,7 @@ import "components"
 import "dialogs"
 import "contents"
 import "UserDef/Dialog"
+import "components/basic"
 
 // The main window's body: theme, title bar, tab bar, page stack and the two confirmations.
 Rectangle {
@@ -38,12 +39,19 @@ Rectangle {
         onSigAboutDialog: dialog_about.open()
     }
 
-    DialogAbout {
+    // Both are made when the title bar's menu first opens them.
+    DialogOnDemand {
         id: dialog_about
+        objectName: "dialog_about"
+        parentItem: appMainWidget
+        component: Component { DialogAbout {} }
     }
 
-    DialogSetting {
+    DialogOnDemand {
         id: dialog_setting
+        objectName: "dialog_setting"
+        parentItem: appMainWidget
+        component: Component { DialogSetting {} }
     }
 
     Row {

@@ -13,13 +13,22 @@ CPage {
 
     anchors.fill: parent
 
+    // The arm page once made; the queue dialog and the arm's own parts reach it by this name.
+    readonly property var pagearm: armPageSlot.item
+
     StackLayout {
         id: stackLayout
         objectName: "stackLayout"
         anchors.fill: parent
         currentIndex: page_content.pageIndex
 
-        onCurrentIndexChanged: pageUserDefinedPage.pageSwitch(currentIndex === 0)
+        // A page other than the start page is made when it is first shown, and then kept.
+        onCurrentIndexChanged: {
+            var slot = children[currentIndex]
+            if (slot && slot.active === false)
+                slot.active = true
+            pageUserDefinedPage.pageSwitch(currentIndex === 0)
+        }
 
         UserDefinedPage {
             id: pageUserDefinedPage
@@ -27,20 +36,27 @@ CPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
-        MotorControlPage {
+        Loader {
+            objectName: "motorPageSlot"
+            active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
+            sourceComponent: Component { MotorControlPage {} }
         }
-        HandControlPage {
+        Loader {
+            objectName: "handPageSlot"
+            active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
+            sourceComponent: Component { HandControlPage { objectName: "handControlPage" } }
         }
-        ArmControlPage {
-            id: pagearm
-            objectName: "pagearm"
-            visible: false
+        Loader {
+            id: armPageSlot
+            objectName: "armPageSlot"
+            active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
+            sourceComponent: Component { ArmControlPage { objectName: "pagearm" } }
         }
     }
 
@@ -60,7 +76,7 @@ CPage {
         id: queue_page
         objectName: "queue_page"
         visible: false
-        width: pagearm.width * 0.75
+        width: (pagearm ? pagearm.width : stackLayout.width) * 0.75
         height: parent ? parent.width * 0.4 : 527
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0

@@ -91,25 +91,81 @@ TestCase {
         var switches = []
         var workspace = child("pageUserDefinedPage")
         workspace.pageSwitch.connect(function (enter) { switches.push(enter) })
-        var arm = child("pagearm")
-        compare(stack.children[3], arm)
         compare(stack.children[0], workspace)
-        compare(arm.visible, false)
-        compare(arm.connectstate, false)
 
         mouseClick(child("motor_btn"))
         compare(pages.pageIndex, 1)
         compare(stack.currentIndex, 1)
+        compare(stack.children[1].item, child("page_motorContrl"))
         // The joint page finishes its set-up from the event loop when first shown; between two
         // clicks of a user the loop runs, so the test lets it run too.
         wait(150)
         mouseClick(child("motor_btn"))        // the current tab: nothing happens
         mouseClick(child("hand_btn"))
         compare(pages.pageIndex, 2)
+        compare(stack.children[2].item, child("handControlPage"))
         mouseClick(child("custom_btn"))
         compare(pages.pageIndex, 0)
         compare(switches, [false, false, true])
-        verify(!arm.visible, "no tab shows the arm page")
+        compare(stack.children[3].item, null, "no tab shows the arm page")
+        compare(pages.pagearm, null)
+    }
+
+    // Only the start page is made at start; each other page when it is first shown, once, at
+    // its index in the stack, and what reaches it by name (the queue dialog's signal, the
+    // dialog's width) finds it then.
+    function test_pagesAreMadeWhenFirstShown() {
+        var pages = child("page_content")
+        var stack = child("stackLayout")
+        var widget = child("appMainWidget")
+        compare(findChild(widget, "page_motorContrl"), null)
+        compare(findChild(widget, "handControlPage"), null)
+        compare(findChild(widget, "pagearm"), null)
+
+        pages.pageIndex = 1
+        var joint = child("page_motorContrl")
+        compare(stack.children[1].item, joint)
+        compare([joint.width, joint.height], [stack.width, stack.height])
+        wait(150)
+        pages.pageIndex = 0
+        pages.pageIndex = 1
+        compare(child("page_motorContrl"), joint, "kept, not made again")
+
+        pages.pageIndex = 3
+        var arm = child("pagearm")
+        compare(pages.pagearm, arm)
+        compare(stack.children[3].item, arm)
+        verify(arm.visible)
+        compare(arm.connectstate, false)
+        var queue = child("queue_page")
+        compare(queue.width, arm.width * 0.75)
+        compare(queue.handVisible, false)
+        arm.addJawsig(true)
+        compare(queue.handVisible, true, "the queue dialog hears the arm page made after it")
+        compare(queue.openState, true)
+    }
+
+    // The title bar's menu makes the About and Settings dialogs on their first opening and opens
+    // the same one again later.
+    function test_titleBarDialogsAreMadeOnFirstOpening_data() {
+        return [ { tag: "about", holder: "dialog_about", signal: "sigAboutDialog" },
+                 { tag: "settings", holder: "dialog_setting", signal: "sigSettingDialog" } ]
+    }
+    function test_titleBarDialogsAreMadeOnFirstOpening(data) {
+        var holder = child(data.holder)
+        compare(holder.dialog, null)
+        child("titleBar")[data.signal]()
+        var dialog = holder.dialog
+        verify(dialog !== null)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.x, Math.round((window.width - dialog.width) * 0.5))
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        child("titleBar")[data.signal]()
+        compare(holder.dialog, dialog, "made once")
+        tryCompare(dialog, "opened", true)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
     }
 
     // The arm's connection dialog lies on the window overlay and is centred in the window, not
