@@ -12,8 +12,8 @@ ChartView {
     height: parent ? parent.height : 230
     backgroundColor: gConfig.chartColor
     legend.labelColor: gConfig.rectTextColor
-    // Left on: the painted part (axes, grid, legend) costs more with plain lines on a software
-    // renderer, whose raster engine hands every long plain line to its thread pool.
+    // Left on: on a software renderer the chart costs more with plain lines, which the raster
+    // engine hands, line by line, to its thread pool.
     antialiasing: true
     margins.top: 0
     margins.bottom: 0
@@ -56,9 +56,6 @@ ChartView {
     readonly property alias valueSeries: lineSeriesValue
     readonly property alias value1Series: lineSeriesValue1
     readonly property alias targetSeries: lineSeriesTarValue
-    // Series drawn by OpenGL go straight into the scene graph instead of through the chart's
-    // scene, which is painted on the CPU and uploaded whole on every change.
-    readonly property bool openGLSeries: GraphicsInfo.api === GraphicsInfo.OpenGL
     readonly property bool pointMarkersShown: (valueAxisX.max - valueAxisX.min) < pointsVisibleThreshold * stepSizeX
 
     signal axisRangeChanged(real xmin, real xmax, real ymin, real ymax)
@@ -353,8 +350,8 @@ ChartView {
         axisY: valueAxisY
         width: 1.5
         pointsVisible: root.pointMarkersShown
-        // OpenGL series draw no markers; a view that shows them holds few points.
-        useOpenGL: root.openGLSeries && !root.pointMarkersShown
+        // Painted with the chart, not by OpenGL (useOpenGL): on the software OpenGL renderer each
+        // OpenGL series adds a multisampled buffer per chart that costs more than it saves.
     }
     LineSeries {
         id: lineSeriesValue1
@@ -362,7 +359,6 @@ ChartView {
         axisY: valueAxisY
         width: 1.5
         visible: false
-        useOpenGL: root.openGLSeries
     }
     LineSeries {
         id: lineSeriesTarValue
@@ -370,7 +366,6 @@ ChartView {
         axisY: valueAxisY
         width: 1.5
         visible: checkboxTar.checked
-        useOpenGL: root.openGLSeries
     }
     ScatterSeries {
         id: pointMarker
