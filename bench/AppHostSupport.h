@@ -13,11 +13,8 @@
 #include <QUrl>
 #include <memory>
 
-// Makes `engine` and `facade` (data under `dataDir`) and the host object from `qml`; null with
-// the component's error in `error` when it does not load.
-inline std::unique_ptr<QObject> createAppHost(std::unique_ptr<QQmlEngine> &engine, CompositeSys *&facade,
-                                              const QString &dataDir, const QByteArray &qml, const QUrl &url,
-                                              QString &error)
+// Makes `engine` and `facade` (data under `dataDir`) with the context objects the app gives them.
+inline void makeAppEngine(std::unique_ptr<QQmlEngine> &engine, CompositeSys *&facade, const QString &dataDir)
 {
     AppStartup::registerQmlTypes();
     engine = std::make_unique<QQmlEngine>();
@@ -28,6 +25,15 @@ inline std::unique_ptr<QObject> createAppHost(std::unique_ptr<QQmlEngine> &engin
     context->setContextProperty(QStringLiteral("ConfigFile"), config);
     context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine.get()));
     context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+}
+
+// Makes `engine` and `facade` (data under `dataDir`) and the host object from `qml`; null with
+// the component's error in `error` when it does not load.
+inline std::unique_ptr<QObject> createAppHost(std::unique_ptr<QQmlEngine> &engine, CompositeSys *&facade,
+                                              const QString &dataDir, const QByteArray &qml, const QUrl &url,
+                                              QString &error)
+{
+    makeAppEngine(engine, facade, dataDir);
     QQmlComponent component(engine.get());
     component.setData(qml, url);
     std::unique_ptr<QObject> host(component.create());

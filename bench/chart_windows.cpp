@@ -1,28 +1,42 @@
-// Frame time of the wave chart windows: 1, 4 or 8 open windows, each with its four charts
-// (current with its filtered line and target, speed and position with targets, torque) already
-// holding their 2000 drawn points. One tick is what a 25 Hz sample stream does: every window gets
-// one sample through the facade's signal, then every window draws. Read the tick against 40 ms,
-// the sample period. Run it under Xvfb (Mesa's llvmpipe renders in software).
-#include "AppStartup.h"
+// The wave chart windows fed at 25 Hz in real time: 1, 4 or 8 open windows (`WinChartViews`, four
+// charts each, torque shown), every chart already at its 2000-point cap. Per window it prints the
+// samples drawn a second (a sample counts once a frame that holds it is on screen; 25 is all of
+// them), the samples delivered a second, the frames a second, the cores the whole process used and
+// the memory each window holds. Beside it, in the same run: the chart view as it was before (its
+// series painted on the CPU through the chart's scene, bench/reference/SceneChartView.qml, put in
+// the windows' place by a URL interceptor) and QCustomPlot drawing the same four charts of 2000
+// points in a QQuickPaintedItem. Last, the CPU time per sample and window when every sample is
+// drawn before the next. Each figure comes from a process of its own, so that no run
+// inherits another's heap. Run it under Xvfb with Mesa (llvmpipe renders in software):
+//   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+//       taskset -c 2-7 build/bench/bench_chart_windows [--seconds S]
+#include "AppHostSupport.h"
 #include "BenchSupport.h"
-#include "CompositeSys.h"
-#include "ConfigFile.h"
 #include "ControllerTable.h"
-#include "FileOper.h"
 #include "MotorData.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
+#include <QFileInfo>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOffscreenSurface>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <qcustomplot.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,17 +59,46 @@ Item {
             x: 40 * index; y: 30 * index
             visible: true
         }
-        onObjectAdded: function (index, object) { object.opened() }
+        onObjectAdded: function (index, object) {
+            object.opened()
+            mainWindow.windows.push(object)
+        }
+    }
+    // The samples 0 .. count - 1 of sample() in one batch per series, so that every chart starts
+    // at its cap without a slow start.
+    function fill(count) {
+        var cur = [], spd = [], pos = [], tq = [], tar = []
+        for (var n = 0; n < count; ++n) {
+            var t = n * 0.04
+            cur.push(Math.trunc(800 * Math.sin(t)))
+            spd.push(Math.trunc(500 + 50 * Math.sin(3 * t)))
+            pos.push(n * 1000)
+            tq.push(Math.trunc(100 * Math.cos(t)))
+            tar.push([2, 500])
+        }
+        for (var i = 0; i < windows.length; ++i) {
+            var w = windows[i]
+            w.chartView_current.addValueTarMul(tar, 1)
+            w.chartView_current.addValueMul(cur)
+            w.chartView_speed.addValueTarMul(tar, 2)
+            w.chartView_speed.addValueMul(spd)
+            w.chartView_position.addValueTarMul(tar, 3)
+            w.chartView_position.addValueMul(pos)
+            w.chartView_torque.addValueMul(tq)
+        }
     }
 }
 )";
 
 constexpr int kFilled = 2100; // past the 2000-point cap of every series
+constexpr int kPeriodMs = 40; // 25 Hz
+constexpr int kPointCap = 2000;
+constexpr double kStepX = 0.04;
 
 MotorData sample(int n)
 {
     MotorData d;
-    const double t = n * 0.04;
+    const double t = n * kStepX;
     d.current = 800 * std::sin(t);
     d.currentKalman = d.current + 20;
     d.speed = 500 + 50 * std::sin(3 * t);
@@ -65,61 +108,162 @@ MotorData sample(int n)
     return d;
 }
 
-struct Fixture {
-    QTemporaryDir folder;
-    QQmlEngine engine;
-    CompositeSys *facade = nullptr;
-    std::unique_ptr<QObject> root;
-    QList<QQuickWindow *> windows;
+double residentMb()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
-    explicit Fixture(int count)
+// What one window showed: `fed` is written by the GUI thread, the others where the frame is made
+// (the render thread under the threaded loop).
+struct FrameTrack {
+    std::atomic<int> fed{0};
+    std::atomic<int> synced{0};
+    std::atomic<int> drawn{0};
+    std::atomic<int> frames{0};
+};
+
+void track(QQuickWindow *w, FrameTrack *t)
+{
+    QObject::connect(w, &QQuickWindow::afterSynchronizing, w, [t] { t->synced = t->fed.load(); },
+                     Qt::DirectConnection);
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [t] {
+        t->drawn = t->synced.load();
+        ++t->frames;
+    }, Qt::DirectConnection);
+}
+
+// Puts the chart view as it was in place of the application's one.
+class BeforeViewInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    explicit BeforeViewInterceptor(QUrl before) : m_before(std::move(before)) {}
+    QUrl intercept(const QUrl &url, DataType type) override
     {
-        AppStartup::registerQmlTypes();
-        auto *config = new ConfigFile(folder.filePath(QStringLiteral("config.ini")), &engine);
-        facade = new CompositeSys(&engine);
-        QQmlContext *context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("ConfigFile"), config);
-        context->setContextProperty(QStringLiteral("FileOper"), new FileOper(&engine));
-        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
-        QQmlComponent component(&engine);
-        component.setData(kHost, QUrl(QStringLiteral("qrc:/bench/ChartWindows.qml")));
-        root.reset(component.createWithInitialProperties({{QStringLiteral("count"), count}}));
-        if (!root) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return;
+        if (type == QmlFile && url.path().endsWith(QStringLiteral("/qml/components/CChartView.qml")))
+            return m_before;
+        return url;
+    }
+
+private:
+    QUrl m_before;
+};
+
+// One of the four charts drawn by QCustomPlot: a line of at most 2000 points whose legend shows
+// the newest value, an X window that jumps forward as Qt Charts' scroll does, a Y range from the
+// running extremes.
+class CustomPlotChart : public QQuickPaintedItem
+{
+public:
+    CustomPlotChart(const QString &name, const QColor &color, QQuickItem *parent) : QQuickPaintedItem(parent), m_name(name)
+    {
+        m_plot.resize(1214, 230);
+        m_plot.legend->setVisible(true);
+        m_graph = m_plot.addGraph();
+        m_graph->setPen(QPen(color, 1.5));
+        m_graph->setName(name);
+        m_plot.xAxis->setRange(0, 40);
+    }
+    void add(double x, double y)
+    {
+        m_graph->addData(x, y);
+        if (m_graph->dataCount() > kPointCap)
+            m_graph->data()->removeBefore(m_graph->data()->at(m_graph->dataCount() - kPointCap)->key);
+        m_graph->setName(m_name + QStringLiteral(" =") + QString::number(y));
+        m_min = std::min(m_min, y);
+        m_max = std::max(m_max, y);
+        m_plot.yAxis->setRange(m_min, m_max + 0.1 * (m_max - m_min));
+        const QCPRange r = m_plot.xAxis->range();
+        if (x > r.upper)
+            m_plot.xAxis->setRange(r.lower + r.size() / 6, r.upper + r.size() / 6);
+        polish();
+        update();
+    }
+    // The plot is a widget: it draws on the GUI thread, before the frame, as its own replot does;
+    // paint() (on the render thread) only copies the picture.
+    void updatePolish() override
+    {
+        const QSize size{int(width()), int(height())};
+        if (m_image.size() != size)
+            m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::white);
+        QCPPainter cp(&m_image);
+        m_plot.toPainter(&cp, size.width(), size.height());
+        cp.end();
+    }
+    void paint(QPainter *painter) override { painter->drawImage(0, 0, m_image); }
+
+private:
+    QString m_name;
+    QCustomPlot m_plot;
+    QCPGraph *m_graph = nullptr;
+    QImage m_image;
+    double m_min = 0;
+    double m_max = 0;
+};
+
+struct CustomPlotWindow {
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> area;
+    std::vector<CustomPlotChart *> charts; // children of `area`
+
+    explicit CustomPlotWindow(int index)
+    {
+        window.resize(1240, 640);
+        window.setPosition(40 * index, 30 * index);
+        area = std::make_unique<QQuickItem>();
+        area->setParentItem(window.contentItem());
+        area->setClip(true);
+        area->setPosition(QPointF(13, 66 + 53));
+        area->setSize(QSizeF(1214, 640 - 66 - 53 - 13));
+        const char *names[] = {"电流", "速度", "位置", "扭矩"};
+        const QColor colors[] = {"#05ACFF", "#FF67FC", "#4AD55D", "#FF5900"};
+        for (int i = 0; i < 4; ++i) {
+            auto *c = new CustomPlotChart(QString::fromUtf8(names[i]), colors[i], area.get());
+            c->setPosition(QPointF(0, i * 232));
+            c->setSize(QSizeF(1214, 230));
+            charts.push_back(c);
         }
-        QCoreApplication::processEvents();
-        // Instantiator objects are not children of the host: find them among the top-level windows.
-        for (QWindow *w : QGuiApplication::topLevelWindows())
-            if (auto *q = qobject_cast<QQuickWindow *>(w); q && q->isVisible())
-                windows << q;
+        window.show();
     }
-    ~Fixture()
+    void feed(int n, const MotorData &d)
     {
-        root.reset();
-        controllertable::clear();
-    }
-    void feed(int n)
-    {
-        const MotorData d = sample(n);
-        for (int i = 0; i < windows.size(); ++i)
-            emit facade->sigMotorDataRspToDialog(100 + i, d);
+        const double x = n * kStepX;
+        charts[0]->add(x, d.current);
+        charts[1]->add(x, d.speed);
+        charts[2]->add(x, double(d.position));
+        charts[3]->add(x, d.torque);
     }
 };
 
-// Every window asked to draw, and each one's frame swapped.
+struct RunResult {
+    double drawnMin = 0;
+    double drawnMean = 0;
+    double delivered = 0;
+    double frames = 0;
+    double cores = 0;
+    double mbPerWindow = 0;
+    double cpuMsPerSample = 0; // per window, a sample fed and drawn at a time
+};
+
 bool drawAll(const QList<QQuickWindow *> &windows)
 {
+    for (QQuickWindow *w : windows)
+        w->update();
     QEventLoop loop;
     int left = int(windows.size());
     QList<QMetaObject::Connection> links;
-    for (QQuickWindow *w : windows) {
+    for (QQuickWindow *w : windows)
         links << QObject::connect(w, &QQuickWindow::frameSwapped, &loop, [&left, &loop] {
             if (--left == 0)
                 loop.quit();
         }, Qt::QueuedConnection);
-        w->update();
-    }
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
     const bool ok = loop.exec() == 0;
     for (const auto &c : links)
@@ -127,44 +271,217 @@ bool drawAll(const QList<QQuickWindow *> &windows)
     return ok;
 }
 
-void BM_ChartWindowsTick(benchmark::State &state)
+// Feeds every window at 25 Hz for `seconds` and reads what was drawn.
+RunResult measure(const QList<QQuickWindow *> &windows, std::vector<std::unique_ptr<FrameTrack>> &tracks,
+                  const std::function<void(int)> &feedAll, int &n, double seconds, double rssBefore)
 {
-    const int count = int(state.range(0));
-    Fixture f(count);
-    if (f.windows.size() != count) {
-        state.SkipWithError("the windows did not open");
-        return;
+    for (int i = 0; i < 3; ++i)
+        drawAll(windows);
+    spin(500);
+    std::vector<int> fed0, drawn0, frames0;
+    for (auto &t : tracks) {
+        fed0.push_back(t->fed);
+        drawn0.push_back(t->drawn);
+        frames0.push_back(t->frames);
     }
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(kPeriodMs);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { feedAll(n++); });
+    const double cpu0 = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    ticker.start();
+    spin(int(seconds * 1000));
+    ticker.stop();
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = processCpuSeconds() - cpu0;
+
+    RunResult r;
+    r.drawnMin = 1e9;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const double drawn = (tracks[i]->drawn - drawn0[i]) / elapsed;
+        r.drawnMin = std::min(r.drawnMin, drawn);
+        r.drawnMean += drawn / double(tracks.size());
+        r.delivered += (tracks[i]->fed - fed0[i]) / elapsed / double(tracks.size());
+        r.frames += (tracks[i]->frames - frames0[i]) / elapsed / double(tracks.size());
+    }
+    r.cores = cpu / elapsed;
+    r.mbPerWindow = (residentMb() - rssBefore) / double(windows.size());
+
+    // The CPU time of a sample, each drawn before the next: the cost without the wait for the
+    // 25 Hz clock, which a loaded machine disturbs less than the rates above.
+    constexpr int kTicks = 40;
+    const double tickCpu0 = processCpuSeconds();
+    for (int i = 0; i < kTicks; ++i) {
+        feedAll(n++);
+        QCoreApplication::processEvents();
+        drawAll(windows);
+    }
+    r.cpuMsPerSample = 1000.0 * (processCpuSeconds() - tickCpu0) / kTicks / double(windows.size());
+    return r;
+}
+
+RunResult runWinChartViews(int count, bool before, double seconds, const QWindow *warmUp)
+{
+    QTemporaryDir folder;
+    std::unique_ptr<QQmlEngine> engine;
+    CompositeSys *facade = nullptr;
+    const double rss0 = residentMb();
+    std::unique_ptr<BeforeViewInterceptor> interceptor;
+    makeAppEngine(engine, facade, folder.path());
+    if (before) {
+        const QString file = QStringLiteral(ZEM_BENCH_SOURCE_DIR "/reference/SceneChartView.qml");
+        interceptor = std::make_unique<BeforeViewInterceptor>(QUrl::fromLocalFile(file));
+        engine->addUrlInterceptor(interceptor.get());
+    }
+    QQmlComponent component(engine.get());
+    component.setData(kHost, QUrl(QStringLiteral("qrc:/bench/ChartWindows.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return {};
+    }
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("count"), count}}));
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return {};
+    }
+    QCoreApplication::processEvents();
+    QList<QQuickWindow *> windows;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (auto *q = qobject_cast<QQuickWindow *>(w); q && q != warmUp && q->isVisible())
+            windows << q;
+    if (windows.size() != count) {
+        std::fprintf(stderr, "%lld of %d windows opened\n", qint64(windows.size()), count);
+        return {};
+    }
+    // The joint id of each window, in the order of `windows`.
+    std::vector<int> ids;
+    std::vector<std::unique_ptr<FrameTrack>> tracks;
+    for (QQuickWindow *w : windows) {
+        ids.push_back(w->property("dialogCtrlId").toInt());
+        if (QObject *torque = w->findChild<QObject *>(QStringLiteral("check_showTorque")))
+            torque->setProperty("checked", true);
+        tracks.push_back(std::make_unique<FrameTrack>());
+        track(w, tracks.back().get());
+    }
+    auto feedAll = [&](int n) {
+        const MotorData d = sample(n);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            emit facade->sigMotorDataRspToDialog(ids[i], d);
+            ++tracks[i]->fed;
+        }
+    };
+    QMetaObject::invokeMethod(root.get(), "fill", Q_ARG(QVariant, kFilled));
+    int n = kFilled;
+    QCoreApplication::processEvents();
+    const RunResult r = measure(windows, tracks, feedAll, n, seconds, rss0);
+    root.reset();
+    controllertable::clear();
+    return r;
+}
+
+RunResult runCustomPlot(int count, double seconds)
+{
+    const double rss0 = residentMb();
+    // Left to the process exit, which follows the figures: the plots' teardown is no part of them.
+    auto &owned = *new std::vector<std::unique_ptr<CustomPlotWindow>>;
+    QList<QQuickWindow *> windows;
+    std::vector<std::unique_ptr<FrameTrack>> tracks;
+    for (int i = 0; i < count; ++i) {
+        owned.push_back(std::make_unique<CustomPlotWindow>(i));
+        windows << &owned.back()->window;
+        tracks.push_back(std::make_unique<FrameTrack>());
+        track(windows.back(), tracks.back().get());
+    }
+    auto feedAll = [&](int n) {
+        const MotorData d = sample(n);
+        for (size_t i = 0; i < owned.size(); ++i) {
+            owned[i]->feed(n, d);
+            ++tracks[i]->fed;
+        }
+    };
     int n = 0;
     for (; n < kFilled; ++n)
-        f.feed(n);
+        feedAll(n);
     QCoreApplication::processEvents();
-    for (int i = 0; i < 3; ++i)
-        drawAll(f.windows);
-    const double cpu0 = processCpuSeconds();
-    for (auto _ : state) {
-        f.feed(n++);
-        QCoreApplication::processEvents(); // the series' posted redraw requests
-        if (!drawAll(f.windows)) {
-            state.SkipWithError("no frame within 10 s");
-            break;
-        }
-    }
-    const double cpu = processCpuSeconds() - cpu0;
-    state.counters["cpu_ms_per_tick"] = 1000.0 * cpu / double(state.iterations());
-    state.counters["ticks_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    return measure(windows, tracks, feedAll, n, seconds, rss0);
 }
-BENCHMARK(BM_ChartWindowsTick)
-    ->ArgName("windows")->Arg(1)->Arg(4)->Arg(8)
-    ->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+
+const char *kViews[] = {"CChartView", "before (scene)", "QCustomPlot"};
+
+int runOne(const QString &view, int count, double seconds)
+{
+    // What every view needs once, whatever the windows (the OpenGL driver, the shader and glyph
+    // caches), is loaded before the memory is read: the figure is what each window adds.
+    QQuickWindow warmUp;
+    warmUp.resize(200, 100);
+    warmUp.show();
+    drawAll({&warmUp});
+    RunResult r;
+    if (view == QLatin1String("customplot"))
+        r = runCustomPlot(count, seconds);
+    else
+        r = runWinChartViews(count, view == QLatin1String("before"), seconds, &warmUp);
+    std::printf("RESULT %.2f %.2f %.2f %.2f %.3f %.1f %.1f\n", r.drawnMin, r.drawnMean, r.delivered, r.frames,
+                r.cores, r.mbPerWindow, r.cpuMsPerSample);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+void printRenderer()
+{
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (context.create() && context.makeCurrent(&surface)) {
+        std::printf("Renderer: %s, %s\n", qPrintable(QGuiApplication::platformName()),
+                    reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
+        context.doneCurrent();
+    } else {
+        std::printf("Renderer: %s, no OpenGL\n", qPrintable(QGuiApplication::platformName()));
+    }
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const QStringList args = app.arguments();
+    double seconds = 5;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--seconds")); i > 0 && i + 1 < args.size())
+        seconds = args.at(i + 1).toDouble();
+    if (const qsizetype i = args.indexOf(QStringLiteral("--run")); i > 0 && i + 2 < args.size())
+        return runOne(args.at(i + 1), args.at(i + 2).toInt(), seconds);
+
+    printRenderer();
+    std::printf("Four charts of 2000 points per window, fed at 25 Hz for %.0f s. Reference: 25 samples a second is every\n"
+                "sample; the goal is the whole process under 0.5 cores and under 10 MB per window at 8 windows.\n\n",
+                seconds);
+    std::printf("%-8s %-15s %12s %12s %10s %10s %8s %8s %14s\n", "windows", "view", "drawn/s min", "drawn/s avg",
+                "deliver/s", "frames/s", "cores", "MB/win", "CPU ms/sample");
+    const char *keys[] = {"ring", "before", "customplot"};
+    for (int count : {1, 4, 8}) {
+        for (int v = 0; v < 3; ++v) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--run"), QString::fromLatin1(keys[v]), QString::number(count),
+                         QStringLiteral("--seconds"), QString::number(seconds)});
+            child.waitForFinished(300000);
+            const QString out = QString::fromUtf8(child.readAllStandardOutput());
+            const qsizetype at = out.lastIndexOf(QStringLiteral("RESULT "));
+            const QStringList f = at < 0 ? QStringList() : out.mid(at + 7).trimmed().split(QLatin1Char(' '));
+            if (f.size() < 7) {
+                std::printf("%-8d %-15s failed (exit %d)\n", count, kViews[v], child.exitCode());
+                continue;
+            }
+            std::printf("%-8d %-15s %12s %12s %10s %10s %8s %8s %14s\n", count, kViews[v], qPrintable(f[0]),
+                        qPrintable(f[1]), qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]), qPrintable(f[5]),
+                        qPrintable(f[6]));
+            std::fflush(stdout);
+        }
+    }
     return 0;
 }

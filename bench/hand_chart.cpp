@@ -3,6 +3,7 @@
 // cost of addValue alone below and at the cap, which is what the removal from the front adds.
 // Read against 100 ms, the drawing period, and 16.7 ms (60 Hz). Run under Xvfb: the window is
 // drawn by OpenGL (llvmpipe without a GPU).
+#include "AppStartup.h"
 #include "ConfigFile.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ struct Host {
 
     explicit Host(int points)
     {
+        AppStartup::registerQmlTypes();
         config = std::make_unique<ConfigFile>(dir.filePath(QStringLiteral("config.ini")));
         engine.rootContext()->setContextProperty(QStringLiteral("ConfigFile"), config.get());
         const QString qmlDir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../qml"));

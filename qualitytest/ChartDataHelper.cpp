@@ -14,6 +14,8 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -52,6 +54,9 @@ QString targetFile(const QString &dirPath, const QString &stem)
 
 ChartDataHelper::ChartDataHelper(QObject *parent) : QObject(parent)
 {
+    m_backstop.setSingleShot(true);
+    m_backstop.setInterval(kHandOverBackstopMs);
+    connect(&m_backstop, &QTimer::timeout, this, &ChartDataHelper::handOver);
 }
 
 void ChartDataHelper::registerQmlType()
@@ -90,8 +95,10 @@ void ChartDataHelper::replaceSeriesData(QLineSeries *series, const QVariantList 
     if (!series)
         return;
     const QList<QPointF> pts = toPoints(points);
-    if (!pts.isEmpty())
+    if (!pts.isEmpty()) {
+        settle(series);
         series->replace(pts);
+    }
 }
 
 void ChartDataHelper::appendSeriesData(QLineSeries *series, const QVariantList &points)
@@ -101,6 +108,7 @@ void ChartDataHelper::appendSeriesData(QLineSeries *series, const QVariantList &
     const QList<QPointF> pts = toPoints(points);
     if (pts.isEmpty())
         return;
+    settle(series);
     {
         const QSignalBlocker blocker(series);
         series->append(pts);
@@ -136,6 +144,7 @@ void ChartDataHelper::extractSeriesData(QLineSeries *series, int startX, int end
             break;
         taken.append(all.at(i));
     }
+    settle(series);
     {
         const QSignalBlocker blocker(series);
         series->replace(taken);
@@ -169,6 +178,7 @@ void ChartDataHelper::exportLinesToCSV(const QVariantList &lineList, const QStri
 {
     if (lineList.isEmpty())
         return;
+    handOver();
     QList<QLineSeries *> lines;
     for (const QVariant &v : lineList) {
         QObject *obj = v.value<QObject *>();
@@ -291,4 +301,115 @@ bool ChartDataHelper::importFromCSV(const QString &filePath)
         return refuse(QStringLiteral("没有可用的数据行"));
     m_store.replace(taken);
     return true;
+}
+
+ChartDataHelper::LiveRing *ChartDataHelper::ring(QLineSeries *series)
+{
+    for (LiveRing &r : m_rings)
+        if (r.series == series)
+            return &r;
+    // Gone series leave their rings behind until a new one needs the room.
+    std::erase_if(m_rings, [](const LiveRing &r) { return r.series.isNull(); });
+    m_rings.push_back({series, series->points(), false});
+    return &m_rings.back();
+}
+
+void ChartDataHelper::trimRing(LiveRing &r, int cap)
+{
+    if (r.points.size() > cap)
+        r.points.remove(0, r.points.size() - cap);
+}
+
+void ChartDataHelper::appendLivePoint(QLineSeries *series, double x, double y, int cap)
+{
+    if (!series || cap < 1)
+        return;
+    LiveRing *r = ring(series);
+    r->points.append(QPointF(x, y));
+    trimRing(*r, cap);
+    r->waiting = true;
+    scheduleHandOver();
+}
+
+void ChartDataHelper::appendLivePoints(QLineSeries *series, const QVariantList &points, int cap)
+{
+    if (!series || cap < 1 || points.isEmpty())
+        return;
+    const QList<QPointF> pts = toPoints(points);
+    if (pts.isEmpty())
+        return;
+    LiveRing *r = ring(series);
+    // Only the newest `cap` of a long batch can be shown.
+    r->points.append(pts.size() > cap ? pts.sliced(pts.size() - cap) : pts);
+    trimRing(*r, cap);
+    r->waiting = true;
+    scheduleHandOver();
+}
+
+void ChartDataHelper::clearSeries(QLineSeries *series)
+{
+    if (!series)
+        return;
+    std::erase_if(m_rings, [series](const LiveRing &r) { return r.series == series; });
+    series->clear();
+}
+
+void ChartDataHelper::handOver()
+{
+    m_handOverQueued = false;
+    m_backstop.stop();
+    for (LiveRing &r : m_rings) {
+        if (!r.waiting || !r.series)
+            continue;
+        r.waiting = false;
+        // The series shares the ring's points until the next sample detaches them: one copy a frame.
+        r.series->replace(r.points);
+    }
+}
+
+void ChartDataHelper::settle(QLineSeries *series)
+{
+    const auto it = std::find_if(m_rings.begin(), m_rings.end(), [series](const LiveRing &r) { return r.series == series; });
+    if (it == m_rings.end())
+        return;
+    if (it->waiting)
+        series->replace(it->points);
+    m_rings.erase(it);
+}
+
+QQuickWindow *ChartDataHelper::frameWindow()
+{
+    auto *item = qobject_cast<QQuickItem *>(parent());
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (window != m_window) {
+        disconnect(m_frameLink);
+        m_window = window;
+        if (window) {
+            // afterAnimating comes on the GUI thread before the frame is synchronised, under both
+            // render loops: what is handed over here is in this very frame.
+            m_frameLink = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+                if (m_handOverQueued)
+                    handOver();
+            });
+        }
+    }
+    return window;
+}
+
+void ChartDataHelper::scheduleHandOver()
+{
+    if (m_handOverQueued)
+        return;
+    m_handOverQueued = true;
+    QQuickWindow *window = frameWindow();
+    if (window && window->isVisible() && window->isExposed()) {
+        window->update();
+        // A frame that does not come (a window hidden meanwhile) must not hold the points back.
+        m_backstop.start();
+    } else {
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_handOverQueued)
+                handOver();
+        }, Qt::QueuedConnection);
+    }
 }

@@ -2,7 +2,12 @@
 
 #include <QLineSeries>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <QVariantList>
+#include <vector>
+
+class QQuickWindow;
 
 // Point store behind a live QML chart: keeps the full history outside the displayed series,
 // copies a thinned visible range into it, appends or replaces whole batches with one redraw,
@@ -40,11 +45,44 @@ public:
 
     int maxPoints() const { return m_maxPoints; }
 
+    // Live feeding. Samples arrive faster than frames: each is put in the series' ring (at most
+    // `cap` points, the oldest dropped), and the rings are handed to their series once a frame of
+    // the chart's window (the QQuickItem this object is a child of), so a series is given its
+    // points once per frame, not once per sample. Without a window showing, they are handed over
+    // after the current call. Until the hand-over the series still shows its earlier points.
+    Q_INVOKABLE void appendLivePoint(QLineSeries *series, double x, double y, int cap);
+    Q_INVOKABLE void appendLivePoints(QLineSeries *series, const QVariantList &points, int cap);
+    // Empties the series and its ring (points waiting for the hand-over are dropped).
+    Q_INVOKABLE void clearSeries(QLineSeries *series);
+    // Gives every series its waiting points now (before reading the series' points).
+    Q_INVOKABLE void handOver();
+
+    // Longest a waiting ring waits for its window's frame before it is handed over anyway.
+    static constexpr int kHandOverBackstopMs = 1000;
+
 signals:
     void sigDataWritten();
 
 private:
+    struct LiveRing {
+        QPointer<QLineSeries> series;
+        QList<QPointF> points; // what the series is to show; removing from the front is O(1)
+        bool waiting = false;  // holds points the series has not been given
+    };
+    LiveRing *ring(QLineSeries *series);
+    void trimRing(LiveRing &ring, int cap);
+    // Hands the series its waiting points and forgets its ring, before a call that sets the
+    // series' points itself.
+    void settle(QLineSeries *series);
+    void scheduleHandOver();
+    QQuickWindow *frameWindow();
+
     QLineSeries m_store; // member, never shown in a chart
+    std::vector<LiveRing> m_rings;
+    bool m_handOverQueued = false;
+    QPointer<QQuickWindow> m_window; // the window whose frames hand the rings over
+    QMetaObject::Connection m_frameLink;
+    QTimer m_backstop;
     int m_maxPoints = 1000000;
     QString m_importError;
 };

@@ -12,6 +12,8 @@ ChartView {
     height: parent ? parent.height : 230
     backgroundColor: gConfig.chartColor
     legend.labelColor: gConfig.rectTextColor
+    // Left on: on a software renderer the chart costs more with plain lines, which the raster
+    // engine hands, line by line, to its thread pool.
     antialiasing: true
     margins.top: 0
     margins.bottom: 0
@@ -54,6 +56,7 @@ ChartView {
     readonly property alias valueSeries: lineSeriesValue
     readonly property alias value1Series: lineSeriesValue1
     readonly property alias targetSeries: lineSeriesTarValue
+    readonly property bool pointMarkersShown: (valueAxisX.max - valueAxisX.min) < pointsVisibleThreshold * stepSizeX
 
     signal axisRangeChanged(real xmin, real xmax, real ymin, real ymax)
 
@@ -95,69 +98,64 @@ ChartView {
             root.scrollLeft(-pixels)
     }
 
-    function trim(series, limit) {
-        while (series.count > limit)
-            series.remove(0)
-    }
-
+    // Live samples go to the series' rings in chartHelper, which keeps the newest pointMaxCount
+    // and hands them to the series once a frame.
     function addValue(value) {
-        chartHelper.appendSeriesData(lineSeriesValue, [Qt.point(currentPlotX, value)])
+        chartHelper.appendLivePoint(lineSeriesValue, currentPlotX, value, pointMaxCount)
         currentValue = value
         updateAxisRange(value)
         followNewest(200)
         currentPlotX += stepSizeX
-        if (lineSeriesValue.count > pointMaxCount)
-            lineSeriesValue.remove(0)
     }
 
     function addValue1(value) {
-        lineSeriesValue1.append(currentPlotX, value)
+        chartHelper.appendLivePoint(lineSeriesValue1, currentPlotX, value, pointMaxCount)
         currentValue1 = value
         updateAxisRange(value)
-        if (lineSeriesValue1.count > pointMaxCount)
-            lineSeriesValue1.remove(0)
     }
 
     function addValueTar(value) {
-        lineSeriesTarValue.append(currentPlotX, value)
+        chartHelper.appendLivePoint(lineSeriesTarValue, currentPlotX, value, pointMaxCount)
         updateAxisRange(value)
-        if (lineSeriesTarValue.count > pointMaxCount)
-            lineSeriesTarValue.remove(0)
+    }
+
+    function pointsFrom(x, values) {
+        var points = []
+        for (var i = 0; i < values.length; ++i)
+            points.push(Qt.point(x + i * stepSizeX, values[i]))
+        return points
     }
 
     function addValueMul(values) {
         if (!values || values.length === 0)
             return
-        for (var i = 0; i < values.length; ++i)
-            lineSeriesValue.append(currentPlotX + i * stepSizeX, values[i])
+        chartHelper.appendLivePoints(lineSeriesValue, pointsFrom(currentPlotX, values), pointMaxCount)
         currentPlotX += stepSizeX * values.length
         currentValue = values[values.length - 1]
         updateAxisRange(values[values.length - 1])
         followNewest(800)
-        trim(lineSeriesValue, pointMaxCount)
     }
 
     function addValueMul1(values) {
         if (!values || values.length === 0)
             return
-        for (var i = 0; i < values.length; ++i)
-            lineSeriesValue1.append(currentPlotX + i * stepSizeX, values[i])
+        chartHelper.appendLivePoints(lineSeriesValue1, pointsFrom(currentPlotX, values), pointMaxCount)
         currentValue1 = values[values.length - 1]
         updateAxisRange(values[values.length - 1])
         followNewest(800)
-        trim(lineSeriesValue1, pointMaxCount)
     }
 
     function addValueTarMul(values, type) {
         if (!values || values.length === 0)
             return
         var y = 0
+        var targets = []
         for (var i = 0; i < values.length; ++i) {
             y = values[i][0] === type ? values[i][1] : 0
-            lineSeriesTarValue.append(currentPlotX + i * stepSizeX, y)
+            targets.push(y)
         }
+        chartHelper.appendLivePoints(lineSeriesTarValue, pointsFrom(currentPlotX, targets), pointMaxCount)
         updateAxisRange(y)
-        trim(lineSeriesTarValue, pointMaxCount)
     }
 
     function appendSeriesData(values) {
@@ -238,9 +236,9 @@ ChartView {
 
     function clearData() {
         currentPlotX = 0
-        lineSeriesValue.clear()
-        lineSeriesValue1.clear()
-        lineSeriesTarValue.clear()
+        chartHelper.clearSeries(lineSeriesValue)
+        chartHelper.clearSeries(lineSeriesValue1)
+        chartHelper.clearSeries(lineSeriesTarValue)
         currentValue = 0
         currentValue1 = 0
         root.zoomReset()
@@ -271,6 +269,7 @@ ChartView {
     }
 
     function clickAt(x, y) {
+        chartHelper.handOver()
         var v = root.mapToValue(Qt.point(x, y), lineSeriesValue)
         var best = -1, bestDist = 0
         for (var i = 0; i < lineSeriesValue.count; ++i) {
@@ -350,7 +349,9 @@ ChartView {
         axisX: valueAxisX
         axisY: valueAxisY
         width: 1.5
-        pointsVisible: (valueAxisX.max - valueAxisX.min) < root.pointsVisibleThreshold * root.stepSizeX
+        pointsVisible: root.pointMarkersShown
+        // Painted with the chart, not by OpenGL (useOpenGL): on the software OpenGL renderer each
+        // OpenGL series adds a multisampled buffer per chart that costs more than it saves.
     }
     LineSeries {
         id: lineSeriesValue1

@@ -1,9 +1,13 @@
 #include "ChartDataHelper.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +118,109 @@ TEST(ChartDataHelperTest, AppendAndReplaceDisplayedSeries)
     helper.appendSeriesData(doomed.get(), ramp(0, 1));
     doomed.reset();
     QCoreApplication::processEvents();
+}
+
+TEST(ChartDataHelperTest, LiveRingKeepsTheNewestPointsAndHandsThemOverOnce)
+{
+    ChartDataHelper helper; // no window: handed over after the current call
+    QLineSeries shown;
+    QSignalSpy replaced(&shown, &QXYSeries::pointsReplaced);
+    QSignalSpy added(&shown, &QXYSeries::pointAdded);
+    QSignalSpy removed(&shown, &QXYSeries::pointRemoved);
+    for (int i = 0; i < 2001; ++i)
+        helper.appendLivePoint(&shown, i * 0.04, i, 2000);
+    EXPECT_EQ(shown.count(), 0) << "nothing is handed over per sample";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown.count(), 2000);
+    EXPECT_DOUBLE_EQ(shown.at(0).x(), 0.04);
+    EXPECT_DOUBLE_EQ(shown.at(1999).y(), 2000);
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(added.count() + removed.count(), 0);
+
+    // The ring goes on from what the series shows; a batch longer than the cap keeps its newest.
+    helper.appendLivePoints(&shown, ramp(5000, 7999), 2000);
+    helper.appendLivePoints(&shown, QVariantList{QStringLiteral("x"), 3}, 2000);
+    helper.appendLivePoint(&shown, 8000, 1, 0); // no room: nothing
+    helper.appendLivePoint(nullptr, 1, 1, 10);
+    helper.handOver();
+    ASSERT_EQ(shown.count(), 2000);
+    EXPECT_DOUBLE_EQ(shown.at(0).x(), 6000);
+    EXPECT_DOUBLE_EQ(shown.at(1999).x(), 7999);
+    EXPECT_EQ(replaced.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replaced.count(), 2) << "a ring handed over early is not handed over again";
+}
+
+TEST(ChartDataHelperTest, LivePointsKeepTheirOrderWithTheOtherCalls)
+{
+    // Each case: live points waiting, then a call that sets the series itself.
+    struct Case {
+        const char *name;
+        std::function<void(ChartDataHelper &, QLineSeries &)> call;
+        QList<double> xs;
+    };
+    const std::vector<Case> cases = {
+        {"append after", [](ChartDataHelper &h, QLineSeries &s) { h.appendSeriesData(&s, ramp(10, 11)); }, {1, 2, 10, 11}},
+        {"replace", [](ChartDataHelper &h, QLineSeries &s) { h.replaceSeriesData(&s, ramp(20, 20)); }, {20}},
+        {"clear drops them", [](ChartDataHelper &h, QLineSeries &s) { h.clearSeries(&s); }, {}},
+        {"extract", [](ChartDataHelper &h, QLineSeries &s) {
+             h.storeSeriesData(ramp(30, 33));
+             h.extractSeriesData(&s, 31, 32, 1);
+         }, {31, 32}},
+    };
+    for (const Case &c : cases) {
+        ChartDataHelper helper;
+        QLineSeries shown;
+        helper.appendLivePoint(&shown, 1, 0, 100);
+        helper.appendLivePoint(&shown, 2, 0, 100);
+        c.call(helper, shown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(xs(shown), c.xs) << c.name;
+        // The next live point follows what the call left.
+        helper.appendLivePoint(&shown, 99, 0, 100);
+        helper.handOver();
+        QList<double> expected = c.xs;
+        expected.append(99);
+        EXPECT_EQ(xs(shown), expected) << c.name;
+    }
+}
+
+TEST(ChartDataHelperTest, LiveRingsAreHandedOverInTheFrameOfTheChartsWindow)
+{
+    QQuickWindow window;
+    window.resize(200, 100);
+    QQuickItem chart(window.contentItem());
+    ChartDataHelper helper(&chart);
+    QLineSeries shown;
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.show();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return window.isExposed() && frames.count() > 0; }));
+
+    // Whether the points came while the GUI thread prepared a frame of the window (between its
+    // afterAnimating and the end of its synchronisation, during which the GUI thread waits).
+    std::atomic<bool> preparing = false;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&] { preparing = true; });
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [&] { preparing = false; },
+                     Qt::DirectConnection);
+    std::vector<bool> handedInFrame;
+    QObject::connect(&shown, &QXYSeries::pointsReplaced, &shown, [&] { handedInFrame.push_back(preparing); });
+    for (int i = 0; i < 10; ++i)
+        helper.appendLivePoint(&shown, i, i, 100);
+    EXPECT_EQ(shown.count(), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return shown.count() == 10; }));
+    EXPECT_EQ(handedInFrame, std::vector<bool>{true}) << "one hand-over, in the frame that follows the points";
+
+    // A hidden window draws no frame: the points come after the current call instead.
+    window.hide();
+    helper.appendLivePoint(&shown, 10, 10, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 11);
+
+    // A series gone before its hand-over is skipped.
+    auto doomed = std::make_unique<QLineSeries>();
+    helper.appendLivePoint(doomed.get(), 1, 1, 10);
+    doomed.reset();
+    helper.handOver();
 }
 
 TEST(ChartDataHelperTest, ExportWritesXYLines)

@@ -34,6 +34,7 @@ Item {
             var chart = createTemporaryObject(chartComponent, mainWindow)
             chart.addValue(data.values[0], data.values[1], data.values[2], data.values[3], data.values[4],
                            data.values[5])
+            tryCompare(chart.allSeries[5], "count", 1)
             for (var i = 0; i < 6; ++i) {
                 compare(chart.allSeries[i].count, 1)
                 compare(chart.allSeries[i].at(0).x, 0)
@@ -52,6 +53,7 @@ Item {
         function test_capKeepsTheNewestPoints(data) {
             var chart = createTemporaryObject(chartComponent, mainWindow)
             fill(chart, data.calls)
+            tryCompare(chart.allSeries[5], "count", data.count)
             for (var i = 0; i < 6; ++i) {
                 compare(chart.allSeries[i].count, data.count)
                 compare(chart.allSeries[i].at(0).x, data.firstX)
@@ -82,6 +84,7 @@ Item {
             compare(Math.round(chart.horizontalAxis.min), 0)
             compare(Math.round(chart.horizontalAxis.max), 1000)
             chart.addValue(7, 7, 7, 7, 7, 7)
+            tryCompare(chart.allSeries[0], "count", 1)
             compare(chart.allSeries[0].at(0).x, 0)
         }
     }

@@ -43,7 +43,9 @@ Item {
             var c = chart()
             for (var i = 0; i < 2001; ++i)
                 c.addValue(i % 100)
-            compare(c.valueSeries.count, 2000)
+            // The samples reach the series once a frame, all of them in one hand-over.
+            compare(c.valueSeries.count, 0)
+            tryCompare(c.valueSeries, "count", 2000)
             fuzzyCompare(c.valueSeries.at(0).x, 0.04, 1e-9)
             fuzzyCompare(c.currentPlotX, 80.04, 1e-6)
             verify(c.axisXMax > 80, "the window followed the newest sample")
@@ -64,11 +66,13 @@ Item {
             c.addValueTar(300)
             c.addValue1(20)
             c.addValue(10)
+            tryCompare(c.targetSeries, "count", 1)
+            compare(c.value1Series.count, 1)
             compare(c.targetSeries.at(0).x, 0)
             compare(c.value1Series.at(0).x, 0)
             compare(c.currentValue1, 20)
             c.addValueTarMul([[1, 300], [2, 50]], 1)
-            compare(c.targetSeries.count, 3)
+            tryCompare(c.targetSeries, "count", 3)
             compare(c.targetSeries.at(1).y, 300)
             compare(c.targetSeries.at(2).y, 0)
         }
@@ -78,6 +82,7 @@ Item {
             for (var i = 0; i < 1900; ++i)
                 c.addValue(i)
             verify(c.axisXMin > 0)
+            c.addValueTar(5)
             c.clearData()
             compare(c.axisXMin, 0)
             fuzzyCompare(c.axisXMax, 40, 1e-6)
@@ -85,6 +90,11 @@ Item {
             fuzzyCompare(c.axisMax, 110, 1e-9)
             compare(c.valueSeries.count, 0)
             compare(c.currentPlotX, 0)
+            // Samples that waited for the frame went with the clear.
+            wait(50)
+            waitForRendering(c)
+            compare(c.valueSeries.count, 0)
+            compare(c.targetSeries.count, 0)
         }
 
         function test_storedUseDrawsADecimatedWindow() {

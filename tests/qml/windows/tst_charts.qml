@@ -86,10 +86,11 @@ Item {
             fake.sigMotorDataRspToDialog(6, mainWindow.sample(1, 1))
             compare(win.chartView_current.valueSeries.count, 0, "another joint's sample is ignored")
             fake.sigMotorDataRspToDialog(5, mainWindow.sample(data.code, data.value))
-            compare(win.chartView_current.valueSeries.count, 1)
-            compare(win.chartView_torque.valueSeries.count, 0, "torque unchecked: not plotted")
             var charts = [win.chartView_current, win.chartView_speed, win.chartView_position]
-            for (var i = 0; i < 3; ++i) {
+            for (var i = 0; i < 3; ++i)
+                tryCompare(charts[i].valueSeries, "count", 1)
+            compare(win.chartView_torque.valueSeries.count, 0, "torque unchecked: not plotted")
+            for (i = 0; i < 3; ++i) {
                 compare(charts[i].targetSeries.count, data.tar === null ? 0 : 1)
                 if (data.tar !== null)
                     compare(charts[i].targetSeries.at(0).y, data.tar[i])
@@ -161,6 +162,9 @@ Item {
             var codes = [[8, 10, 20], [13, 11, 0], [14, 12, 0], [15, 13, 0]]
             for (var i = 0; i < codes.length; ++i)
                 fake.sigMotorDataRspToDialog(5, mainWindow.sample(codes[i][0], codes[i][1], codes[i][2]))
+            tryCompare(page.chartView_current.targetSeries, "count", 4)
+            tryCompare(page.chartView_speed.targetSeries, "count", 4)
+            tryCompare(page.chartView_position.targetSeries, "count", 4)
             var shown = [page.chartView_current.targetSeries, page.chartView_speed.targetSeries,
                          page.chartView_position.targetSeries].map(function (s) {
                 var out = []
@@ -175,6 +179,7 @@ Item {
             }
             page.pureMode = true
             fake.sigMotorDataRspToDialog(5, mainWindow.sample(3, 1))
+            wait(50)
             compare(page.chartView_current.valueSeries.count, 4, "pure mode ignores samples")
             compare(page.storedMotorData.length, 0)
         }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtCharts
+import ChartDataHelper 1.0
 
 // Six finger curves over a point counter: one point per addValue, at most pointMaxCount kept
-// per curve; the wheel zooms and a drag scrolls.
+// per curve (in liveFeed's rings, handed to the curves once a frame); the wheel zooms and a drag
+// scrolls.
 ChartView {
     id: root
 
@@ -32,23 +34,19 @@ ChartView {
     function addValue(value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little) {
         var values = [value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little]
         for (var i = 0; i < 6; ++i)
-            allSeries[i].append(currentPlotX, values[i] > 90 ? 90 : values[i])
+            liveFeed.appendLivePoint(allSeries[i], currentPlotX, values[i] > 90 ? 90 : values[i], pointMaxCount)
         // Before the first layout the plot area has no width, and a scroll would spoil the axis.
         if (currentPlotX > axisX.max && plotArea.width > 0)
             scrollRight(200)
         currentPlotX += 1
         pointCount += 1
-        if (pointCount > pointMaxCount) {
-            for (i = 0; i < 6; ++i)
-                allSeries[i].remove(0)
-        }
     }
 
     function clearData() {
         pointCount = 0
         currentPlotX = 0
         for (var i = 0; i < 6; ++i)
-            allSeries[i].clear()
+            liveFeed.clearSeries(allSeries[i])
         zoomReset()
         scrollLeft(axisX.min * (plotArea.width / 1000))
     }
@@ -84,6 +82,8 @@ ChartView {
     LineSeries { id: seriesMiddle; axisX: axisX; axisY: axisY; width: 1.5 }
     LineSeries { id: seriesRing; axisX: axisX; axisY: axisY; width: 1.5 }
     LineSeries { id: seriesLittle; axisX: axisX; axisY: axisY; width: 1.5 }
+
+    ChartDataHelper { id: liveFeed }
 
     MouseArea {
         property point last: Qt.point(0, 0)

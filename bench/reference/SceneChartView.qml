@@ -1,0 +1,460 @@
+import QtQuick
+import QtCharts
+import ChartDataHelper 1.0
+import "qrc:/qml/components/basic/hand"
+
+// The chart view as it was before its series were drawn by OpenGL from a ring handed over once
+// a frame: every sample appended to a series painted on the CPU through the chart's scene, the
+// oldest point removed per sample. The chart bench keeps it as its reference.
+ChartView {
+    id: root
+    width: parent ? parent.width : 400
+    height: parent ? parent.height : 230
+    backgroundColor: gConfig.chartColor
+    legend.labelColor: gConfig.rectTextColor
+    antialiasing: true
+    margins.top: 0
+    margins.bottom: 0
+    margins.left: 0
+    margins.right: 0
+    backgroundRoundness: 0
+
+    property alias titleText: valueAxisY.titleText
+    property alias lineName: lineSeriesValue.name
+    property alias lineColor: lineSeriesValue.color
+    property alias lineVisible: lineSeriesValue.visible
+    property alias lineName1: lineSeriesValue1.name
+    property alias lineColor1: lineSeriesValue1.color
+    property alias lineVisible1: lineSeriesValue1.visible
+    property alias lineNameTar: lineSeriesTarValue.name
+    property alias lineColorTar: lineSeriesTarValue.color
+    property alias lineVisibleTar: lineSeriesTarValue.visible
+    property alias checkTarVisible: checkboxTar.visible
+    property alias axisMin: valueAxisY.min
+    property alias axisMax: valueAxisY.max
+    property alias axisXMin: valueAxisX.min
+    property alias axisXMax: valueAxisX.max
+    property alias axisXVisible: valueAxisX.gridVisible
+    property alias axisYVisible: valueAxisY.gridVisible
+    property bool alignRangeEnable: true
+    property real pointsVisibleThreshold: 150
+    property bool onlyZoomXAxis: true
+    property double currentPlotX: 0
+    property double stepSizeX: 0.04
+    property int pointMaxCount: 2000
+    property int dataMin: 0
+    property int dataMax: 0
+    property int currentValue: 0
+    property int currentValue1: 0
+    property int maxValTmp: 1000000
+    property int minValTmp: -1000000
+    property bool resetViewEnable: false
+    property point clickedPoint: Qt.point(0, 0)
+    property bool showPointInfo: false
+    readonly property alias valueSeries: lineSeriesValue
+    readonly property alias value1Series: lineSeriesValue1
+    readonly property alias targetSeries: lineSeriesTarValue
+
+    signal axisRangeChanged(real xmin, real xmax, real ymin, real ymax)
+
+    state: "normal"
+    // qmllint disable type
+    // (Qt 6.4's qmllint takes the script strings below for the values they assign.)
+    states: [
+        State {
+            name: "normal"
+            PropertyChanges { target: root; stepSizeX: 0.04; pointMaxCount: 2000 }
+            PropertyChanges { target: valueAxisX; labelFormat: "%.2fs" }
+            StateChangeScript { script: valueAxisX.max = 40 }
+        },
+        State {
+            name: "high-precision"
+            PropertyChanges { target: root; stepSizeX: 1; pointMaxCount: 10000 }
+            PropertyChanges { target: valueAxisX; labelFormat: "%d" }
+            StateChangeScript { script: valueAxisX.max = 10000 }
+        }
+    ]
+    // qmllint enable type
+
+    function init() { updateAxisRange(100) }
+
+    function updateAxisRange(value) {
+        var v = Number(value)
+        if (!isNaN(v)) {
+            if (v < dataMin)
+                dataMin = v
+            if (v > dataMax)
+                dataMax = v
+        }
+        valueAxisY.min = dataMin
+        valueAxisY.max = dataMax + 0.1 * (dataMax - dataMin)
+    }
+
+    function followNewest(pixels) {
+        if (currentPlotX > valueAxisX.max)
+            root.scrollLeft(-pixels)
+    }
+
+    function trim(series, limit) {
+        while (series.count > limit)
+            series.remove(0)
+    }
+
+    function addValue(value) {
+        chartHelper.appendSeriesData(lineSeriesValue, [Qt.point(currentPlotX, value)])
+        currentValue = value
+        updateAxisRange(value)
+        followNewest(200)
+        currentPlotX += stepSizeX
+        if (lineSeriesValue.count > pointMaxCount)
+            lineSeriesValue.remove(0)
+    }
+
+    function addValue1(value) {
+        lineSeriesValue1.append(currentPlotX, value)
+        currentValue1 = value
+        updateAxisRange(value)
+        if (lineSeriesValue1.count > pointMaxCount)
+            lineSeriesValue1.remove(0)
+    }
+
+    function addValueTar(value) {
+        lineSeriesTarValue.append(currentPlotX, value)
+        updateAxisRange(value)
+        if (lineSeriesTarValue.count > pointMaxCount)
+            lineSeriesTarValue.remove(0)
+    }
+
+    function addValueMul(values) {
+        if (!values || values.length === 0)
+            return
+        for (var i = 0; i < values.length; ++i)
+            lineSeriesValue.append(currentPlotX + i * stepSizeX, values[i])
+        currentPlotX += stepSizeX * values.length
+        currentValue = values[values.length - 1]
+        updateAxisRange(values[values.length - 1])
+        followNewest(800)
+        trim(lineSeriesValue, pointMaxCount)
+    }
+
+    function addValueMul1(values) {
+        if (!values || values.length === 0)
+            return
+        for (var i = 0; i < values.length; ++i)
+            lineSeriesValue1.append(currentPlotX + i * stepSizeX, values[i])
+        currentValue1 = values[values.length - 1]
+        updateAxisRange(values[values.length - 1])
+        followNewest(800)
+        trim(lineSeriesValue1, pointMaxCount)
+    }
+
+    function addValueTarMul(values, type) {
+        if (!values || values.length === 0)
+            return
+        var y = 0
+        for (var i = 0; i < values.length; ++i) {
+            y = values[i][0] === type ? values[i][1] : 0
+            lineSeriesTarValue.append(currentPlotX + i * stepSizeX, y)
+        }
+        updateAxisRange(y)
+        trim(lineSeriesTarValue, pointMaxCount)
+    }
+
+    function appendSeriesData(values) {
+        if (!values || values.length === 0)
+            return
+        var points = []
+        var hi = 0, lo = 0
+        for (var i = 0; i < values.length; ++i) {
+            points.push(Qt.point(currentPlotX, values[i]))
+            currentPlotX += stepSizeX
+            hi = Math.max(hi, values[i])
+            lo = Math.min(lo, values[i])
+        }
+        updateAxisRange(hi)
+        updateAxisRange(lo)
+        followNewest(800)
+        chartHelper.appendSeriesData(lineSeriesValue, points)
+        if (lineSeriesValue.count > pointMaxCount)
+            lineSeriesValue.removePoints(0, Math.min(points.length, lineSeriesValue.count))
+    }
+
+    function appendList(valueList) {
+        if (!valueList || valueList.length === 0)
+            return
+        var actual = [], target = [], filt = []
+        for (var i = 0; i < valueList.length; ++i) {
+            var rec = valueList[i]
+            actual.push(Qt.point(currentPlotX, rec.actual))
+            target.push(Qt.point(currentPlotX, rec.target))
+            if (rec.filt !== undefined)
+                filt.push(Qt.point(currentPlotX, rec.filt))
+            currentPlotX += stepSizeX
+        }
+        chartHelper.appendSeriesData(lineSeriesValue, actual)
+        chartHelper.appendSeriesData(lineSeriesTarValue, target)
+        if (valueList[0].filt !== undefined)
+            chartHelper.appendSeriesData(lineSeriesValue1, filt)
+        if (lineSeriesValue.count > pointMaxCount)
+            lineSeriesValue.removePoints(0, Math.min(valueList.length, lineSeriesValue.count))
+    }
+
+    function storeSeriesData(values) {
+        if (!values || values.length === 0)
+            return
+        var points = []
+        var hi = 0, lo = 0
+        for (var i = 0; i < values.length; ++i) {
+            points.push(Qt.point(currentPlotX, values[i]))
+            currentPlotX += stepSizeX
+            hi = Math.max(hi, values[i])
+            lo = Math.min(lo, values[i])
+        }
+        updateAxisRange(hi)
+        updateAxisRange(lo)
+        maxValTmp = hi
+        minValTmp = lo
+        if (chartHelper.isCleared()) {
+            valueAxisX.min = 0
+            valueAxisX.max = pointMaxCount
+        }
+        chartHelper.storeSeriesData(points)
+        var span = valueAxisX.max - valueAxisX.min
+        if (span > 0 && (currentPlotX - valueAxisX.min) / span > 0.98)
+            root.scrollLeft(-Math.round(0.98 * root.plotArea.width))
+        resetViewEnable = true
+        updateChartDisplay()
+    }
+
+    function updateChartDisplay() {
+        var visibleCount = Math.ceil((valueAxisX.max - valueAxisX.min) / stepSizeX)
+        var step = Math.max(1, Math.floor(visibleCount / pointMaxCount))
+        extractSeriesData(valueAxisX.min - 1, valueAxisX.max + 1, step)
+    }
+
+    function extractSeriesData(startIdx, endIdx, step) {
+        chartHelper.extractSeriesData(lineSeriesValue, Math.trunc(startIdx), Math.trunc(endIdx), step)
+    }
+
+    function clearData() {
+        currentPlotX = 0
+        lineSeriesValue.clear()
+        lineSeriesValue1.clear()
+        lineSeriesTarValue.clear()
+        currentValue = 0
+        currentValue1 = 0
+        root.zoomReset()
+        var span = valueAxisX.max - valueAxisX.min
+        valueAxisX.min = 0
+        valueAxisX.max = span
+        dataMin = 0
+        dataMax = 0
+        chartHelper.clearStoredSeries()
+        init()
+    }
+
+    function setVisibleAll(value) { lineSeriesValue.visible = value }
+    function exportToCSV(path) { chartHelper.exportToCSV(path) }
+    function storedLine() { return chartHelper.getLine() }
+
+    function hidePointInfo() {
+        showPointInfo = false
+        pointMarker.clear()
+    }
+
+    function placePointInfo() {
+        if (!showPointInfo)
+            return
+        var p = root.mapToPosition(clickedPoint, lineSeriesValue)
+        pointInfoRect.x = p.x + 10
+        pointInfoRect.y = p.y - pointInfoRect.height
+    }
+
+    function clickAt(x, y) {
+        var v = root.mapToValue(Qt.point(x, y), lineSeriesValue)
+        var best = -1, bestDist = 0
+        for (var i = 0; i < lineSeriesValue.count; ++i) {
+            var d = Math.abs(lineSeriesValue.at(i).x - v.x)
+            if (best < 0 || d < bestDist) {
+                best = i
+                bestDist = d
+            }
+        }
+        if (best >= 0 && bestDist < 5) {
+            clickedPoint = lineSeriesValue.at(best)
+            showPointInfo = true
+            pointMarker.clear()
+            pointMarker.append(clickedPoint.x, clickedPoint.y)
+            placePointInfo()
+        } else {
+            hidePointInfo()
+        }
+    }
+
+    function zoomAt(x, y, angleDeltaY) {
+        var factor = angleDeltaY > 0 ? 1.1 : 0.9
+        var m = root.mapToValue(Qt.point(x, y), lineSeriesValue)
+        var span = valueAxisX.max - valueAxisX.min
+        var newSpan = span / factor
+        var ratio = (m.x - valueAxisX.min) / span
+        var newMin = m.x - newSpan * ratio
+        valueAxisX.min = newMin
+        valueAxisX.max = newMin + newSpan
+        if (!onlyZoomXAxis) {
+            var spanY = valueAxisY.max - valueAxisY.min
+            var newSpanY = spanY / factor
+            var ratioY = (m.y - valueAxisY.min) / spanY
+            var newMinY = m.y - newSpanY * ratioY
+            valueAxisY.min = newMinY
+            valueAxisY.max = newMinY + newSpanY
+        }
+    }
+
+    ValueAxis {
+        id: valueAxisX
+        min: 0
+        max: 40
+        tickCount: 9
+        lineVisible: true
+        labelsColor: gConfig.rectTextColor
+        gridLineColor: gConfig.chartGridLineColor
+        onMinChanged: root.onXRange()
+        onMaxChanged: root.onXRange()
+    }
+    ValueAxis {
+        id: valueAxisY
+        tickCount: 7
+        labelFormat: "%.0f"
+        lineVisible: false
+        labelsColor: gConfig.rectTextColor
+        gridLineColor: gConfig.chartGridLineColor
+        onMinChanged: root.onYRange()
+        onMaxChanged: root.onYRange()
+    }
+
+    function onXRange() {
+        placePointInfo()
+        if (resetViewEnable)
+            updateChartDisplay()
+        if (alignRangeEnable)
+            axisRangeChanged(valueAxisX.min, valueAxisX.max, valueAxisY.min, valueAxisY.max)
+    }
+    function onYRange() {
+        placePointInfo()
+        if (alignRangeEnable)
+            axisRangeChanged(valueAxisX.min, valueAxisX.max, valueAxisY.min, valueAxisY.max)
+    }
+
+    LineSeries {
+        id: lineSeriesValue
+        axisX: valueAxisX
+        axisY: valueAxisY
+        width: 1.5
+        pointsVisible: (valueAxisX.max - valueAxisX.min) < root.pointsVisibleThreshold * root.stepSizeX
+    }
+    LineSeries {
+        id: lineSeriesValue1
+        axisX: valueAxisX
+        axisY: valueAxisY
+        width: 1.5
+        visible: false
+    }
+    LineSeries {
+        id: lineSeriesTarValue
+        axisX: valueAxisX
+        axisY: valueAxisY
+        width: 1.5
+        visible: checkboxTar.checked
+    }
+    ScatterSeries {
+        id: pointMarker
+        // Shown with the read-out only, so that the legend lists the curves alone.
+        visible: root.showPointInfo
+        axisX: valueAxisX
+        axisY: valueAxisY
+        markerSize: 8
+        color: lineSeriesValue.color
+        borderColor: "#000000"
+        borderWidth: 1.5
+    }
+
+    ChartDataHelper {
+        id: chartHelper
+    }
+
+    MouseArea {
+        id: mosuearea
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        property point last: Qt.point(0, 0)
+        onPressed: function (mouse) { last = Qt.point(mouse.x, mouse.y) }
+        onPositionChanged: function (mouse) {
+            if (!pressed)
+                return
+            var dx = Math.max(-30, Math.min(30, mouse.x - last.x))
+            var dy = Math.max(-30, Math.min(30, mouse.y - last.y))
+            root.scrollLeft(dx)
+            root.scrollUp(dy)
+            last = Qt.point(mouse.x, mouse.y)
+        }
+        onWheel: function (wheel) { root.zoomAt(wheel.x, wheel.y, wheel.angleDelta.y) }
+        onClicked: function (mouse) {
+            if (mouse.button === Qt.RightButton) {
+                if (root.showPointInfo)
+                    root.hidePointInfo()
+                return
+            }
+            root.clickAt(mouse.x, mouse.y)
+        }
+        onDoubleClicked: {
+            if (!root.resetViewEnable)
+                return
+            root.updateAxisRange(root.maxValTmp)
+            root.updateAxisRange(root.minValTmp)
+            valueAxisX.max = root.currentPlotX
+            valueAxisX.min = Math.max(root.currentPlotX - root.pointMaxCount, 0)
+            root.hidePointInfo()
+        }
+    }
+
+    HandCheckBox {
+        id: checkboxTar
+        text: qsTr("目标值")
+        checkHeight: 10
+        visible: false
+        checked: false
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+    }
+
+    Rectangle {
+        id: pointInfoRect
+        visible: root.showPointInfo
+        color: "#80000000"
+        border.color: "#40FFFFFF"
+        border.width: 1
+        radius: 5
+        opacity: 0.9
+        width: infoColumn.width + 20
+        height: infoColumn.height + 10
+        Column {
+            id: infoColumn
+            anchors.centerIn: parent
+            spacing: 2
+            Row {
+                spacing: 4
+                Text { text: "X:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.x); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+            }
+            Row {
+                spacing: 4
+                Text { text: "Y:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
+                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.y); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+            }
+        }
+    }
+
+    Component.onCompleted: chartHelper.setSeriesName(lineSeriesValue.name)
+}
