@@ -3,7 +3,8 @@
 #   bash scripts/sanitize.sh asan|tsan [ctest arguments...]
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer) in build-asan;
 # tsan: ThreadSanitizer in build-tsan. Qt, glib and libproxy are not built with a sanitizer: the
-# suppression file scripts/sanitizers/tsan.supp names what is theirs, each entry with its reason.
+# suppression files in scripts/sanitizers name what is theirs, each entry with its reason, and the
+# ThreadSanitizer options are in tsan.options there (the probe under tests/sanitizers reads them).
 # Soak tests are left out, as in the plain run. Extra arguments go to ctest (e.g. -R UdpAgent).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -38,9 +39,12 @@ if [ "$kind" = asan ]; then
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
 else
     # ignore_noninstrumented_modules: the allocator and memory calls of Qt and glib are not taken
-    # as accesses (their locks are invisible too). die_after_fork=0: starting a QProcess (Qt's
-    # clone-based forkfd) leaves TSan believing this process is a forked child, which would kill
-    # the next thread start; a test that starts a program goes on instead.
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
+    # as accesses (their locks are invisible too, and so is all code run inside pthread_once, such
+    # as the function of QThread::create). die_after_fork=0: starting a QProcess (Qt's clone-based
+    # forkfd) leaves TSan believing this process is a forked child, which would kill the next thread
+    # start; a test that starts a program goes on instead. The starting thread also misses its later
+    # locks, so a test that goes on to check threaded code starts its program from a thread of its
+    # own (tests/support/ProgramThread.h).
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(cat "$supp/tsan.options")}
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"
