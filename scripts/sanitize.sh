@@ -4,7 +4,7 @@
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer) in build-asan;
 # tsan: ThreadSanitizer in build-tsan. Qt, glib and libproxy are not built with a sanitizer: the
 # suppression files in scripts/sanitizers name what is theirs, each entry with its reason, and the
-# ThreadSanitizer options are in tsan.options there (the probe under tests/sanitizers reads them).
+# options of each kind are in its .options file there (the probes under tests/sanitizers read them).
 # Soak tests are left out, as in the plain run. Extra arguments go to ctest (e.g. -R UdpAgent).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -32,7 +32,9 @@ export QT_QPA_PLATFORM=offscreen
 # Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.
 export no_proxy='*' NO_PROXY='*' QT_ACCESSIBILITY=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
 if [ "$kind" = asan ]; then
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1}
+    # fast_unwind_on_malloc=0: Qt has no frame pointers, so only the slow unwinder gives a leak's
+    # whole allocation stack, which the suppressions of lsan.supp need to tell Qt's own leaks from ours.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-$(cat "$supp/asan.options")}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     lsan=""
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
