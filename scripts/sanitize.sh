@@ -41,12 +41,13 @@ if [ "$kind" = asan ]; then
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
 else
     # ignore_noninstrumented_modules: the allocator and memory calls of Qt and glib are not taken
-    # as accesses (their locks are invisible too, and so is all code run inside pthread_once, such
-    # as the function of QThread::create). die_after_fork=0: starting a QProcess (Qt's clone-based
-    # forkfd) leaves TSan believing this process is a forked child, which would kill the next thread
-    # start; a test that starts a program goes on instead. The starting thread also misses its later
-    # locks, so a test that goes on to check threaded code starts its program from a thread of its
-    # own (tests/support/ProgramThread.h).
+    # as accesses (their locks are invisible too, and all code run inside pthread_once, such as the
+    # function of QThread::create, goes unchecked: ours uses zem::FunctionThread).
+    # die_after_fork=0: starting a QProcess (Qt's clone-based forkfd) leaves TSan believing this
+    # process is a forked child, which would kill the next thread start; a test that starts a
+    # program goes on instead. The starting thread also misses its later locks, so a test that goes
+    # on to check threaded code starts its program from a thread of its own
+    # (tests/support/ProgramThread.h).
     export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(cat "$supp/tsan.options")}
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"
