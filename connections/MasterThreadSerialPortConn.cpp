@@ -1,5 +1,6 @@
 #include "MasterThreadSerialPortConn.h"
 #include "ConnectionsLog.h"
+#include "platform/ThreadHandover.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -32,8 +33,8 @@ MasterThreadSerialPortConn::~MasterThreadSerialPortConn()
     SerialPortThreadWrapper *worker = m_worker;
     m_worker = nullptr;
     if (m_thread->isRunning()) {
-        QMetaObject::invokeMethod(worker, [worker] { delete worker; },
-                                  Qt::BlockingQueuedConnection);
+        zem::postHandedOver(worker, [worker] { delete worker; },
+                            Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
     } else {
@@ -85,8 +86,8 @@ ErrCode MasterThreadSerialPortConn::connectToPeer()
     }
     SerialPortThreadWrapper *worker = m_worker;
     const SerialPortConnPara para = m_para;
-    QMetaObject::invokeMethod(worker, [worker, para] { worker->handleConnect(para); },
-                              Qt::BlockingQueuedConnection);
+    zem::postHandedOver(worker, [worker, para] { worker->handleConnect(para); },
+                        Qt::BlockingQueuedConnection);
     return checkConnState();
 }
 
@@ -95,8 +96,8 @@ void MasterThreadSerialPortConn::disconnectFromPeer()
     if (!m_worker || !m_thread)
         return;
     SerialPortThreadWrapper *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->handleDisconnect(); },
-                              Qt::BlockingQueuedConnection);
+    zem::postHandedOver(worker, [worker] { worker->handleDisconnect(); },
+                        Qt::BlockingQueuedConnection);
     m_portState = false; // the port is closed now, whatever answer is still on its way
 }
 
@@ -146,8 +147,8 @@ void MasterThreadSerialPortConn::stopPeriodicSend()
     if (!m_worker)
         return;
     SerialPortThreadWrapper *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker] { worker->handleStopPeriodicSend(); },
-                              Qt::BlockingQueuedConnection);
+    zem::postHandedOver(worker, [worker] { worker->handleStopPeriodicSend(); },
+                        Qt::BlockingQueuedConnection);
 }
 
 void MasterThreadSerialPortConn::setWaitTimeAlign(bool alignEnable, int frameLen)
@@ -155,7 +156,7 @@ void MasterThreadSerialPortConn::setWaitTimeAlign(bool alignEnable, int frameLen
     if (!m_worker)
         return;
     SerialPortThreadWrapper *worker = m_worker;
-    QMetaObject::invokeMethod(worker, [worker, alignEnable, frameLen] {
+    zem::postHandedOver(worker, [worker, alignEnable, frameLen] {
         worker->setWaitTimeAlign(alignEnable, frameLen);
     }, Qt::QueuedConnection);
 }

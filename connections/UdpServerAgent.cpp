@@ -5,6 +5,8 @@
 #include "SerialPortSettings.h"
 #include "UdpServer.h"
 #include "coders/UdpAgentCoder.h"
+#include "platform/FunctionThread.h"
+#include "platform/ThreadHandover.h"
 #include "transport/ErrCode.h"
 
 #include <QDebug>
@@ -660,11 +662,16 @@ void UdpServerAgent::handleSearchRequest(const QHostAddress &ip, quint16 port)
     // The EtherCAT counts may take seconds: count on a thread of its own and answer from ours.
     auto result = std::make_shared<SearchNum>(SearchNum{0, 0, 0, 0});
     auto counter = m_api.deviceCounts;
-    QThread *worker = QThread::create([result, counter] {
+    // Deleted by deleteLater once it finished.
+    auto *worker = new zem::FunctionThread([result, counter] {
         if (counter)
             *result = counter();
+        zem::handoverRelease(result.get()); // the counts reach us through Qt's queued finished()
     });
-    connect(worker, &QThread::finished, this, [this, result] { answerSearches(*result); });
+    connect(worker, &QThread::finished, this, [this, result] {
+        zem::handoverAcquire(result.get());
+        answerSearches(*result);
+    });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }

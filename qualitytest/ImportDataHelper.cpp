@@ -1,6 +1,7 @@
 #include "ImportDataHelper.h"
 
 #include "RecordedCsvParser.h"
+#include "platform/FunctionThread.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -72,7 +73,7 @@ bool ImportDataHelper::importFromCSV(const QString &filePath)
     m_importTimer.restart();
     m_busy = true;
     m_abort = false;
-    m_worker.reset(QThread::create([this, path = filePath] { runImport(path); }));
+    m_worker = std::make_unique<zem::FunctionThread>([this, path = filePath] { runImport(path); });
     m_worker->setObjectName(QStringLiteral("ImportDataHelper"));
     m_worker->start();
     return true;

@@ -3,7 +3,8 @@
 #   bash scripts/sanitize.sh asan|tsan [ctest arguments...]
 # asan: AddressSanitizer + UndefinedBehaviorSanitizer (+ LeakSanitizer) in build-asan;
 # tsan: ThreadSanitizer in build-tsan. Qt, glib and libproxy are not built with a sanitizer: the
-# suppression file scripts/sanitizers/tsan.supp names what is theirs, each entry with its reason.
+# suppression files in scripts/sanitizers name what is theirs, each entry with its reason, and the
+# options of each kind are in its .options file there (the probes under tests/sanitizers read them).
 # Soak tests are left out, as in the plain run. Extra arguments go to ctest (e.g. -R UdpAgent).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,16 +32,22 @@ export QT_QPA_PLATFORM=offscreen
 # Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.
 export no_proxy='*' NO_PROXY='*' QT_ACCESSIBILITY=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
 if [ "$kind" = asan ]; then
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1}
+    # fast_unwind_on_malloc=0: Qt has no frame pointers, so only the slow unwinder gives a leak's
+    # whole allocation stack, which the suppressions of lsan.supp need to tell Qt's own leaks from ours.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-$(cat "$supp/asan.options")}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     lsan=""
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
 else
     # ignore_noninstrumented_modules: the allocator and memory calls of Qt and glib are not taken
-    # as accesses (their locks are invisible too). die_after_fork=0: starting a QProcess (Qt's
-    # clone-based forkfd) leaves TSan believing this process is a forked child, which would kill
-    # the next thread start; a test that starts a program goes on instead.
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:die_after_fork=0:halt_on_error=0:exitcode=66:report_signal_unsafe=0:second_deadlock_stack=1}
+    # as accesses (their locks are invisible too, and all code run inside pthread_once, such as the
+    # function of QThread::create, goes unchecked: ours uses zem::FunctionThread).
+    # die_after_fork=0: starting a QProcess (Qt's clone-based forkfd) leaves TSan believing this
+    # process is a forked child, which would kill the next thread start; a test that starts a
+    # program goes on instead. The starting thread also misses its later locks, so a test that goes
+    # on to check threaded code starts its program from a thread of its own
+    # (tests/support/ProgramThread.h).
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(cat "$supp/tsan.options")}
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"

@@ -4,6 +4,7 @@
 #include "connections/MasterThreadSerialPortConn.h"
 #include "connections/MicroTimer.h"
 #include "connections/PolledFrameScan.h"
+#include "platform/ThreadHandover.h"
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -267,19 +268,19 @@ TEST_F(SerialPollingTest, BusyWorkerDoesNotPileUpTicks)
     para.baudrate = 115200;
     para.dataBits = 3;
     const auto blocking = Qt::BlockingQueuedConnection;
-    QMetaObject::invokeMethod(worker, [&] { worker->handleConnect(para); }, blocking);
-    QMetaObject::invokeMethod(worker, [&] { worker->handleStartPeriodicSend(request, 1, 6, true); }, blocking);
+    zem::postHandedOver(worker, [&] { worker->handleConnect(para); }, blocking);
+    zem::postHandedOver(worker, [&] { worker->handleStartPeriodicSend(request, 1, 6, true); }, blocking);
 
     // Busy for a second while the pacing timer ticks every microsecond.
-    QMetaObject::invokeMethod(worker, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
+    zem::postHandedOver(worker, [] { QThread::msleep(1000); }, Qt::QueuedConnection);
     QThread::msleep(1050);
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(worker, [&] { worker->handleStopPeriodicSend(); }, blocking);
+    zem::postHandedOver(worker, [&] { worker->handleStopPeriodicSend(); }, blocking);
     // Only the one tick that waited runs before the stop, not one per microsecond of the wait.
     EXPECT_LT(clock.elapsed(), 150);
 
-    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, blocking);
+    zem::postHandedOver(worker, [worker] { delete worker; }, blocking);
     thread.quit();
     thread.wait();
 }

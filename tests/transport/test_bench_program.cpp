@@ -2,7 +2,7 @@
 // the box. It runs here with a runtime directory of its own, so a bench the user runs is not met.
 #include "EcatSlaveCount.h"
 #include "EcmUsbSlaveCount.h"
-#include "TestWait.h"
+#include "ProgramThread.h"
 #include "platform/ControlCanLib.h"
 #include "platform/EcmXfuLib.h"
 #include "platform/NextwUsbLib.h"
@@ -10,7 +10,6 @@
 #include "platform/SimEcatLink.h"
 #include "platform/SimEcmUsbLink.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,17 +17,11 @@ TEST(BenchProgram, ServesTheCanBusTheEthercatCardAndTheUsbBoxWithTwoJointsEach)
 {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    QProcess bench;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    bench.setProcessEnvironment(env);
-    bench.start(QStringLiteral(ZEM_BENCH_EXE), {});
-    ASSERT_TRUE(bench.waitForStarted());
-    ASSERT_TRUE(zem::test::waitUntil([&] {
-        bench.waitForReadyRead(10);
-        return bench.readAllStandardOutput().contains("bench ready") || bench.state() != QProcess::Running;
-    }, 20000));
-    ASSERT_EQ(bench.state(), QProcess::Running);
+    // From a thread of its own: the counts below run threads and locks on this one.
+    zem::test::ProgramThread bench(QStringLiteral(ZEM_BENCH_EXE), env, "bench ready", 20000);
+    ASSERT_TRUE(bench.waitUntilReady());
 
     const std::string dir = runtime.path().toStdString();
     SimCanLink::setEndpoint(dir + "/zem-sim-can-bus");
@@ -46,7 +39,7 @@ TEST(BenchProgram, ServesTheCanBusTheEthercatCardAndTheUsbBoxWithTwoJointsEach)
     SimCanLink::setEndpoint(dir + "/none");
     SimEcatLink::setEndpoint(dir + "/none");
     SimEcmUsbLink::setEndpoint(dir + "/none");
-    bench.terminate();
-    EXPECT_TRUE(bench.waitForFinished(10000));
-    EXPECT_EQ(bench.exitCode(), 0) << bench.readAllStandardError().toStdString();
+    bench.stop();
+    EXPECT_TRUE(bench.finished());
+    EXPECT_EQ(bench.exitCode(), 0) << bench.standardError().toStdString();
 }
