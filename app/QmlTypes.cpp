@@ -11,6 +11,7 @@
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
 #include "LabelSpread.h"
+#include "MmlObjectListModel.h"
 #include "MotorTypeHelper.h"
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
@@ -37,6 +38,7 @@ void registerQmlTypes()
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
         qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
+        qmlRegisterType<MmlObjectListModel>("MmlObjectListModel", 1, 0, "MmlObjectListModel");
         return true;
     }();
     Q_UNUSED(registered);
