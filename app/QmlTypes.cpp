@@ -12,6 +12,8 @@
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
 #include "LabelSpread.h"
+#include "MmlObjectListModel.h"
+#include "ModelRowFinder.h"
 #include "MotorTypeHelper.h"
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
@@ -39,6 +41,8 @@ void registerQmlTypes()
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
         qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
+        qmlRegisterType<MmlObjectListModel>("MmlObjectListModel", 1, 0, "MmlObjectListModel");
+        qmlRegisterType<ModelRowFinder>("ModelRowFinder", 1, 0, "ModelRowFinder");
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,9 +1,14 @@
-// The workspace's costs. Loading a workspace file of 10, 50, 100 and 200 objects (chains of a
-// joint, a link and a hand, as users build them) into the page: the time of one load, read
-// against 100 ms (a load the user does not notice waiting for), and the heap it adds. Then the
-// hold-drag in assembly mode over 50 objects: the time one mouse move takes (a scene pick and
-// the highlight), read against 16.7 ms, one 60 Hz frame. Run it under Xvfb (Mesa renders in
-// software).
+// The workspace's costs. Loading a workspace file into the page: chains of a joint, a link and a
+// hand (as users build them) and joints alone, at 10, 40 and 200 objects. Each load prints its
+// time, the first frame after it, the time and the heap (malloc and the QML engine's own) per
+// object; the cost should grow in step with the object count. Read against the goals (40 joints
+// under 150 ms, 200 objects under 600 ms, under 100 KB an object) and, in the same run, against
+// the same files loaded into the 3D scene alone (the scene and the file loader without the
+// control view's labels, menus and command panel), which is the floor the page cannot go under.
+// Then the hold-drag in assembly mode over 50 objects: the time one mouse move takes (a scene
+// pick and the highlight), read against 16.7 ms, one 60 Hz frame. Run it under Xvfb (Mesa
+// renders in software).
+#include "AgentServerOper.h"
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ConfigFile.h"
@@ -26,22 +31,26 @@
 #include <QTimer>
 #include <QVector3D>
 #include <benchmark/benchmark.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
 #include <malloc.h>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// The ids the workspace page reaches in the main window.
-const char *kHost = R"(
+// What the workspace page reaches in the main window, and the window: `%1` is the imports of
+// the content, `%2` its own ids and `%3` the content.
+const char *kWindow = R"(
 import QtQuick
 import QtQuick.Window
 import QtQuick3D
 import "qrc:/qml/components"
-import "qrc:/qml/contents"
+%1
 Window {
     id: mainWindow
     width: 1280; height: 800; visible: true
+    %2
     GlobalConfig { id: gConfig }
     Item {
         id: view3dImageQuality
@@ -50,26 +59,70 @@ Window {
         function getAntialiasingMode() { return SceneEnvironment.NoAA }
     }
     ListModel { id: globalRemoteParamsListModel }
-    UserDefinedPage { id: userDefinedPage; objectName: "page"; anchors.fill: parent }
+    %3
 }
 )";
 
-double heapBytes()
+QByteArray pageHost()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
+    return QString::fromLatin1(kWindow)
+        .arg(QStringLiteral(R"(import "qrc:/qml/contents")"), QString(),
+             QStringLiteral(R"(UserDefinedPage { id: userDefinedPage; objectName: "page"; anchors.fill: parent })"))
+        .toUtf8();
 }
 
-// `n` objects: chains of a joint carrying a link carrying a hand, the chains side by side.
-QString workspaceText(int n)
+// The reference: the same scene and file loader with what they reach of the page, and no control
+// view (the loader then keeps the shared remote list itself).
+QByteArray sceneHost()
+{
+    return QString::fromLatin1(kWindow)
+        .arg(QStringLiteral(R"(import "qrc:/qml/UserDef")"),
+             QStringLiteral(R"(property alias originPoint: view3d.originPoint
+    property alias listModel_3dmodel: view3d.listModel_3dmodel)"),
+             QStringLiteral(R"(Item {
+        id: userDefinedPage
+        objectName: "page"
+        anchors.fill: parent
+        readonly property int pageMargin: 12
+        ModelView { id: view3d; objectName: "modelView3D"; anchors.fill: parent }
+        SaveLoad { id: item_SaveLoad; objectName: "item_SaveLoad" }
+        ListModel {
+            id: remoteTargetListModel
+            function clearRemoteTargets() { while (count > 1) remove(count - 1) }
+            Component.onCompleted: append({ key: "", value: "", ip: "", localip: "", targetPort: 0, localPort: 0 })
+        }
+        QtObject {
+            id: dialog_warning
+            function popUp(text, isWarn, time) { console.warn(text) }
+        }
+    })"))
+        .toUtf8();
+}
+
+// What the process holds: the malloc heap and the QML engine's own managed heap.
+double heapBytes(QQmlEngine &engine)
+{
+    const struct mallinfo2 info = mallinfo2();
+    QV4::ExecutionEngine *v4 = engine.handle();
+    return double(info.uordblks + info.hblkhd) + double(v4 ? v4->memoryManager->getUsedMem() : 0);
+}
+
+// `n` objects: chains of a joint carrying a link carrying a hand, the chains side by side; or,
+// with `jointsOnly`, `n` joints side by side.
+QString workspaceText(int n, bool jointsOnly)
 {
     QStringList records;
     for (int i = 0; i < n; ++i) {
+        if (jointsOnly) {
+            records << QStringLiteral(R"({"type":"Joint","subtype":"KPL-WJ50-60","name":"Joint%1","parentName":"originnode","x":%2,"y":%3,"z":0,"rx":0,"ry":0,"rz":0,"appId":%4})")
+                           .arg(i).arg((i % 20) * 150 - 1500).arg((i / 20) * 150).arg(i % 127 + 1);
+            continue;
+        }
         const int chain = i / 3;
         switch (i % 3) {
         case 0:
             records << QStringLiteral(R"({"type":"Joint","subtype":"KPL-WJ50-60","name":"Joint%1","parentName":"originnode","x":%2,"y":0,"z":0,"rx":0,"ry":0,"rz":0,"appId":%3})")
-                           .arg(chain).arg(chain * 150 - 1500).arg(chain + 1);
+                           .arg(chain).arg(chain * 150 - 1500).arg(chain % 127 + 1);
             break;
         case 1:
             records << QStringLiteral(R"({"type":"Link","subtype":"LinkModel","name":"Link%1","parentName":"Joint%1","x":0,"y":0,"z":0,"rx":0,"ry":0,"rz":90})")
@@ -89,7 +142,7 @@ struct Fixture {
     std::unique_ptr<QObject> root;
     QObject *saveLoad = nullptr;
     QObject *page = nullptr;
-    Fixture()
+    explicit Fixture(const QByteArray &host = pageHost())
     {
         AppStartup::registerQmlTypes();
         auto *config = new ConfigFile(folder.filePath(QStringLiteral("config.ini")), &engine);
@@ -100,8 +153,9 @@ struct Fixture {
         context->setContextProperty(QStringLiteral("ConfigFile"), config);
         context->setContextProperty(QStringLiteral("FileOper"), files);
         context->setContextProperty(QStringLiteral("CompositeSys"), new CompositeSys(&engine));
+        context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(&engine));
         QQmlComponent component(&engine);
-        component.setData(kHost, QUrl(QStringLiteral("qrc:/bench/WorkspaceHost.qml")));
+        component.setData(host, QUrl(QStringLiteral("qrc:/bench/WorkspaceHost.qml")));
         root.reset(component.create());
         if (!root) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -116,13 +170,19 @@ struct Fixture {
         controllertable::clear();
     }
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(root.get()); }
-    QString writeWorkspace(int n)
+    QString writeWorkspace(int n, bool jointsOnly = false)
     {
-        const QString path = folder.filePath(QStringLiteral("bench%1.json").arg(n));
+        const QString path = folder.filePath(QStringLiteral("bench%1%2.json").arg(n).arg(jointsOnly ? "j" : ""));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(workspaceText(n).toUtf8());
+            file.write(workspaceText(n, jointsOnly).toUtf8());
         return path;
+    }
+    int placed() const
+    {
+        QObject *view = page ? page->findChild<QObject *>(QStringLiteral("modelView3D")) : nullptr;
+        QObject *list = view ? view->property("listModel_3dmodel").value<QObject *>() : nullptr;
+        return list ? list->property("count").toInt() : -1;
     }
     int load(const QString &path)
     {
@@ -130,38 +190,77 @@ struct Fixture {
         QMetaObject::invokeMethod(saveLoad, "itemLoad", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, path));
         return result.toInt();
     }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        engine.collectGarbage();
+        QCoreApplication::processEvents();
+    }
 };
 
-void BM_WorkspaceLoad(benchmark::State &state)
+// One measured load after an empty workspace, repeated. The time excludes the first frame, which
+// gets its own counter; the heap is what the loaded workspace holds right after the load and
+// again once it has been drawn (the scene's render data is made for the first frame).
+void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnly)
 {
-    Fixture f;
+    Fixture f(host);
     if (!f.saveLoad || !f.window()) {
         state.SkipWithError("page did not load");
         return;
     }
     const int n = int(state.range(0));
-    const QString path = f.writeWorkspace(n);
+    const QString path = f.writeWorkspace(n, jointsOnly);
+    const QString empty = f.writeWorkspace(0);
     frame(f.window());
-    double added = 0;
+    double loadedHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.load(f.writeWorkspace(0)); // an empty workspace before each measured load
-        QCoreApplication::processEvents();
-        const double before = heapBytes();
+        f.load(empty);
+        frame(f.window());
+        f.settle();
+        const double before = heapBytes(f.engine);
         state.ResumeTiming();
+        QElapsedTimer loading;
+        loading.start();
         if (f.load(path) != 0) {
             state.SkipWithError("the workspace did not load");
             break;
         }
+        loadMs += double(loading.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        added += heapBytes() - before;
+        if (f.placed() != n) {
+            state.SkipWithError("the workspace did not place every object");
+            break;
+        }
+        f.engine.collectGarbage();
+        loadedHeap += heapBytes(f.engine) - before;
+        QElapsedTimer drawn;
+        drawn.start();
         frame(f.window());
+        frameMs += double(drawn.nsecsElapsed()) / 1e6;
+        f.settle();
+        drawnHeap += heapBytes(f.engine) - before;
         state.ResumeTiming();
     }
+    const double iterations = double(state.iterations());
     state.counters["objects"] = n;
-    state.counters["heap_MiB"] = added / double(state.iterations()) / (1024.0 * 1024.0);
+    state.counters["ms_per_object"] = loadMs / iterations / n;
+    state.counters["first_frame_ms"] = frameMs / iterations;
+    state.counters["heap_KiB_per_object"] = loadedHeap / iterations / 1024.0 / n;
+    state.counters["drawn_heap_KiB_per_object"] = drawnHeap / iterations / 1024.0 / n;
 }
-BENCHMARK(BM_WorkspaceLoad)->ArgName("objects")->Arg(10)->Arg(50)->Arg(100)->Arg(200)
+
+void BM_WorkspaceLoad(benchmark::State &state) { measureLoad(state, pageHost(), false); }
+void BM_WorkspaceLoadJoints(benchmark::State &state) { measureLoad(state, pageHost(), true); }
+void BM_SceneAloneLoad(benchmark::State &state) { measureLoad(state, sceneHost(), false); }
+void BM_SceneAloneLoadJoints(benchmark::State &state) { measureLoad(state, sceneHost(), true); }
+BENCHMARK(BM_WorkspaceLoad)->ArgName("objects")->Arg(10)->Arg(40)->Arg(200)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneAloneLoad)->ArgName("objects")->Arg(10)->Arg(40)->Arg(200)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkspaceLoadJoints)->ArgName("joints")->Arg(10)->Arg(40)->Arg(200)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneAloneLoadJoints)->ArgName("joints")->Arg(10)->Arg(40)->Arg(200)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HoldDragPick(benchmark::State &state)
@@ -235,8 +334,10 @@ int main(int argc, char **argv)
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
-    std::printf("Reference: a load under 100 ms goes unnoticed; a hold-drag move should take well under "
-                "16.7 ms, one 60 Hz frame.\n");
+    std::printf("Goals: 40 joints load in under 150 ms, 200 objects in under 600 ms, under 100 KB an object, "
+                "the cost per object the same at every size. Reference in this run: the SceneAlone rows, the same "
+                "files in the 3D scene and file loader without the control view. A hold-drag move should take "
+                "well under 16.7 ms, one 60 Hz frame.\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

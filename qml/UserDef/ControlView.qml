@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.platform as Platform
+import ModelRowFinder 1.0
 import "../components/basic"
 import "../components/basic/hand"
 import "../dialogs"
@@ -207,6 +208,8 @@ Rectangle {
         target: CompositeSys
 
         function getModelIndex(listModel, name) {
+            if (listModel === listModel_3dmodel)
+                return recordByName.indexOf(name)
             for (var i = 0; i < listModel.count; ++i) {
                 if (listModel.get(i).name === name)
                     return i
@@ -318,6 +321,13 @@ Rectangle {
             if (menu)
                 menu.noticeAlarm(startTime, errorTime, errors)
         }
+    }
+
+    // The record of a name, looked up on every device report and while a file loads.
+    ModelRowFinder {
+        id: recordByName
+        model: listModel_3dmodel
+        role: "name"
     }
 
     Connections {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import MmlObjectListModel 1.0
 import "../components/basic"
 import "../components/basic/hand"
 import "../components/udf"
@@ -73,34 +74,28 @@ Rectangle {
             cmdBox.currentIndex = cmdNameListModel.count > 0 ? 0 : -1
         }
 
+        // The object list follows the workspace list row by row by itself; here it learns the
+        // list and the chosen command's object type, and the picker shows the object it keeps.
         function updateObjList() {
             var cmd = selectedCommand()
             if (cmd === "")
                 return
-            var keep = selectedKey(listModelObj, objBox)
-            var type = commandType(cmd)
+            var models = typeof controlView !== "undefined" && controlView ? controlView.get3DModelList() : null
+            var before = listModelObj.keyAt(objBox.currentIndex)
             var wasRebuilding = rebuilding
             rebuilding = true
-            listModelObj.clear()
-            listModelObj.append({ key: "ALL" })
-            var models = typeof controlView !== "undefined" && controlView ? controlView.get3DModelList() : null
-            for (var i = 0; models && i < models.count; ++i) {
-                var row = models.get(i)
-                if ((row.type === "Joint" || row.type === "Hand") && (type === "All" || row.type === type))
-                    listModelObj.append({ key: String(row.name) })
-            }
-            // The object picked before stays picked while the command still offers it.
-            var index = 0
-            for (var j = 0; j < listModelObj.count; ++j) {
-                if (listModelObj.get(j).key === keep) {
-                    index = j
-                    break
-                }
-            }
-            objBox.currentIndex = -1
-            objBox.currentIndex = index
+            listModelObj.sourceModel = models
+            listModelObj.objectType = commandType(cmd)
+            showPickedObject()
             rebuilding = wasRebuilding
-            updateUsrCmd()
+            if (listModelObj.keyAt(objBox.currentIndex) !== before)
+                updateUsrCmd()
+        }
+        function showPickedObject() {
+            if (objBox.currentIndex === listModelObj.currentIndex)
+                return
+            objBox.currentIndex = -1
+            objBox.currentIndex = listModelObj.currentIndex
         }
 
         function rebuildSubCmdList() {
@@ -217,7 +212,10 @@ Rectangle {
         }
 
         ListModel { id: cmdNameListModel }
-        ListModel { id: listModelObj }
+        MmlObjectListModel {
+            id: listModelObj
+            onCurrentIndexChanged: rectCmdView.showPickedObject()
+        }
         ListModel { id: subCmdEnumListModel }
         ListModel { id: paraNameList }
 
@@ -306,7 +304,11 @@ Rectangle {
                         objectName: "objBox"
                         title: "Object"
                         model: listModelObj
-                        onCurrentIndexChanged: rectCmdView.updateUsrCmd()
+                        onCurrentIndexChanged: {
+                            if (currentIndex >= 0)
+                                listModelObj.currentIndex = currentIndex
+                            rectCmdView.updateUsrCmd()
+                        }
                     }
                     CmdComboBox {
                         id: subCmdBox

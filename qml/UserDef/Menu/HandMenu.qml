@@ -4,9 +4,10 @@ import "../../dialogs/hand"
 import "../../js/PromptDialog.js" as PromptDialog
 import "../../js/GlobalFunction.js" as GF
 
-// A placed hand in control mode: owns its controller in the facade, holds the hand's own settings
-// dialog and connects the hand over RS-485, here or through a remote agent. The record is the
-// loader delegate's `model`.
+// A placed hand in control mode: owns its controller in the facade, keeps the hand's RS-485 and
+// remote-target settings and connects the hand over RS-485, here or through a remote agent. The
+// settings dialog and the context menu are made when first opened and show these settings. The
+// record is the loader delegate's `model`.
 Item {
     id: handMenuId
 
@@ -16,8 +17,22 @@ Item {
     // A local connect that the facade took, waiting for the hand to answer on its port.
     property bool linkPending: false
     property int linkWaitMs: 3000
-    readonly property alias operateMenu: handOperateMenu
-    readonly property alias settingsDialog: dialogCommu
+    // The settings the hand's own settings dialog shows and edits.
+    property string rs485PortName: ""
+    property int rs485BaudRate: 0
+    property int rs485DataBit: 0
+    property int rs485StopBit: 0
+    property bool rs485CheckBit: false
+    // A remote target is chosen: the hand connects through the agent.
+    property bool udp_mode: false
+    property string remote_target: ""
+    property string remote_target_ip: ""
+    property string remote_local_ip: ""
+    property int remote_target_port: 0
+    property int remote_local_port: 0
+    // Made when first opened (null until then): the context menu and the settings dialog.
+    property var operateMenu: null
+    property var settingsDialog: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
 
@@ -31,18 +46,42 @@ Item {
         return id
     }
 
-    function popUp() { handOperateMenu.popup() }
+    function ensureOperateMenu() {
+        if (!operateMenu)
+            operateMenu = operateMenuComponent.createObject(handMenuId)
+        return operateMenu
+    }
+    function ensureSettingsDialog() {
+        if (!settingsDialog) {
+            settingsDialog = settingsDialogComponent.createObject(handMenuId)
+            showSettings(settingsDialog)
+        }
+        return settingsDialog
+    }
+    function openSettings() { ensureSettingsDialog().open() }
+
+    function popUp() { ensureOperateMenu().popup() }
+
+    readonly property var serialFields: ["rs485PortName", "rs485BaudRate", "rs485DataBit", "rs485StopBit",
+                                         "rs485CheckBit"]
+    readonly property var remoteFields: ["udp_mode", "remote_target", "remote_target_ip", "remote_local_ip",
+                                         "remote_target_port", "remote_local_port"]
+    // The settings into the dialog, so it opens with them.
+    function showSettings(dialog) {
+        serialFields.concat(remoteFields).forEach(function (f) { dialog[f] = handMenuId[f] })
+    }
 
     function setCommuPara(portName, baudRate, dataBit, stopBit, checkBit) {
-        dialogCommu.rs485PortName = portName
-        dialogCommu.rs485BaudRate = baudRate
-        dialogCommu.rs485DataBit = dataBit
-        dialogCommu.rs485StopBit = stopBit
-        dialogCommu.rs485CheckBit = checkBit
+        rs485PortName = portName
+        rs485BaudRate = baudRate
+        rs485DataBit = dataBit
+        rs485StopBit = stopBit
+        rs485CheckBit = checkBit
+        if (settingsDialog)
+            serialFields.forEach(function (f) { settingsDialog[f] = handMenuId[f] })
     }
     function getCommuPara() {
-        return [dialogCommu.rs485PortName, dialogCommu.rs485BaudRate, dialogCommu.rs485DataBit,
-                dialogCommu.rs485StopBit, dialogCommu.rs485CheckBit]
+        return [rs485PortName, rs485BaudRate, rs485DataBit, rs485StopBit, rs485CheckBit]
     }
     function getConnectState() { return isConnected }
     function setLinkState(s) { linkState = s }
@@ -51,20 +90,26 @@ Item {
     // The remote mode follows the record: a hand loaded with a remote target connects through it
     // from the first connect, and a dialog closed without "设置" leaves the record's choice.
     function syncRemoteFromRecord() {
-        dialogCommu.remote_target = String(model.remote_target || "")
-        dialogCommu.remote_target_ip = String(model.remote_target_ip || "")
-        dialogCommu.remote_local_ip = String(model.remote_local_ip || "")
-        dialogCommu.remote_target_port = model.remote_target_port || 0
-        dialogCommu.remote_local_port = model.remote_local_port || 0
-        dialogCommu.udp_mode = dialogCommu.remote_target !== ""
+        remote_target = String(model.remote_target || "")
+        remote_target_ip = String(model.remote_target_ip || "")
+        remote_local_ip = String(model.remote_local_ip || "")
+        remote_target_port = model.remote_target_port || 0
+        remote_local_port = model.remote_local_port || 0
+        udp_mode = remote_target !== ""
+        if (settingsDialog)
+            remoteFields.forEach(function (f) { settingsDialog[f] = handMenuId[f] })
     }
 
+    // "设置" in the dialog: what it shows becomes the hand's settings and goes into the record.
     function applySettings() {
+        var dialog = settingsDialog
         // Read before closing: closing without "设置" puts the record's remote choice back.
+        setCommuPara(dialog.rs485PortName, dialog.rs485BaudRate, dialog.rs485DataBit, dialog.rs485StopBit,
+                     dialog.rs485CheckBit)
         var p = getCommuPara()
-        var remote = [dialogCommu.remote_target, dialogCommu.remote_target_ip, dialogCommu.remote_local_ip,
-                      dialogCommu.remote_target_port, dialogCommu.remote_local_port]
-        dialogCommu.close()
+        var remote = [dialog.remote_target, dialog.remote_target_ip, dialog.remote_local_ip,
+                      dialog.remote_target_port, dialog.remote_local_port]
+        dialog.close()
         model.rs485PortName = p[0]
         model.rs485BaudRate = p[1]
         model.rs485DataBit = p[2]
@@ -85,7 +130,7 @@ Item {
     function connectDevice() {
         linkState = false
         var rtn
-        if (dialogCommu.udp_mode) {
+        if (udp_mode) {
             rtn = CompositeSys.connectTargetHand(model.remote_local_ip, model.remote_target_ip,
                                                  model.remote_target_port, model.remote_local_port, ctrlId,
                                                  model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
@@ -169,39 +214,43 @@ Item {
         }
     }
 
-    DialogSearchHand {
-        id: dialogCommu
-        objectName: "handCommuDialog"
-        isSettingDialog: true
-        onSettingClicked: handMenuId.applySettings()
-        onClosed: handMenuId.syncRemoteFromRecord()
+    Component {
+        id: settingsDialogComponent
+        DialogSearchHand {
+            objectName: "handCommuDialog"
+            isSettingDialog: true
+            onSettingClicked: handMenuId.applySettings()
+            onClosed: handMenuId.syncRemoteFromRecord()
+        }
     }
 
-    MenuBasic {
-        id: handOperateMenu
-        objectName: "handOperateMenu"
-        width: 140
+    Component {
+        id: operateMenuComponent
+        MenuBasic {
+            objectName: "handOperateMenu"
+            width: 140
 
-        MenuItemBasic {
-            objectName: "itemCommuSettings"
-            text: qsTr("设置通信参数")
-            enabled: !handMenuId.isConnected && !handMenuId.linkPending
-            iconSource: handMenuId.icon("comSettings.png", enabled)
-            onTriggered: dialogCommu.open()
-        }
-        MenuItemBasic {
-            objectName: "itemConnect"
-            text: qsTr("连接")
-            enabled: !handMenuId.isConnected && !handMenuId.linkPending
-            iconSource: handMenuId.icon("connect.png", enabled)
-            onTriggered: handMenuId.connectDevice()
-        }
-        MenuItemBasic {
-            objectName: "itemDisconnect"
-            text: qsTr("断开")
-            enabled: handMenuId.isConnected || handMenuId.linkPending
-            iconSource: handMenuId.icon("disconnect.png", enabled)
-            onTriggered: handMenuId.disConnDevice()
+            MenuItemBasic {
+                objectName: "itemCommuSettings"
+                text: qsTr("设置通信参数")
+                enabled: !handMenuId.isConnected && !handMenuId.linkPending
+                iconSource: handMenuId.icon("comSettings.png", enabled)
+                onTriggered: handMenuId.openSettings()
+            }
+            MenuItemBasic {
+                objectName: "itemConnect"
+                text: qsTr("连接")
+                enabled: !handMenuId.isConnected && !handMenuId.linkPending
+                iconSource: handMenuId.icon("connect.png", enabled)
+                onTriggered: handMenuId.connectDevice()
+            }
+            MenuItemBasic {
+                objectName: "itemDisconnect"
+                text: qsTr("断开")
+                enabled: handMenuId.isConnected || handMenuId.linkPending
+                iconSource: handMenuId.icon("disconnect.png", enabled)
+                onTriggered: handMenuId.disConnDevice()
+            }
         }
     }
 }

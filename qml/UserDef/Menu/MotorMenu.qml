@@ -21,10 +21,12 @@ Item {
     readonly property int pageMargin: 12
     // How long a freshly connected joint may take to report before the user is told it is silent.
     property int silenceMs: 4000
-    // The menu entries, for the callers that trigger them by name (the scene menu and the tests).
-    readonly property alias operateMenu: motorOperateMenu
-    readonly property alias alarmDialog: dialogAlarm
-    readonly property alias limitQuestion: dialog_message
+    // What only the open menu shows is made when it is first wanted, not with every placed joint:
+    // the context menu with its entries and submenus, the error dialog and the limit question.
+    // Null until then; `ensureOperateMenu()` and its kin make them.
+    property var operateMenu: null
+    property var alarmDialog: null
+    property var limitQuestion: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
 
@@ -80,7 +82,23 @@ Item {
             jointRptData.encoderNum = model.encoderNum
     }
 
-    function popUp() { motorOperateMenu.popup() }
+    function ensureOperateMenu() {
+        if (!operateMenu)
+            operateMenu = operateMenuComponent.createObject(jointMenuId)
+        return operateMenu
+    }
+    function ensureAlarmDialog() {
+        if (!alarmDialog)
+            alarmDialog = alarmDialogComponent.createObject(jointMenuId)
+        return alarmDialog
+    }
+    function ensureLimitQuestion() {
+        if (!limitQuestion)
+            limitQuestion = limitQuestionComponent.createObject(jointMenuId)
+        return limitQuestion
+    }
+
+    function popUp() { ensureOperateMenu().popup() }
     // The entry `menu` shows for its submenu `sub` (untyped: the delegate makes it).
     function entryOf(menu, sub) {
         for (var i = 0; i < menu.count; ++i) {
@@ -105,7 +123,9 @@ Item {
                                             model.baudRate, model.appId)
         if (rtn === 0) {
             isConnected = true
-            dialogAlarm.isNoShowError = false
+            // Error pop-ups are shown again; a dialog not made yet has never been told otherwise.
+            if (alarmDialog)
+                alarmDialog.isNoShowError = false
             expectAnswer()
         } else {
             // The code tells a busy adapter from a missing one or a refused remote link.
@@ -226,19 +246,21 @@ Item {
     }
 
     function noticeAlarm(startTime, errorTime, errors) {
-        dialogAlarm.updateError(errors)
-        if (!dialogAlarm.visible && !dialogAlarm.isNoShowError) {
-            dialogAlarm.updateTime(startTime, errorTime)
-            dialogAlarm.open()
+        var dialog = ensureAlarmDialog()
+        dialog.updateError(errors)
+        if (!dialog.visible && !dialog.isNoShowError) {
+            dialog.updateTime(startTime, errorTime)
+            dialog.open()
         }
     }
 
     function getCurrentAngleAndName() {
         var d = jointRptData
         if (d.curAngle > d.maxAngle || d.curAngle < d.minAngle) {
-            dialog_message.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
-                                                          : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
-            dialog_message.open()
+            var question = ensureLimitQuestion()
+            question.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
+                                                    : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
+            question.open()
         }
         return { "name": name(), "angle": d.curAngle }
     }
@@ -340,205 +362,214 @@ Item {
         }
     }
 
-    DialogMotorErrorInfo {
-        id: dialogAlarm
-        compositeSysCtrl: jointMenuId.ctrlId
-        closeAllBtnVisible: true
-        Connections {
-            target: typeof controlView !== "undefined" ? controlView : null
-            ignoreUnknownSignals: true
-            function onSigCloseAllErrorDialogs() { dialogAlarm.close() }
+    Component {
+        id: alarmDialogComponent
+        DialogMotorErrorInfo {
+            id: dialogAlarm
+            compositeSysCtrl: jointMenuId.ctrlId
+            closeAllBtnVisible: true
+            Connections {
+                target: typeof controlView !== "undefined" ? controlView : null
+                ignoreUnknownSignals: true
+                function onSigCloseAllErrorDialogs() { dialogAlarm.close() }
+            }
         }
     }
 
-    Dialog {
-        id: dialog_message
-        objectName: "jointLimitQuestion"
-        property string text: ""
-        title: CompositeSys.getName(jointMenuId.ctrlId)
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
-        onAccepted: {
-            var d = jointRptData
-            if (d.curAngle > d.maxAngle)
-                CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MAX_ANGLE": d.curAngle + 1 })
-            else if (d.curAngle < d.minAngle)
-                CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MIN_ANGLE": d.curAngle - 1 })
+    Component {
+        id: limitQuestionComponent
+        Dialog {
+            id: dialog_message
+            objectName: "jointLimitQuestion"
+            property string text: ""
+            title: CompositeSys.getName(jointMenuId.ctrlId)
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            standardButtons: Dialog.Ok | Dialog.Cancel
+            contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
+            onAccepted: {
+                var d = jointRptData
+                if (d.curAngle > d.maxAngle)
+                    CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MAX_ANGLE": d.curAngle + 1 })
+                else if (d.curAngle < d.minAngle)
+                    CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MIN_ANGLE": d.curAngle - 1 })
+            }
         }
     }
 
-    MenuBasic {
-        id: motorOperateMenu
-        objectName: "motorOperateMenu"
-        font.pixelSize: 12
-        width: 160
-
-        MenuItemBasic {
-            objectName: "itemCommuSettings"
-            text: qsTr("设置通信参数")
-            enabled: !jointMenuId.isConnected
-            iconSource: jointMenuId.icon("comSettings.png", enabled)
-            onTriggered: jointMenuId.openCommuSettings()
-        }
-        MenuItemBasic {
-            objectName: "itemConnect"
-            text: qsTr("连接")
-            enabled: !jointMenuId.isConnected
-            iconSource: jointMenuId.icon("connect.png", enabled)
-            onTriggered: jointMenuId.connectByType()
-        }
-        MenuItemBasic {
-            objectName: "itemDisconnect"
-            text: qsTr("断开")
-            enabled: jointMenuId.isConnected
-            iconSource: jointMenuId.icon("disconnect.png", enabled)
-            onTriggered: jointMenuId.disconnectByType()
-        }
-        MenuSeparator {}
-        MenuItemBasic {
-            objectName: "itemWave"
-            text: qsTr("波形展示")
-            enabled: jointMenuId.isConnected
-            iconSource: jointMenuId.icon("wave.png", enabled)
-            onTriggered: PromptDialog.openChartView(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
-        }
-        MenuItemBasic {
-            objectName: "itemMotorParameter"
-            text: qsTr("电机参数设置")
-            enabled: jointMenuId.isConnected
-            iconSource: jointMenuId.icon("motorPara.png", enabled)
-            onTriggered: jointMenuId.openMotorParameter()
-        }
-        MenuItemBasic {
-            objectName: "itemWorkMode"
-            text: qsTr("工作模式")
-            enabled: jointMenuId.isConnected
-            iconSource: jointMenuId.icon("workMode.png", enabled)
-            onTriggered: jointMenuId.place(PromptDialog.openMotorWorkMode(mainWindow, jointMenuId.ctrlId,
-                                                                          model.canType, jointMenuId.name()))
-        }
-        MenuItemBasic {
-            objectName: "itemMotion"
-            text: qsTr("设置关节运动参数")
-            enabled: jointMenuId.isConnected
-            iconSource: jointMenuId.icon("motionParameters.png", enabled)
-            onTriggered: jointMenuId.openMotionWindow()
-        }
+    Component {
+        id: operateMenuComponent
         MenuBasic {
-            id: menuDebug
-            objectName: "menuDebug"
-            title: qsTr("调测")
-            width: 160
-            enabled: jointMenuId.isConnected
-
-            MenuItemBasic {
-                objectName: "itemSetZero"
-                text: qsTr("设置零位")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + "zeroPosition.png"
-                onTriggered: jointMenuId.setAngleAsZero(0)
-            }
-            MenuItemBasic {
-                objectName: "itemDev3Calib"
-                text: qsTr("DEV3编码器标定")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("eleAngle.png", enabled)
-                // Motor id 0: an offset from the joint's own CAN id, which the connection already holds.
-                onTriggered: jointMenuId.place(PromptDialog.openMotorDev3EncoderCalib(
-                                                   mainWindow, jointMenuId.ctrlId, model.canType,
-                                                   jointMenuId.name(), 0))
-            }
-            MenuItemBasic {
-                objectName: "itemPtTest"
-                text: qsTr("力位混合测试")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + (enabled ? "ptmode.png" : "ptmodeDisable.png")
-                onTriggered: jointMenuId.place(PromptDialog.openPtTestMode(mainWindow, jointMenuId.ctrlId,
-                                                                           model.canType, jointMenuId.name()))
-            }
-            MenuItemBasic {
-                objectName: "itemPiecewisePid"
-                text: qsTr("分段式PID")
-                enabled: jointMenuId.isConnected && model.canType === 0
-                iconSource: jointMenuId.menuImg + "segmentedPID.png"
-                onTriggered: PromptDialog.openPiecewisePID(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
-            }
-            MenuItemBasic {
-                objectName: "itemVersionCompare"
-                text: qsTr("版本一致性校验")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + (enabled ? "versionCompare.png" : "versionCompareDisable.png")
-                onTriggered: jointMenuId.place(PromptDialog.openVersionCompare(mainWindow, jointMenuId.ctrlId,
-                                                                               model.canType, jointMenuId.name()))
-            }
-            MenuItemBasic {
-                objectName: "itemResponseTime"
-                text: qsTr("响应时间测试")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + "rspTime.png"
-                onTriggered: jointMenuId.openResponseTime()
-            }
-            MenuItemBasic {
-                objectName: "itemElectricalAngle"
-                text: qsTr("电角度对齐")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + "eleAngle.png"
-                onTriggered: PromptDialog.openMotorElectricalAngleAlignment(mainWindow, jointMenuId.ctrlId,
-                                                                           model.canType, jointMenuId.name())
-            }
-            MenuItemBasic {
-                objectName: "itemQualityTest"
-                text: qsTr("质量检测自动化")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + "zhiLiangJianCeZiDongHua.png"
-                onTriggered: jointMenuId.openQualityTest()
-            }
-        }
-        MenuSeparator {}
-        MenuBasic {
-            id: menuFirmware
-            objectName: "menuFirmware"
-            title: qsTr("固件升级")
+            id: motorOperateMenu
+            objectName: "motorOperateMenu"
+            font.pixelSize: 12
             width: 160
 
             MenuItemBasic {
-                objectName: "itemStLink"
-                text: qsTr("固件STLink烧录")
+                objectName: "itemCommuSettings"
+                text: qsTr("设置通信参数")
                 enabled: !jointMenuId.isConnected
-                iconSource: jointMenuId.menuImg + "STLink.png"
-                onTriggered: dialogStLinkProg.open()
+                iconSource: jointMenuId.icon("comSettings.png", enabled)
+                onTriggered: jointMenuId.openCommuSettings()
             }
             MenuItemBasic {
-                objectName: "itemFirmwareDownload"
-                text: qsTr("固件在线升级")
+                objectName: "itemConnect"
+                text: qsTr("连接")
+                enabled: !jointMenuId.isConnected
+                iconSource: jointMenuId.icon("connect.png", enabled)
+                onTriggered: jointMenuId.connectByType()
+            }
+            MenuItemBasic {
+                objectName: "itemDisconnect"
+                text: qsTr("断开")
                 enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("onlineUpgrade.png", enabled)
-                onTriggered: jointMenuId.openFirmwareDownload()
+                iconSource: jointMenuId.icon("disconnect.png", enabled)
+                onTriggered: jointMenuId.disconnectByType()
+            }
+            MenuSeparator {}
+            MenuItemBasic {
+                objectName: "itemWave"
+                text: qsTr("波形展示")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("wave.png", enabled)
+                onTriggered: PromptDialog.openChartView(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
             }
             MenuItemBasic {
-                objectName: "itemFirmwareEncrypt"
-                text: qsTr("固件文件加密")
-                iconSource: jointMenuId.menuImg + "fileEncryption.png"
-                onTriggered: dialogFirmwareEncrypt.open()
+                objectName: "itemMotorParameter"
+                text: qsTr("电机参数设置")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("motorPara.png", enabled)
+                onTriggered: jointMenuId.openMotorParameter()
             }
-        }
+            MenuItemBasic {
+                objectName: "itemWorkMode"
+                text: qsTr("工作模式")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("workMode.png", enabled)
+                onTriggered: jointMenuId.place(PromptDialog.openMotorWorkMode(mainWindow, jointMenuId.ctrlId,
+                                                                              model.canType, jointMenuId.name()))
+            }
+            MenuItemBasic {
+                objectName: "itemMotion"
+                text: qsTr("设置关节运动参数")
+                enabled: jointMenuId.isConnected
+                iconSource: jointMenuId.icon("motionParameters.png", enabled)
+                onTriggered: jointMenuId.openMotionWindow()
+            }
+            MenuBasic {
+                id: menuDebug
+                objectName: "menuDebug"
+                title: qsTr("调测")
+                width: 160
+                enabled: jointMenuId.isConnected
 
-        // The entries that open the two submenus are made by the delegate: they get their icon and
-        // enabled state here.
-        Component.onCompleted: {
-            var debugEntry = jointMenuId.entryOf(motorOperateMenu, menuDebug)
-            if (debugEntry) {
-                debugEntry.enabled = Qt.binding(function () { return jointMenuId.isConnected })
-                debugEntry.iconSource = Qt.binding(function () {
-                    return jointMenuId.icon("debug.png", jointMenuId.isConnected)
-                })
+                MenuItemBasic {
+                    objectName: "itemSetZero"
+                    text: qsTr("设置零位")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + "zeroPosition.png"
+                    onTriggered: jointMenuId.setAngleAsZero(0)
+                }
+                MenuItemBasic {
+                    objectName: "itemDev3Calib"
+                    text: qsTr("DEV3编码器标定")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.icon("eleAngle.png", enabled)
+                    // Motor id 0: an offset from the joint's own CAN id, which the connection already holds.
+                    onTriggered: jointMenuId.place(PromptDialog.openMotorDev3EncoderCalib(
+                                                       mainWindow, jointMenuId.ctrlId, model.canType,
+                                                       jointMenuId.name(), 0))
+                }
+                MenuItemBasic {
+                    objectName: "itemPtTest"
+                    text: qsTr("力位混合测试")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + (enabled ? "ptmode.png" : "ptmodeDisable.png")
+                    onTriggered: jointMenuId.place(PromptDialog.openPtTestMode(mainWindow, jointMenuId.ctrlId,
+                                                                               model.canType, jointMenuId.name()))
+                }
+                MenuItemBasic {
+                    objectName: "itemPiecewisePid"
+                    text: qsTr("分段式PID")
+                    enabled: jointMenuId.isConnected && model.canType === 0
+                    iconSource: jointMenuId.menuImg + "segmentedPID.png"
+                    onTriggered: PromptDialog.openPiecewisePID(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
+                }
+                MenuItemBasic {
+                    objectName: "itemVersionCompare"
+                    text: qsTr("版本一致性校验")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + (enabled ? "versionCompare.png" : "versionCompareDisable.png")
+                    onTriggered: jointMenuId.place(PromptDialog.openVersionCompare(mainWindow, jointMenuId.ctrlId,
+                                                                                   model.canType, jointMenuId.name()))
+                }
+                MenuItemBasic {
+                    objectName: "itemResponseTime"
+                    text: qsTr("响应时间测试")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + "rspTime.png"
+                    onTriggered: jointMenuId.openResponseTime()
+                }
+                MenuItemBasic {
+                    objectName: "itemElectricalAngle"
+                    text: qsTr("电角度对齐")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + "eleAngle.png"
+                    onTriggered: PromptDialog.openMotorElectricalAngleAlignment(mainWindow, jointMenuId.ctrlId,
+                                                                               model.canType, jointMenuId.name())
+                }
+                MenuItemBasic {
+                    objectName: "itemQualityTest"
+                    text: qsTr("质量检测自动化")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + "zhiLiangJianCeZiDongHua.png"
+                    onTriggered: jointMenuId.openQualityTest()
+                }
             }
-            var firmwareEntry = jointMenuId.entryOf(motorOperateMenu, menuFirmware)
-            if (firmwareEntry)
-                firmwareEntry.iconSource = jointMenuId.menuImg + "firmwareUpgrade.png"
+            MenuSeparator {}
+            MenuBasic {
+                id: menuFirmware
+                objectName: "menuFirmware"
+                title: qsTr("固件升级")
+                width: 160
+
+                MenuItemBasic {
+                    objectName: "itemStLink"
+                    text: qsTr("固件STLink烧录")
+                    enabled: !jointMenuId.isConnected
+                    iconSource: jointMenuId.menuImg + "STLink.png"
+                    onTriggered: dialogStLinkProg.open()
+                }
+                MenuItemBasic {
+                    objectName: "itemFirmwareDownload"
+                    text: qsTr("固件在线升级")
+                    enabled: jointMenuId.isConnected
+                    iconSource: jointMenuId.icon("onlineUpgrade.png", enabled)
+                    onTriggered: jointMenuId.openFirmwareDownload()
+                }
+                MenuItemBasic {
+                    objectName: "itemFirmwareEncrypt"
+                    text: qsTr("固件文件加密")
+                    iconSource: jointMenuId.menuImg + "fileEncryption.png"
+                    onTriggered: dialogFirmwareEncrypt.open()
+                }
+            }
+
+            // The entries that open the two submenus are made by the delegate: they get their icon and
+            // enabled state here.
+            Component.onCompleted: {
+                var debugEntry = jointMenuId.entryOf(motorOperateMenu, menuDebug)
+                if (debugEntry) {
+                    debugEntry.enabled = Qt.binding(function () { return jointMenuId.isConnected })
+                    debugEntry.iconSource = Qt.binding(function () {
+                        return jointMenuId.icon("debug.png", jointMenuId.isConnected)
+                    })
+                }
+                var firmwareEntry = jointMenuId.entryOf(motorOperateMenu, menuFirmware)
+                if (firmwareEntry)
+                    firmwareEntry.iconSource = jointMenuId.menuImg + "firmwareUpgrade.png"
+            }
         }
     }
 }

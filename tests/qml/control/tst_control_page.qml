@@ -176,9 +176,9 @@ Item {
             compare(j3.connectDevice(), 0)
             tryCompare(labelOf(j3), "labelColor", Qt.color("green"), 5000)
             // Menu, the submenu entry to open (or none) and where the menu pops up.
-            var shots = [["joint_debug", j3.operateMenu, "menuDebug", 560, 160],
-                         ["joint_firmware", j4.operateMenu, "menuFirmware", 560, 160],
-                         ["hand", h.operateMenu, "", 560, 160],
+            var shots = [["joint_debug", j3.ensureOperateMenu(), "menuDebug", 560, 160],
+                         ["joint_firmware", j4.ensureOperateMenu(), "menuFirmware", 560, 160],
+                         ["hand", h.ensureOperateMenu(), "", 560, 160],
                          ["scene_humanoid", sceneMenu, "menuHumanoid", 420, 120],
                          ["scene_remote", sceneMenu, "menuRemote", 420, 120]]
             var themes = [["dark", 0], ["light", 1]]
@@ -249,7 +249,7 @@ Item {
                 verify(joint.isConnected)
             }
             var owner = { joint: joint, hand: h, scene: sceneMenu }[data.menu]
-            var entries = data.menu === "scene" ? sceneMenu : owner.operateMenu
+            var entries = data.menu === "scene" ? sceneMenu : owner.ensureOperateMenu()
             var e = S.entry(entries, data.entry)
             verify(e !== null, data.entry)
             verify(e.enabled, "the entry can be chosen")

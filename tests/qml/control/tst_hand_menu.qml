@@ -47,11 +47,11 @@ Item {
             compare(m.connectDevice(), 0)
             verify(!m.isConnected, "not before the hand answered")
             verify(m.linkPending)
-            verify(S.entry(m.operateMenu, "itemDisconnect").enabled, "a pending connect can be given up")
+            verify(S.entry(m.ensureOperateMenu(), "itemDisconnect").enabled, "a pending connect can be given up")
             tryVerify(function () { return m.isConnected }, 5000)
             verify(!m.linkPending)
-            compare(S.entry(m.operateMenu, "itemConnect").enabled, false)
-            compare(S.entry(m.operateMenu, "itemCommuSettings").enabled, false)
+            compare(S.entry(m.ensureOperateMenu(), "itemConnect").enabled, false)
+            compare(S.entry(m.ensureOperateMenu(), "itemCommuSettings").enabled, false)
         }
 
         function test_connect_failures_are_shown_data() {
@@ -69,7 +69,7 @@ Item {
             verify(lastPrompt().indexOf("设备连接失败！") === 0, lastPrompt())
             verify(!m.isConnected)
             verify(!m.linkPending)
-            verify(S.entry(m.operateMenu, "itemConnect").enabled, "may be tried again")
+            verify(S.entry(m.ensureOperateMenu(), "itemConnect").enabled, "may be tried again")
             verify(m.ctrlId >= 0)
             compare(CompositeSys.getName(m.ctrlId), "Hand0")
             if (!data.answering)
@@ -83,14 +83,18 @@ Item {
                                         targetPort: 1, localPort: 0 })
             var m = hand({ remote_target: "pc2", remote_target_ip: "127.0.0.1", remote_local_ip: "127.0.0.1",
                            remote_target_port: 1, remote_local_port: 0 })
-            verify(m.settingsDialog.udp_mode, "a record loaded with a remote target connects through it")
-            compare(m.settingsDialog.remote_target_ip, "127.0.0.1")
+            verify(m.udp_mode, "a record loaded with a remote target connects through it")
+            compare(m.remote_target_ip, "127.0.0.1")
             m.connectDevice()
             verify(!m.linkPending, "never waits on a local port")
-            m.settingsDialog.open()
-            m.settingsDialog.udp_mode = false   // the user picks the empty row, then closes without 设置
-            m.settingsDialog.close()
-            tryVerify(function () { return m.settingsDialog.udp_mode }, 1000, "the record's choice comes back")
+            m.openSettings()
+            var d = m.settingsDialog
+            verify(d.udp_mode, "the dialog opens with the hand's remote choice")
+            compare(d.remote_target_ip, "127.0.0.1")
+            d.udp_mode = false   // the user picks the empty row, then closes without 设置
+            d.close()
+            tryVerify(function () { return d.udp_mode }, 1000, "the record's choice comes back")
+            verify(m.udp_mode)
         }
 
         function test_applying_settings_writes_the_record() {
@@ -98,8 +102,10 @@ Item {
                            remote_target_port: 7000, remote_local_port: 7001 })
             m.setCommuPara(ControlProbe.handPort, 57600, 7, 2, true)
             compare(m.getCommuPara(), [ControlProbe.handPort, 57600, 7, 2, true])
+            m.openSettings()
             var d = m.settingsDialog
-            d.open()
+            compare([d.rs485PortName, d.rs485BaudRate, d.rs485DataBit, d.rs485StopBit, d.rs485CheckBit],
+                    [ControlProbe.handPort, 57600, 7, 2, true], "the dialog opens with the hand's settings")
             d.remote_target = ""
             d.remote_target_ip = ""
             d.remote_local_ip = ""
@@ -113,14 +119,14 @@ Item {
             compare([r.remote_target, r.remote_target_ip, r.remote_local_ip, r.remote_target_port, r.remote_local_port],
                      ["", "", "", 0, 0], "the empty row clears the remote fields")
             tryVerify(function () { return !d.visible })
-            verify(!d.udp_mode, "and the hand connects locally from now on")
+            verify(!d.udp_mode && !m.udp_mode, "and the hand connects locally from now on")
         }
 
         function test_disconnect_replaces_the_controller() {
             var m = hand({})
             m.connectDevice()
             tryVerify(function () { return m.isConnected }, 5000)
-            S.entry(m.operateMenu, "itemDisconnect").triggered()
+            S.entry(m.ensureOperateMenu(), "itemDisconnect").triggered()
             verify(!m.isConnected)
             compare(CompositeSys.getName(m.ctrlId), "Hand0")
             compare(host.view.labelStates[m.ctrlId], false)

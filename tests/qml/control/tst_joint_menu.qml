@@ -78,11 +78,11 @@ Item {
             var m = data.connect ? connected({ canType: data.canType === 0 ? 0 : 4 }) : joint({ canType: data.canType })
             host.list.setProperty(0, "canType", data.canType)
             allEntries.forEach(function (name) {
-                var e = S.entry(m.operateMenu, name)
+                var e = S.entry(m.ensureOperateMenu(), name)
                 verify(e !== null, name + " exists")
                 compare(e.enabled, data.enabled.indexOf(name) >= 0, name)
             })
-            compare(S.entry(m.operateMenu, "itemConnect").iconSource.indexOf("connectD.png") >= 0, data.connect,
+            compare(S.entry(m.ensureOperateMenu(), "itemConnect").iconSource.indexOf("connectD.png") >= 0, data.connect,
                     "a disabled entry shows the dimmed icon")
         }
 
@@ -107,7 +107,7 @@ Item {
             var m = connected({ canType: 0 })
             var marker = { name: "scene object" }
             m.obj3D = marker
-            S.entry(m.operateMenu, data.entry).triggered()
+            S.entry(m.ensureOperateMenu(), data.entry).triggered()
             var wins = S.windowsOf(ControlProbe, data.window, m.ctrlId)
             compare(wins.length, 1, data.window + " of the joint's controller")
             var w = wins[0]
@@ -130,29 +130,29 @@ Item {
         function test_the_shared_windows_get_the_joint() {
             var m = connected({ canType: 4 })
             host.list.setProperty(0, "connectType", 0)
-            S.entry(m.operateMenu, "itemMotion").triggered()
+            S.entry(m.ensureOperateMenu(), "itemMotion").triggered()
             compare(host.motion.ctrlId, m.ctrlId)
             verify(host.motion.visible, "the motion window opens on opened()")
             host.motion.close()
-            S.entry(m.operateMenu, "itemFirmwareDownload").triggered()
+            S.entry(m.ensureOperateMenu(), "itemFirmwareDownload").triggered()
             compare(host.firmwareDl.opens, 1)
             compare(host.firmwareDl.ctrlId, m.ctrlId)
             m.disConnDevice()
-            S.entry(m.operateMenu, "itemCommuSettings").triggered()
+            S.entry(m.ensureOperateMenu(), "itemCommuSettings").triggered()
             compare(host.commu.opens, 1)
             compare(host.commu.name, "Joint0")
-            S.entry(m.operateMenu, "itemStLink").triggered()
-            S.entry(m.operateMenu, "itemFirmwareEncrypt").triggered()
+            S.entry(m.ensureOperateMenu(), "itemStLink").triggered()
+            S.entry(m.ensureOperateMenu(), "itemFirmwareEncrypt").triggered()
             compare([host.stLink.opens, host.firmwareEncrypt.opens], [1, 1])
         }
 
         function test_ethercat_joint_opens_the_ethercat_parameter_window() {
             var m = joint({ connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000, encoderNum: 1 })
-            S.entry(m.operateMenu, "itemConnect").triggered()
+            S.entry(m.ensureOperateMenu(), "itemConnect").triggered()
             verify(m.isConnected, "the simulated drive behind the PCIe card")
             compare(host.list.get(0).encoderNum, 2, "EtherCAT joints count as two-encoder joints")
             compare(m.jointRptData.connectType, 1)
-            S.entry(m.operateMenu, "itemMotorParameter").triggered()
+            S.entry(m.ensureOperateMenu(), "itemMotorParameter").triggered()
             compare(S.windowsOf(ControlProbe, "DialogMotorECATParameter", m.ctrlId).length, 1)
             compare(S.windowsOf(ControlProbe, "WinParameter", m.ctrlId).length, 0)
         }
@@ -166,22 +166,22 @@ Item {
             verify(/状态码 -?\d+/.test(t.text), "with the status code: " + t.text)
             compare([t.isWarn, t.time], [true, 3000])
             compare(host.view.labelStates[m.ctrlId], false)
-            verify(S.entry(m.operateMenu, "itemConnect").enabled, "may be connected again")
+            verify(S.entry(m.ensureOperateMenu(), "itemConnect").enabled, "may be connected again")
         }
 
         function test_disconnect_replaces_the_controller() {
             var m = connected({})
             compare(host.view.labelStates[m.ctrlId], true)
             m.jointRptData.curAngle = 12.5
-            S.entry(m.operateMenu, "itemWave").triggered()
-            S.entry(m.operateMenu, "itemDisconnect").triggered()
+            S.entry(m.ensureOperateMenu(), "itemWave").triggered()
+            S.entry(m.ensureOperateMenu(), "itemDisconnect").triggered()
             verify(!m.isConnected)
             verify(m.ctrlId >= 0)
             compare(CompositeSys.getName(m.ctrlId), "Joint0", "the fresh controller carries the record's name")
             compare(CompositeSys.getCtrlId("Joint0"), m.ctrlId)
             compare(host.view.labelStates[m.ctrlId], false)
             compare(m.jointRptData.curAngle, 12.5, "the last report stays")
-            verify(S.entry(m.operateMenu, "itemConnect").enabled)
+            verify(S.entry(m.ensureOperateMenu(), "itemConnect").enabled)
             compare(m.connectDevice(), 0, "and connects again")
         }
 
@@ -267,7 +267,7 @@ Item {
             var m = connected({})
             primeOffset(m, 3, 4096)
             compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET), 0)
-            S.entry(m.operateMenu, "itemSetZero").triggered()
+            S.entry(m.ensureOperateMenu(), "itemSetZero").triggered()
             tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000,
                       "offset written and saved")
             compare(host.view.zeroChecks, 0, "a CAN joint is zeroed without the angle check")

@@ -201,7 +201,7 @@ Item {
             compare(a.connectDevice(), 0)
             compare(b.connectDevice(), 0)
             var ids = [a.ctrlId, b.ctrlId]
-            S.entry(a.operateMenu, "itemMotorParameter").triggered()
+            S.entry(a.ensureOperateMenu(), "itemMotorParameter").triggered()
             compare(S.windowsOf(ControlProbe, "WinParameter", ids[0]).length, 1)
             verify(menu.exportAllParameters() !== "", "two joints to export")
             compare(CompositeSys.parameterExportCount(), 2)

@@ -278,7 +278,8 @@ Item {
 
             rec.nameField.value = "Wave"
             click(rec, "btnRecord")
-            verify(!j5.limitQuestion.visible && !j3.limitQuestion.visible, "no limit question for a pose within limits")
+            var asked = function (m) { return m.limitQuestion !== null && m.limitQuestion.visible }
+            verify(!asked(j5) && !asked(j3), "no limit question for a pose within limits")
             var names = []
             for (var r = 0; r < rec.actionModel.count; ++r)
                 names.push(rec.actionModel.get(r).name)

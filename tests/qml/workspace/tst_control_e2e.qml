@@ -66,8 +66,9 @@ Item {
 
             // An injected fault opens the joint's error dialog.
             SimJoints.raiseError(3, 0x1)
+            tryVerify(function () { return j.menu.alarmDialog !== null && j.menu.alarmDialog.visible }, 10000,
+                      "the error dialog opens")
             var alarm = j.menu.alarmDialog
-            tryVerify(function () { return alarm.visible }, 10000, "the error dialog opens")
             control.sigCloseAllErrorDialogs()
             tryVerify(function () { return !alarm.visible }, 2000)
 
@@ -99,6 +100,70 @@ Item {
             wait(1500)
             compare(j.label.labelColor, host.theme.rectTextColor, "no late link report of the old controller")
             compare(j.label.labelColor, host.theme.rectTextColor)
+        }
+
+        function entry(menu, name) {
+            for (var i = 0; i < menu.count; ++i) {
+                var e = menu.itemAt(i)
+                if (e && e.objectName === name)
+                    return e
+            }
+            return null
+        }
+        function rightClick(obj) {
+            var p = W.mousePoint(findChild(page, "modelView3D"), W.boxes(obj)[0])
+            mouseClick(findChild(control, "mouseMain"), p.x, p.y, Qt.RightButton)
+        }
+
+        // A loaded workspace makes each object's menu with its controller, while what only the open
+        // menu shows waits until it is first opened: its entries, the joint's error dialog and limit
+        // question, the hand's settings dialog. Then, as a user goes: a right-click on the joint
+        // opens its menu, "连接" connects the module, and the next opening offers the connected
+        // joint's entries and opens its tool window; the hand's menu opens its settings dialog.
+        function test_loaded_menus_make_what_they_show_when_first_opened() {
+            SimJoints.reset() // a module without a raised fault, whose error dialog would cover the scene
+            var path = appDir + "/menus-on-open.json"
+            WorkspaceProbe.writeFile(path,
+                '[{"type":"Joint","subtype":"KPL-WJ50-60","name":"J3","parentName":"originnode","x":-300,"y":0,"z":0,"rx":0,"ry":0,"rz":0,'
+                + '"connectType":0,"canType":4,"deviceIndex":0,"canIndex":0,"baudRate":1000,"appId":3},\n'
+                + '{"type":"Hand","subtype":"HandRight","name":"H0","parentName":"originnode","x":300,"y":0,"z":0,"rx":0,"ry":0,"rz":0,'
+                + '"rs485PortName":"zem-port-h0","rs485BaudRate":115200}]\n')
+            compare(findChild(page, "item_SaveLoad").itemLoad(path), 0)
+            var joint = control.menuAt(0)
+            var hand = control.menuAt(1)
+            compare(CompositeSys.getName(joint.ctrlId), "J3", "the joint's controller is made with its record")
+            compare(CompositeSys.getName(hand.ctrlId), "H0", "and the hand's")
+            compare(hand.getCommuPara()[0], "zem-port-h0", "the hand holds its record's port")
+            compare([joint.operateMenu, joint.alarmDialog, joint.limitQuestion, hand.operateMenu, hand.settingsDialog],
+                    [null, null, null, null, null], "nothing the open menus show is made yet")
+            waitForRendering(control)
+
+            rightClick(page.originPoint.get3dModelObj(0))
+            verify(joint.operateMenu !== null, "the right-click made the joint's menu")
+            var menu = joint.operateMenu
+            tryVerify(function () { return menu.opened }, 2000)
+            verify(!entry(menu, "itemWorkMode").enabled, "a joint not connected offers no work mode")
+            mouseClick(entry(menu, "itemConnect"))
+            tryVerify(function () { return joint.getConnectState() }, 5000, "the module is connected")
+            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", Qt.color("green"), 5000)
+            tryVerify(function () { return !menu.visible }, 2000)
+
+            rightClick(page.originPoint.get3dModelObj(0))
+            compare(joint.operateMenu, menu, "made once")
+            tryVerify(function () { return menu.opened }, 2000)
+            verify(!entry(menu, "itemConnect").enabled)
+            mouseClick(entry(menu, "itemMotion"))
+            tryVerify(function () { return control.dialogMotion.visible }, 3000, "the joint motion window opens")
+            compare(control.dialogMotion.ctrlId, joint.ctrlId)
+            control.dialogMotion.close()
+
+            rightClick(page.originPoint.get3dModelObj(1))
+            tryVerify(function () { return hand.operateMenu !== null && hand.operateMenu.opened }, 2000)
+            mouseClick(entry(hand.operateMenu, "itemCommuSettings"))
+            tryVerify(function () { return hand.settingsDialog !== null && hand.settingsDialog.visible }, 3000)
+            compare(hand.settingsDialog.rs485PortName, "zem-port-h0", "the dialog shows the hand's settings")
+            hand.settingsDialog.close()
+            joint.disConnDevice()
         }
 
         function test_ethercat_joint_connects_and_follows_its_angle() {

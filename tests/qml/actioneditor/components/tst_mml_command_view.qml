@@ -220,6 +220,31 @@ Item {
             compare(view.objBox.currentIndex, 2)
         }
 
+        // Objects placed one by one (a workspace loading) reach the picker row by row: each adds
+        // its own row, the list is never emptied and refilled, and the object picked stays picked
+        // when rows come before it.
+        function test_objectListFollowsTheWorkspaceRowByRow() {
+            var view = makePanel()
+            choose(view, "SET SUSPENDTIME", "BY_TIME")
+            chooseObject(view, "J2")
+            var counts = []
+            var spy = function () { counts.push(view.listModelObj.count) }
+            view.listModelObj.countChanged.connect(spy)
+            var placed = [{ type: "Joint", name: "J3" }, { type: "Link", name: "L2" }, { type: "Hand", name: "H2" }]
+            placed.forEach(function (row) {
+                controlView.models.append(row)
+                view.updateObjList() // as the control view does when the object's menu has loaded
+            })
+            controlView.models.insert(0, { type: "Joint", name: "J0" })
+            view.updateObjList()
+            view.listModelObj.countChanged.disconnect(spy)
+            controlView.models.remove(0)
+            compare(counts, [5, 6, 7], "one new row per joint or hand, never an emptied list")
+            compare(keys(view.listModelObj), ["ALL", "J1", "H1", "J2", "J3", "H2"])
+            compare(view.listModelObj.get(view.objBox.currentIndex).key, "J2")
+            verify(view.cmdShowArea.text.indexOf('OBJECT="J2"') >= 0, view.cmdShowArea.text)
+        }
+
         function test_emptyTextRunsNothing() {
             var view = makePanel()
             view.cmdShowArea.text = ""
