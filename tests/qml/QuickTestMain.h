@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QtQuickTest>
 
+#include "View3DTeardownGuard.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <string>
@@ -30,11 +32,14 @@ inline void keepGlDriverMappedForLeakCheck()
 } // namespace zem::test
 
 // The runners' main: the charts need a QApplication, and the test main uses the one that exists.
+// The View3D teardown guard is the application's, as in its main.
 #define ZEM_QUICK_TEST_MAIN(name, SetupType)                                                       \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         zem::test::keepGlDriverMappedForLeakCheck();                                               \
         QApplication app(argc, argv);                                                              \
+        View3DTeardownGuard view3dTeardownGuard;                                                   \
+        app.installEventFilter(&view3dTeardownGuard);                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         SetupType setup;                                                                           \
         return quick_test_main_with_setup(argc, argv, name, nullptr, &setup);                     \

@@ -1,0 +1,154 @@
+#include "View3DTeardownGuard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+bool isView3D(const QObject *object) { return object->inherits("QQuick3DViewport"); }
+
+QList<QQuickItem *> viewsIn(QObject *object)
+{
+    QList<QQuickItem *> views;
+    if (auto *item = qobject_cast<QQuickItem *>(object); item && isView3D(item))
+        views << item;
+    for (QQuickItem *child : object->findChildren<QQuickItem *>()) {
+        if (isView3D(child))
+            views << child;
+    }
+    return views;
+}
+
+} // namespace
+
+View3DTeardownGuard::View3DTeardownGuard(QObject *parent, int fallbackMs)
+    : QObject(parent), m_fallbackMs(fallbackMs)
+{
+}
+
+View3DTeardownGuard::~View3DTeardownGuard()
+{
+    // The windows have stopped rendering by now (the engine and its windows go first).
+    for (const Held &held : std::as_const(m_held))
+        delete held.object.data();
+}
+
+int View3DTeardownGuard::heldCount() const { return int(m_held.size()); }
+
+bool View3DTeardownGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::DeferredDelete)
+        return false;
+    for (qsizetype i = 0; i < m_released.size(); ++i) {
+        if (m_released.at(i) == watched) {
+            m_released.removeAt(i);
+            return false;
+        }
+    }
+    for (const Held &held : std::as_const(m_held)) {
+        if (held.object == watched)
+            return true; // already waiting
+    }
+    return hold(watched);
+}
+
+bool View3DTeardownGuard::hold(QObject *object)
+{
+    const QList<QQuickItem *> views = viewsIn(object);
+    if (views.isEmpty())
+        return false;
+    // A view already taken out of its window (a Loader's item) may still be drawn there until the
+    // next synchronisation: every window that renders then is waited for.
+    QList<QQuickWindow *> windows;
+    for (QQuickItem *view : views) {
+        if (QQuickWindow *w = view->window(); w && !windows.contains(w))
+            windows << w;
+    }
+    if (windows.size() < views.size()) {
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && !windows.contains(quick))
+                windows << quick;
+        }
+    }
+    Held held;
+    held.object = object;
+    for (QQuickWindow *w : std::as_const(windows)) {
+        if (!w->isExposed())
+            continue; // not rendered: nothing to wait for
+        const std::shared_ptr<FrameCounter> counter = counterFor(w);
+        // No synchronisation runs while the GUI thread is here: the next one is without the views.
+        held.waits << Wait{w, counter, counter->syncs.load()};
+    }
+    if (held.waits.isEmpty())
+        return false;
+    for (QQuickItem *view : views)
+        view->setVisible(false);
+    for (const Wait &wait : std::as_const(held.waits))
+        wait.window->update();
+    held.fallback = new QTimer(this);
+    held.fallback->setSingleShot(true);
+    QTimer *timer = held.fallback;
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        for (qsizetype i = 0; i < m_held.size(); ++i) {
+            if (m_held.at(i).fallback == timer) {
+                release(i);
+                return;
+            }
+        }
+    });
+    held.fallback->start(m_fallbackMs);
+    m_held << held;
+    return true;
+}
+
+std::shared_ptr<View3DTeardownGuard::FrameCounter> View3DTeardownGuard::counterFor(QQuickWindow *window)
+{
+    for (qsizetype i = 0; i < m_counters.size(); ++i) {
+        if (!m_counters.at(i).first)
+            m_counters.removeAt(i--);
+        else if (m_counters.at(i).first == window)
+            return m_counters.at(i).second;
+    }
+    auto counter = std::make_shared<FrameCounter>();
+    // Both run on the render thread, where nothing of the GUI thread may be touched.
+    connect(window, &QQuickWindow::afterSynchronizing, this, [counter] { ++counter->syncs; },
+            Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, this, [this, counter] {
+        counter->swappedAfterSync.store(counter->syncs.load());
+        QMetaObject::invokeMethod(this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    connect(window, &QWindow::visibleChanged, this, &View3DTeardownGuard::releaseFinished);
+    connect(window, &QObject::destroyed, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+    m_counters.append({window, counter});
+    return counter;
+}
+
+void View3DTeardownGuard::releaseFinished()
+{
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        bool done = true;
+        for (const Wait &wait : std::as_const(m_held.at(i).waits)) {
+            if (wait.window && wait.window->isExposed()
+                && wait.counter->swappedAfterSync.load() <= wait.syncsAtHold) {
+                done = false;
+                break;
+            }
+        }
+        if (done)
+            release(i);
+    }
+}
+
+void View3DTeardownGuard::release(qsizetype index)
+{
+    Held held = m_held.takeAt(index);
+    held.fallback->deleteLater(); // may be the sender
+    if (!held.object)
+        return; // gone with its parent meanwhile
+    m_released << held.object;
+    held.object->deleteLater();
+}
