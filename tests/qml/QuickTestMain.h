@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtQuickTest>
 
 #include "View3DTeardownGuard.h"
@@ -27,6 +30,21 @@ inline void keepGlDriverMappedForLeakCheck()
     driver = driver.substr(0, driver.rfind('/') + 1) + "dri/swrast_dri.so";
     dlopen(driver.c_str(), RTLD_LAZY | RTLD_NODELETE);
 #endif
+}
+
+// Qt's test runner deletes a file's items before their window stops rendering (its view deletes
+// the root item first), so a View3D among them, or one whose deletion the teardown guard still
+// holds, would go while the threaded render loop draws it. At the file's end (its Qt.quit()) the
+// windows are hidden first, which stops their rendering. Called from each runner's
+// qmlEngineAvailable.
+inline void hideWindowsWhenTheFileEnds(QQmlEngine *engine)
+{
+    QObject::connect(engine, &QQmlEngine::quit, engine, [] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QQuickWindow *>(window))
+                window->hide();
+        }
+    });
 }
 
 } // namespace zem::test
