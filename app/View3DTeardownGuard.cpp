@@ -43,12 +43,6 @@ bool View3DTeardownGuard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::DeferredDelete)
         return false;
-    for (qsizetype i = 0; i < m_released.size(); ++i) {
-        if (m_released.at(i) == watched) {
-            m_released.removeAt(i);
-            return false;
-        }
-    }
     for (const Held &held : std::as_const(m_held)) {
         if (held.object == watched)
             return true; // already waiting
@@ -58,17 +52,23 @@ bool View3DTeardownGuard::eventFilter(QObject *watched, QEvent *event)
 
 bool View3DTeardownGuard::hold(QObject *object)
 {
+    // A window stops its rendering before it deletes its items.
+    if (object->isWindowType())
+        return false;
     const QList<QQuickItem *> views = viewsIn(object);
     if (views.isEmpty())
         return false;
     // A view already taken out of its window (a Loader's item) may still be drawn there until the
     // next synchronisation: every window that renders then is waited for.
     QList<QQuickWindow *> windows;
+    bool outOfWindow = false;
     for (QQuickItem *view : views) {
-        if (QQuickWindow *w = view->window(); w && !windows.contains(w))
+        QQuickWindow *w = view->window();
+        outOfWindow = outOfWindow || !w;
+        if (w && !windows.contains(w))
             windows << w;
     }
-    if (windows.size() < views.size()) {
+    if (outOfWindow) {
         for (QWindow *w : QGuiApplication::topLevelWindows()) {
             if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && !windows.contains(quick))
                 windows << quick;
@@ -85,6 +85,8 @@ bool View3DTeardownGuard::hold(QObject *object)
     }
     if (held.waits.isEmpty())
         return false;
+    for (const Wait &wait : std::as_const(held.waits))
+        ++wait.counter->waiting;
     for (QQuickItem *view : views)
         view->setVisible(false);
     for (const Wait &wait : std::as_const(held.waits))
@@ -119,9 +121,10 @@ std::shared_ptr<View3DTeardownGuard::FrameCounter> View3DTeardownGuard::counterF
             Qt::DirectConnection);
     connect(window, &QQuickWindow::frameSwapped, this, [this, counter] {
         counter->swappedAfterSync.store(counter->syncs.load());
-        QMetaObject::invokeMethod(this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+        if (counter->waiting.load() > 0)
+            QMetaObject::invokeMethod(this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
     }, Qt::DirectConnection);
-    connect(window, &QWindow::visibleChanged, this, &View3DTeardownGuard::releaseFinished);
+    connect(window, &QWindow::visibleChanged, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
     connect(window, &QObject::destroyed, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
     m_counters.append({window, counter});
     return counter;
@@ -147,8 +150,8 @@ void View3DTeardownGuard::release(qsizetype index)
 {
     Held held = m_held.takeAt(index);
     held.fallback->deleteLater(); // may be the sender
-    if (!held.object)
-        return; // gone with its parent meanwhile
-    m_released << held.object;
-    held.object->deleteLater();
+    for (const Wait &wait : std::as_const(held.waits))
+        --wait.counter->waiting;
+    // Called from the event loop (a queued call or the timer), as a deferred deletion would run.
+    delete held.object.data(); // null when it went with its parent meanwhile
 }

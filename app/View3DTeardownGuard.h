@@ -36,6 +36,7 @@ private:
     {
         std::atomic<quint64> syncs{0};
         std::atomic<quint64> swappedAfterSync{0}; // the sync count of the last finished frame
+        std::atomic<int> waiting{0}; // held objects waiting for this window (set on the GUI thread)
     };
     struct Wait
     {
@@ -56,7 +57,6 @@ private:
     void release(qsizetype index);
 
     QList<Held> m_held;
-    QList<QPointer<QObject>> m_released; // their next deferred deletion goes through
     QList<std::pair<QPointer<QQuickWindow>, std::shared_ptr<FrameCounter>>> m_counters;
     int m_fallbackMs;
 };

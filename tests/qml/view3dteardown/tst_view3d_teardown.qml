@@ -30,6 +30,12 @@ Item {
         }
     }
 
+    // Counts the window's frames (one step per frame drawn).
+    FrameAnimation {
+        id: frames
+        running: true
+    }
+
     Loader {
         id: loader
         anchors.fill: parent
@@ -48,6 +54,14 @@ Item {
             return rows
         }
 
+        function isChild(item) {
+            for (var i = 0; i < root.children.length; ++i) {
+                if (root.children[i] === item)
+                    return true
+            }
+            return false
+        }
+
         function test_cleanup_data() { return rounds() }
         function test_cleanup() {
             verify(createTemporaryObject(sceneComponent, root))
@@ -58,8 +72,12 @@ Item {
         function test_destroy() {
             var view = sceneComponent.createObject(root)
             wait(40)
+            var frameAtDestroy = frames.currentFrame
             view.destroy()
-            wait(20)
+            // Gone once the window has drawn a frame or two without it, not after a fallback delay.
+            tryVerify(function () { return !isChild(view) }, 10000, "the view is deleted")
+            verify(frames.currentFrame - frameAtDestroy <= 6,
+                   "deleted " + (frames.currentFrame - frameAtDestroy) + " frames after its destroy()")
         }
 
         function test_loader_data() { return rounds() }
