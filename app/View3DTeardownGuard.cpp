@@ -87,8 +87,16 @@ bool View3DTeardownGuard::hold(QObject *object)
         return false;
     for (const Wait &wait : std::as_const(held.waits))
         ++wait.counter->waiting;
-    for (QQuickItem *view : views)
+    // Hidden, a view is left out of the next synchronisation; cut from its window's signals (as its
+    // destructor does, only sooner), it is no longer called on the render thread at a frame's end.
+    for (QQuickItem *view : views) {
         view->setVisible(false);
+        if (QQuickWindow *w = view->window()) {
+            QObject::disconnect(w, nullptr, view, nullptr);
+            for (QObject *part : view->findChildren<QObject *>())
+                QObject::disconnect(w, nullptr, part, nullptr);
+        }
+    }
     for (const Wait &wait : std::as_const(held.waits))
         wait.window->update();
     held.fallback = new QTimer(this);
