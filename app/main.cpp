@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 #include "EcatDeviceMap.h"
+#include "View3DTeardownGuard.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,6 +62,10 @@ int main(int argc, char *argv[])
     // A widget application: the recorded-data viewer is a widget window.
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2.1.8"));
+
+    // Outlives the engine: when it deletes what it still holds, the windows have stopped rendering.
+    View3DTeardownGuard view3dTeardownGuard;
+    app.installEventFilter(&view3dTeardownGuard);
 
     AppStartup::registerQmlTypes();
     QIcon::setThemeName(QStringLiteral("zemSystem"));

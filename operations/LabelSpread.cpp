@@ -24,13 +24,16 @@ std::vector<qreal> LabelSpread::offsets(const std::vector<Anchor> &anchors, qrea
             continue;
         const QPointF p = anchors[i].point;
         qreal centre = p.y();
-        // Moving down past one label may bring it onto another: repeat until it is clear.
+        // Moving down past one label may bring it onto another: repeat until it is clear. A move
+        // only counts when the label really goes down: at a coordinate so large that adding the
+        // height changes nothing (a point projected from just beside the camera), it stays.
         for (bool moved = true; moved;) {
             moved = false;
             for (size_t j : placed) {
                 const QPointF q = anchors[j].point;
                 const qreal other = q.y() + result[j];
-                if (std::abs(p.x() - q.x()) < labelWidth && std::abs(centre - other) < labelHeight) {
+                if (std::abs(p.x() - q.x()) < labelWidth && std::abs(centre - other) < labelHeight
+                    && other + labelHeight > centre) {
                     centre = other + labelHeight;
                     moved = true;
                 }

@@ -12,8 +12,12 @@
 #include <cmath>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <thread>
 
 using zem::test::waitUntil;
 
@@ -204,6 +208,37 @@ TEST(LabelSpread, CrowdedLabelsMoveApartAndOthersStay)
     EXPECT_EQ(off[3], 0);
     EXPECT_EQ(off[4], 0);
     EXPECT_EQ(off[5], 0);
+}
+
+// Points projected from just beside the camera come with enormous or non-finite coordinates, where
+// adding a label's height changes nothing: the spread still ends, at once, for every such input.
+TEST(LabelSpread, EndsForCoordinatesWhereAHeightAddsNothing)
+{
+    using A = LabelSpread::Anchor;
+    const qreal inf = std::numeric_limits<qreal>::infinity();
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    struct Case {
+        const char *name;
+        std::vector<A> anchors;
+        qreal width, height;
+    };
+    const std::vector<Case> cases{
+        {"a column at 1e18", {{{300, 1e18}}, {{301, 1e18}}, {{302, 1e18}}}, 90, 16},
+        {"a column at -1e18", {{{300, -1e18}}, {{301, -1e18}}}, 90, 16},
+        {"infinite rows", {{{300, inf}}, {{301, inf}}, {{302, -inf}}}, 90, 16},
+        {"not-a-number rows", {{{300, nan}}, {{301, nan}}, {{nan, 200}}}, 90, 16},
+        {"a huge label height", {{{300, 200}}, {{301, 201}}, {{302, 202}}}, 90, 1e300},
+        {"no label height", {{{300, 200}}, {{301, 200}}}, 90, nan},
+    };
+    for (const Case &c : cases) {
+        // On a thread of its own, so that a spread that never ends fails the test, not the run.
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread([finished, c] {
+            LabelSpread::offsets(c.anchors, c.width, c.height);
+            finished->store(true);
+        }).detach();
+        EXPECT_TRUE(waitUntil([&] { return finished->load(); }, 2000)) << c.name;
+    }
 }
 
 } // namespace

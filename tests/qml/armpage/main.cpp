@@ -172,6 +172,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         auto *folder = new QTemporaryDir; // deleted with the configuration
         auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);

@@ -136,6 +136,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         if (!m_joints)
             m_joints = new SimJoints(false, this);

@@ -239,6 +239,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         const QString folder = publishRunnerConfig(engine);
         QQmlContext *context = engine->rootContext();

@@ -212,6 +212,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         auto *bench = new HumanoidBench(engine);
         // A short poll keeps the pad tests quick; the application polls once a second.

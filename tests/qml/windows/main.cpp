@@ -120,6 +120,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(true, this);

@@ -38,6 +38,9 @@ Item {
                 waitForRendering(win.contentItem, 2000)
                 wait(150)
                 verify(WindowHost.grab(win, "win_" + name + "_" + themes[t] + ".png"), name)
+                // Closed as a user closes it, then deleted; the second one deleted while shown.
+                if (t === 0)
+                    win.close()
                 win.destroy()
                 wait(0)
             }

@@ -1,0 +1,165 @@
+#include "View3DTeardownGuard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+bool isView3D(const QObject *object) { return object->inherits("QQuick3DViewport"); }
+
+QList<QQuickItem *> viewsIn(QObject *object)
+{
+    QList<QQuickItem *> views;
+    if (auto *item = qobject_cast<QQuickItem *>(object); item && isView3D(item))
+        views << item;
+    for (QQuickItem *child : object->findChildren<QQuickItem *>()) {
+        if (isView3D(child))
+            views << child;
+    }
+    return views;
+}
+
+} // namespace
+
+View3DTeardownGuard::View3DTeardownGuard(QObject *parent, int fallbackMs)
+    : QObject(parent), m_fallbackMs(fallbackMs)
+{
+}
+
+View3DTeardownGuard::~View3DTeardownGuard()
+{
+    // The windows have stopped rendering by now (the engine and its windows go first).
+    for (const Held &held : std::as_const(m_held))
+        delete held.object.data();
+}
+
+int View3DTeardownGuard::heldCount() const { return int(m_held.size()); }
+
+bool View3DTeardownGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::DeferredDelete)
+        return false;
+    for (const Held &held : std::as_const(m_held)) {
+        if (held.object == watched)
+            return true; // already waiting
+    }
+    return hold(watched);
+}
+
+bool View3DTeardownGuard::hold(QObject *object)
+{
+    // A window stops its rendering before it deletes its items.
+    if (object->isWindowType())
+        return false;
+    const QList<QQuickItem *> views = viewsIn(object);
+    if (views.isEmpty())
+        return false;
+    // A view already taken out of its window (a Loader's item) may still be drawn there until the
+    // next synchronisation: every window that renders then is waited for.
+    QList<QQuickWindow *> windows;
+    bool outOfWindow = false;
+    for (QQuickItem *view : views) {
+        QQuickWindow *w = view->window();
+        outOfWindow = outOfWindow || !w;
+        if (w && !windows.contains(w))
+            windows << w;
+    }
+    if (outOfWindow) {
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && !windows.contains(quick))
+                windows << quick;
+        }
+    }
+    Held held;
+    held.object = object;
+    for (QQuickWindow *w : std::as_const(windows)) {
+        if (!w->isExposed())
+            continue; // not rendered: nothing to wait for
+        const std::shared_ptr<FrameCounter> counter = counterFor(w);
+        // No synchronisation runs while the GUI thread is here: the next one is without the views.
+        held.waits << Wait{w, counter, counter->syncs.load()};
+    }
+    if (held.waits.isEmpty())
+        return false;
+    for (const Wait &wait : std::as_const(held.waits))
+        ++wait.counter->waiting;
+    // Hidden, a view is left out of the next synchronisation; cut from its window's signals (as its
+    // destructor does, only sooner), it is no longer called on the render thread at a frame's end.
+    for (QQuickItem *view : views) {
+        view->setVisible(false);
+        if (QQuickWindow *w = view->window()) {
+            QObject::disconnect(w, nullptr, view, nullptr);
+            for (QObject *part : view->findChildren<QObject *>())
+                QObject::disconnect(w, nullptr, part, nullptr);
+        }
+    }
+    for (const Wait &wait : std::as_const(held.waits))
+        wait.window->update();
+    held.fallback = new QTimer(this);
+    held.fallback->setSingleShot(true);
+    QTimer *timer = held.fallback;
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        for (qsizetype i = 0; i < m_held.size(); ++i) {
+            if (m_held.at(i).fallback == timer) {
+                release(i);
+                return;
+            }
+        }
+    });
+    held.fallback->start(m_fallbackMs);
+    m_held << held;
+    return true;
+}
+
+std::shared_ptr<View3DTeardownGuard::FrameCounter> View3DTeardownGuard::counterFor(QQuickWindow *window)
+{
+    for (qsizetype i = 0; i < m_counters.size(); ++i) {
+        if (!m_counters.at(i).first)
+            m_counters.removeAt(i--);
+        else if (m_counters.at(i).first == window)
+            return m_counters.at(i).second;
+    }
+    auto counter = std::make_shared<FrameCounter>();
+    // Both run on the render thread, where nothing of the GUI thread may be touched.
+    connect(window, &QQuickWindow::afterSynchronizing, this, [counter] { ++counter->syncs; },
+            Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, this, [this, counter] {
+        counter->swappedAfterSync.store(counter->syncs.load());
+        if (counter->waiting.load() > 0)
+            QMetaObject::invokeMethod(this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    connect(window, &QWindow::visibleChanged, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+    connect(window, &QObject::destroyed, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+    m_counters.append({window, counter});
+    return counter;
+}
+
+void View3DTeardownGuard::releaseFinished()
+{
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        bool done = true;
+        for (const Wait &wait : std::as_const(m_held.at(i).waits)) {
+            if (wait.window && wait.window->isExposed()
+                && wait.counter->swappedAfterSync.load() <= wait.syncsAtHold) {
+                done = false;
+                break;
+            }
+        }
+        if (done)
+            release(i);
+    }
+}
+
+void View3DTeardownGuard::release(qsizetype index)
+{
+    Held held = m_held.takeAt(index);
+    held.fallback->deleteLater(); // may be the sender
+    for (const Wait &wait : std::as_const(held.waits))
+        --wait.counter->waiting;
+    // Called from the event loop (a queued call or the timer), as a deferred deletion would run.
+    delete held.object.data(); // null when it went with its parent meanwhile
+}
