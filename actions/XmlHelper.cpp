@@ -420,12 +420,12 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         if (known.names.contains(actionName))
             return false;
         QDomDocument scratch;
-        const QByteArray piece = actionxml::toText(newAction(scratch), 4, 1).toUtf8();
-        bytes.insert(known.rootEnd, piece);
+        const QByteArray spliced = actionxml::toText(newAction(scratch), 4, 1).toUtf8();
+        bytes.insert(known.rootEnd, spliced);
         if (!writeAtomically(path, bytes))
             return false;
         known.names << actionName;
-        remember(path, bytes, known.names, known.rootEnd + piece.size());
+        remember(path, bytes, known.names, known.rootEnd + spliced.size());
         return true;
     }
 
