@@ -166,6 +166,8 @@ Item {
             verify(names.indexOf("20241016_0905.txt") >= 0, names)
             verify(names.indexOf("20241016_1530.txt") >= 0, names)
             waitForRendering(list)
+            // The threaded loop may draw before the view has made its first row.
+            tryVerify(function () { return list.itemAtIndex(0) !== null }, 3000, "the first row is made")
 
             var ask = findChild(page, "pagedel_track")
             mouseClick(findChild(list.itemAtIndex(0), "btn_del"))
@@ -203,6 +205,8 @@ Item {
             compare(list.count, 5)
             tryVerify(function () { return list.itemAtIndex(4) !== null }, 2000)
             waitForRendering(list)
+            // The threaded loop may draw before the view has made its first row.
+            tryVerify(function () { return list.itemAtIndex(0) !== null }, 3000, "the first row is made")
 
             var ask = findChild(page, "pagedel_track")
             mouseClick(findChild(list.itemAtIndex(4), "btn_del"))
