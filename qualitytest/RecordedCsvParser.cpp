@@ -493,11 +493,11 @@ LineCounts countLines(RecordedCsvSource &source, qint64 from, qint64 to)
     return c;
 }
 
-// Position of the first "\n" at or after `from`, -1 when there is none; -2 when a window
-// cannot be mapped.
-qint64 findNewline(RecordedCsvSource &source, qint64 from)
+// Position of the first "\n" in [from, to), -1 when there is none; -2 when a window cannot be
+// mapped.
+qint64 findNewline(RecordedCsvSource &source, qint64 from, qint64 to)
 {
-    const qint64 size = source.size();
+    const qint64 size = std::min(source.size(), to);
     while (from < size) {
         const qint64 length = std::min(kScanWindow, size - from);
         const QByteArrayView w = source.map(from, length);
@@ -511,6 +511,24 @@ qint64 findNewline(RecordedCsvSource &source, qint64 from)
         from += length;
     }
     return -1;
+}
+
+// The names the header's split keeps: the non-empty runs between commas. Decoding cannot make
+// or remove a comma, nor empty a run, so this is the count of the split, without the split.
+qsizetype countNames(QByteArrayView line)
+{
+    qsizetype names = 0;
+    const char *p = line.data();
+    const char *const end = p + line.size();
+    while (p < end) {
+        const char *comma = findByte(p, end, ',');
+        if (!comma)
+            comma = end;
+        if (comma > p)
+            ++names;
+        p = comma + 1;
+    }
+    return names;
 }
 
 class BufferSource : public RecordedCsvSource
@@ -589,14 +607,18 @@ private:
 
     QString readHeader()
     {
-        m_titleEnd = m_size > 0 ? findNewline(m_source, 0) : -1;
+        m_titleEnd = m_size > 0 ? findNewline(m_source, 0, m_size) : -1;
         if (m_titleEnd < 0)
             return RecordedCsvParser::errorEmpty();
         if (m_titleEnd + 1 >= m_size)
             return RecordedCsvParser::errorFormat();
-        m_headerEnd = findNewline(m_source, m_titleEnd + 1);
+        // A CR may end the longest header allowed.
+        const qint64 headerLimit = m_titleEnd + 1 + RecordedCsvParser::kMaxHeaderBytes + 1;
+        m_headerEnd = findNewline(m_source, m_titleEnd + 1, headerLimit);
         if (m_headerEnd == -2)
             return RecordedCsvParser::errorEmpty();
+        if (m_headerEnd < 0 && m_size > headerLimit)
+            return RecordedCsvParser::errorHeaderTooLong();
         m_dataStart = m_headerEnd < 0 ? m_size : m_headerEnd + 1;
         const qint64 headerLength = (m_headerEnd < 0 ? m_size : m_headerEnd) - (m_titleEnd + 1);
         const QByteArrayView w = m_source.map(m_titleEnd + 1, headerLength);
@@ -605,8 +627,15 @@ private:
         QByteArrayView headerLine = w;
         if (headerLine.endsWith('\r'))
             headerLine.chop(1); // CR LF files: the last name must not keep the CR
-        m_result.headers = QString::fromUtf8(headerLine).split(u',', Qt::SkipEmptyParts);
+        const bool tooLong = headerLine.size() > RecordedCsvParser::kMaxHeaderBytes;
+        const bool tooWide = !tooLong && countNames(headerLine) > RecordedCsvParser::kMaxColumns;
+        if (!tooLong && !tooWide)
+            m_result.headers = QString::fromUtf8(headerLine).split(u',', Qt::SkipEmptyParts);
         m_source.unmap(w);
+        if (tooLong)
+            return RecordedCsvParser::errorHeaderTooLong();
+        if (tooWide)
+            return RecordedCsvParser::errorTooManyColumns();
 
         const QStringList &headers = m_result.headers;
         const QString timeName = QStringLiteral("时间");
@@ -871,6 +900,14 @@ QString RecordedCsvParser::errorEmpty() { return QStringLiteral("无法读取文
 QString RecordedCsvParser::errorFormat() { return QStringLiteral("文件格式错误"); }
 QString RecordedCsvParser::errorNoTimeColumn() { return QStringLiteral("未找到时间列"); }
 QString RecordedCsvParser::errorMap() { return QStringLiteral("无法映射文件到内存"); }
+QString RecordedCsvParser::errorTooManyColumns()
+{
+    return QStringLiteral("表头超过 %1 列，不是记录数据文件").arg(kMaxColumns);
+}
+QString RecordedCsvParser::errorHeaderTooLong()
+{
+    return QStringLiteral("表头超过 %1 KB，不是记录数据文件").arg(kMaxHeaderBytes / 1024);
+}
 
 bool RecordedCsvParser::parseTimeStamp(QByteArrayView text, qint64 &msOut)
 {

@@ -31,11 +31,19 @@ class RecordedCsvParser
 public:
     using ProgressFn = std::function<void(int current, int total)>;
 
+    // The recorder writes 13 columns in a header of about 130 bytes. A header far beyond that is
+    // no recording, and every name costs time and memory in each part of the parse: it is
+    // refused before it is split.
+    static constexpr qsizetype kMaxColumns = 65536;
+    static constexpr qint64 kMaxHeaderBytes = 1024 * 1024;
+
     // Error texts shown to the user.
     static QString errorEmpty();
     static QString errorFormat();
     static QString errorNoTimeColumn();
     static QString errorMap();
+    static QString errorTooManyColumns();
+    static QString errorHeaderTooLong();
 
     // Returns an empty text on success, else one of the error texts (out is then untouched).
     // progress gets (lines read, total) at multiples of 1000 lines, ascending, and once

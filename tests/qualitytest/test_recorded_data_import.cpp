@@ -1,8 +1,10 @@
 #include "ImportDataHelper.h"
+#include "PeakMemory.h"
 #include "RecordedCsvParser.h"
 #include "TestWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -228,6 +230,68 @@ TEST(RecordedCsvParserTest, CraftedHeaderCannotReserveMoreThanTheFileHolds)
     ASSERT_EQ(parseBytes(file, out), QString());
     EXPECT_EQ(out.series.size(), 20000);
     EXPECT_LE(out.series.value("c0").y.capacity(), 64);
+}
+
+// Headers no recorder writes, each refused before its names are split: the parse of a
+// 4 MB header of two million names took 0.7 s and grew with the file.
+TEST(RecordedCsvParserTest, AHeaderFarBeyondAnyRecordingIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QByteArray rows = rowsWithStamps(100, 40);
+    const auto names = [](int count) {
+        QByteArray line = "时间";
+        line.reserve(2 * count + 8);
+        for (int i = 1; i < count; ++i)
+            line += ",a";
+        return line;
+    };
+    struct Case {
+        const char *what;
+        QByteArray file;
+        QString error;
+    };
+    const QList<Case> cases = {
+        {"two million names", kTitle + names(2000000) + "\n" + rows, RecordedCsvParser::errorHeaderTooLong()},
+        {"a hundred thousand names", kTitle + names(100000) + "\n" + rows, RecordedCsvParser::errorTooManyColumns()},
+        {"one name of 2 MB", kTitle + "时间," + QByteArray(2 << 20, 'n') + "\n" + rows,
+         RecordedCsvParser::errorHeaderTooLong()},
+        {"a header line that never ends", kTitle + names(4000000), RecordedCsvParser::errorHeaderTooLong()},
+    };
+    for (const Case &c : cases) {
+        const QString path = writeFile(dir, QStringLiteral("wide.csv"), c.file);
+        ImportedData out;
+        out.baseTime = "untouched";
+        const qint64 peak = peakResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RecordedCsvParser::parseFile(path, out).toStdString(), c.error.toStdString()) << c.what;
+        EXPECT_LT(clock.elapsed(), 1000) << c.what;
+        EXPECT_LT(peakResidentBytes() - peak, 8 << 20) << c.what;
+        EXPECT_EQ(out.baseTime, "untouched") << c.what;
+    }
+}
+
+TEST(RecordedCsvParserTest, TheWidestHeaderAllowedIsImported)
+{
+    // Empty names and a CR LF end count for nothing: the bound is on the names kept.
+    QByteArray header = "时间";
+    for (qsizetype i = 1; i < RecordedCsvParser::kMaxColumns; ++i)
+        header += ",c" + QByteArray::number(i) + (i % 1000 == 0 ? ",," : "");
+    QByteArray rows;
+    for (int r = 0; r < 3; ++r) {
+        rows += "2024.05.17 09:30:12:000";
+        for (qsizetype i = 1; i < RecordedCsvParser::kMaxColumns; ++i)
+            rows += "," + QByteArray::number(r);
+        rows += "\r\n";
+    }
+    ImportedData out;
+    ASSERT_EQ(parseBytes(kTitle + header + "\r\n" + rows, out), QString());
+    EXPECT_EQ(out.headers.size(), RecordedCsvParser::kMaxColumns);
+    EXPECT_EQ(out.series.size(), RecordedCsvParser::kMaxColumns - 1);
+    const QString last = QStringLiteral("c%1").arg(RecordedCsvParser::kMaxColumns - 1);
+    EXPECT_EQ(out.series.value(last).y, (QList<double>{0, 1, 2}));
+
+    EXPECT_EQ(parseBytes(kTitle + header + ",one more\n", out), RecordedCsvParser::errorTooManyColumns());
 }
 
 TEST(RecordedCsvParserTest, NumberAndStampForms)
