@@ -5,6 +5,8 @@
 #include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace actionxml {
 
@@ -54,6 +56,70 @@ QString escaped(const QString &text, bool attribute)
             out += c;
     }
     return out;
+}
+
+struct Extent {
+    int depth = 0;          // deepest nesting, at most depthLimit + 1
+    qsizetype elements = 0; // at most elementLimit + 1
+};
+
+// Read as a stream until either limit is passed. A malformed document gives what was read
+// before the fault.
+Extent extent(const QByteArray &bytes, int depthLimit, qsizetype elementLimit)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    Extent e;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            e.depth = std::max(e.depth, ++depth);
+            if (e.depth > depthLimit || ++e.elements > elementLimit)
+                return e;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return e;
+}
+
+// Start tags counted in the bytes, without tokenizing: a "<" before a name character, outside
+// comments, CDATA sections and processing instructions. A well-formed document has no other
+// "<" (none in attribute values or text), so this is its element count before any entity is
+// expanded, found at memchr speed. Stops once `limit` is passed.
+qsizetype startTags(QByteArrayView bytes, qsizetype limit)
+{
+    const char *const begin = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype count = 0;
+    const auto skipTo = [&](qsizetype from, QByteArrayView end) {
+        const qsizetype at = bytes.indexOf(end, from);
+        return at < 0 ? size : at + end.size();
+    };
+    qsizetype i = 0;
+    while (i < size && count <= limit) {
+        const void *found = std::memchr(begin + i, '<', size_t(size - i));
+        if (!found)
+            break;
+        i = static_cast<const char *>(found) - begin + 1;
+        if (i == size)
+            break;
+        const uchar c = uchar(begin[i]);
+        if (bytes.sliced(i).startsWith("!--"))
+            i = skipTo(i + 3, "-->");
+        else if (bytes.sliced(i).startsWith("![CDATA["))
+            i = skipTo(i + 8, "]]>");
+        else if (c == '?')
+            i = skipTo(i + 1, "?>");
+        else if ((c | 0x20) - 'a' < 26u || c == '_' || c == ':' || c >= 0x80)
+            ++count;
+    }
+    return count;
 }
 
 bool isTextLike(const QDomNode &node) { return !node.isNull() && (node.isText() || node.isCDATASection()); }
@@ -149,16 +215,19 @@ QString toTextWithoutDeclaration(const QDomDocument &doc, int indent)
     return out;
 }
 
-bool actionNames(const QByteArray &bytes, QStringList &names)
+bool actionNames(const QByteArray &bytes, QStringList &names, qsizetype *elements)
 {
     names.clear();
+    if (startTags(bytes, kMaxDocumentElements) > kMaxDocumentElements)
+        return false;
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false); // as the store's DOM reads a file
     int depth = 0;
+    qsizetype count = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDocumentDepth) {
+            if (++depth > kMaxDocumentDepth || ++count > kMaxDocumentElements) {
                 names.clear();
                 return false;
             }
@@ -176,30 +245,31 @@ bool actionNames(const QByteArray &bytes, QStringList &names)
         names.clear();
         return false;
     }
+    if (elements)
+        *elements = count;
     return true;
+}
+
+QString oversize(const QByteArray &bytes, qsizetype *elements)
+{
+    // The bytes first: a file of far too many elements is refused without reading it as XML.
+    // The stream then counts what entities expand to as well.
+    const QString tooMany = QStringLiteral("it holds more than %1 elements").arg(kMaxDocumentElements);
+    if (startTags(bytes, kMaxDocumentElements) > kMaxDocumentElements)
+        return tooMany;
+    const Extent e = extent(bytes, kMaxDocumentDepth, kMaxDocumentElements);
+    if (elements)
+        *elements = e.elements;
+    if (e.depth > kMaxDocumentDepth)
+        return QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDocumentDepth);
+    if (e.elements > kMaxDocumentElements)
+        return tooMany;
+    return {};
 }
 
 int elementDepth(const QByteArray &bytes, int limit)
 {
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    int deepest = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit)
-                return limit + 1;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
+    return extent(bytes, limit, std::numeric_limits<qsizetype>::max()).depth;
 }
 
 } // namespace actionxml

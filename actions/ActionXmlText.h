@@ -19,6 +19,10 @@ namespace actionxml {
 // edits get room beyond that, but a document nested deeper than this is refused before the DOM
 // parser, whose time grows faster than the square of the depth, sees it.
 constexpr int kMaxDocumentDepth = 64;
+// The DOM parser takes some 1.5 KB and several allocations per element: a file of 66,000 small
+// actions took 10 s to open. Recording a pose adds two elements, a graph node one; a file far
+// beyond the thousands of actions a user records is refused before the parser sees it.
+constexpr qsizetype kMaxDocumentElements = 50000;
 
 // The attribute names of `element` in the order they are written.
 QStringList attributeOrder(const QDomElement &element);
@@ -29,9 +33,15 @@ QString toText(const QDomNode &node, int indent, int depth = 0);
 QString toTextWithoutDeclaration(const QDomDocument &doc, int indent);
 
 // The `name` of every `action` element below the document element, in document order, read
-// without building a tree; false (and no names) for a document that does not parse or nests
-// deeper than kMaxDocumentDepth.
-bool actionNames(const QByteArray &bytes, QStringList &names);
+// without building a tree; false (and no names) for a document that does not parse, nests
+// deeper than kMaxDocumentDepth or holds more than kMaxDocumentElements elements. `elements`,
+// when given, gets the document's element count.
+bool actionNames(const QByteArray &bytes, QStringList &names, qsizetype *elements = nullptr);
+
+// Why the XML in `bytes` is refused before the DOM parser sees it (nested deeper than
+// kMaxDocumentDepth or more than kMaxDocumentElements elements), read without building a tree;
+// empty when it is not. `elements`, when given, gets the element count (once within bounds).
+QString oversize(const QByteArray &bytes, qsizetype *elements = nullptr);
 
 // The deepest element nesting of the XML in `bytes`, read without building a tree; stops
 // counting once `limit` is passed (the result is then limit + 1). A malformed document gives

@@ -31,9 +31,13 @@ QList<QDomElement> actionsOf(const QDomDocument &doc)
     return actions;
 }
 
-QDomElement findAction(const QList<QDomElement> &actions, const QString &name)
+// The first action of that name in document order; stops there, so a lookup near the top of a
+// file of thousands of actions copies none of the others.
+QDomElement findAction(const QDomDocument &doc, const QString &name)
 {
-    for (const QDomElement &action : actions) {
+    const QDomNodeList list = doc.documentElement().elementsByTagName(QStringLiteral("action"));
+    for (int i = 0; i < list.count(); ++i) {
+        const QDomElement action = list.item(i).toElement();
         if (action.attribute(QStringLiteral("name")) == name)
             return action;
     }
@@ -110,23 +114,30 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
 // references fails instead of exhausting memory or time.
 struct Expansion {
     ActionExpansionLimits limits;
-    // The document's actions by name, the first of a name as findAction finds it: a followed
-    // reference costs no walk over a file of thousands of actions.
-    QHash<QString, QDomElement> byName;
     QSet<QString> active;
     qsizetype steps = 0;
     bool overflow = false;
 
-    explicit Expansion(const QDomDocument &doc, ActionExpansionLimits bounds)
-        : limits(bounds)
+    Expansion(const QDomDocument &document, ActionExpansionLimits bounds)
+        : limits(bounds), doc(document)
     {
-        for (const QDomElement &action : actionsOf(doc)) {
-            const QString name = action.attribute(QStringLiteral("name"));
-            if (!byName.contains(name))
-                byName.insert(name, action);
-        }
     }
-    QDomElement find(const QString &name) const { return byName.value(name); }
+    // The action an expansion starts from, found without indexing the file.
+    QDomElement findTop(const QString &name) const { return findAction(doc, name); }
+    // A referenced action, the first of its name as findAction finds it: the file is indexed at
+    // the first reference followed, so the next ones cost no walk over thousands of actions.
+    QDomElement find(const QString &name)
+    {
+        if (!indexed) {
+            for (const QDomElement &action : actionsOf(doc)) {
+                const QString actionName = action.attribute(QStringLiteral("name"));
+                if (!byName.contains(actionName))
+                    byName.insert(actionName, action);
+            }
+            indexed = true;
+        }
+        return byName.value(name);
+    }
 
     // Said once an expansion: a lattice cuts its chains there hundreds of thousands of times.
     void cutAt(const QString &name)
@@ -144,6 +155,11 @@ struct Expansion {
             overflow = true;
         return !overflow;
     }
+
+private:
+    const QDomDocument &doc;
+    QHash<QString, QDomElement> byName;
+    bool indexed = false;
 };
 
 QStringList expandRefActionCmds(const QDomElement &action, Expansion &ex)
@@ -286,6 +302,20 @@ qsizetype spliceOffset(const QDomDocument &doc, const QByteArray &bytes)
     return bytes.size() - endTag.size() + 1;
 }
 
+// A recorded pose: its action and its command.
+constexpr qsizetype kElementsOfARecord = 2;
+
+// The store writes no file it would refuse to read again.
+bool refuseGrowth(const QString &fileName)
+{
+    qCWarning(lcActions).noquote() << QStringLiteral("action file %1 not changed: it would hold more than %2 "
+                                                     "elements or nest deeper than %3 levels")
+                                          .arg(fileName)
+                                          .arg(actionxml::kMaxDocumentElements)
+                                          .arg(actionxml::kMaxDocumentDepth);
+    return false;
+}
+
 } // namespace
 
 XmlHelper *XmlHelper::instance()
@@ -327,26 +357,28 @@ bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
     return readWhole(path, bytes) && parse(bytes, fileName, doc);
 }
 
-bool XmlHelper::nestsTooDeep(const QByteArray &bytes, const QString &what)
+bool XmlHelper::refusedUnparsed(const QByteArray &bytes, const QString &what)
 {
-    if (actionxml::elementDepth(bytes, actionxml::kMaxDocumentDepth) <= actionxml::kMaxDocumentDepth)
+    const QString why = actionxml::oversize(bytes);
+    if (why.isEmpty())
         return false;
-    qCWarning(lcActions).noquote() << QStringLiteral("%1 refused: its elements nest deeper than %2 levels")
-                                          .arg(what)
-                                          .arg(actionxml::kMaxDocumentDepth);
+    qCWarning(lcActions).noquote() << QStringLiteral("%1 refused: %2").arg(what, why);
     return true;
 }
 
 bool XmlHelper::parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc)
 {
-    if (nestsTooDeep(bytes, QStringLiteral("action file ") + fileName))
+    if (refusedUnparsed(bytes, QStringLiteral("action file ") + fileName))
         return false;
     return static_cast<bool>(doc.setContent(bytes, false));
 }
 
 bool XmlHelper::save(const QString &path, const QDomDocument &doc) const
 {
-    return writeAtomically(path, fileText(doc));
+    const QByteArray bytes = fileText(doc);
+    if (!actionxml::oversize(bytes).isEmpty())
+        return refuseGrowth(QFileInfo(path).fileName());
+    return writeAtomically(path, bytes);
 }
 
 bool XmlHelper::snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const
@@ -358,9 +390,10 @@ bool XmlHelper::snapshotOf(const QString &path, const QByteArray &bytes, Snapsho
     return true;
 }
 
-void XmlHelper::remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd) const
+void XmlHelper::remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd,
+                         qsizetype elements) const
 {
-    m_snapshots.insert(path, Snapshot{bytes.size(), qHash(bytes), names, rootEnd});
+    m_snapshots.insert(path, Snapshot{bytes.size(), qHash(bytes), names, rootEnd, elements});
 }
 
 bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
@@ -419,13 +452,15 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     if (exists && snapshotOf(path, bytes, known) && known.rootEnd >= 0) {
         if (known.names.contains(actionName))
             return false;
+        if (known.elements + kElementsOfARecord > actionxml::kMaxDocumentElements)
+            return refuseGrowth(fileName);
         QDomDocument scratch;
         const QByteArray spliced = actionxml::toText(newAction(scratch), 4, 1).toUtf8();
         bytes.insert(known.rootEnd, spliced);
         if (!writeAtomically(path, bytes))
             return false;
         known.names << actionName;
-        remember(path, bytes, known.names, known.rootEnd + spliced.size());
+        remember(path, bytes, known.names, known.rootEnd + spliced.size(), known.elements + kElementsOfARecord);
         return true;
     }
 
@@ -434,13 +469,16 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         return false;
     if (doc.documentElement().isNull())
         doc.appendChild(doc.createElement(QStringLiteral("root")));
-    if (!findAction(actionsOf(doc), actionName).isNull())
+    if (!findAction(doc, actionName).isNull())
         return false;
     doc.documentElement().appendChild(newAction(doc));
     const QByteArray out = fileText(doc);
+    qsizetype elements = 0;
+    if (!actionxml::oversize(out, &elements).isEmpty())
+        return refuseGrowth(fileName);
     if (!writeAtomically(path, out))
         return false;
-    remember(path, out, namesOf(doc), spliceOffset(doc, out));
+    remember(path, out, namesOf(doc), spliceOffset(doc, out), elements);
     return true;
 }
 
@@ -449,7 +487,7 @@ QString XmlHelper::readAction(QString actionName, QString fileName, int &repeat)
     QDomDocument doc;
     if (!load(fileName, doc))
         return QString();
-    const QDomElement action = findAction(actionsOf(doc), actionName);
+    const QDomElement action = findAction(doc, actionName);
     if (action.isNull())
         return QString();
     repeat = repeatBelow(action);
@@ -474,7 +512,7 @@ QString XmlHelper::refActionCmdsIn(const QDomDocument &doc, const QString &actio
                                    ActionExpansionLimits limits)
 {
     Expansion ex(doc, limits);
-    const QDomElement action = ex.find(actionName);
+    const QDomElement action = ex.findTop(actionName);
     if (action.isNull())
         return QString();
     const int count = repeatBelow(action);
@@ -516,10 +554,10 @@ QVariantList XmlHelper::readAllActionNames(QString fileName)
     QStringList names;
     if (snapshotOf(path, bytes, known)) {
         names = known.names;
-    } else if (actionxml::actionNames(bytes, names)) {
-        remember(path, bytes, names, -1);
+    } else if (qsizetype elements = 0; actionxml::actionNames(bytes, names, &elements)) {
+        remember(path, bytes, names, -1, elements);
     } else {
-        nestsTooDeep(bytes, QStringLiteral("action file ") + fileName); // says so when that is why
+        refusedUnparsed(bytes, QStringLiteral("action file ") + fileName); // says so when that is why
         return {};
     }
     QVariantList out;
@@ -543,7 +581,7 @@ bool XmlHelper::deleteAction(QString actionName, QString fileName)
     QDomDocument doc;
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
-    const QDomElement action = findAction(actionsOf(doc), actionName);
+    const QDomElement action = findAction(doc, actionName);
     if (!action.isNull() && action.parentNode() == doc.documentElement())
         doc.documentElement().removeChild(action);
     return save(path, doc);
@@ -556,7 +594,7 @@ bool XmlHelper::updateAction(QString actionName, QString cmdList, QString fileNa
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
     QDomDocument edited;
-    if (nestsTooDeep(cmdList.toUtf8(), QStringLiteral("edited action ") + actionName) || !edited.setContent(cmdList, false))
+    if (refusedUnparsed(cmdList.toUtf8(), QStringLiteral("edited action ") + actionName) || !edited.setContent(cmdList, false))
         return false;
     QDomElement element = edited.documentElement();
     if (element.tagName() != QLatin1String("action"))
@@ -564,7 +602,7 @@ bool XmlHelper::updateAction(QString actionName, QString cmdList, QString fileNa
     element.setAttribute(QStringLiteral("name"), actionName);
 
     const QDomNode copy = doc.importNode(element, true);
-    const QDomElement existing = findAction(actionsOf(doc), actionName);
+    const QDomElement existing = findAction(doc, actionName);
     QDomElement root = doc.documentElement();
     if (existing.isNull())
         root.appendChild(copy);
@@ -578,7 +616,7 @@ bool XmlHelper::hasActionNode(QString actionName, QString fileName)
     QDomDocument doc;
     if (!load(fileName, doc))
         return false;
-    return !findAction(actionsOf(doc), actionName).isNull();
+    return !findAction(doc, actionName).isNull();
 }
 
 bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArray nodesData, QString fileName)
@@ -588,7 +626,7 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
     QDomElement root = doc.documentElement();
-    QDomElement action = findAction(actionsOf(doc), actionName);
+    QDomElement action = findAction(doc, actionName);
     if (!action.isNull()) {
         while (action.hasChildNodes())
             action.removeChild(action.firstChild());
@@ -663,7 +701,7 @@ QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
 QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &actionName)
 {
     QJsonArray nodes;
-    const QDomElement action = findAction(actionsOf(doc), actionName);
+    const QDomElement action = findAction(doc, actionName);
     for (QDomElement e = action.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() == QLatin1String("connections"))
             continue;
@@ -708,7 +746,7 @@ QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
 QJsonArray XmlHelper::actionConnsIn(const QDomDocument &doc, const QString &actionName)
 {
     QJsonArray conns;
-    const QDomElement action = findAction(actionsOf(doc), actionName);
+    const QDomElement action = findAction(doc, actionName);
     const QDomElement connections = action.firstChildElement(QStringLiteral("connections"));
     const QDomNodeList list = connections.elementsByTagName(QStringLiteral("conn"));
     for (int i = 0; i < list.count(); ++i) {
@@ -729,7 +767,7 @@ bool XmlHelper::combineRefActions(QVariantList list, QString comName, QString fi
     QDomDocument doc;
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
-    if (!findAction(actionsOf(doc), comName).isNull())
+    if (!findAction(doc, comName).isNull())
         return false;
     QDomElement action = doc.createElement(QStringLiteral("action"));
     action.setAttribute(QStringLiteral("name"), comName);
@@ -808,7 +846,7 @@ QStringList XmlHelper::allActionCommandsIn(const QDomDocument &doc, const QStrin
 {
     QStringList out;
     Expansion ex(doc, limits);
-    const QDomElement action = ex.find(actionName);
+    const QDomElement action = ex.findTop(actionName);
     if (action.isNull())
         return out;
     collectActionCommands(action, ex, out);

@@ -75,8 +75,8 @@ public:
     static QJsonArray actionConnsIn(const QDomDocument &doc, const QString &actionName);
     static QStringList allActionCommandsIn(const QDomDocument &doc, const QString &actionName,
                                            ActionExpansionLimits limits = {});
-    // The bytes of an action file as a document; a document nested deeper than any action file
-    // is refused (with a warning) before the DOM parser sees it.
+    // The bytes of an action file as a document; a document nested deeper or holding far more
+    // elements than any action file is refused (with a warning) before the DOM parser sees it.
     static bool parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc);
 
     // A file name the store accepts: a plain name inside the folder, no separators, no "..".
@@ -93,13 +93,16 @@ private:
         // Byte offset of the root's end tag where a new action is spliced in so that the file is
         // what a whole rewrite would give; -1 when the bytes are not in the store's own layout.
         qsizetype rootEnd = -1;
+        qsizetype elements = 0;
     };
     bool snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const;
-    void remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd) const;
+    void remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd,
+                  qsizetype elements) const;
 
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
-    static bool nestsTooDeep(const QByteArray &bytes, const QString &what);
+    // True, with a warning that says why, for bytes the DOM parser is not given.
+    static bool refusedUnparsed(const QByteArray &bytes, const QString &what);
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;

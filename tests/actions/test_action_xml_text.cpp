@@ -105,6 +105,36 @@ TEST(ActionXmlText, MeasuresNestingWithoutBuildingATree)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
+// The element bound counts elements, not the "<" in comments, CDATA, instructions or attribute
+// text; the list of names is refused with the file.
+TEST(ActionXmlText, CountsElementsAgainstTheBound)
+{
+    const qsizetype most = actionxml::kMaxDocumentElements;
+    const auto file = [](qsizetype elements, const QByteArray &extra) {
+        return "<?xml version=\"1.0\"?>\n<root>" + extra + QByteArray("<a n=\"&lt;b\"/>").repeated(elements - 1) + "</root>";
+    };
+    const QByteArray markupInside = "<!-- <c/><c/> --><![CDATA[<d/><d/>]]><?pi <e/> ?>";
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the bound", file(most, {}), false},
+        {"one beyond", file(most + 1, {}), true},
+        {"at the bound, with markup in comments and text", file(most, markupInside.repeated(1000)), false},
+        {"one beyond, after a comment", file(most + 1, "<!-- x -->"), true},
+    };
+    for (const Case &c : cases) {
+        QStringList names;
+        qsizetype elements = 0;
+        EXPECT_EQ(!actionxml::oversize(c.bytes, &elements).isEmpty(), c.refused) << c.what;
+        EXPECT_EQ(actionxml::actionNames(c.bytes, names), !c.refused) << c.what;
+        if (!c.refused)
+            EXPECT_EQ(elements, most) << c.what;
+    }
+}
+
 // The action list the windows show is read as a stream; it names what the tree holds, and
 // nothing for a document that does not parse or nests too deep.
 TEST(ActionXmlText, StreamedActionNamesMatchTheTree)

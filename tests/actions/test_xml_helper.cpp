@@ -1,4 +1,5 @@
 #include "XmlHelper.h"
+#include "ActionXmlText.h"
 
 #include <QDomElement>
 #include <QElapsedTimer>
@@ -254,6 +255,56 @@ TEST_F(XmlHelperTest, ADeeplyNestedFileIsRefusedAtOnce)
     writeFile("over.xml", "<root><action name=\"E\">" + QByteArray("<a>").repeated(allowed + 1)
                               + QByteArray("</a>").repeated(allowed + 1) + "</action></root>");
     EXPECT_TRUE(store.readAllActionNames("over.xml").isEmpty());
+}
+
+// The shape of a 4 MB file of small actions, `count` of them.
+QByteArray wideFile(int count)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
+    for (int i = 0; i < count; ++i)
+        xml += "    <action name=\"a" + QByteArray::number(i) + "\">\n        <command>SET POS J1 1</command>\n    </action>\n";
+    return xml + "</root>\n";
+}
+
+// 66,000 small actions in 4 MB took 10 s to open, most of it the DOM parser's allocations: a
+// file of far more elements than any the store writes is refused at once, and left as it is.
+TEST_F(XmlHelperTest, AFileOfFarMoreActionsThanAnyRecordingIsRefusedAtOnce)
+{
+    const QByteArray bytes = wideFile(66000);
+    writeFile("wide.xml", bytes);
+    QElapsedTimer clock;
+    clock.start();
+    int repeat = 0;
+    EXPECT_TRUE(store.readAllActionNames("wide.xml").isEmpty());
+    EXPECT_EQ(store.readAction("a1", "wide.xml"), "");
+    EXPECT_EQ(store.readRefActionCmds("a1", "wide.xml", repeat), "");
+    EXPECT_TRUE(store.readActionNodes("a1", "wide.xml").isEmpty());
+    EXPECT_FALSE(store.writeAction("B", {}, {}, "wide.xml"));
+    EXPECT_FALSE(store.deleteAction("a1", "wide.xml"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(contents("wide.xml"), bytes);
+}
+
+// The bound is on what a file holds, so the store never writes a file it would then refuse:
+// a recording into a full file fails and leaves it unchanged, whether the store knows the file
+// (the new action is spliced in without a parse) or reads it afresh.
+TEST_F(XmlHelperTest, ARecordingIntoAFullFileIsRefused)
+{
+    const int most = int(actionxml::kMaxDocumentElements - 1) / 2; // the root, then two a pose
+    writeFile("full.xml", wideFile(most - 1));
+    ASSERT_TRUE(store.writeAction("last", {}, {}, "full.xml")) << "parsed: room for one more";
+    const QByteArray full = contents("full.xml");
+    EXPECT_EQ(store.readAllActionNames("full.xml").size(), most);
+    EXPECT_FALSE(store.writeAction("spliced", {}, {}, "full.xml"));
+    EXPECT_EQ(contents("full.xml"), full);
+
+    XmlHelper fresh{dir.path()}; // knows nothing of the file: parses it
+    EXPECT_FALSE(fresh.writeAction("parsed", {}, {}, "full.xml"));
+    EXPECT_EQ(contents("full.xml"), full);
+    EXPECT_EQ(fresh.readAllActionNames("full.xml").size(), most);
+    EXPECT_TRUE(fresh.readAction("last", "full.xml").contains("name=\"last\""));
+    EXPECT_TRUE(fresh.deleteAction("last", "full.xml"));
+    EXPECT_TRUE(fresh.writeAction("again", {}, {}, "full.xml"));
 }
 
 // A file with references, repeats, mml elements and a cycle, for both expansions.
