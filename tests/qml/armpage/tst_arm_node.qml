@@ -3,6 +3,7 @@ import QtQuick3D
 import QtTest
 import "qrc:/qml/components"
 import "qrc:/qml/armNode"
+import "../support"
 
 // The 3D arm view and its scene labels: joint angles to node turns, smoothing, the mouse, and
 // where and when a projected label shows.
@@ -17,6 +18,11 @@ Item {
         id: view3dImageQuality
         function getAntialiasingQuality() { return SceneEnvironment.Medium }
         function getAntialiasingMode() { return SceneEnvironment.NoAA }
+    }
+
+    Component {
+        id: animationClock
+        AnimationClock {}
     }
 
     Component {
@@ -90,30 +96,38 @@ Item {
         }
 
         // Joint 1 moves at 100 degrees a second, joints 2 and 3 at 60, joints 4 to 6 at 50: a turn
-        // of 90 degrees takes 0.9, 1.5 and 1.8 s.
+        // of 90 degrees takes 0.9, 1.5 and 1.8 s of animation time.
         function test_smoothingVelocities() {
             var node = createTemporaryObject(pageNode, mainWindow)
             var a = arm(node)
-            var t0 = Date.now()
+            // Each turn ends between the last frame that shows it short of 90 and the first that
+            // shows it there: a frame a loaded machine draws late widens the span, never moves it.
+            var before = [0, 0, 0]
+            var done = [0, 0, 0]
+            var names = ["rotation1", "rotation3", "rotation5"]
+            names.forEach(function (name, i) {
+                a[name + "Changed"].connect(function () {
+                    if (done[i])
+                        return
+                    if (Math.abs(a[name] - 90) < 0.01)
+                        done[i] = clock.ms / 1000
+                    else
+                        before[i] = clock.ms / 1000
+                })
+            })
+            // Started with the turns, the clock joins the running animations with them and steps
+            // first in each frame: its time is theirs.
+            var clock = createTemporaryObject(animationClock, testCase)
+            clock.start()
             node.a11 = 90; node.a33 = 90; node.a55 = 90
             compare(findChild(node, "node_j1").labelback, "90", "the label shows the target at once")
-            var done = [0, 0, 0]
-            tryVerify(function () {
-                var now = (Date.now() - t0) / 1000
-                var values = [a.rotation1, a.rotation3, a.rotation5]
-                for (var i = 0; i < 3; ++i)
-                    if (!done[i] && Math.abs(values[i] - 90) < 0.01)
-                        done[i] = now
-                return done[0] && done[1] && done[2]
-            }, 15000)
-            // Each turn takes 90 / velocity plus the same easing time, and a loaded machine slows
-            // every animation alike: joint 5 lags joint 1 by 1.5 times what joint 3 does.
-            // Less a few frames: the first step may cover time from before the target was set
-            // (0.897 s was seen).
-            verify(done[0] >= 0.85, "joint 1 took " + done[0] + " s, at least 0.9 s less a few frames")
-            verify(done[0] < done[1] && done[1] < done[2], done)
-            var lagRatio = (done[2] - done[0]) / (done[1] - done[0])
-            verify(lagRatio > 1.25 && lagRatio < 1.8, "lags " + done + " give " + lagRatio + ", not 1.5")
+            // Wall time only bounds the wait: a loaded machine draws fewer frames a second.
+            tryVerify(function () { return done[0] && done[1] && done[2] }, 60000, "every turn ends")
+            // A turn comes within 0.01 of its end a few milliseconds early (0.896 s was seen).
+            var want = [0.9, 1.5, 1.8]
+            for (var i = 0; i < 3; ++i)
+                verify(before[i] < want[i] && done[i] >= want[i] - 0.04,
+                       names[i] + " ended between " + before[i] + " and " + done[i] + " s, not at " + want[i])
         }
 
         function test_leftDragTurnsTheArmAndTheWheelZooms() {

@@ -3,6 +3,7 @@ import QtQuick3D
 import QtTest
 import "qrc:/qml/UserDef/model3D"
 import "ModelTestSupport.js" as S
+import "../support"
 
 // Both hand models: finger positions turn their joint nodes by the fixed factors, each change is
 // animated over the finger's own duration, ints truncate, and the right hand mirrors the left.
@@ -20,6 +21,8 @@ Item {
 
     Component { id: cLeft; HandLeft {} }
     Component { id: cRight; HandRight {} }
+
+    Component { id: animationClock; AnimationClock {} }
 
     TestCase {
         name: "HandModels"
@@ -157,16 +160,31 @@ Item {
         function test_durations_data() {
             return [ { tag: "left 500 ms", comp: cLeft, ms: 500 }, { tag: "right 200 ms", comp: cRight, ms: 200 } ]
         }
+        // Started just before the animations it times, so that it joins the running animations
+        // with them and steps first in each frame: its `ms` is then their animation time.
+        function startClock() {
+            var clock = createTemporaryObject(animationClock, scene)
+            clock.start()
+            return clock
+        }
+
         function test_durations(d) {
             var h = createTemporaryObject(d.comp, scene)
-            var start = Date.now()
+            var clock = startClock()
+            var reached = -1
+            h.indexPosChanged.connect(function () {
+                if (reached < 0 && h.indexPos === 90)
+                    reached = clock.ms
+            })
             h.indexPos = 90
-            wait(d.ms / 2)
-            // A loaded machine may hold the animation back, never push it ahead of its duration.
-            var expected = 90 * Math.min(Date.now() - start, d.ms) / d.ms
-            verify(h.indexPos < 90 && h.indexPos <= expected + 20, "at " + (Date.now() - start) + " ms: " + h.indexPos)
-            tryCompare(h, "indexPos", 90, d.ms * 10)
-            verify(Date.now() - start >= d.ms * 0.8, "reached 90 after " + (Date.now() - start) + " ms")
+            // Linear over the finger's duration of animation time, truncated to an int. Wall time
+            // only bounds the waits: a loaded machine draws fewer frames a second.
+            tryVerify(function () { return clock.ms >= d.ms / 2 }, 30000)
+            var at = clock.ms
+            verify(Math.abs(h.indexPos - Math.floor(90 * Math.min(at, d.ms) / d.ms)) <= 1,
+                   "at " + at + " ms: " + h.indexPos)
+            tryCompare(h, "indexPos", 90, 30000)
+            verify(reached >= d.ms, "reached 90 after " + reached + " ms")
             h.indexPosAnimatDuration = 0
             h.indexPos = 10
             compare(h.indexPos, 10, "duration 0 is instant")

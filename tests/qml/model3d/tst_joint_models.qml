@@ -4,6 +4,7 @@ import QtTest
 import "qrc:/qml/UserDef/model3D"
 import "qrc:/qml/UserDef/model3D/meshes/Motor60_70"
 import "ModelTestSupport.js" as S
+import "../support"
 
 // The seven joint-module models: contract values, the proxy's selection look, the angle
 // animation, interface poses at the Parts' angles, and chains hung on the interface nodes.
@@ -27,6 +28,8 @@ Item {
     Component { id: c7090; Motor7090 {} }
     Component { id: c100120; Motor100120 {} }
     Component { id: cBearing; Node61704_2Z_TELVUN {} }
+
+    Component { id: animationClock; AnimationClock {} }
 
     TestCase {
         name: "JointModels"
@@ -109,19 +112,29 @@ Item {
             compare(String(mat.diffuseColor), d.color)
         }
 
+        // Started just before the animations it times, so that it joins the running animations
+        // with them and steps first in each frame: its `ms` is then their animation time.
+        function startClock() {
+            var clock = createTemporaryObject(animationClock, scene)
+            clock.start()
+            return clock
+        }
+
         function test_angle_animation() {
             var m = make(c4052)
-            var start = Date.now()
+            var clock = startClock()
             m.motorAngle = 90 // default 2000 ms
-            wait(1000)
-            // Linear in time: about 45 at 1 s, read against the time that really passed.
-            var expected = 90 * Math.min(Date.now() - start, 2000) / 2000
-            verify(S.near(m.motorAngle, expected, 8), "at " + (Date.now() - start) + " ms: " + m.motorAngle)
+            // Linear in animation time; wall time only bounds the wait.
+            tryVerify(function () { return clock.ms >= 1000 }, 30000)
+            var at = clock.ms
+            verify(S.near(m.motorAngle, 90 * Math.min(at, 2000) / 2000, 0.01), "at " + at + " ms: " + m.motorAngle)
             var partial = m.motorAngle
+            var retarget = startClock()
             m.motorAngle = 0 // a new target starts from where the joint is
-            wait(50)
-            verify(m.motorAngle <= partial + 0.01 && m.motorAngle > partial - 10,
-                   "retarget from " + partial + " reads " + m.motorAngle)
+            tryVerify(function () { return retarget.ms >= 100 }, 30000)
+            at = retarget.ms
+            verify(S.near(m.motorAngle, partial * (1 - Math.min(at, 2000) / 2000), 0.01),
+                   "retarget from " + partial + " reads " + m.motorAngle + " after " + at + " ms")
             m.animationDuration = 0
             m.motorAngle = 30
             compare(m.motorAngle, 30, "duration 0 is instant")

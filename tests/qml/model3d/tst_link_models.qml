@@ -3,6 +3,7 @@ import QtQuick3D
 import QtTest
 import "qrc:/qml/UserDef/model3D"
 import "ModelTestSupport.js" as S
+import "../support"
 
 // The five link models: bar and interface placement from the sizes, the material choice for any
 // index, picking that follows the workspace's build mode, and the transmission's angle transfer
@@ -31,6 +32,8 @@ Item {
     Component { id: cTrans; TransmissionModel {} }
     Component { id: cJoint; Motor5060 {} }
     Component { id: cHand; HandRight {} }
+
+    Component { id: animationClock; AnimationClock {} }
 
     TestCase {
         name: "LinkModels"
@@ -244,10 +247,13 @@ Item {
         function test_transmission_follows_the_animation() {
             var joint = createTemporaryObject(cJoint, scene)
             var t = createTemporaryObject(cTrans, joint.interFace, { motorObj: joint })
-            joint.animationDuration = 400
+            joint.animationDuration = 4000
+            var clock = createTemporaryObject(animationClock, scene)
+            clock.start() // with the joint's animation: its time is the clock's
             joint.motorAngle = 90
-            wait(150)
-            verify(joint.motorAngle > 5 && joint.motorAngle < 85)
+            tryVerify(function () { return clock.ms >= 1000 }, 30000)
+            verify(S.near(joint.motorAngle, 90 * Math.min(clock.ms, 4000) / 4000, 0.01), joint.motorAngle)
+            verify(joint.motorAngle < 90, "still turning")
             compare(t.motorAngle, joint.motorAngle)
             t.motorObj = null
             compare(t.motorAngle, 0, "off the joint, the angle drops at once")
