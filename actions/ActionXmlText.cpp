@@ -63,20 +63,18 @@ struct Extent {
     qsizetype elements = 0; // at most elementLimit + 1
 };
 
-// Read as a stream until either limit is passed. A malformed document gives what was read
-// before the fault.
-Extent extent(const QByteArray &bytes, int depthLimit, qsizetype elementLimit)
+// Reads `reader` to its end, calling onStart(depth) at each start tag (the document element at
+// depth 1); false as soon as onStart gives false.
+template <typename OnStart>
+bool readElements(QXmlStreamReader &reader, OnStart onStart)
 {
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
+    reader.setNamespaceProcessing(false); // as the store's DOM reads a file
     int depth = 0;
-    Extent e;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            e.depth = std::max(e.depth, ++depth);
-            if (e.depth > depthLimit || ++e.elements > elementLimit)
-                return e;
+            if (!onStart(++depth))
+                return false;
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -85,6 +83,19 @@ Extent extent(const QByteArray &bytes, int depthLimit, qsizetype elementLimit)
             break;
         }
     }
+    return true;
+}
+
+// Read as a stream until either limit is passed. A malformed document gives what was read
+// before the fault.
+Extent extent(const QByteArray &bytes, int depthLimit, qsizetype elementLimit)
+{
+    QXmlStreamReader reader(bytes);
+    Extent e;
+    readElements(reader, [&](int depth) {
+        e.depth = std::max(e.depth, depth);
+        return e.depth <= depthLimit && ++e.elements <= elementLimit;
+    });
     return e;
 }
 
@@ -221,27 +232,15 @@ bool actionNames(const QByteArray &bytes, QStringList &names, qsizetype *element
     if (startTags(bytes, kMaxDocumentElements) > kMaxDocumentElements)
         return false;
     QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false); // as the store's DOM reads a file
-    int depth = 0;
     qsizetype count = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDocumentDepth || ++count > kMaxDocumentElements) {
-                names.clear();
-                return false;
-            }
-            if (depth > 1 && reader.qualifiedName() == QLatin1String("action"))
-                names.append(reader.attributes().value(QLatin1String("name")).toString());
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
+    const bool within = readElements(reader, [&](int depth) {
+        if (depth > kMaxDocumentDepth || ++count > kMaxDocumentElements)
+            return false;
+        if (depth > 1 && reader.qualifiedName() == QLatin1String("action"))
+            names.append(reader.attributes().value(QLatin1String("name")).toString());
+        return true;
+    });
+    if (!within || reader.hasError()) {
         names.clear();
         return false;
     }
