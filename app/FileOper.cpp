@@ -292,6 +292,7 @@ QVariantMap FileOper::parseCSV(QIODevice &in)
         rows.append(QVariant(row));
         return true;
     });
+    reader.setMaxFields(kMaxParameterCsvColumns);
     bool going = reader.feed(decoder.decode(head));
     head.clear();
     while (going && !in.atEnd())
@@ -299,7 +300,10 @@ QVariantMap FileOper::parseCSV(QIODevice &in)
     if (!refusal.isEmpty())
         return csvFailure(refusal);
     QString error;
-    if (!reader.finish(&error))
+    const bool finished = reader.finish(&error);
+    if (reader.tooManyFields())
+        return csvFailure(QStringLiteral("参数表一行超过 %1 列").arg(kMaxParameterCsvColumns));
+    if (!finished)
         return csvFailure(QStringLiteral("CSV格式错误: ") + error);
 
     return {{QStringLiteral("success"), true},

@@ -21,6 +21,8 @@ public:
     // export writes are refused with the reason, before they are read.
     static constexpr qint64 kMaxParameterCsvBytes = 4 * 1024 * 1024;
     static constexpr qsizetype kMaxParameterCsvRows = 10000;
+    // The export writes one column per parameter, 14 of them.
+    static constexpr qsizetype kMaxParameterCsvColumns = 1024;
 
     // The parameter CSV from bytes, as parseCSVFile gives it for a file that could be read.
     static QVariantMap parseCSVData(const QByteArray &bytes);

@@ -62,16 +62,22 @@ bool parse(const QString &text, QList<QStringList> &records, QString *error)
     return reader.finish(error);
 }
 
-void Reader::endField()
+bool Reader::endField()
 {
+    if (m_record.size() >= m_maxFields) {
+        m_tooManyFields = m_stopped = true;
+        return false;
+    }
     m_record << unguard(m_cell);
     m_cell.clear();
     m_wasQuoted = false;
+    return true;
 }
 
 bool Reader::endRecord()
 {
-    endField();
+    if (!endField())
+        return false;
     m_any = false;
     QStringList record;
     record.swap(m_record);
@@ -122,7 +128,8 @@ bool Reader::feed(QStringView text)
             m_quoteLine = m_line;
         } else if (c == u',') {
             m_any = true;
-            endField();
+            if (!endField())
+                return false;
         } else if (c == u'\r' || c == u'\n') {
             m_afterCr = c == u'\r';
             ++m_line;
@@ -150,7 +157,9 @@ bool Reader::finish(QString *error)
     }
     if (m_any && !m_stopped)
         endRecord();
-    return true;
+    if (m_tooManyFields && error)
+        *error = QStringLiteral("a record on line %1 has more than %2 fields").arg(m_line).arg(m_maxFields);
+    return !m_tooManyFields;
 }
 
 } // namespace CsvText

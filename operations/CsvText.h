@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <limits>
 
 // RFC 4180 text of the CSV files the application writes and reads back (parameters, reports,
 // test exports): a field holding a comma, a quote or a line break is quoted, inner quotes
@@ -36,9 +37,13 @@ public:
     bool finish(QString *error = nullptr);
     // The length of the field being read: what one record can grow to is the caller's to bound.
     qsizetype pendingFieldSize() const { return m_cell.size(); }
+    // A record of more fields than this stops the reading (feed() and finish() then give
+    // false and tooManyFields() true), so a line of millions of commas is never held.
+    void setMaxFields(qsizetype most) { m_maxFields = most; }
+    bool tooManyFields() const { return m_tooManyFields; }
 
 private:
-    void endField();
+    bool endField();
     bool endRecord();
 
     Sink m_sink;
@@ -50,6 +55,8 @@ private:
     bool m_quoteAtEnd = false;   // a quote inside a quoted field ended the last piece
     bool m_afterCr = false;      // the last character was a CR that ended a line
     bool m_stopped = false;
+    bool m_tooManyFields = false;
+    qsizetype m_maxFields = std::numeric_limits<qsizetype>::max();
     int m_line = 1;
     int m_quoteLine = 0;
 };

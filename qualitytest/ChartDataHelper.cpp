@@ -283,6 +283,7 @@ bool ChartDataHelper::importFromCSV(const QString &filePath)
         }
         return true;
     });
+    reader.setMaxFields(kMaxFields);
     QStringDecoder decoder(QStringConverter::Utf8);
     bool going = true;
     while (going && !file.atEnd()) {
@@ -293,6 +294,8 @@ bool ChartDataHelper::importFromCSV(const QString &filePath)
     }
     if (going)
         reader.finish(); // a quote left open loses only the rows after it; the rows read up to there count
+    if (reader.tooManyFields())
+        return refuse(QStringLiteral("一行超过 %1 列").arg(kMaxFields));
     if (header || emptyHeader)
         return refuse(QStringLiteral("没有表头"));
     if (!going)

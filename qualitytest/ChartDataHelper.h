@@ -42,6 +42,8 @@ public:
     // The exports write at most about maxPoints rows of two numbers (some 26 MB at the default).
     static constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
     static constexpr qsizetype kMaxFieldChars = 1024 * 1024;
+    // The export writes X and a column per series; only the first two are read back.
+    static constexpr qsizetype kMaxFields = 1024;
 
     int maxPoints() const { return m_maxPoints; }
 

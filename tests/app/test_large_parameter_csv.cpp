@@ -77,6 +77,34 @@ TEST(LargeParameterCsv, MoreRowsThanAnyRobotHasAreRefused)
     EXPECT_EQ(result.value("error").toString(), QStringLiteral("参数表超过 10000 行"));
 }
 
+// A line of commas within the size bound: each field is a text of its own, two million of them
+// in a header or a row.
+TEST(LargeParameterCsv, ALineOfMillionsOfColumnsIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QByteArray commas(FileOper::kMaxParameterCsvBytes - 1024, ','); // room for the header and a row
+    const QList<QPair<const char *, QByteArray>> cases = {
+        {"header", "关节名" + commas + "\n关节1,1\n"},
+        {"row", kHeader + row(0) + "关节2,2" + commas + "\n"},
+    };
+    for (const auto &[where, bytes] : cases) {
+        QFile file(dir.filePath("wide.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const qint64 peak = peakResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        const QVariantMap result = FileOper().parseCSVFile(file.fileName());
+        EXPECT_LT(clock.elapsed(), 1000) << where;
+        // The first line is read whole (4 MB at most) and decoded (8 MB); its fields as texts of
+        // their own would be some 100 MB.
+        EXPECT_LT(peakResidentBytes() - peak, 32 << 20) << where;
+        EXPECT_FALSE(result.value("success").toBool()) << where;
+        EXPECT_EQ(result.value("error").toString().toStdString(), "参数表一行超过 1024 列") << where;
+    }
+}
+
 TEST(LargeParameterCsv, TheLargestAcceptedFileReadsInBoundedMemory)
 {
     QTemporaryDir dir;

@@ -91,4 +91,49 @@ TEST(CsvText, AReaderStopsWhenItsSinkSaysSo)
     EXPECT_EQ(seen, 2);
 }
 
+TEST(CsvText, ARecordWiderThanTheBoundStopsTheReading)
+{
+    // The bound holds wherever the record ends: at a line end, at the text's end, inside quotes.
+    const struct {
+        QString text;
+        int records; // given to the sink before the wide one
+    } cases[] = {
+        {QStringLiteral("a,b,c\n1,2,3,4\nx\n"), 1},
+        {QStringLiteral("a,b,c\n1,2,3,4"), 1},
+        {QStringLiteral("a,\"b,c\",d,e"), 0},
+        {QStringLiteral("a,b,c,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QList<QStringList> got;
+        CsvText::Reader reader([&got](QStringList &record) {
+            got << record;
+            return true;
+        });
+        reader.setMaxFields(3);
+        // A character at a time: no piece holds the whole record.
+        bool going = true;
+        for (qsizetype i = 0; i < c.text.size() && going; ++i)
+            going = reader.feed(QStringView(c.text).mid(i, 1));
+        QString error;
+        EXPECT_FALSE(reader.finish(&error));
+        EXPECT_TRUE(reader.tooManyFields());
+        EXPECT_TRUE(error.contains("more than 3 fields")) << error.toStdString();
+        EXPECT_EQ(got.size(), c.records);
+        EXPECT_FALSE(reader.feed(QStringLiteral("more\n")));
+    }
+
+    QList<QStringList> records;
+    CsvText::Reader exact([&records](QStringList &record) {
+        records << record;
+        return true;
+    });
+    exact.setMaxFields(3);
+    EXPECT_TRUE(exact.feed(QStringLiteral("a,b,c\n,,\n\"x,y\",2,3")));
+    EXPECT_TRUE(exact.finish());
+    EXPECT_FALSE(exact.tooManyFields());
+    EXPECT_EQ(records.size(), 3);
+    EXPECT_EQ(records[2], (QStringList{"x,y", "2", "3"}));
+}
+
 } // namespace

@@ -75,6 +75,34 @@ TEST(ChartLargeImport, AMillionPointsReadInBoundedMemory)
     EXPECT_LT(grew, 80 << 20);
 }
 
+TEST(ChartLargeImport, ALineOfMillionsOfColumnsIsRefusedAtOnce)
+{
+    // Within the size bound, each field a text of its own: 60 million in one line.
+    QTemporaryDir dir;
+    const QList<QPair<const char *, QByteArray>> cases = {
+        {"header", "X,Y"},
+        {"row", "X,Y\n1,2\n3,4"},
+    };
+    ChartDataHelper helper;
+    helper.storeSeriesData({QPointF(1, 2)});
+    for (const auto &[where, head] : cases) {
+        QFile file(dir.filePath("wide.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head);
+        file.write(QByteArray(60 << 20, ','));
+        file.write("\n5,6\n");
+        file.close();
+        const qint64 peak = peakResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(helper.importFromCSV(file.fileName())) << where;
+        EXPECT_LT(clock.elapsed(), 1000) << where;
+        EXPECT_LT(peakResidentBytes() - peak, 16 << 20) << where;
+        EXPECT_EQ(helper.importError(), QStringLiteral("一行超过 1024 列")) << where;
+        EXPECT_EQ(helper.getLine()->count(), 1) << "the stored points stay";
+    }
+}
+
 TEST(ChartLargeImport, ShapesNoExportWritesAreRefusedWithTheirReason)
 {
     QTemporaryDir dir;
