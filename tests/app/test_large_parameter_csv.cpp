@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,10 +94,11 @@ TEST(LargeParameterCsv, ALineOfMillionsOfColumnsIsRefusedAtOnce)
         file.write(bytes);
         file.close();
         const qint64 peak = peakResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
+        // Processor time: the first line is read whole, and on a loaded machine the wall clock
+        // measures the other processes too.
+        const std::clock_t start = std::clock();
         const QVariantMap result = FileOper().parseCSVFile(file.fileName());
-        EXPECT_LT(clock.elapsed(), 1000) << where;
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 1.0) << where;
         // The first line is read whole (4 MB at most) and decoded (8 MB); its fields as texts of
         // their own would be some 100 MB.
         EXPECT_LT(peakResidentBytes() - peak, 32 << 20) << where;
