@@ -26,16 +26,17 @@ Rectangle {
     property alias combobox_preModel: combobox_preModel
     property alias mmlView: mmlView
     property alias operateMenu_blank: operateMenu_blank
-    property alias dialogMotion: dialogMotion
-    property alias dialogMulChartView: dialogMulChartView
-    property alias dialogFrictionTest: dialogFrictionTest
-    property alias dialogCompare: dialogCompare
-    property alias dialogAutoSetPara: dialogAutoSetPara
-    property alias dialogCommu: dialogCommu
-    property alias dialogFirmwareDl: dialogFirmwareDl
-    property alias dialogStLinkProg: dialogStLinkProg
-    property alias dialogFirmwareEncrypt: dialogFirmwareEncrypt
-    property alias dialogAutoCreta: dialogAutoCreta
+    // The shared tool windows once made (null until their first opening, see toolWindow()).
+    readonly property var dialogMotion: dialogMotionOnDemand.dialog
+    readonly property var dialogMulChartView: dialogMulChartViewOnDemand.dialog
+    readonly property var dialogFrictionTest: dialogFrictionTestOnDemand.dialog
+    readonly property var dialogCompare: dialogCompareOnDemand.dialog
+    readonly property var dialogAutoSetPara: dialogAutoSetParaOnDemand.dialog
+    readonly property var dialogCommu: dialogCommuOnDemand.dialog
+    readonly property var dialogFirmwareDl: dialogFirmwareDlOnDemand.dialog
+    readonly property var dialogStLinkProg: dialogStLinkProgOnDemand.dialog
+    readonly property var dialogFirmwareEncrypt: dialogFirmwareEncryptOnDemand.dialog
+    readonly property var dialogAutoCreta: dialogAutoCretaOnDemand.dialog
     property alias mujocoSimLoad: mujocoSimLoad
     // The joints whose last reported angle lay outside -180 to 180 degrees.
     property var invalidJoints: []
@@ -144,7 +145,9 @@ Rectangle {
     function onAddUdpSaveRemoteTarget(name, ip, localip, targetPort, localPort) {
         console.log("SaveLoadControlView: 添加UDP远程目标", name, ip, localip, targetPort, localPort)
         addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
-        dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+        // The search window accepts a target without effect: one not yet made has nothing to learn.
+        if (dialogAutoCreta)
+            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
     }
 
     // --- hosted windows: what the view adds to them ---
@@ -286,7 +289,8 @@ Rectangle {
             if (!label)
                 return
             label.jointAngle = angle.toFixed(5)
-            label.angleUnit = dialogMotion.angleUnit
+            // The motion window reads the unit when it opens; before that its default holds.
+            label.angleUnit = controlView.dialogMotion ? controlView.dialogMotion.angleUnit : 0
             controlView.noteAngle(ctrlId, angle)
         }
         function onSigHandAngleChg(ctrlId, fingerId, angle, duration) {
@@ -389,7 +393,7 @@ Rectangle {
     // The blank-space menu.
     ControlMenu {
         id: operateMenu_blank
-        dialogFrictionTest: dialogFrictionTest
+        dialogFrictionTest: controlView.dialogFrictionTest
     }
 
     MouseArea {
@@ -469,7 +473,7 @@ Rectangle {
         WinHandle {
             id: chartHandle
             objectName: "chartHandle"
-            window: dialogMulChartView
+            window: controlView.dialogMulChartView
             rangeHandle: controlView
             onVisibleChanged: {
                 if (!visible)
@@ -566,32 +570,95 @@ Rectangle {
     }
 
     // The tool windows every object shares; a menu points one at its object before opening it.
-    WinSetJointMotion {
-        id: dialogMotion
-        height: controlView.height - mmlView.height - 36
-        onClosed: controlView.motionDialogClosed()
+    // Each is made on its first opening and kept from then on, so a window nobody opens costs
+    // nothing at start.
+    function toolWindow(name) {
+        var holder = ({ dialogMotion: dialogMotionOnDemand, dialogMulChartView: dialogMulChartViewOnDemand,
+                        dialogFrictionTest: dialogFrictionTestOnDemand, dialogCompare: dialogCompareOnDemand,
+                        dialogAutoSetPara: dialogAutoSetParaOnDemand, dialogCommu: dialogCommuOnDemand,
+                        dialogFirmwareDl: dialogFirmwareDlOnDemand, dialogStLinkProg: dialogStLinkProgOnDemand,
+                        dialogFirmwareEncrypt: dialogFirmwareEncryptOnDemand,
+                        dialogAutoCreta: dialogAutoCretaOnDemand })[name]
+        if (!holder) {
+            console.error("ControlView: no tool window", name)
+            return null
+        }
+        return holder.make()
     }
-    WinMulChartView { id: dialogMulChartView }
-    DialogFrictionTest { id: dialogFrictionTest }
-    PannelVersionCompare { id: dialogCompare }
-    DialogAutoSetPara {
-        id: dialogAutoSetPara
-        onAccepted: console.log("用户确认配置参数")
+
+    DialogOnDemand {
+        id: dialogMotionOnDemand
+        parentItem: controlView
+        component: Component {
+            WinSetJointMotion {
+                objectName: "dialogMotion"
+                height: controlView.height - mmlView.height - 36
+                onClosed: controlView.motionDialogClosed()
+            }
+        }
     }
-    DialogSetCommu {
-        id: dialogCommu
-        objectName: "dialogCommu"
-        onOpened: controlView.commuDialogOpened(dialogCommu)
-        onAccepted: controlView.commuDialogAccepted(dialogCommu)
+    DialogOnDemand {
+        id: dialogMulChartViewOnDemand
+        parentItem: controlView
+        component: Component { WinMulChartView { objectName: "dialogMulChartView" } }
     }
-    DialogFirmwareDownload {
-        id: dialogFirmwareDl
-        objectName: "dialogFirmwareDl"
-        onDisconnectAllOtherMotors: (excludeCtrlId) => controlView.disconnectAllOtherMotors(excludeCtrlId)
+    DialogOnDemand {
+        id: dialogFrictionTestOnDemand
+        parentItem: controlView
+        component: Component { DialogFrictionTest { objectName: "dialogFrictionTest" } }
     }
-    DialogStLinkProgram { id: dialogStLinkProg; objectName: "dialogStLinkProg" }
-    DialogFirmwareEncrypt { id: dialogFirmwareEncrypt; objectName: "dialogFirmwareEncrypt" }
-    WinAutoCreate { id: dialogAutoCreta; objectName: "dialogAutoCreta" }
+    DialogOnDemand {
+        id: dialogCompareOnDemand
+        parentItem: controlView
+        component: Component { PannelVersionCompare { objectName: "dialogCompare" } }
+    }
+    DialogOnDemand {
+        id: dialogAutoSetParaOnDemand
+        parentItem: controlView
+        component: Component {
+            DialogAutoSetPara {
+                objectName: "dialogAutoSetPara"
+                onAccepted: console.log("用户确认配置参数")
+            }
+        }
+    }
+    DialogOnDemand {
+        id: dialogCommuOnDemand
+        parentItem: controlView
+        component: Component {
+            DialogSetCommu {
+                id: commuDialog
+                objectName: "dialogCommu"
+                onOpened: controlView.commuDialogOpened(commuDialog)
+                onAccepted: controlView.commuDialogAccepted(commuDialog)
+            }
+        }
+    }
+    DialogOnDemand {
+        id: dialogFirmwareDlOnDemand
+        parentItem: controlView
+        component: Component {
+            DialogFirmwareDownload {
+                objectName: "dialogFirmwareDl"
+                onDisconnectAllOtherMotors: (excludeCtrlId) => controlView.disconnectAllOtherMotors(excludeCtrlId)
+            }
+        }
+    }
+    DialogOnDemand {
+        id: dialogStLinkProgOnDemand
+        parentItem: controlView
+        component: Component { DialogStLinkProgram { objectName: "dialogStLinkProg" } }
+    }
+    DialogOnDemand {
+        id: dialogFirmwareEncryptOnDemand
+        parentItem: controlView
+        component: Component { DialogFirmwareEncrypt { objectName: "dialogFirmwareEncrypt" } }
+    }
+    DialogOnDemand {
+        id: dialogAutoCretaOnDemand
+        parentItem: controlView
+        component: Component { WinAutoCreate { objectName: "dialogAutoCreta" } }
+    }
 
     function motionDialogClosed() {
         var index = combineConn.getItemIndexByCtrlId(dialogMotion.ctrlId)

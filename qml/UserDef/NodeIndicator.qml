@@ -65,7 +65,7 @@ Item {
         return JointLabel.compose(obj, menu, show, units, {
             typeText: function (id) { return CompositeSys.getMotorActuatorTypeDescription(id) },
             temperature: function (id) { return CompositeSys.getLocalPara(id, MotorTypeHelper.GET_TEMP) },
-            outputSpeed: function (v, r, u) { return dialogMotion.getOutputSpeed(v, r, u) }
+            outputSpeed: function (v, r, u) { return JointLabel.outputSpeed(CompositeSys, v, r, u) }
         })
     }
 

@@ -20,6 +20,17 @@ function angleText(angle, unit, reduceRatio, encoderNum) {
 }
 
 // Speed unit 0 °/s, 1 rad/s, 2 rpm, 3 Hz; `count` in the module's units of 0.01 Hz.
+// Speed unit 0 (°/s), 1 (rad/s), 2 (RPM) as the facade numbers them.
+function facadeSpeedType(unit) { return unit === 0 ? 1 : unit === 1 ? 2 : 0 }
+
+// The motion window's count-speed conversion, which the labels share whether or not the window was
+// ever made: unit 3 (Hz) is the count speed itself.
+function outputSpeed(facade, cntSpeed, ratio, unit) {
+    if (unit === 3)
+        return cntSpeed
+    return Number(facade.cntSpeedToOutputSpeed(cntSpeed, ratio, facadeSpeedType(unit))).toFixed(5)
+}
+
 // `outputSpeed(count, ratio, unit)` is the motion window's conversion for units 0 to 2.
 function speedText(count, unit, reduceRatio, outputSpeed) {
     switch (unit) {

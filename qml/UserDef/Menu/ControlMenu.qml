@@ -70,6 +70,8 @@ MenuBasic {
         }
         if (matching) {
             // Started first: restarting the search window cancels its earlier match.
+            if (!controlView.toolWindow("dialogAutoCreta"))
+                return
             dialogAutoCreta.startSearch(true)
             menuItem_connectAll.isMatching = true
             return
@@ -210,6 +212,8 @@ MenuBasic {
     function clearAllAlarms() { forEachOfType(["Joint"], function (menu) { menu.clearAlarm() }) }
 
     function monitorJoints() {
+        if (!controlView.toolWindow("dialogMulChartView"))
+            return
         forEachOfType(["Joint"], function (menu) { menu.createWaveChart() })
         dialogMulChartView.opened()
     }
@@ -221,11 +225,14 @@ MenuBasic {
     }
 
     function openVersionCompare() {
+        if (!controlView.toolWindow("dialogCompare"))
+            return
         dialogCompare.opened()
         placeBeside(dialogCompare)
     }
 
     function openFrictionTest() {
+        controlView.toolWindow("dialogFrictionTest")
         if (!dialogFrictionTest)
             return
         forEachOfType(["Joint"], function (menu, rec) {
@@ -266,6 +273,8 @@ MenuBasic {
     function importParameters(url) {
         var result = FileOper.parseCSVFile(FileOper.toLocalFilePath(String(url)))
         if (result.success === true) {
+            if (!controlView.toolWindow("dialogAutoSetPara"))
+                return false
             dialogAutoSetPara.csvData = result
             dialogAutoSetPara.open()
             return true
@@ -278,7 +287,9 @@ MenuBasic {
 
     // The same row in the window-wide list (through the control view) and in the workspace's own list.
     function registerRemoteTarget(name, ip, localip, targetPort, localPort) {
-        dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
+        // The search window accepts a target without effect: one not yet made has nothing to learn.
+        if (dialogAutoCreta)
+            dialogAutoCreta.addRemoteTarget(name, ip, localip, targetPort, localPort)
         controlView.addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
         var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
         for (var i = 0; i < remoteTargetListModel.count; ++i) {
@@ -370,7 +381,7 @@ MenuBasic {
         text: qsTr("一键搜索")
         enabled: !menuItem_connectAll.isMatching
         iconSource: controlMenu.icon("searchAll.png", "searchAllDark.png", enabled)
-        onTriggered: dialogAutoCreta.opened()
+        onTriggered: if (controlView.toolWindow("dialogAutoCreta")) dialogAutoCreta.opened()
     }
     MenuItemBasic {
         id: menuItem_connectAll

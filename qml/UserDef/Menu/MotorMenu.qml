@@ -229,7 +229,7 @@ Item {
             jointRptData.maxSpeed = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MAX_APP_SPEED)
         if (has("MIN_SPEED"))
             jointRptData.minSpeed = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MIN_APP_SPEED)
-        if (dialogMotion.visible && dialogMotion.ctrlId === ctrlId) {
+        if (dialogMotion && dialogMotion.visible && dialogMotion.ctrlId === ctrlId) {
             copyIntoMotionWindow()
             if (has("CURRENT_ANGLE"))
                 dialogMotion.refreshCurrentPosition()
@@ -283,7 +283,10 @@ Item {
         connectDevice()
     }
 
-    function createWaveChart() { dialogMulChartView.addPage(ctrlId, name()) }
+    function createWaveChart() {
+        if (controlView.toolWindow("dialogMulChartView"))
+            dialogMulChartView.addPage(ctrlId, name())
+    }
 
     // Beside the control view, as tall as it is above the command panel.
     function place(win) {
@@ -297,6 +300,8 @@ Item {
 
     // What each entry does; the entries call these so the scene menu and the tests reach the same road.
     function openCommuSettings() {
+        if (!controlView.toolWindow("dialogCommu"))
+            return
         dialogCommu.name = model.name
         dialogCommu.open()
     }
@@ -323,6 +328,8 @@ Item {
         return null
     }
     function openMotionWindow() {
+        if (!controlView.toolWindow("dialogMotion"))
+            return
         dialogMotion.ctrlId = ctrlId
         copyIntoMotionWindow()
         dialogMotion.opened()
@@ -338,6 +345,8 @@ Item {
         return PromptDialog.openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
     }
     function openFirmwareDownload() {
+        if (!controlView.toolWindow("dialogFirmwareDl"))
+            return
         dialogFirmwareDl.ctrlId = ctrlId
         dialogFirmwareDl.open()
     }
@@ -539,7 +548,7 @@ Item {
                     text: qsTr("固件STLink烧录")
                     enabled: !jointMenuId.isConnected
                     iconSource: jointMenuId.menuImg + "STLink.png"
-                    onTriggered: dialogStLinkProg.open()
+                    onTriggered: if (controlView.toolWindow("dialogStLinkProg")) dialogStLinkProg.open()
                 }
                 MenuItemBasic {
                     objectName: "itemFirmwareDownload"
@@ -552,7 +561,7 @@ Item {
                     objectName: "itemFirmwareEncrypt"
                     text: qsTr("固件文件加密")
                     iconSource: jointMenuId.menuImg + "fileEncryption.png"
-                    onTriggered: dialogFirmwareEncrypt.open()
+                    onTriggered: if (controlView.toolWindow("dialogFirmwareEncrypt")) dialogFirmwareEncrypt.open()
                 }
             }
 

@@ -5,6 +5,7 @@ import "../../components"
 import "../../components/basic"
 import "../../components/basic/hand"
 import "../../components/udf"
+import "../../js/JointLabel.js" as JointLabel
 
 // The workspace's one motion window: ratio, encoder count, angle and speed limits and a control
 // angle of the joint it is pointed at. Values are kept in module units (counts, 0.01 Hz) and shown
@@ -67,13 +68,8 @@ CWindow {
             return radToCnt(v)
         return Math.round(v)
     }
-    // Speed unit 0 (°/s), 1 (rad/s), 2 (RPM) as the facade numbers them.
-    function facadeSpeedType(unit) { return unit === 0 ? 1 : unit === 1 ? 2 : 0 }
-    function getOutputSpeed(cntSpeed, ratio, unit) {
-        if (unit === 3)
-            return cntSpeed
-        return Number(CompositeSys.cntSpeedToOutputSpeed(cntSpeed, ratio, facadeSpeedType(unit))).toFixed(5)
-    }
+    function facadeSpeedType(unit) { return JointLabel.facadeSpeedType(unit) }
+    function getOutputSpeed(cntSpeed, ratio, unit) { return JointLabel.outputSpeed(CompositeSys, cntSpeed, ratio, unit) }
     function getCntSpeed(outputSpeed, ratio, unit) {
         if (unit === 3)
             return Math.round(outputSpeed)

@@ -65,6 +65,15 @@ Item {
         property var remoteAdded: []
         signal sigCloseAllErrorDialogs()
 
+        // The view makes its shared windows on first opening; here they all stand from the start.
+        function toolWindow(name) {
+            return ({ dialogMotion: dialogMotion, dialogMulChartView: dialogMulChartView,
+                      dialogFrictionTest: dialogFrictionTest, dialogCompare: dialogCompare,
+                      dialogAutoSetPara: dialogAutoSetPara, dialogCommu: dialogCommu,
+                      dialogFirmwareDl: dialogFirmwareDl, dialogStLinkProg: dialogStLinkProg,
+                      dialogFirmwareEncrypt: dialogFirmwareEncrypt, dialogAutoCreta: dialogAutoCreta })[name] || null
+        }
+
         function updateNodeIndByState(ctrlId, connected) {
             var s = labelStates
             s[ctrlId] = connected

@@ -26,6 +26,10 @@ Item {
         property var page: null
         property var control: null
         property var sceneMenu: null
+        // The windows the control view shares between all objects, made on their first opening.
+        readonly property var sharedWindows: ["dialogMotion", "dialogMulChartView", "dialogFrictionTest", "dialogCompare",
+                                              "dialogAutoSetPara", "dialogCommu", "dialogFirmwareDl", "dialogStLinkProg",
+                                              "dialogFirmwareEncrypt", "dialogAutoCreta"]
 
         function init() {
             SimJoints.reset()
@@ -208,6 +212,42 @@ Item {
             host.theme.currentTheme = 0
         }
 
+        // The shared windows, each made and opened for a joint, in both themes, for a look.
+        function test_zz_shared_window_screenshots() {
+            var joint = canJoint("Shoulder", 3)
+            compare(joint.connectDevice(), 0)
+            var themes = [["dark", 0], ["light", 1]]
+            for (var t = 0; t < themes.length; ++t) {
+                host.theme.currentTheme = themes[t][1]
+                for (var i = 0; i < sharedWindows.length; ++i) {
+                    var name = sharedWindows[i]
+                    var win = control.toolWindow(name)
+                    verify(win !== null, name)
+                    // A tool window is a window of its own that its opener signals; a dialog opens on the page.
+                    var ownWindow = typeof win.sigDelete === "function"
+                    if (name === "dialogMotion")
+                        joint.openMotionWindow()
+                    else if (name === "dialogMulChartView")
+                        joint.createWaveChart()
+                    if (ownWindow && name !== "dialogMotion")
+                        win.opened()
+                    else if (!ownWindow)
+                        win.open()
+                    tryVerify(function () { return win.visible }, 3000, name + " shows")
+                    wait(300)
+                    var shot = ownWindow ? win.contentItem : page
+                    waitForRendering(shot)
+                    verify(ControlProbe.grab(shot, "win_" + name + "_" + themes[t][0] + ".png"))
+                    if (ownWindow)
+                        win.finishClose()
+                    else
+                        win.close()
+                    tryVerify(function () { return !win.visible }, 3000)
+                }
+            }
+            host.theme.currentTheme = 0
+        }
+
         // Every tool window behind the three menus, from its entry through the real control view.
         // `win`: a window of that type showing the object's controller; `shown`: the control view's
         // (or the scene menu's) object that must become visible.
@@ -254,6 +294,9 @@ Item {
             verify(e !== null, data.entry)
             verify(e.enabled, "the entry can be chosen")
             var before = ControlProbe.dataViewShown()
+            var shared = sharedWindows.indexOf(data.shown) >= 0
+            if (shared)
+                compare(control[data.shown], null, data.shown + " is not made before its first opening")
             e.triggered()
             if (data.win) {
                 tryVerify(function () { return S.windowsOf(ControlProbe, data.win, joint.ctrlId).length === 1 }, 3000,
@@ -277,6 +320,14 @@ Item {
                     target.close()
                 else
                     target.visible = false
+                if (shared) {
+                    tryVerify(function () { return !target.visible }, 3000)
+                    e.triggered()
+                    compare(control[data.shown], target, data.shown + " is made once and opened again")
+                    tryVerify(function () { return target.visible }, 3000, data.shown + " shows again")
+                    if (typeof target.close === "function")
+                        target.close()
+                }
             }
         }
     }

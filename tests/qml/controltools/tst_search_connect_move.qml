@@ -93,7 +93,8 @@ ControlToolsHost {
             refusalSpy.clear()
         }
         function cleanup() {
-            motion.visible = false
+            if (motion)
+                motion.visible = false
             host.page.search.finishClose()
             host.page.treeSearch.finishClose()
             host.page.originPoint.itemClear()

@@ -337,7 +337,7 @@ Item {
 
         function test_motion_window_close_writes_the_record() {
             var j = placeNamed("Joint", "M0")
-            var motion = control.dialogMotion
+            var motion = control.toolWindow("dialogMotion")
             motion.ctrlId = j.id
             motion.reduceRatio = 51
             motion.encoderNum = 1

@@ -41,7 +41,8 @@ Item {
             var info = findChild(page, "infoSetting")
             info.setCheckboxValue(info.checkReduceRatio, false)
             scene.actionRecordWindow.visible = false
-            control.dialogMotion.visible = false
+            if (control.dialogMotion)
+                control.dialogMotion.visible = false
             SimJoints.reset()
         }
 

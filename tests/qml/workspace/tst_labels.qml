@@ -99,6 +99,7 @@ Item {
             var label = placeJoint(d.fields || {})
             label.menuItem = d.noMenu ? null : menu(d.ctrlId === undefined ? 0 : d.ctrlId, d.rpt || {})
             compare(label.labelText, d.text)
+            compare(control.dialogMotion, null, "the label converts speeds without the motion window")
         }
 
         function test_first_controller_shows_its_model_text() {
