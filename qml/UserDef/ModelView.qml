@@ -161,8 +161,7 @@ View3D {
         property bool nameSyncHeld: false
 
         function getSource(subtype) {
-            return Object.prototype.hasOwnProperty.call(sourceTable, subtype)
-                    ? "qrc:/qml/UserDef/model3D/" + sourceTable[subtype] : ""
+            return sourceTable.hasOwnProperty(subtype) ? "qrc:/qml/UserDef/model3D/" + sourceTable[subtype] : ""
         }
 
         function getName(type) {
