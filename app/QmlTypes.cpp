@@ -7,6 +7,7 @@
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
+#include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
 #include "HandPageState.h"
 #include "HumanJoystick.h"
@@ -37,6 +38,7 @@ void registerQmlTypes()
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
+        qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
         qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");

@@ -4,7 +4,8 @@
 // object; the cost should grow in step with the object count. Read against the goals (40 joints
 // under 150 ms, 200 objects under 600 ms, under 100 KB an object) and, in the same run, against
 // the same files loaded into the 3D scene alone (the scene and the file loader without the
-// control view's labels, menus and command panel), which is the floor the page cannot go under.
+// control view's labels, menus and command panel), and the same files with the same model files
+// made straight into a bare Quick 3D scene (the BareScene rows), the floor under both.
 // Then the hold-drag in assembly mode over 50 objects: the time one mouse move takes (a scene
 // pick and the highlight), read against 16.7 ms, one 60 Hz frame. Run it under Xvfb (Mesa
 // renders in software).
@@ -98,6 +99,63 @@ QByteArray sceneHost()
     })"))
         .toUtf8();
 }
+
+// The floor under both: the same file read by the same C++ reader and the same model files made
+// straight into a bare scene with the page's lights and camera, each model hung on the one its
+// record names, without the scene's list, loaders and the workspace loader around them.
+const char *kBareScene = R"(
+import QtQuick
+import QtQuick.Window
+import QtQuick3D
+Window {
+    width: 1280; height: 800; visible: true
+    Item {
+        objectName: "page"
+        anchors.fill: parent
+        View3D {
+            id: view3d
+            objectName: "modelView3D"
+            anchors.fill: parent
+            property bool linkenable: false
+            property QtObject listModel_3dmodel: QtObject { property int count: 0 }
+            environment: SceneEnvironment { clearColor: "#242424"; backgroundMode: SceneEnvironment.Color }
+            DirectionalLight { brightness: 0.7; eulerRotation.x: -90 }
+            DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 45 }
+            DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 135 }
+            DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 225 }
+            DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 315 }
+            PerspectiveCamera { position: Qt.vector3d(10, 1200, -2000); eulerRotation: Qt.vector3d(-15, 180, 0) }
+            Node { id: originPoint }
+        }
+        QtObject {
+            objectName: "item_SaveLoad"
+            property var objects: []
+            property var components: ({})
+            readonly property var sources: ({ "KPL-WJ50-60": "Motor5060.qml", "LinkModel": "LinkModel.qml",
+                                              "HandRight": "HandRight.qml" })
+            function itemLoad(path) {
+                objects.forEach(function (o) { o.destroy() })
+                var read = FileOper.readWorkspaceFile(path)
+                if (!read.ok)
+                    return -1
+                var made = [], byName = {}
+                read.records.forEach(function (d) {
+                    var url = "qrc:/qml/UserDef/model3D/" + sources[d.subtype]
+                    var component = components[url] || (components[url] = Qt.createComponent(url))
+                    var owner = byName[d.parentName]
+                    var obj = component.createObject(owner ? owner.interFace : originPoint, {
+                        position: Qt.vector3d(d.x, d.y, d.z), eulerRotation: Qt.vector3d(d.rx, d.ry, d.rz) })
+                    byName[d.name] = obj
+                    made.push(obj)
+                })
+                objects = made
+                view3d.listModel_3dmodel.count = made.length
+                return 0
+            }
+        }
+    }
+}
+)";
 
 // What the process holds: the malloc heap and the QML engine's own managed heap.
 double heapBytes(QQmlEngine &engine)
@@ -254,13 +312,19 @@ void BM_WorkspaceLoad(benchmark::State &state) { measureLoad(state, pageHost(), 
 void BM_WorkspaceLoadJoints(benchmark::State &state) { measureLoad(state, pageHost(), true); }
 void BM_SceneAloneLoad(benchmark::State &state) { measureLoad(state, sceneHost(), false); }
 void BM_SceneAloneLoadJoints(benchmark::State &state) { measureLoad(state, sceneHost(), true); }
+void BM_BareSceneLoad(benchmark::State &state) { measureLoad(state, kBareScene, false); }
+void BM_BareSceneLoadJoints(benchmark::State &state) { measureLoad(state, kBareScene, true); }
 BENCHMARK(BM_WorkspaceLoad)->ArgName("objects")->Arg(10)->Arg(40)->Arg(200)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SceneAloneLoad)->ArgName("objects")->Arg(10)->Arg(40)->Arg(200)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareSceneLoad)->ArgName("objects")->Arg(10)->Arg(40)->Arg(200)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkspaceLoadJoints)->ArgName("joints")->Arg(10)->Arg(40)->Arg(200)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SceneAloneLoadJoints)->ArgName("joints")->Arg(10)->Arg(40)->Arg(200)
+    ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareSceneLoadJoints)->ArgName("joints")->Arg(10)->Arg(40)->Arg(200)
     ->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HoldDragPick(benchmark::State &state)
@@ -335,8 +399,9 @@ int main(int argc, char **argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication app(argc, argv);
     std::printf("Goals: 40 joints load in under 150 ms, 200 objects in under 600 ms, under 100 KB an object, "
-                "the cost per object the same at every size. Reference in this run: the SceneAlone rows, the same "
-                "files in the 3D scene and file loader without the control view. A hold-drag move should take "
+                "the cost per object the same at every size. References in this run: the SceneAlone rows, the "
+                "same files in the 3D scene and file loader without the control view, and the BareScene rows, the same "
+                "model files made straight into a bare Quick 3D scene. A hold-drag move should take "
                 "well under 16.7 ms, one 60 Hz frame.\n");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

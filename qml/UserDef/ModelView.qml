@@ -148,17 +148,20 @@ View3D {
         property int handCnt: 0
         property int linkCnt: 0
 
+        readonly property var sourceTable: ({
+            "init": "LinkModel.qml", "HandLeft": "HandLeft.qml", "HandRight": "HandRight.qml",
+            "KPL-WJ30-40": "Motor3040.qml", "KPL-WJ40-52": "Motor4052.qml", "KPL-WJ50-60": "Motor5060.qml",
+            "KPL-WJ60-70": "Motor6070.qml", "KPL-WJ70-80": "Motor7080.qml", "KPL-WJ70-90": "Motor7090.qml",
+            "KPL-WJ100-120": "Motor100120.qml", "LinkModel": "LinkModel.qml", "LinkLModel": "LinkLModel.qml",
+            "LinkUModel": "LinkUModel.qml", "Transmission": "TransmissionModel.qml",
+            "CylinderModel": "CylinderModel.qml"
+        })
+        // While a file loads, its loader notes each placed name (noteName) and has the list rebuilt
+        // once at the end, instead of a rebuild over every row at every placed object.
+        property bool nameSyncHeld: false
+
         function getSource(subtype) {
-            var base = "qrc:/qml/UserDef/model3D/"
-            var table = {
-                "init": "LinkModel.qml", "HandLeft": "HandLeft.qml", "HandRight": "HandRight.qml",
-                "KPL-WJ30-40": "Motor3040.qml", "KPL-WJ40-52": "Motor4052.qml", "KPL-WJ50-60": "Motor5060.qml",
-                "KPL-WJ60-70": "Motor6070.qml", "KPL-WJ70-80": "Motor7080.qml", "KPL-WJ70-90": "Motor7090.qml",
-                "KPL-WJ100-120": "Motor100120.qml", "LinkModel": "LinkModel.qml", "LinkLModel": "LinkLModel.qml",
-                "LinkUModel": "LinkUModel.qml", "Transmission": "TransmissionModel.qml",
-                "CylinderModel": "CylinderModel.qml"
-            }
-            return table.hasOwnProperty(subtype) ? base + table[subtype] : ""
+            return sourceTable.hasOwnProperty(subtype) ? "qrc:/qml/UserDef/model3D/" + sourceTable[subtype] : ""
         }
 
         function getName(type) {
@@ -199,6 +202,12 @@ View3D {
                     names.push(row.name) // qmllint disable
             }
             nameList = names
+        }
+        // The name of row `index`, just appended, joins the list when the row has a model.
+        function noteName(index) {
+            var row = listModel_3dmodel.get(index)
+            if (row.subtype !== "init" && getSource(row.subtype) !== "")
+                nameList = nameList.concat([row.name])
         }
 
         ListModel {
@@ -263,6 +272,7 @@ View3D {
             if (label)
                 label.model3dObj = obj
         }
-        originPoint.syncNameList()
+        if (!originPoint.nameSyncHeld)
+            originPoint.syncNameList()
     }
 }

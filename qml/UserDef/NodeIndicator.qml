@@ -98,7 +98,9 @@ Item {
         objectName: "label"
         anchors.horizontalCenter: rect.horizontalCenter
         anchors.top: rect.bottom
-        textFormat: Text.RichText
+        // Lines end in <br> and names are escaped: the light styled format shows them as rich text
+        // would, without a text document per label.
+        textFormat: Text.StyledText
         horizontalAlignment: Text.AlignHCenter
         enabled: root.isFocused
         visible: root.isShow
@@ -107,13 +109,16 @@ Item {
         text: root.composeText()
     }
 
-    Text {
-        objectName: "lostFrames"
+    // Made only for a joint that has lost frames.
+    Loader {
         anchors.horizontalCenter: rect.horizontalCenter
         anchors.top: label.bottom
-        visible: root.isShow && root.lostFrames > 0
-        font.pixelSize: 12
-        color: gConfig.contentRedTextColor
-        text: qsTr("丢帧") + ": " + root.lostFrames
+        active: root.isShow && root.lostFrames > 0
+        sourceComponent: Text {
+            objectName: "lostFrames"
+            font.pixelSize: 12
+            color: gConfig.contentRedTextColor
+            text: qsTr("丢帧") + ": " + root.lostFrames
+        }
     }
 }

@@ -63,9 +63,11 @@ Item {
 
     function getGroup(name) { return name ? name : "nogroup" }
 
-    function getObj(name) {
+    function getObj(name, interFaces) {
         if (name === "originnode")
             return originPoint
+        if (interFaces)
+            return (typeof name === "string" && interFaces.get(name)) || originPoint
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var m = originPoint.get3dModelObj(i)
             if (m && m.objName === name && m.interFace)
@@ -318,14 +320,17 @@ Item {
 
         // Which row each record produced, so a skipped record shifts nobody's pose.
         var placed = []
+        originPoint.nameSyncHeld = true
         records.forEach(function (d) {
             var type = d && typeof d === "object" ? d.type : undefined
             try {
                 if (type === undefined)
                     throw new TypeError("not a record")
                 var row = addDataLoad(d)
-                if (row >= 0)
+                if (row >= 0) {
                     placed.push({ data: d, row: row })
+                    originPoint.noteName(row)
+                }
             } catch (e) {
                 if (e instanceof TypeError)
                     console.warn("处理数据时出错 - 类型错误:", e.message, "数据类型:", type)
@@ -335,6 +340,8 @@ Item {
                     console.warn("处理数据时出错 - 其他错误:", e, "数据类型:", type)
             }
         })
+        originPoint.nameSyncHeld = false
+        originPoint.syncNameList()
 
         view3d.listModel_camera.clear()
         if (cameraData.length > 0)
@@ -342,10 +349,17 @@ Item {
         else
             view3d.listModel_camera.init()
 
-        placed.forEach(function (p) {
-            var obj = originPoint.get3dModelObj(p.row)
-            if (obj)
-                itemLoadInit(obj, p.data, p.row)
+        // Each name's mount point, the first object of the name as a search from the top finds it,
+        // looked up once per record rather than searched for.
+        var objects = placed.map(function (p) { return originPoint.get3dModelObj(p.row) })
+        var interFaces = new Map()
+        objects.forEach(function (obj) {
+            if (obj && obj.interFace && !interFaces.has(obj.objName))
+                interFaces.set(obj.objName, obj.interFace)
+        })
+        placed.forEach(function (p, i) {
+            if (objects[i])
+                itemLoadInit(objects[i], p.data, p.row, interFaces)
         })
 
         console.log("json文件加载成功")
@@ -355,8 +369,8 @@ Item {
         return 0
     }
 
-    function itemLoadInit(obj, data, index) {
-        var parentNode = getObj(data.parentName)
+    function itemLoadInit(obj, data, index, interFaces) {
+        var parentNode = getObj(data.parentName, interFaces)
         obj.parent = parentNode
         if (obj.subtype === "Transmission")
             obj.motorObj = ModelFields.transmissionDriver(parentNode)

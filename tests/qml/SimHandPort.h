@@ -29,6 +29,8 @@ public:
     QString portName() const { return m_portName; }
     // Finger 1..6 (little, ring, middle, index, thumb up, thumb down), where it has moved to by now.
     Q_INVOKABLE double position(int finger) { return m_serial.hand().position(finger); }
+    // Messages the hand has taken from the line so far.
+    Q_INVOKABLE int messagesHandled() { return m_serial.hand().messagesHandled(); }
     // A user bending a finger of the resting hand to `position`.
     Q_INVOKABLE void bendFinger(int finger, double position) { m_serial.hand().moveByHand(finger, position); }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import HandCommuSettings 1.0
 import "../../dialogs/hand"
 import "../../js/PromptDialog.js" as PromptDialog
 import "../../js/GlobalFunction.js" as GF
@@ -17,19 +18,8 @@ Item {
     // A local connect that the facade took, waiting for the hand to answer on its port.
     property bool linkPending: false
     property int linkWaitMs: 3000
-    // The settings the hand's own settings dialog shows and edits.
-    property string rs485PortName: ""
-    property int rs485BaudRate: 0
-    property int rs485DataBit: 0
-    property int rs485StopBit: 0
-    property bool rs485CheckBit: false
-    // A remote target is chosen: the hand connects through the agent.
-    property bool udp_mode: false
-    property string remote_target: ""
-    property string remote_target_ip: ""
-    property string remote_local_ip: ""
-    property int remote_target_port: 0
-    property int remote_local_port: 0
+    // The RS-485 line and remote target in force: what a connect uses and the settings dialog shows.
+    readonly property HandCommuSettings commuSettings: HandCommuSettings {}
     // Made when first opened (null until then): the context menu and the settings dialog.
     property var operateMenu: null
     property var settingsDialog: null
@@ -52,75 +42,34 @@ Item {
         return operateMenu
     }
     function ensureSettingsDialog() {
-        if (!settingsDialog) {
+        if (!settingsDialog)
             settingsDialog = settingsDialogComponent.createObject(handMenuId)
-            showSettings(settingsDialog)
-        }
         return settingsDialog
     }
-    function openSettings() { ensureSettingsDialog().open() }
+    // The dialog opens with the settings in force; a choice closed without "设置" is dropped.
+    function openSettings() {
+        var dialog = ensureSettingsDialog()
+        dialog.choice.assign(commuSettings)
+        dialog.open()
+    }
 
     function popUp() { ensureOperateMenu().popup() }
 
-    readonly property var serialFields: ["rs485PortName", "rs485BaudRate", "rs485DataBit", "rs485StopBit",
-                                         "rs485CheckBit"]
-    readonly property var remoteFields: ["udp_mode", "remote_target", "remote_target_ip", "remote_local_ip",
-                                         "remote_target_port", "remote_local_port"]
-    // The settings into the dialog, so it opens with them.
-    function showSettings(dialog) {
-        serialFields.concat(remoteFields).forEach(function (f) { dialog[f] = handMenuId[f] })
-    }
-
     function setCommuPara(portName, baudRate, dataBit, stopBit, checkBit) {
-        rs485PortName = portName
-        rs485BaudRate = baudRate
-        rs485DataBit = dataBit
-        rs485StopBit = stopBit
-        rs485CheckBit = checkBit
-        if (settingsDialog)
-            serialFields.forEach(function (f) { settingsDialog[f] = handMenuId[f] })
+        commuSettings.setCommuPara(portName, baudRate, dataBit, stopBit, checkBit)
     }
-    function getCommuPara() {
-        return [rs485PortName, rs485BaudRate, rs485DataBit, rs485StopBit, rs485CheckBit]
-    }
+    function getCommuPara() { return commuSettings.getCommuPara() }
     function getConnectState() { return isConnected }
     function setLinkState(s) { linkState = s }
     function getLinkState() { return linkState }
 
-    // The remote mode follows the record: a hand loaded with a remote target connects through it
-    // from the first connect, and a dialog closed without "设置" leaves the record's choice.
-    function syncRemoteFromRecord() {
-        remote_target = String(model.remote_target || "")
-        remote_target_ip = String(model.remote_target_ip || "")
-        remote_local_ip = String(model.remote_local_ip || "")
-        remote_target_port = model.remote_target_port || 0
-        remote_local_port = model.remote_local_port || 0
-        udp_mode = remote_target !== ""
-        if (settingsDialog)
-            remoteFields.forEach(function (f) { settingsDialog[f] = handMenuId[f] })
-    }
-
-    // "设置" in the dialog: what it shows becomes the hand's settings and goes into the record.
+    // "设置" in the dialog: its choice becomes the hand's settings and goes into the record.
     function applySettings() {
-        var dialog = settingsDialog
-        // Read before closing: closing without "设置" puts the record's remote choice back.
-        setCommuPara(dialog.rs485PortName, dialog.rs485BaudRate, dialog.rs485DataBit, dialog.rs485StopBit,
-                     dialog.rs485CheckBit)
-        var p = getCommuPara()
-        var remote = [dialog.remote_target, dialog.remote_target_ip, dialog.remote_local_ip,
-                      dialog.remote_target_port, dialog.remote_local_port]
-        dialog.close()
-        model.rs485PortName = p[0]
-        model.rs485BaudRate = p[1]
-        model.rs485DataBit = p[2]
-        model.rs485StopBit = p[3]
-        model.rs485CheckBit = p[4]
-        model.remote_target = remote[0]
-        model.remote_target_ip = remote[1]
-        model.remote_local_ip = remote[2]
-        model.remote_target_port = remote[3]
-        model.remote_local_port = remote[4]
-        syncRemoteFromRecord()
+        commuSettings.assign(settingsDialog.choice)
+        settingsDialog.close()
+        var fields = commuSettings.recordFields()
+        for (var f in fields)
+            model[f] = fields[f]
     }
 
     function failConnect(text) {
@@ -130,7 +79,7 @@ Item {
     function connectDevice() {
         linkState = false
         var rtn
-        if (udp_mode) {
+        if (commuSettings.udp_mode) {
             rtn = CompositeSys.connectTargetHand(model.remote_local_ip, model.remote_target_ip,
                                                  model.remote_target_port, model.remote_local_port, ctrlId,
                                                  model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
@@ -191,7 +140,8 @@ Item {
     }
 
     Component.onCompleted: {
-        syncRemoteFromRecord()
+        // A hand loaded with a remote target connects through it from the first connect.
+        commuSettings.readRemoteFields(model)
         if (ctrlId < 0)
             ctrlId = createHand(model.name)
     }
@@ -220,7 +170,6 @@ Item {
             objectName: "handCommuDialog"
             isSettingDialog: true
             onSettingClicked: handMenuId.applySettings()
-            onClosed: handMenuId.syncRemoteFromRecord()
         }
     }
 

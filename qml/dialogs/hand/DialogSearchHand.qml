@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import HandCommuSettings 1.0
 import "../../components/basic/hand"
 import "../../components/hand"
 import "../../js/PromptDialog.js" as PromptDialog
@@ -17,17 +18,19 @@ Dialog {
     property bool isSettingDialog: false
     property color backgroundColor: gConfig.handDialogbackgroundColor
     property color backgroundColor2: gConfig.handOperationBackground
-    property string rs485PortName: ""
-    property int rs485BaudRate: 0
-    property int rs485DataBit: 0
-    property int rs485StopBit: 0
-    property bool rs485CheckBit: false
-    property bool udp_mode: false
-    property string remote_target: ""
-    property string remote_target_ip: ""
-    property string remote_local_ip: ""
-    property int remote_target_port: 0
-    property int remote_local_port: 0
+    // The RS-485 line and remote target chosen here; "设置" hands them to the opener.
+    readonly property HandCommuSettings choice: HandCommuSettings {}
+    readonly property string rs485PortName: choice.rs485PortName
+    readonly property int rs485BaudRate: choice.rs485BaudRate
+    readonly property int rs485DataBit: choice.rs485DataBit
+    readonly property int rs485StopBit: choice.rs485StopBit
+    readonly property bool rs485CheckBit: choice.rs485CheckBit
+    readonly property bool udp_mode: choice.udp_mode
+    readonly property string remote_target: choice.remote_target
+    readonly property string remote_target_ip: choice.remote_target_ip
+    readonly property string remote_local_ip: choice.remote_local_ip
+    readonly property int remote_target_port: choice.remote_target_port
+    readonly property int remote_local_port: choice.remote_local_port
     // The port list came from the remote agent: its ports are opened through the agent.
     property bool portsAreRemote: false
     readonly property alias portList: listModel_ports
@@ -167,17 +170,9 @@ Dialog {
     function applySettings() {
         if (listModel_ports.count === 0 || stopBitsRefused())
             return
-        rs485PortName = framePort.getValue()
-        rs485BaudRate = frameBaud.getValue()
-        rs485DataBit = frameDataBit.getValue()
-        rs485StopBit = frameStopBit.getValue()
-        rs485CheckBit = frameCheckBit.getValue() !== 0
-        var row = remoteRow(frameRemote.currentIndex)
-        remote_target = row ? row.value : ""
-        remote_target_ip = row ? row.ip : ""
-        remote_target_port = row ? row.targetPort : 0
-        remote_local_port = row ? row.localPort : 0
-        remote_local_ip = row ? row.localip : ""
+        choice.setCommuPara(framePort.getValue(), frameBaud.getValue(), frameDataBit.getValue(),
+                            frameStopBit.getValue(), frameCheckBit.getValue() !== 0)
+        choice.setRemoteRow(remoteRow(frameRemote.currentIndex))
         available = false
         debugable = true
         settingClicked()
@@ -306,15 +301,7 @@ Dialog {
                     width: 200; height: 50
                     title: qsTr("RemoteConnection")
                     model: typeof globalRemoteParamsListModel !== "undefined" ? globalRemoteParamsListModel : null
-                    onCurrentIndexChanged: {
-                        var row = currentIndex > 0 ? root.remoteRow(currentIndex) : null
-                        root.udp_mode = row !== null
-                        root.remote_target = row ? row.value : ""
-                        root.remote_target_ip = row ? row.ip : ""
-                        root.remote_local_ip = row ? row.localip : ""
-                        root.remote_target_port = row ? row.targetPort : 0
-                        root.remote_local_port = row ? row.localPort : 0
-                    }
+                    onCurrentIndexChanged: root.choice.setRemoteRow(root.remoteRow(currentIndex))
                 }
             }
 

@@ -83,18 +83,22 @@ Item {
                                         targetPort: 1, localPort: 0 })
             var m = hand({ remote_target: "pc2", remote_target_ip: "127.0.0.1", remote_local_ip: "127.0.0.1",
                            remote_target_port: 1, remote_local_port: 0 })
-            verify(m.udp_mode, "a record loaded with a remote target connects through it")
-            compare(m.remote_target_ip, "127.0.0.1")
+            verify(m.commuSettings.udp_mode, "a record loaded with a remote target connects through it")
+            compare(m.commuSettings.remote_target_ip, "127.0.0.1")
             m.connectDevice()
             verify(!m.linkPending, "never waits on a local port")
             m.openSettings()
             var d = m.settingsDialog
             verify(d.udp_mode, "the dialog opens with the hand's remote choice")
             compare(d.remote_target_ip, "127.0.0.1")
-            d.udp_mode = false   // the user picks the empty row, then closes without 设置
+            d.choice.setRemoteRow(null)   // the user picks the empty row, then closes without 设置
+            verify(!d.udp_mode)
+            verify(m.commuSettings.udp_mode, "the hand keeps its settings until 设置")
             d.close()
-            tryVerify(function () { return d.udp_mode }, 1000, "the record's choice comes back")
-            verify(m.udp_mode)
+            tryVerify(function () { return !d.visible })
+            m.openSettings()
+            verify(d.udp_mode, "reopened with the settings in force")
+            d.close()
         }
 
         function test_applying_settings_writes_the_record() {
@@ -106,12 +110,7 @@ Item {
             var d = m.settingsDialog
             compare([d.rs485PortName, d.rs485BaudRate, d.rs485DataBit, d.rs485StopBit, d.rs485CheckBit],
                     [ControlProbe.handPort, 57600, 7, 2, true], "the dialog opens with the hand's settings")
-            d.remote_target = ""
-            d.remote_target_ip = ""
-            d.remote_local_ip = ""
-            d.remote_target_port = 0
-            d.remote_local_port = 0
-            d.udp_mode = false
+            d.choice.setRemoteRow(null)
             d.settingClicked()
             var r = host.list.get(0)
             compare([r.rs485PortName, r.rs485BaudRate, r.rs485DataBit, r.rs485StopBit, r.rs485CheckBit],
@@ -119,7 +118,11 @@ Item {
             compare([r.remote_target, r.remote_target_ip, r.remote_local_ip, r.remote_target_port, r.remote_local_port],
                      ["", "", "", 0, 0], "the empty row clears the remote fields")
             tryVerify(function () { return !d.visible })
-            verify(!d.udp_mode && !m.udp_mode, "and the hand connects locally from now on")
+            verify(!d.udp_mode && !m.commuSettings.udp_mode, "and the hand connects locally from now on")
+            m.setCommuPara("/dev/zem-later", 9600, 8, 1, false)
+            m.openSettings()
+            compare(d.rs485PortName, "/dev/zem-later", "a dialog made earlier opens with later settings")
+            d.close()
         }
 
         function test_disconnect_replaces_the_controller() {

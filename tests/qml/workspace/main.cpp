@@ -12,6 +12,7 @@
 #include "ExternalProcessMnger.h"
 #include "FileOper.h"
 #include "MotorOperMng.h"
+#include "RobotHandOper.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
 #include "XmlHelper.h"
@@ -174,6 +175,8 @@ public slots:
         context->setContextProperty(QStringLiteral("WorkspaceProbe"), probe);
         context->setContextProperty(QStringLiteral("FullDisk"), new FullDiskProbe(engine));
         context->setContextProperty(QStringLiteral("SimHand"), m_hand);
+        // A hand's settings dialog searches its ports through the hand page's object, as in the app.
+        context->setContextProperty(QStringLiteral("RobotHand"), new RobotHandOper(engine));
         // The scene menu's agent dialogs ask it which addresses the server may bind.
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
         // Programs run from the configuration's folder, where a test puts its stand-ins.

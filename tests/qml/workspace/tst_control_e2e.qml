@@ -166,6 +166,80 @@ Item {
             joint.disConnDevice()
         }
 
+        // The prompt whose text holds `words`, taken away once read so the next one is found.
+        function takePrompt(words) {
+            var prompt = null
+            tryVerify(function () {
+                prompt = findChild(host, "dialogPrompt")
+                return prompt !== null && prompt.text.indexOf(words) >= 0
+            }, 3000, prompt ? prompt.text : "no prompt")
+            var text = prompt.text
+            prompt.close()
+            prompt.destroy()
+            wait(0)
+            return text
+        }
+        function openHandMenu(hand) {
+            rightClick(page.originPoint.get3dModelObj(0))
+            tryVerify(function () { return hand.operateMenu !== null && hand.operateMenu.opened }, 2000)
+            return hand.operateMenu
+        }
+
+        // A hand loaded with a port this computer lacks is refused on "连接" and nothing reaches the
+        // hand; its settings dialog then finds the bench's hand, refuses a stop bit the line cannot
+        // carry, and on "设置" puts the chosen port into the record, through which "连接" reaches the
+        // hand, which answers.
+        function test_hand_settings_dialog_chooses_the_port_the_hand_is_reached_on() {
+            verify(SimHand.portName !== "", "the bench lists the hand's port")
+            var path = appDir + "/hand-settings.json"
+            WorkspaceProbe.writeFile(path,
+                '[{"type":"Hand","subtype":"HandRight","name":"H0","parentName":"originnode","x":0,"y":0,"z":0,"rx":0,"ry":0,"rz":0,'
+                + '"rs485PortName":"zem-port-gone","rs485BaudRate":115200,"rs485DataBit":8,"rs485StopBit":1}]\n')
+            compare(findChild(page, "item_SaveLoad").itemLoad(path), 0)
+            var hand = control.menuAt(0)
+            var record = page.listModel_3dmodel.get(0)
+            waitForRendering(control)
+            var heard = SimHand.messagesHandled()
+
+            mouseClick(entry(openHandMenu(hand), "itemConnect"))
+            verify(takePrompt("设备连接失败！").indexOf("zem-port-gone") >= 0)
+            verify(!hand.isConnected && !hand.linkPending)
+            wait(300)
+            compare(SimHand.messagesHandled(), heard, "nothing was sent")
+
+            mouseClick(entry(openHandMenu(hand), "itemCommuSettings"))
+            tryVerify(function () { return hand.settingsDialog !== null && hand.settingsDialog.opened }, 3000)
+            var dialog = hand.settingsDialog
+            compare(dialog.rs485PortName, "zem-port-gone", "the dialog opens with the hand's settings")
+            mouseClick(findChild(dialog.contentItem, "buttonSearchRs485"))
+            var row = -1
+            for (var i = 0; i < dialog.portList.count; ++i) {
+                if (dialog.portList.get(i).value === SimHand.portName)
+                    row = i
+            }
+            verify(row >= 0, "the search lists the bench's hand")
+            findChild(dialog.contentItem, "framePort").currentIndex = row
+            var stopBits = findChild(dialog.contentItem, "frameStopBit")
+            stopBits.currentIndex = 1 // 1.5
+            mouseClick(findChild(dialog.contentItem, "buttonSetting"))
+            verify(takePrompt("1.5").length > 0)
+            verify(dialog.visible, "the refused choice keeps the dialog open")
+            compare([record.rs485PortName, hand.getCommuPara()[0]], ["zem-port-gone", "zem-port-gone"],
+                    "and changes nothing")
+
+            stopBits.currentIndex = 0
+            mouseClick(findChild(dialog.contentItem, "buttonSetting"))
+            tryVerify(function () { return !dialog.visible }, 2000)
+            compare([record.rs485PortName, record.rs485BaudRate, record.rs485StopBit], [SimHand.portName, 115200, 1])
+            compare(hand.getCommuPara().slice(0, 4), [SimHand.portName, 115200, 8, 1])
+
+            mouseClick(entry(openHandMenu(hand), "itemConnect"))
+            tryVerify(function () { return hand.isConnected }, 5000, "the hand answers on the chosen port")
+            verify(SimHand.messagesHandled() > heard)
+            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", Qt.color("green"), 5000)
+            hand.disConnDevice()
+        }
+
         function test_ethercat_joint_connects_and_follows_its_angle() {
             var j = placeJoint({ name: "E0", connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000 })
             j.menu.connectECATDevice()

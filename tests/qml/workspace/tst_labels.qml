@@ -190,6 +190,19 @@ Item {
             tryVerify(function () { return joint.visible }, 1000)
         }
 
+        function test_lost_frames_line_only_once_frames_were_lost() {
+            show(["checkName"])
+            var label = placeJoint({})
+            compare(findChild(label, "lostFrames"), null, "no line while no frame was lost")
+            label.lostFrames = 7
+            var line = null
+            tryVerify(function () { line = findChild(label, "lostFrames"); return line !== null })
+            verify(line.visible)
+            verify(line.text.indexOf(": 7") > 0, line.text)
+            label.isShow = false
+            tryVerify(function () { return findChild(label, "lostFrames") === null }, 1000, "gone with the text")
+        }
+
         function test_label_colour_without_menu_is_the_text_colour() {
             placeJoint({})
             compare(control.getLabelColor(0, "Joint"), host.theme.rectTextColor)
