@@ -183,7 +183,8 @@ TEST(ActionGraphModel, ConnectsOneConnectionPerOutput)
     EXPECT_EQ(pairs(graph.connSerialize()), (QStringList{"s.out0>a", "k.outFalse>a", "a.out0>k"}))
         << "the new one replaces the old, at the end";
     EXPECT_TRUE(graph.connectKeys(s, "out0", a, "in0"));
-    EXPECT_EQ(graph.connectionModel()->count(), 3) << "an existing pair is left alone";
+    EXPECT_EQ(pairs(graph.connSerialize()), (QStringList{"s.out0>a", "k.outFalse>a", "a.out0>k"}))
+        << "an existing pair is left alone, in its place";
     EXPECT_FALSE(graph.connectKeys(a, "outTrue", b, "in0")) << "a command node has no such port";
     EXPECT_FALSE(graph.connectKeys(a, "in0", b, "in0")) << "an input starts nothing";
     EXPECT_FALSE(graph.connectKeys(a, "out0", s, "in0")) << "the start node has no input";
