@@ -159,6 +159,7 @@ struct ActionGraphModel::Kind {
     QStringList fields; // the kind's own fields beyond name, id, x, y, cmdText
     QStringList inputs;
     QStringList outputs;
+    bool cdata = false; // its text is written as CDATA
 };
 
 const ActionGraphModel::Kind *ActionGraphModel::kindOf(int nodeType)
@@ -170,8 +171,8 @@ const ActionGraphModel::Kind *ActionGraphModel::kindOf(int nodeType)
         {CommandNode, "command", 0, true, {}, in, out},
         {ReferenceNode, "reference", 1, true, {QStringLiteral("refAction")}, in, out},
         {ConditionNode, "condition", 2, true, {QStringLiteral("targetObject")}, in,
-         {QStringLiteral("outTrue"), QStringLiteral("outFalse")}},
-        {JavaScriptNode, "jsnode", 3, false, {}, in, out},
+         {QStringLiteral("outTrue"), QStringLiteral("outFalse")}, true},
+        {JavaScriptNode, "jsnode", 3, false, {}, in, out, true},
         {RandNode, "rand", 4, true, {QStringLiteral("rmax")}, in, out},
         {WaitNode, "wait", 5, true, {QStringLiteral("tol"), QStringLiteral("delay"), QStringLiteral("timeOut")}, in, out},
         {MMLNode, "mml", 6, true, {}, in, out},
@@ -233,9 +234,19 @@ bool ActionGraphModel::idUsed(const QString &id) const
 
 QString ActionGraphModel::generateNodeId() const
 {
+    return nextNodeId({});
+}
+
+QString ActionGraphModel::generateNodeIdBesides(const QStringList &taken) const
+{
+    return nextNodeId(taken);
+}
+
+QString ActionGraphModel::nextNodeId(const QStringList &taken) const
+{
     QString digits = QString::number(m_clock(), 36).right(8);
     QString id = QStringLiteral("node_") + digits;
-    for (int guard = 0; idUsed(id) && guard < 100000; ++guard) {
+    for (int guard = 0; (idUsed(id) || taken.contains(id)) && guard < 100000; ++guard) {
         digits = QString::number(digits.toLongLong(nullptr, 36) + 1, 36).right(8);
         id = QStringLiteral("node_") + digits;
     }
@@ -504,6 +515,9 @@ void ActionGraphModel::attachNode(QObject *item, int key)
         }
     }
     m_items.insert(key, attached);
+    // The item's records are this graph's from now on.
+    if (item->metaObject()->indexOfProperty("graph") >= 0)
+        item->setProperty("graph", QVariant::fromValue(this));
     connect(item, &QObject::destroyed, this, [this](QObject *gone) {
         const auto it = m_keys.find(gone);
         if (it == m_keys.end())
@@ -528,6 +542,8 @@ void ActionGraphModel::detachNode(QObject *item)
     if (m_items.value(key).item == item)
         m_items.remove(key);
     disconnect(item, nullptr, this, nullptr);
+    if (item->property("graph").value<QObject *>() == this)
+        item->setProperty("graph", QVariant::fromValue<ActionGraphModel *>(nullptr));
 }
 
 void ActionGraphModel::itemFieldChanged()
@@ -700,26 +716,60 @@ QString ActionGraphModel::heldTarget(const QString &nodeId, const QString &portI
     return QString();
 }
 
+QVariantMap ActionGraphModel::ownRecord(int type, const QVariantMap &state, const QVariantMap &entry,
+                                        const QVariantMap &startExtras)
+{
+    const Kind *kind = kindOf(type);
+    QVariantMap record = {{kName, state.value(kName).toString()},
+                          {kId, state.value(kId).toString()},
+                          {kX, roundHalfUp(state.value(kX))},
+                          {kY, roundHalfUp(state.value(kY))},
+                          {kCmdText, state.value(kCmdText).toString()}};
+    if (kind) {
+        record.insert(kXmlTag, QString::fromLatin1(kind->xmlTag));
+        if (kind->cdata)
+            record.insert(QStringLiteral("isCDATA"), true);
+    } else {
+        // A node of no kind writes what it was given.
+        for (const QString &field : {kXmlTag, QStringLiteral("isCDATA")}) {
+            if (entry.contains(field))
+                record.insert(field, entry.value(field));
+        }
+    }
+    if (type == ConditionNode) {
+        const QString targetObject = state.value(QStringLiteral("targetObject")).toString();
+        if (!targetObject.isEmpty())
+            record.insert(QStringLiteral("targetObject"), targetObject);
+    } else if (type == ReferenceNode) {
+        // Fixed when the node was made.
+        record.insert(QStringLiteral("refAction"), entry.value(QStringLiteral("refAction")).toString());
+    } else if (type == WaitNode) {
+        for (const QString &field : kind->fields)
+            record.insert(field, state.value(field).toString());
+    } else if (type == RandNode) {
+        record.insert(QStringLiteral("rmax"), state.value(QStringLiteral("rmax")).toInt());
+    }
+    const QVariantMap extras = type == StartNode ? startExtras : extraFields(entry, kind ? kind->fields : QStringList());
+    for (auto it = extras.constBegin(); it != extras.constEnd(); ++it) {
+        if (!record.contains(it.key()))
+            record.insert(it.key(), it.value());
+    }
+    return record;
+}
+
 QVariantMap ActionGraphModel::nodeRecord(int key) const
 {
     const int type = nodeTypeOfKey(key);
-    const Kind *kind = kindOf(type);
     const QVariantMap state = stateOfKey(key);
     const QString id = state.value(kId).toString();
-    QVariantMap record = {{kName, state.value(kName).toString()},
-                          {kId, id},
-                          {kX, roundHalfUp(state.value(kX))},
-                          {kY, roundHalfUp(state.value(kY))},
-                          {kCmdText, state.value(kCmdText).toString()},
-                          {kXmlTag, QString::fromLatin1(kind->xmlTag)}};
     QVariantMap entry;
     if (key != kStartKey) {
         int row = -1;
         entry = listOfKey(key, row)->get(row);
     }
+    QVariantMap record = ownRecord(type, state, entry, m_startExtras);
     QString target;
     if (type == ConditionNode) {
-        record.insert(QStringLiteral("isCDATA"), true);
         const QString trueId = m_connections->firstTarget(key, QStringLiteral("outTrue"), target)
                                    ? target
                                    : heldTarget(id, QStringLiteral("outTrue"));
@@ -729,28 +779,40 @@ QVariantMap ActionGraphModel::nodeRecord(int key) const
                                     : heldTarget(id, QStringLiteral("outFalse"));
         if (!falseId.isEmpty())
             record.insert(QStringLiteral("falseBranch"), falseId);
-        const QString targetObject = state.value(QStringLiteral("targetObject")).toString();
-        if (!targetObject.isEmpty())
-            record.insert(QStringLiteral("targetObject"), targetObject);
     } else {
         record.insert(QStringLiteral("nextId"),
                       m_connections->firstTarget(key, QString(), target) ? target : heldTarget(id, QString()));
     }
-    if (type == ReferenceNode) {
-        // Fixed when the node was made.
-        record.insert(QStringLiteral("refAction"), entry.value(QStringLiteral("refAction")).toString());
-    } else if (type == WaitNode) {
-        for (const QString &field : kind->fields)
-            record.insert(field, state.value(field).toString());
-    } else if (type == RandNode) {
-        record.insert(QStringLiteral("rmax"), state.value(QStringLiteral("rmax")).toInt());
-    }
-    const QVariantMap extras = key == kStartKey ? m_startExtras : extraFields(entry, kind->fields);
-    for (auto it = extras.constBegin(); it != extras.constEnd(); ++it) {
-        if (!record.contains(it.key()))
-            record.insert(it.key(), it.value());
-    }
     return record;
+}
+
+QVariantMap ActionGraphModel::recordOf(QObject *item) const
+{
+    if (!item)
+        return {};
+    int key = kNoKey;
+    if (keyOfNodeItem(item, key))
+        return nodeRecord(key);
+    // An item of no graph: its own fields, what it was made with, and no connections.
+    QVariantMap state;
+    for (const auto &[name, field] : watchedProperties()) {
+        const QVariant value = item->property(name);
+        if (value.isValid())
+            state.insert(field, value);
+    }
+    QVariantMap entry;
+    const QVariant attributes = plain(item->property("nodeAttributes"));
+    const QVariantList parts = attributes.typeId() == QMetaType::QVariantList ? attributes.toList()
+                                                                               : QVariantList{attributes};
+    for (const QVariant &part : parts) {
+        if (part.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap fields = part.toMap();
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+            entry.insert(it.key(), it.value());
+    }
+    const int type = item->property("nodeType").toInt();
+    return ownRecord(type, state, entry, type == StartNode ? extraFields(entry, {}) : QVariantMap());
 }
 
 QVariantList ActionGraphModel::nodeSerialize() const

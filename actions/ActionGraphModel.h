@@ -74,6 +74,8 @@ public:
     // "node_" and the last 8 base-36 digits of the clock, bumped by one until no node or held
     // record of the graph has it.
     Q_INVOKABLE QString generateNodeId() const;
+    // The same rule for a caller that keeps node ids of its own: `taken` counts as used too.
+    Q_INVOKABLE QString generateNodeIdBesides(const QStringList &taken) const;
 
     // Adds one node from a record: defaults for missing fields, the start node moved, refused
     // records logged. Returns the new node's key (kStartKey for a start record), kNoKey for none.
@@ -87,6 +89,9 @@ public:
     // What a save sends to the store, built from the nodes' state and the connections now.
     Q_INVOKABLE QVariantList nodeSerialize() const;
     Q_INVOKABLE QVariantList connSerialize() const;
+    // The record a save writes for a node item of this graph; for an item of no graph, the same
+    // rule over the item's own fields and attributes, without the connection fields.
+    Q_INVOKABLE QVariantMap recordOf(QObject *item) const;
     // The graph as it is now counts as stored; edits after it are unsaved.
     Q_INVOKABLE void markStored();
     Q_INVOKABLE bool hasUnsavedEdits() const;
@@ -141,6 +146,10 @@ private:
     bool hasPort(int key, const QString &portId, bool output) const;
     QByteArray snapshot() const;
     QVariantMap nodeRecord(int key) const;
+    // A node's record from its state and its entry, before the connection fields.
+    static QVariantMap ownRecord(int type, const QVariantMap &state, const QVariantMap &entry,
+                                 const QVariantMap &startExtras);
+    QString nextNodeId(const QStringList &taken) const;
     QString heldTarget(const QString &nodeId, const QString &portId) const;
     void dropHeldConns(const std::function<bool(const QVariantMap &)> &matches);
     void pushStartToItem();

@@ -148,6 +148,14 @@ TEST(ActionGraphModel, AddsNodesWithDefaults)
     for (const QString &id : ids)
         EXPECT_TRUE(QRegularExpression("^node_[0-9a-z]{8}$").match(id).hasMatch()) << id.toStdString();
 
+    // A caller with ids of its own (the older editor window) gets the same rule with those taken.
+    const QString free = graph.generateNodeId();
+    EXPECT_FALSE(ids.contains(free));
+    const QString besides = graph.generateNodeIdBesides({free, "node_other"});
+    EXPECT_FALSE(ids.contains(besides) || besides == free) << besides.toStdString();
+    EXPECT_EQ(besides.size(), free.size()) << "bumped, same form";
+    EXPECT_EQ(graph.generateNodeIdBesides({}), free);
+
     EXPECT_EQ(graph.addNode(QVariantMap{{"name", "x"}}), ActionGraphModel::kNoKey);
     EXPECT_EQ(graph.addNode(node("Bogus")), ActionGraphModel::kNoKey);
     EXPECT_EQ(graph.addNode(node("JavaScriptNode")), ActionGraphModel::kNoKey) << "no view for scripts";

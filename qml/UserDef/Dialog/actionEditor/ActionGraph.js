@@ -3,26 +3,6 @@
 // Pure helpers of the node-graph items: the texts the nodes show and where their ports lie. The
 // graph's own rules (ids, records, what a save writes) are the C++ graph model's.
 
-// Halves go towards positive infinity: 12.5 -> 13, -12.5 -> -12.
-function roundHalfUp(value) {
-    return Math.floor(Number(value) + 0.5)
-}
-
-// "node_" + the last 8 base-36 digits of the clock. Ids already in use (several records made
-// within one millisecond) are bumped by one until free, so the form stays the same.
-function generateNodeId(isUsed, nowMs) {
-    var stamp = (nowMs === undefined ? Date.now() : nowMs).toString(36)
-    var digits = stamp.slice(-8)
-    var id = "node_" + digits
-    var guard = 0
-    while (isUsed && isUsed(id) && guard < 100000) {
-        digits = (parseInt(digits, 36) + 1).toString(36).slice(-8)
-        id = "node_" + digits
-        ++guard
-    }
-    return id
-}
-
 // Lines of a command text: "" is 0; otherwise the pieces between line feeds.
 function lineCount(text) {
     if (text === undefined || text === null || String(text) === "")
