@@ -12,13 +12,13 @@ int ActionConnectionModel::rowCount(const QModelIndex &parent) const
 
 QVariant ActionConnectionModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= count() || !m_nodes)
         return {};
-    const Entry &entry = m_entries.at(index.row());
+    const Link &link = m_links.at(index.row());
     if (role == FromRole)
-        return QVariant::fromValue<QObject *>(entry.from.data());
+        return QVariant::fromValue<QObject *>(m_nodes->portItem(link.fromKey, link.fromPortId));
     if (role == ToRole)
-        return QVariant::fromValue<QObject *>(entry.to.data());
+        return QVariant::fromValue<QObject *>(m_nodes->portItem(link.toKey, link.toPortId));
     return {};
 }
 
@@ -31,20 +31,30 @@ QVariantMap ActionConnectionModel::get(int row) const
 {
     if (row < 0 || row >= count())
         return {};
-    const Entry &entry = m_entries.at(row);
-    return {{QStringLiteral("from"), QVariant::fromValue<QObject *>(entry.from.data())},
-            {QStringLiteral("to"), QVariant::fromValue<QObject *>(entry.to.data())}};
+    return {{QStringLiteral("from"), data(index(row), FromRole)}, {QStringLiteral("to"), data(index(row), ToRole)}};
+}
+
+bool ActionConnectionModel::linkOf(QObject *from, QObject *to, Link &link) const
+{
+    if (!m_nodes || !from || !to || !m_nodes->keyOfPortItem(from, link.fromKey) || !m_nodes->keyOfPortItem(to, link.toKey))
+        return false;
+    link.fromPortId = from->property("portId").toString();
+    link.toPortId = to->property("portId").toString();
+    return true;
 }
 
 void ActionConnectionModel::append(const QVariantMap &entry)
 {
-    auto *from = entry.value(QStringLiteral("from")).value<QObject *>();
-    auto *to = entry.value(QStringLiteral("to")).value<QObject *>();
-    if (!from)
-        return;
+    Link link;
+    if (linkOf(objectOf(entry.value(QStringLiteral("from"))), objectOf(entry.value(QStringLiteral("to"))), link))
+        append(link);
+}
+
+void ActionConnectionModel::append(const Link &link)
+{
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
-    m_entries.append(Entry{from, to});
+    m_links.append(link);
     endInsertRows();
     emit countChanged();
 }
@@ -54,118 +64,119 @@ void ActionConnectionModel::remove(int row, int n)
     if (row < 0 || n <= 0 || row + n > count())
         return;
     beginRemoveRows(QModelIndex(), row, row + n - 1);
-    m_entries.remove(row, n);
+    m_links.remove(row, n);
     endRemoveRows();
     emit countChanged();
 }
 
 void ActionConnectionModel::clear()
 {
-    if (m_entries.isEmpty())
+    if (m_links.isEmpty())
         return;
     beginResetModel();
-    m_entries.clear();
+    m_links.clear();
     endResetModel();
     emit countChanged();
 }
 
 bool ActionConnectionModel::contains(QObject *from, QObject *to) const
 {
-    for (const Entry &entry : m_entries) {
-        if (entry.from == from && entry.to == to)
-            return true;
-    }
-    return false;
+    Link link;
+    return linkOf(from, to, link) && contains(link);
 }
 
-void ActionConnectionModel::removeWhere(const std::function<bool(const Entry &)> &matches)
+bool ActionConnectionModel::contains(const Link &link) const
+{
+    return m_links.contains(link);
+}
+
+void ActionConnectionModel::removeWhere(const std::function<bool(const Link &)> &matches)
 {
     for (int row = count() - 1; row >= 0; --row) {
-        if (matches(m_entries.at(row)))
+        if (matches(m_links.at(row)))
             remove(row);
     }
 }
 
 void ActionConnectionModel::removeByPort(QObject *port)
 {
-    if (!port)
+    int key = -1;
+    if (!m_nodes || !port || !m_nodes->keyOfPortItem(port, key))
         return;
-    removeWhere([port](const Entry &e) { return e.from == port || e.to == port; });
+    const QString portId = port->property("portId").toString();
+    removeWhere([&](const Link &l) {
+        return (l.fromKey == key && l.fromPortId == portId) || (l.toKey == key && l.toPortId == portId);
+    });
 }
 
 void ActionConnectionModel::removeByNode(QObject *node)
 {
-    if (!node)
+    int key = -1;
+    if (!m_nodes || !node || !m_nodes->keyOfNodeItem(node, key))
         return;
-    removeWhere([node](const Entry &e) { return nodeOf(e.from) == node || nodeOf(e.to) == node; });
+    removeWhere([key](const Link &l) { return l.fromKey == key || l.toKey == key; });
 }
 
 QObject *ActionConnectionModel::nextNode(QObject *node) const
 {
-    for (const Entry &entry : m_entries) {
-        if (entry.to && nodeOf(entry.from) == node)
-            return nodeOf(entry.to);
+    int key = -1;
+    if (!m_nodes || !node || !m_nodes->keyOfNodeItem(node, key))
+        return nullptr;
+    for (const Link &link : m_links) {
+        if (link.fromKey == key)
+            return m_nodes->nodeItemOfKey(link.toKey);
     }
     return nullptr;
 }
 
 QObject *ActionConnectionModel::nextNodeByPortId(const QString &nodeId, const QString &portId) const
 {
-    for (const Entry &entry : m_entries) {
-        if (nodeOf(entry.from) && nodeOf(entry.to) && nodeIdOf(entry.from) == nodeId && portIdOf(entry.from) == portId)
-            return nodeOf(entry.to);
+    if (!m_nodes)
+        return nullptr;
+    for (const Link &link : m_links) {
+        if (link.fromPortId == portId && m_nodes->nodeIdOfKey(link.fromKey) == nodeId)
+            return m_nodes->nodeItemOfKey(link.toKey);
     }
     return nullptr;
 }
 
-QVariantMap ActionConnectionModel::firstTargets() const
+bool ActionConnectionModel::firstTarget(int key, const QString &portId, QString &target) const
 {
-    QVariantMap targets;
-    for (const Entry &entry : m_entries) {
-        if (!nodeOf(entry.from) || !nodeOf(entry.to))
-            continue;
-        const QString fromId = nodeIdOf(entry.from);
-        const QString target = nodeIdOf(entry.to);
-        const QString portKey = fromId + QLatin1Char('/') + portIdOf(entry.from);
-        if (!targets.contains(portKey))
-            targets.insert(portKey, target);
-        if (!targets.contains(fromId))
-            targets.insert(fromId, target);
+    for (const Link &link : m_links) {
+        if (link.fromKey == key && (portId.isEmpty() || link.fromPortId == portId)) {
+            target = m_nodes->nodeIdOfKey(link.toKey);
+            return true;
+        }
     }
-    return targets;
+    return false;
 }
 
 QVariantList ActionConnectionModel::serialize() const
 {
     QVariantList records;
     records.reserve(count());
-    for (const Entry &entry : m_entries) {
-        records.append(QVariantMap{{QStringLiteral("fromNodeId"), nodeIdOf(entry.from)},
-                                   {QStringLiteral("fromPortId"), portIdOf(entry.from)},
-                                   {QStringLiteral("toNodeId"), nodeIdOf(entry.to)},
-                                   {QStringLiteral("toPortId"), portIdOf(entry.to)}});
+    for (const Link &link : m_links) {
+        records.append(QVariantMap{{QStringLiteral("fromNodeId"), m_nodes->nodeIdOfKey(link.fromKey)},
+                                   {QStringLiteral("fromPortId"), link.fromPortId},
+                                   {QStringLiteral("toNodeId"), m_nodes->nodeIdOfKey(link.toKey)},
+                                   {QStringLiteral("toPortId"), link.toPortId}});
     }
     return records;
 }
 
-QObject *ActionConnectionModel::nodeOf(const QObject *port)
+void ActionConnectionModel::refreshNode(int key)
 {
-    if (!port)
-        return nullptr;
+    for (int row = 0; row < count(); ++row) {
+        const Link &link = m_links.at(row);
+        if (link.fromKey == key || link.toKey == key)
+            emit dataChanged(index(row), index(row), {FromRole, ToRole});
+    }
+}
+
+QObject *ActionConnectionModel::objectOf(const QVariant &value)
+{
     // A `var` property may hand over the script value rather than the object.
-    const QVariant node = port->property("parentNode");
-    if (node.metaType() == QMetaType::fromType<QJSValue>())
-        return node.value<QJSValue>().toQObject();
-    return node.value<QObject *>();
-}
-
-QString ActionConnectionModel::nodeIdOf(const QObject *port)
-{
-    const QObject *node = nodeOf(port);
-    return node ? node->property("nodeId").toString() : QString();
-}
-
-QString ActionConnectionModel::portIdOf(const QObject *port)
-{
-    return port ? port->property("portId").toString() : QString();
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toQObject();
+    return value.value<QObject *>();
 }

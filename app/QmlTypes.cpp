@@ -2,6 +2,7 @@
 #include "AppStartup.h"
 
 #include "ActionConnectionModel.h"
+#include "ActionGraphModel.h"
 #include "ActionNameListModel.h"
 #include "ActionNodeListModel.h"
 #include "ArmHelp.h"
@@ -36,6 +37,7 @@ void registerQmlTypes()
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
+        qmlRegisterType<ActionGraphModel>("ActionGraphModel", 1, 0, "ActionGraphModel");
         qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");

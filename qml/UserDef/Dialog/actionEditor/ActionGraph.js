@@ -1,38 +1,7 @@
 .pragma library
 
-// Pure helpers of the node-graph editor: record fields, ids and the texts the nodes show.
-
-// Halves go towards positive infinity: 12.5 -> 13, -12.5 -> -12.
-function roundHalfUp(value) {
-    return Math.floor(Number(value) + 0.5)
-}
-
-// "node_" + the last 8 base-36 digits of the clock. Ids already in use (several records made
-// within one millisecond) are bumped by one until free, so the form stays the same.
-function generateNodeId(isUsed, nowMs) {
-    var stamp = (nowMs === undefined ? Date.now() : nowMs).toString(36)
-    var digits = stamp.slice(-8)
-    var id = "node_" + digits
-    var guard = 0
-    while (isUsed && isUsed(id) && guard < 100000) {
-        digits = (parseInt(digits, 36) + 1).toString(36).slice(-8)
-        id = "node_" + digits
-        ++guard
-    }
-    return id
-}
-
-// The field rule of addNode: missing or null takes the default, otherwise the value is
-// converted to the default's type; a number that does not convert takes the default.
-function normalized(value, fallback) {
-    if (value === undefined || value === null)
-        return fallback
-    if (typeof fallback === "number") {
-        var n = Number(value)
-        return isNaN(n) ? fallback : n
-    }
-    return String(value)
-}
+// Pure helpers of the node-graph items: the texts the nodes show and where their ports lie. The
+// graph's own rules (ids, records, what a save writes) are the C++ graph model's.
 
 // Lines of a command text: "" is 0; otherwise the pieces between line feeds.
 function lineCount(text) {
@@ -48,46 +17,6 @@ function wholeNumberOr(text, previous) {
         return previous
     var n = parseInt(t, 10)
     return isFinite(n) && Math.abs(n) <= 2147483647 ? n : previous
-}
-
-// Fields every save derives afresh from the node and the connections; a loaded value of
-// them never survives a save.
-var derivedFields = ["name", "id", "x", "y", "cmdText", "xmlTag", "isCDATA", "nodeType",
-                     "nextId", "trueBranch", "falseBranch", "recordJson"]
-
-// The fields of a loaded record that the node does not hold (unknown attributes, an mml
-// element's `attr` child as `mmObj`): written back unchanged at the next save. `ownFields` are
-// the kind's own properties, which the node writes itself.
-function extraFields(record, ownFields) {
-    var extra = {}
-    if (!record)
-        return extra
-    for (var key in record) {
-        if (derivedFields.indexOf(key) >= 0 || (ownFields && ownFields.indexOf(key) >= 0))
-            continue
-        if (record[key] !== undefined && record[key] !== null)
-            extra[key] = record[key]
-    }
-    return extra
-}
-
-// A list entry: the scalar fields as roles, and the whole record as JSON for copies and saves.
-function modelEntry(record) {
-    var entry = {}
-    for (var key in record) {
-        var value = record[key]
-        if (value === null || typeof value !== "object")
-            entry[key] = value
-    }
-    entry.recordJson = JSON.stringify(record)
-    return entry
-}
-
-function copyRecord(record) {
-    var out = {}
-    for (var key in record)
-        out[key] = record[key]
-    return out
 }
 
 // The records of a view's items, in view order (the items are untyped to the tools).

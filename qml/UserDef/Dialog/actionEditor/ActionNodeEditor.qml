@@ -1,11 +1,13 @@
 import QtQuick
 import ActionConnectionModel 1.0
+import ActionGraphModel 1.0
 import ActionNodeListModel 1.0
 import "sideToolBar"
 import "ActionGraph.js" as Graph
 
 // The canvas on which one action is edited as a graph: a start node, node lists per kind with a
-// view each, connections from outputs to inputs. The core stores and runs the graph.
+// view each, connections from outputs to inputs. The graph itself (its lists, ids, the records a
+// save writes and what a load holds aside) is the C++ `graph`; the core stores and runs it.
 Rectangle {
     id: actionNodeEditor
 
@@ -23,18 +25,8 @@ Rectangle {
     property string lastLog: ""
 
     // What a load met that the editor has no view for (a "jsnode", an unknown element, the
-    // action's "repeat") and their connections: written back unchanged at each save.
-    property var heldRecords: []
-    property var heldConns: []
-    // The loaded start element's fields that no property holds.
-    property var startExtras: ({})
-    // The graph as it was loaded, cleared or last stored: edits since then are unsaved.
-    property string storedGraph: ""
-    // Node items by id, and the id each item is indexed under; `sharedIds` counts items whose id
-    // another item holds already.
-    readonly property var nodeIndex: new Map()
-    readonly property var indexedIds: new Map()
-    property int sharedIds: 0
+    // action's "repeat"): written back unchanged at each save.
+    readonly property var heldRecords: graph.heldRecords
 
     readonly property alias nodeStart: nodeStart
     readonly property alias connRepeater: connRepeater
@@ -43,14 +35,14 @@ Rectangle {
     readonly property alias editorMenu: editorMenu
     readonly property alias sideMenu: sideMenu
     readonly property alias infoRow: infoRow
-    readonly property alias cmdNodeModel: cmdNodeModel
-    readonly property alias refNodeModel: refNodeModel
-    readonly property alias ifNodeModel: ifNodeModel
-    readonly property alias jsNodeModel: jsNodeModel
-    readonly property alias randNodeModel: randNodeModel
-    readonly property alias waitNodeModel: waitNodeModel
-    readonly property alias mmlNodeModel: mmlNodeModel
-    readonly property alias connectionModel: connectionModel
+    readonly property ActionNodeListModel cmdNodeModel: graph.cmdNodeModel
+    readonly property ActionNodeListModel refNodeModel: graph.refNodeModel
+    readonly property ActionNodeListModel ifNodeModel: graph.ifNodeModel
+    readonly property ActionNodeListModel jsNodeModel: graph.jsNodeModel
+    readonly property ActionNodeListModel randNodeModel: graph.randNodeModel
+    readonly property ActionNodeListModel waitNodeModel: graph.waitNodeModel
+    readonly property ActionNodeListModel mmlNodeModel: graph.mmlNodeModel
+    readonly property ActionConnectionModel connectionModel: graph.connectionModel
 
     readonly property var nodeTypeMap: ({
         "StartNode": I_Node.NodeType.StartNode,
@@ -70,15 +62,6 @@ Rectangle {
         map[I_Node.NodeType.RandNode] = randNodeRepeater
         map[I_Node.NodeType.WaitNode] = waitNodeRepeater
         map[I_Node.NodeType.MMLNode] = mmlNodeRepeater
-        return map
-    }
-    // The fields each kind holds as properties (beyond name, id, x, y, cmdText).
-    readonly property var kindFields: {
-        var map = {}
-        map[I_Node.NodeType.ReferenceNode] = ["refAction"]
-        map[I_Node.NodeType.ConditionNode] = ["targetObject"]
-        map[I_Node.NodeType.WaitNode] = ["tol", "delay", "timeOut"]
-        map[I_Node.NodeType.RandNode] = ["rmax"]
         return map
     }
 
@@ -117,172 +100,37 @@ Rectangle {
     }
 
     function getAllNodes() {
-        var nodes = [nodeStart]
-        var views = nodeViews()
-        for (var v = 0; v < views.length; ++v) {
-            for (var i = 0; i < views[v].count; ++i) {
-                var item = views[v].itemAt(i)
-                if (item)
-                    nodes.push(item)
-            }
-        }
-        return nodes
+        return graph.allNodes()
     }
 
-    // Lookup by id through the index the node items keep; only while two items share an id (a
-    // file may hold that) the first in getAllNodes order is searched for.
+    // The first node of getAllNodes order with that id, through the graph's map.
     function getNode(nodeId) {
-        var id = String(nodeId)
-        if (sharedIds > 0) {
-            var nodes = getAllNodes()
-            for (var i = 0; i < nodes.length; ++i) {
-                if (nodes[i].nodeId === id)
-                    return nodes[i]
-            }
-            return null
-        }
-        var node = nodeIndex.get(id)
-        return node === undefined ? null : node
+        return graph.nodeById(String(nodeId))
     }
 
-    // The index follows every node item from its creation to its destruction, and its id changes.
-    function indexNode(node) {
-        unindexNode(node)
-        var id = node.nodeId
-        var held = nodeIndex.get(id)
-        if (held !== undefined && held !== node)
-            ++sharedIds
-        else
-            nodeIndex.set(id, node)
-        indexedIds.set(node, id)
-    }
-
+    // An item that goes leaves the graph's lookup.
     function unindexNode(node) {
-        var id = indexedIds.get(node)
-        if (id === undefined)
-            return
-        indexedIds.delete(node)
-        if (nodeIndex.get(id) === node) {
-            nodeIndex.delete(id)
-        } else if (sharedIds > 0) {
-            --sharedIds
-            return
-        }
-        // Another item with the same id takes the place in the index.
-        if (sharedIds > 0) {
-            var nodes = getAllNodes()
-            for (var i = 0; i < nodes.length; ++i) {
-                if (nodes[i] !== node && nodes[i].nodeId === id) {
-                    nodeIndex.set(id, nodes[i])
-                    --sharedIds
-                    return
-                }
-            }
-        }
-    }
-
-    function isIdUsed(id) {
-        if (getNode(id) !== null)
-            return true
-        for (var i = 0; i < heldRecords.length; ++i) {
-            if (heldRecords[i].id === id)
-                return true
-        }
-        return false
+        graph.detachNode(node)
     }
 
     function generateNodeId() {
-        return Graph.generateNodeId(isIdUsed)
+        return graph.generateNodeId()
     }
 
     function addNode(params) {
-        if (params === undefined || params === null)
-            params = {}
-        var record = Graph.copyRecord(params)
-        record.id = (params.id === undefined || params.id === null) ? generateNodeId() : String(params.id)
-        record.x = Graph.normalized(params.x, 0)
-        record.y = Graph.normalized(params.y, 0)
-        record.name = Graph.normalized(params.name, "Node")
-        record.cmdText = Graph.normalized(params.cmdText, "")
-        if (params.nodeType === undefined || params.nodeType === null) {
-            console.warn("未指定节点类型")
-            return
-        }
-        var type = typeOf(params.nodeType)
-        if (type === I_Node.NodeType.UndefinedNode) {
-            console.warn("无效的节点类型", params.nodeType)
-            return
-        }
-        if (type === I_Node.NodeType.StartNode) {
-            nodeStart.x = record.x
-            nodeStart.y = record.y
-            nodeStart.nodeId = record.id
-            startExtras = Graph.extraFields(params, [])
-            return
-        }
-        if (type === I_Node.NodeType.ReferenceNode)
-            record.refAction = Graph.normalized(params.refAction, "")
-        else if (type === I_Node.NodeType.ConditionNode)
-            record.targetObject = Graph.normalized(params.targetObject, "")
-        else if (type === I_Node.NodeType.WaitNode) {
-            record.tol = Graph.normalized(params.tol, "0.1")
-            record.delay = Graph.normalized(params.delay, "0")
-            record.timeOut = Graph.normalized(params.timeOut, "10000")
-        } else if (type === I_Node.NodeType.RandNode) {
-            record.rmax = Graph.normalized(params.rmax, 0)
-        }
-        var model = getNodeModel(type)
-        if (!model) {
-            console.warn("无法获取节点模型", params.nodeType)
-            return
-        }
-        model.append(Graph.modelEntry(record))
-    }
-
-    // The entry behind a node: every field it was added with.
-    function entryRecord(node) {
-        // A view's item holds its own entry.
-        if (node.model !== undefined && node.model !== null && node.model.recordJson !== undefined)
-            return JSON.parse(node.model.recordJson)
-        var model = getNodeModel(node.nodeType)
-        var row = model ? model.indexOfId(node.nodeId) : -1
-        return row < 0 ? null : JSON.parse(model.get(row).recordJson)
+        graph.addNode(params)
     }
 
     function removeFromList(node) {
-        var view = getNodeRepeater(node.nodeType)
-        if (!view)
-            return
-        for (var i = view.model.count - 1; i >= 0; --i) {
-            if (view.itemAt(i) === node) {
-                unindexNode(node)
-                view.model.remove(i)
-            }
-        }
+        graph.removeFromList(node)
     }
 
     function deleteNode(node) {
-        // Connections first: their ports go with the node's item.
-        connRepeater.removeConnsByNode(node)
-        removeFromList(node)
+        graph.deleteNode(node)
     }
 
-    // The copy shows what the node shows now (title, text, kind fields), not only what it was
-    // created with; fields the node does not hold come from its entry.
     function duplicateNode(node) {
-        var record = entryRecord(node)
-        if (record === null)
-            return
-        delete record.recordJson
-        record.name = node.title
-        record.cmdText = node.cmdText
-        var own = kindFields[node.nodeType] || []
-        for (var i = 0; i < own.length; ++i)
-            record[own[i]] = node[own[i]]
-        record.id = generateNodeId()
-        record.x = node.x + 50
-        record.y = node.y + 50
-        getNodeModel(node.nodeType).append(Graph.modelEntry(record))
+        graph.duplicateNode(node)
     }
 
     function getNextNode(node) {
@@ -293,71 +141,20 @@ Rectangle {
         return connectionModel.nextNodeByPortId(nodeId, portId)
     }
 
-    // The held connection that still leaves a port of `nodeId` (optionally that port).
-    function heldTarget(nodeId, portId) {
-        for (var i = 0; i < heldConns.length; ++i) {
-            var c = heldConns[i]
-            if (c.fromNodeId === nodeId && (portId === undefined || c.fromPortId === portId))
-                return String(c.toNodeId)
-        }
-        return ""
-    }
-
     function connSerialize() {
-        var records = connectionModel.serialize()
-        for (var j = 0; j < heldConns.length; ++j)
-            records.push(Graph.copyRecord(heldConns[j]))
-        return records
+        return graph.connSerialize()
     }
 
     function nodeSerialize() {
-        var records = []
-        var nodes = getAllNodes()
-        var targets = connectionModel.firstTargets()
-        var target = function (key) { return targets[key] === undefined ? null : targets[key] }
-        for (var i = 0; i < nodes.length; ++i) {
-            var node = nodes[i]
-            var link = {}
-            if (node.nodeType === I_Node.NodeType.ConditionNode) {
-                var t = target(node.nodeId + "/outTrue")
-                var trueId = t !== null ? t : heldTarget(node.nodeId, "outTrue")
-                link.trueBranch = trueId !== "" ? trueId : "$quit$"
-                var f = target(node.nodeId + "/outFalse")
-                var falseId = f !== null ? f : heldTarget(node.nodeId, "outFalse")
-                if (falseId !== "")
-                    link.falseBranch = falseId
-                if (node.targetObject !== "")
-                    link.targetObject = node.targetObject
-            } else {
-                var next = target(node.nodeId)
-                link.nextId = next !== null ? next : heldTarget(node.nodeId)
-            }
-            var record = node.serialize()
-            for (var key in link)
-                record[key] = link[key]
-            var extras = node === nodeStart ? startExtras
-                       : Graph.extraFields(entryRecord(node), kindFields[node.nodeType] || [])
-            for (var e in extras) {
-                if (record[e] === undefined)
-                    record[e] = extras[e]
-            }
-            records.push(record)
-        }
-        for (var h = 0; h < heldRecords.length; ++h)
-            records.push(Graph.copyRecord(heldRecords[h]))
-        return records
-    }
-
-    function graphText() {
-        return JSON.stringify([nodeSerialize(), connSerialize()])
+        return graph.nodeSerialize()
     }
 
     function markStored() {
-        storedGraph = graphText()
+        graph.markStored()
     }
 
     function hasUnsavedEdits() {
-        return graphText() !== storedGraph
+        return graph.hasUnsavedEdits()
     }
 
     function saveAction() {
@@ -386,20 +183,8 @@ Rectangle {
     }
 
     function clearScene() {
-        var models = getAllNodeModels()
-        for (var i = models.length - 1; i >= 0; --i)
-            models[i].clear()
-        connectionModel.clear()
-        heldRecords = []
-        heldConns = []
-        startExtras = {}
-        nodeIndex.clear()
-        indexedIds.clear()
-        sharedIds = 0
-        indexNode(nodeStart)
+        graph.clear()
         resetOffset()
-        nodeStart.x = 50
-        nodeStart.y = 50
         grid.requestPaint()
         actionName = ""
         fileName = ""
@@ -408,56 +193,7 @@ Rectangle {
 
     function loadAction(name, file) {
         clearScene()
-        var nodes = CompositeSys.readActionNodes(name, file)
-        var conns = CompositeSys.readActionConns(name, file)
-        var held = []
-        var hadStart = false
-        var firstNode = null
-        for (var i = 0; i < nodes.length; ++i) {
-            var record = nodes[i]
-            var type = record.nodeType === undefined || record.nodeType === null
-                     ? I_Node.NodeType.UndefinedNode : typeOf(record.nodeType)
-            if (type === I_Node.NodeType.StartNode)
-                hadStart = true
-            var view = getNodeRepeater(type)
-            var shown = type === I_Node.NodeType.StartNode || view !== null
-            var before = view ? view.count : 0
-            // The repeat count is no node: held without a warning.
-            if (record.xmlTag !== "repeat")
-                addNode(record)
-            if (!shown) {
-                held.push(Graph.copyRecord(record))
-            } else if (firstNode === null && view !== null && view.count > before) {
-                firstNode = view.itemAt(view.count - 1)
-            }
-        }
-        heldRecords = held
-        var heldIds = {}
-        for (var h = 0; h < held.length; ++h) {
-            if (held[h].id !== undefined)
-                heldIds[held[h].id] = true
-        }
-        var keptConns = []
-        for (var c = 0; c < conns.length; ++c) {
-            var conn = conns[c]
-            var from = getNode(conn.fromNodeId)
-            var to = getNode(conn.toNodeId)
-            if (!from || !to) {
-                console.warn("无法找到节点:", conn.fromNodeId, "或", conn.toNodeId)
-                if ((from || heldIds[conn.fromNodeId]) && (to || heldIds[conn.toNodeId]))
-                    keptConns.push(Graph.copyRecord(conn))
-                continue
-            }
-            var fromPort = from.getPort(conn.fromPortId)
-            var toPort = to.getPort(conn.toPortId)
-            if (fromPort && toPort)
-                connectionModel.append({ from: fromPort, to: toPort })
-        }
-        heldConns = keptConns
-        // A recorded action holds no start element; joined to its first node it still plays.
-        if (!hadStart && firstNode !== null && firstNode.getPort("in0"))
-            connectionModel.append({ from: nodeStart.getPort("out0"), to: firstNode.getPort("in0") })
-        markStored()
+        graph.load(CompositeSys.readActionNodes(name, file), CompositeSys.readActionConns(name, file))
     }
 
     function resetOffset() {
@@ -506,8 +242,6 @@ Rectangle {
     onWidthChanged: { grid.requestPaint(); followView() }
     onHeightChanged: { grid.requestPaint(); followView() }
 
-    Component.onCompleted: nodeStart.nodeId = generateNodeId()
-
     Connections {
         target: CompositeSys
         ignoreUnknownSignals: true
@@ -532,15 +266,7 @@ Rectangle {
         }
     }
 
-    // The graph's lists live in C++: records by kind with an id map, and the connections.
-    ActionNodeListModel { id: cmdNodeModel }
-    ActionNodeListModel { id: refNodeModel }
-    ActionNodeListModel { id: ifNodeModel }
-    ActionNodeListModel { id: jsNodeModel }
-    ActionNodeListModel { id: randNodeModel }
-    ActionNodeListModel { id: waitNodeModel }
-    ActionNodeListModel { id: mmlNodeModel }
-    ActionConnectionModel { id: connectionModel }
+    ActionGraphModel { id: graph }
 
     Canvas {
         id: grid
@@ -627,20 +353,9 @@ Rectangle {
         }
     }
 
-    function dropHeldConns(matches) {
-        var kept = []
-        for (var i = 0; i < heldConns.length; ++i) {
-            if (!matches(heldConns[i]))
-                kept.push(heldConns[i])
-        }
-        if (kept.length !== heldConns.length)
-            heldConns = kept
-    }
-
     // Wiring shared by the start node and every view's items.
     function wire(node) {
-        indexNode(node)
-        node.nodeIdChanged.connect(function () { actionNodeEditor.indexNode(node) })
+        graph.attachNode(node, node === nodeStart ? -1 : node.model.entryKey)
         node.portConnGuid.connect(function (fromPort, pos) {
             connGuid.fromPort = fromPort
             if (pos !== null && pos !== undefined)
@@ -686,32 +401,15 @@ Rectangle {
                 }
 
                 function connExists(from, to) {
-                    return connectionModel.contains(from, to)
+                    return graph.portsConnected(from, to)
                 }
 
                 function connPorts(fromPort, toPort) {
-                    if (!fromPort)
-                        return
-                    if (toPort && connExists(fromPort, toPort)) {
-                        console.log("Connection exists!")
-                        return
-                    }
-                    if (fromPort.portType === Port.PortType.Output) {
-                        removeConnsByPort(fromPort)
-                        actionNodeEditor.dropHeldConns(function (c) {
-                            return fromPort.parentNode && c.fromNodeId === fromPort.parentNode.nodeId
-                                   && c.fromPortId === fromPort.portId
-                        })
-                    }
-                    if (toPort)
-                        connectionModel.append({ from: fromPort, to: toPort })
+                    graph.connectPorts(fromPort, toPort)
                 }
 
                 function removeConnsByNode(node) {
                     connectionModel.removeByNode(node)
-                    actionNodeEditor.dropHeldConns(function (h) {
-                        return h.fromNodeId === node.nodeId || h.toNodeId === node.nodeId
-                    })
                 }
 
                 function removeConnsByPort(port) {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import ActionGraphModel 1.0
 import "../../../components/basic"
 import "ActionGraph.js" as Graph
 
@@ -29,8 +30,15 @@ CWindow {
     backgroundColor: "#1e1e1e"
     radius: 10
 
+    // The graph's id rule, with this window's ids taken.
     function generateNodeId() {
-        return Graph.generateNodeId(function (id) { return getNode(id) !== null })
+        var taken = []
+        var nodes = allNodes()
+        for (var i = 0; i < nodes.length; ++i) {
+            if (nodes[i])
+                taken.push(nodes[i].nodeId)
+        }
+        return idRule.generateNodeIdBesides(taken)
     }
 
     function allNodes() {
@@ -152,6 +160,7 @@ CWindow {
         }
     }
 
+    ActionGraphModel { id: idRule }
     ListModel { id: cmdNodeModel }
     ListModel { id: refNodeModel }
     ListModel { id: startNodeModel }

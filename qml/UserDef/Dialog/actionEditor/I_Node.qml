@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import ActionGraphModel 1.0
 import "../../Menu"
-import "ActionGraph.js" as Graph
 
 // The base of every graph node: frame, title bar, glow, context menu, dragging, renaming and
 // the port lookup. The kinds put their ports as direct children and fill `contentComponent`.
@@ -46,31 +46,21 @@ Item {
     width: 200
     height: 80
 
+    // The graph the node belongs to, set when the node attaches to it; its records are the
+    // graph's. A node of no graph asks rules of its own, made at the first record.
+    property ActionGraphModel graph: null
+    property ActionGraphModel recordRules: null
+
     function serialize() {
         return getAllProperties()
     }
 
     function getAllProperties() {
-        var record = {
-            name: title,
-            id: nodeId,
-            x: Graph.roundHalfUp(x),
-            y: Graph.roundHalfUp(y),
-            cmdText: cmdText
-        }
-        var merge = function (fields) {
-            if (fields === null || typeof fields !== "object")
-                return
-            for (var key in fields)
-                record[key] = fields[key]
-        }
-        if (Array.isArray(nodeAttributes)) {
-            for (var i = 0; i < nodeAttributes.length; ++i)
-                merge(nodeAttributes[i])
-        } else {
-            merge(nodeAttributes)
-        }
-        return record
+        if (graph)
+            return graph.recordOf(node)
+        if (!recordRules)
+            recordRules = recordRulesComponent.createObject(node)
+        return recordRules.recordOf(node)
     }
 
     function openMenu() {
@@ -332,6 +322,11 @@ Item {
         height: Math.max(0, node.height - titleBar.height)
         sourceComponent: node.contentComponent
         enabled: node.isNode
+    }
+
+    Component {
+        id: recordRulesComponent
+        ActionGraphModel { }
     }
 
     Component {

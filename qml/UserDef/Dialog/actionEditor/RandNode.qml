@@ -16,12 +16,6 @@ I_Node {
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "rand" }])
 
-    function serialize() {
-        var record = getAllProperties()
-        record.rmax = rmax
-        return record
-    }
-
     // Only a whole number changes the bound ("12.5" keeps the last one).
     function setRmaxText(text) {
         rmax = Graph.wholeNumberOr(text, rmax)

@@ -17,14 +17,6 @@ I_Node {
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "wait" }])
 
-    function serialize() {
-        var record = getAllProperties()
-        record.tol = tol
-        record.delay = delay
-        record.timeOut = timeOut
-        return record
-    }
-
     contentComponent: Column {
         padding: 4
         spacing: 2

@@ -124,6 +124,10 @@ Item {
             compare(r.y, 200)
             compare(r.title, "Reference Node")
             verify(c1.nodeId !== c2.nodeId)
+            // The window's own ids count as taken by the graph's id rule.
+            var taken = w.generateNodeId()
+            w.nodeStart.nodeId = taken
+            verify(w.generateNodeId() !== taken)
             w.connPorts(w.nodeStart.getPort("out0"), c1.getPort("in0"), true)
             w.connPorts(c1.getPort("out0"), r.getPort("in0"), false)
             w.connPorts(c1.getPort("out0"), r.getPort("in0"), false)

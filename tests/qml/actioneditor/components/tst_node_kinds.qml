@@ -25,6 +25,14 @@ Item {
     Item { id: dialog_actionSequenceEditor; visible: true }
 
     Component { id: editorComponent; ActionNodeEditor { width: 1200; height: 800 } }
+    Component { id: cmdKind; CmdNode { } }
+    Component { id: refKind; RefNode { } }
+    Component { id: ifKind; IfNode { } }
+    Component { id: waitKind; WaitNode { } }
+    Component { id: randKind; RandNode { } }
+    Component { id: mmlKind; MMLNode { } }
+    Component { id: startKind; StartNode { } }
+    Item { id: looseLayer; width: 1200; height: 800 }
 
     TestCase {
         id: testCase
@@ -88,6 +96,47 @@ Item {
                 compare(record[key], data.has[key], key)
             for (var i = 0; i < data.lacks.length; ++i)
                 verify(!(data.lacks[i] in record), data.lacks[i] + " absent")
+        }
+
+        // One record rule: a node's serialize() in the editor is what the save writes, and a node
+        // of no graph with the same fields writes the same, less the connection fields.
+        function test_itemRecordIsTheSavedRecord_data() {
+            return [
+                { tag: "start", type: "StartNode", kind: startKind },
+                { tag: "command", type: "CommandNode", kind: cmdKind,
+                  fields: { name: "C", cmdText: "A;\nB;", x: 10.5, y: -3 } },
+                { tag: "reference", type: "ReferenceNode", kind: refKind, fields: { refAction: "Wave" } },
+                { tag: "condition", type: "ConditionNode", kind: ifKind,
+                  fields: { targetObject: "J1", cmdText: "a > 1" } },
+                { tag: "wait", type: "WaitNode", kind: waitKind, fields: { tol: "0.5", delay: "20", timeOut: "300" } },
+                { tag: "random", type: "RandNode", kind: randKind, fields: { rmax: 7 } },
+                { tag: "mml", type: "MMLNode", kind: mmlKind, fields: { cmdText: "T120" } }
+            ]
+        }
+        function test_itemRecordIsTheSavedRecord(data) {
+            var fields = data.fields === undefined ? {} : data.fields
+            var node = data.type === "StartNode" ? editor.nodeStart : added(data.type, Object.assign({}, fields))
+            var next = added("CommandNode", { id: "after" })
+            connect(node, data.type === "ConditionNode" ? "outTrue" : "out0", next)
+            var saved = recordOf(node)
+            compare(node.serialize(), saved, "serialize()")
+            compare(node.getAllProperties(), saved, "getAllProperties()")
+            verify(node.serialize().nextId === "after" || node.serialize().trueBranch === "after",
+                   "the item's record knows its connections")
+
+            var props = { title: node.title, nodeId: node.nodeId, x: node.x, y: node.y, cmdText: node.cmdText }
+            for (var key in fields) {
+                if (["name", "x", "y", "cmdText"].indexOf(key) < 0)
+                    props[key] = fields[key]
+            }
+            var loose = createTemporaryObject(data.kind, looseLayer, props)
+            verify(loose !== null)
+            var own = {}
+            for (var field in saved) {
+                if (["nextId", "trueBranch", "falseBranch"].indexOf(field) < 0)
+                    own[field] = saved[field]
+            }
+            compare(loose.serialize(), own, "a node of no graph")
         }
 
         function test_conditionBranchesFollowEachSave() {
