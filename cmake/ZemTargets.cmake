@@ -35,6 +35,9 @@ function(zem_add_gtest folder)
     endif()
     set(exe test_${folder})
     add_executable(${exe} ${sources})
+    # Test files are compiled in batches: parsing the same gtest and Qt headers once a file was
+    # the largest share of a cold build.
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_link_libraries(${exe} PRIVATE zem_test_support ${ARG_LIBS})
     target_compile_definitions(${exe} PRIVATE
         TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")

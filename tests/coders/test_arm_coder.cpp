@@ -3,6 +3,8 @@
 #include "transport/ErrCode.h"
 
 #include <QList>
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,10 +13,7 @@
 
 namespace {
 
-QByteArray bytes(std::vector<uint8_t> b)
-{
-    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
-}
+using zem::test::bytes;
 
 TEST(ArmWireTable, CommandsAndReplyKindsAreThoseOfTheArm)
 {

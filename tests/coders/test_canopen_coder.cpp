@@ -4,6 +4,8 @@
 #include "coders/MotorCanOpen4ProtCoder.h"
 #include "transport/ErrCode.h"
 
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,10 +15,7 @@ using namespace canopenobj;
 
 namespace {
 
-QByteArray bytes(std::vector<uint8_t> b)
-{
-    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
-}
+using zem::test::bytes;
 
 CtrlMsg sdo(uint32_t code, int32_t value = 0)
 {

@@ -4,6 +4,8 @@
 #include "transport/ErrCode.h"
 
 #include <QList>
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,10 +14,7 @@
 
 namespace {
 
-QByteArray bytes(std::vector<uint8_t> b)
-{
-    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
-}
+using zem::test::bytes;
 
 CtrlMsg msgOf(HandMsg type, const QByteArray &fields)
 {

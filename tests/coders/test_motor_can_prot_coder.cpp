@@ -3,6 +3,8 @@
 #include "coders/MotorCanProtCoder.h"
 #include "transport/ErrCode.h"
 
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,10 +23,7 @@ CtrlMsg msgOf(JointMsg type, std::vector<uint8_t> payload, uint8_t head = kCanHe
     return m;
 }
 
-QByteArray bytes(std::vector<uint8_t> b)
-{
-    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
-}
+using zem::test::bytes;
 
 struct HostFrameCase {
     JointMsg msg;

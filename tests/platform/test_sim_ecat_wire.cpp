@@ -4,7 +4,7 @@
 
 namespace {
 
-std::vector<uint8_t> body(const std::vector<uint8_t> &framed)
+std::vector<uint8_t> ecatBody(const std::vector<uint8_t> &framed)
 {
     return {framed.begin() + long(simecat::kHeaderSize), framed.end()};
 }
@@ -39,7 +39,7 @@ TEST(SimEcatWire, RequestsAndResponsesRoundTripWithTheirData)
     response.ok = true;
     response.value = -7;
     response.data.assign(2000, 0xA5);
-    const auto rb = body(simecat::encodeResponse(response));
+    const auto rb = ecatBody(simecat::encodeResponse(response));
     simecat::Response rback;
     ASSERT_TRUE(simecat::decodeResponse(rb.data(), rb.size(), rback));
     EXPECT_TRUE(rback.ok);
@@ -52,7 +52,7 @@ TEST(SimEcatWire, MalformedBodiesAreRefused)
     simecat::Request request;
     request.op = simecat::Op::Exchange;
     request.data = {9, 9};
-    const auto good = body(simecat::encodeRequest(request));
+    const auto good = ecatBody(simecat::encodeRequest(request));
     struct Case {
         const char *what;
         size_t offset;
@@ -77,7 +77,7 @@ TEST(SimEcatWire, MalformedBodiesAreRefused)
 
     simecat::Response response;
     response.data = {1};
-    auto rb = body(simecat::encodeResponse(response));
+    auto rb = ecatBody(simecat::encodeResponse(response));
     simecat::Response rout;
     EXPECT_FALSE(simecat::decodeResponse(rb.data(), rb.size() - 1, rout)) << "data cut short";
     rb[0] = 2;

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<uint8_t> body(const std::vector<uint8_t> &framed)
+std::vector<uint8_t> ecmUsbBody(const std::vector<uint8_t> &framed)
 {
     return {framed.begin() + long(simecmusb::kHeaderSize), framed.end()};
 }
@@ -32,20 +32,20 @@ TEST(SimEcmUsbWire, FramesCrossWholeInBothDirections)
     EXPECT_EQ(request.frame, patternFrame());
 
     for (auto op : {simecmusb::Op::Hello, simecmusb::Op::Open, simecmusb::Op::Close, simecmusb::Op::Read}) {
-        const auto b = body(simecmusb::encodeRequest({op, {}}));
+        const auto b = ecmUsbBody(simecmusb::encodeRequest({op, {}}));
         ASSERT_TRUE(simecmusb::decodeRequest(b.data(), b.size(), request));
         EXPECT_EQ(request.op, op);
         EXPECT_TRUE(request.frame.empty());
     }
 
-    const auto rb = body(simecmusb::encodeResponse({true, patternFrame()}));
+    const auto rb = ecmUsbBody(simecmusb::encodeResponse({true, patternFrame()}));
     simecmusb::Response response;
     ASSERT_TRUE(simecmusb::decodeResponse(rb.data(), rb.size(), response));
     EXPECT_TRUE(response.ok);
     EXPECT_EQ(response.frame, patternFrame());
 
     // A refusal carries no frame, whatever the server had at hand.
-    const auto refused = body(simecmusb::encodeResponse({false, patternFrame()}));
+    const auto refused = ecmUsbBody(simecmusb::encodeResponse({false, patternFrame()}));
     ASSERT_EQ(refused.size(), 1u);
     ASSERT_TRUE(simecmusb::decodeResponse(refused.data(), refused.size(), response));
     EXPECT_FALSE(response.ok);
