@@ -81,6 +81,13 @@ ChartView {
 
     function init() { updateAxisRange(100) }
 
+    // The Y range is rewritten only when a value leaves it (and by the first update, which
+    // replaces the initial range): every change makes the chart lay out and draw itself again, and
+    // a rising position would change it on every sample. A tenth of the span is left above the
+    // highest value, and below the lowest one once it is negative, so that a ramp changes the
+    // range once every tenth of its span rather than on every sample.
+    property bool yRangeApplied: false
+
     function updateAxisRange(value) {
         var v = Number(value)
         if (!isNaN(v)) {
@@ -89,8 +96,12 @@ ChartView {
             if (v > dataMax)
                 dataMax = v
         }
-        valueAxisY.min = dataMin
-        valueAxisY.max = dataMax + 0.1 * (dataMax - dataMin)
+        if (yRangeApplied && (isNaN(v) || (v >= valueAxisY.min && v <= valueAxisY.max)))
+            return
+        yRangeApplied = true
+        var room = 0.1 * (dataMax - dataMin)
+        valueAxisY.min = dataMin < 0 ? dataMin - room : dataMin
+        valueAxisY.max = dataMax + room
     }
 
     function followNewest(pixels) {
@@ -247,6 +258,7 @@ ChartView {
         valueAxisX.max = span
         dataMin = 0
         dataMax = 0
+        yRangeApplied = false
         chartHelper.clearStoredSeries()
         init()
     }
@@ -410,6 +422,7 @@ ChartView {
         onDoubleClicked: {
             if (!root.resetViewEnable)
                 return
+            root.yRangeApplied = false
             root.updateAxisRange(root.maxValTmp)
             root.updateAxisRange(root.minValTmp)
             valueAxisX.max = root.currentPlotX
