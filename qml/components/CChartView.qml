@@ -100,8 +100,20 @@ ChartView {
             return
         yRangeApplied = true
         var room = 0.1 * (dataMax - dataMin)
-        valueAxisY.min = dataMin < 0 ? dataMin - room : dataMin
-        valueAxisY.max = dataMax + room
+        var lo = dataMin < 0 ? dataMin - room : dataMin
+        var hi = dataMax + room
+        // A range about as far below 0 as above puts a tick a hair below 0, labelled "-0":
+        // such a range starts 3 lower, which moves that tick past -0.5.
+        var ticks = valueAxisY.tickCount - 1
+        for (var k = 1; k < ticks; ++k) {
+            var t = lo + k * (hi - lo) / ticks
+            if (t >= -0.5 && t < 0) {
+                lo -= 3
+                break
+            }
+        }
+        valueAxisY.min = lo
+        valueAxisY.max = hi
     }
 
     function followNewest(pixels) {

@@ -39,6 +39,25 @@ Item {
             fuzzyCompare(c.axisMax, data.max, 1e-9)
         }
 
+        // Labels are "%.0f": no tick may lie a hair below 0, where it would read "-0".
+        function test_noTickReadsMinusZero_data() {
+            return [
+                { tag: "sine", values: [0, 799.99, -800] },
+                { tag: "half below", values: [1000, -1001] },
+                { tag: "ramp down", values: [-5, -10, -20] }
+            ]
+        }
+        function test_noTickReadsMinusZero(data) {
+            var c = chart()
+            for (var i = 0; i < data.values.length; ++i)
+                c.addValue(data.values[i])
+            var ticks = 6
+            for (var k = 0; k <= ticks; ++k) {
+                var t = c.axisMin + k * (c.axisMax - c.axisMin) / ticks
+                verify(!(t >= -0.5 && t < 0), "tick " + k + " at " + t)
+            }
+        }
+
         // Every range change lays the chart out and draws it again: a value inside the range
         // leaves it alone, and a ramp, up or down, changes it once per tenth of its span.
         function test_yRangeChangesOnlyWhenAValueLeavesIt_data() {
