@@ -119,6 +119,8 @@ void BM_HandChartAddValueBetweenScrolls(benchmark::State &state)
         QCoreApplication::processEvents();
         host.window->grabWindow();
     }
+    // The script garbage of the fill is collected before the short run, in both.
+    host.engine.collectGarbage();
     for (auto _ : state) {
         QMetaObject::invokeMethod(host.root.get(), "feed");
     }
