@@ -5,7 +5,10 @@
 // the memory each window holds. Beside it, in the same run: the chart view as it was before (its
 // series painted on the CPU through the chart's scene, bench/reference/SceneChartView.qml, put in
 // the windows' place by a URL interceptor) and QCustomPlot drawing the same four charts of 2000
-// points in a QQuickPaintedItem. Last, the CPU time per sample and window when every sample is
+// points in a QQuickPaintedItem. Two probes of drawing the curves another way: each curve a
+// scene-graph line strip in a Qt Quick window of the same size (no axes' labels), and that window
+// with no curves at all, redrawn once a sample, which is the least any way of drawing can cost
+// here. Last, the CPU time per sample and window when every sample is
 // drawn before the next. Each figure comes from a process of its own, so that no run
 // inherits another's heap. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
@@ -28,6 +31,8 @@
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
@@ -242,6 +247,105 @@ struct CustomPlotWindow {
     }
 };
 
+
+// The probe for drawing the series another way: each curve a QQuickItem whose scene-graph node is
+// a line strip of its newest 2000 points, rebuilt once a frame, with the legend reading in a Text
+// beside it. It has no axes' labels; it measures what the curves alone cost on this renderer.
+class LineStripProbe : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER m_color)
+    Q_PROPERTY(double newest READ newest NOTIFY newestChanged)
+public:
+    explicit LineStripProbe(QQuickItem *parent = nullptr) : QQuickItem(parent) { setFlag(ItemHasContents); }
+    double newest() const { return m_points.empty() ? 0 : m_points.back().y(); }
+    void add(double x, double y)
+    {
+        m_points.push_back(QPointF(x, y));
+        if (m_points.size() > size_t(2 * kPointCap))
+            m_points.erase(m_points.begin(), m_points.end() - kPointCap);
+        // The Y range changes only when a value leaves it, with a tenth of headroom.
+        if (y < m_yMin || y > m_yMax) {
+            m_min = std::min(m_min, y);
+            m_max = std::max(m_max, y);
+            const double room = 0.1 * (m_max - m_min);
+            m_yMin = m_min - room;
+            m_yMax = m_max + room;
+        }
+        if (x > m_xMax) {
+            m_xMin += 40.0 / 6;
+            m_xMax += 40.0 / 6;
+        }
+        emit newestChanged();
+        update();
+    }
+
+signals:
+    void newestChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        auto *node = static_cast<QSGGeometryNode *>(old);
+        const int n = int(std::min(m_points.size(), size_t(kPointCap)));
+        if (!node) {
+            node = new QSGGeometryNode;
+            auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), n);
+            geometry->setDrawingMode(QSGGeometry::DrawLineStrip);
+            geometry->setLineWidth(1.5);
+            node->setGeometry(geometry);
+            node->setFlag(QSGNode::OwnsGeometry);
+            auto *material = new QSGFlatColorMaterial;
+            material->setColor(m_color);
+            node->setMaterial(material);
+            node->setFlag(QSGNode::OwnsMaterial);
+        }
+        QSGGeometry *geometry = node->geometry();
+        if (geometry->vertexCount() != n)
+            geometry->allocate(n);
+        const double sx = width() / (m_xMax - m_xMin);
+        const double sy = m_yMax > m_yMin ? height() / (m_yMax - m_yMin) : 0;
+        QSGGeometry::Point2D *v = geometry->vertexDataAsPoint2D();
+        const QPointF *p = m_points.data() + (m_points.size() - size_t(n));
+        for (int i = 0; i < n; ++i)
+            v[i].set(float((p[i].x() - m_xMin) * sx), float(height() - (p[i].y() - m_yMin) * sy));
+        node->markDirty(QSGNode::DirtyGeometry);
+        return node;
+    }
+
+private:
+    QColor m_color = Qt::black;
+    std::vector<QPointF> m_points;
+    double m_min = 0, m_max = 0, m_yMin = 0, m_yMax = 0;
+    double m_xMin = 0, m_xMax = 40;
+};
+
+const char *kProbeWindow = R"(
+import QtQuick
+import QtQuick.Window
+import BenchProbe
+Window {
+    width: 1240; height: 640; visible: true
+    color: "#FFFFFF"
+    Column {
+        x: 13; y: 66 + 53; spacing: 2
+        Repeater {
+            model: [["电流", "#05ACFF", "#FEA6A7"], ["速度", "#FF67FC", "#7D60FF"],
+                    ["位置", "#4AD55D", "#FF6465"], ["扭矩", "#FF5900", "#FF5900"]]
+            Rectangle {
+                width: 1214; height: 230
+                color: "#F4F6FA"
+                property alias value: value
+                property alias target: target
+                LineStripProbe { id: target; objectName: "target"; x: 40; y: 30; width: parent.width - 60; height: parent.height - 60; color: modelData[2] }
+                LineStripProbe { id: value; objectName: "value"; x: 40; y: 30; width: parent.width - 60; height: parent.height - 60; color: modelData[1] }
+                Text { x: 400; y: 6; text: modelData[0] + " =" + value.newest; color: "#333333" }
+            }
+        }
+    }
+}
+)";
+
 struct RunResult {
     double drawnMin = 0;
     double drawnMean = 0;
@@ -320,6 +424,17 @@ RunResult measure(const QList<QQuickWindow *> &windows, std::vector<std::unique_
     }
     r.cpuMsPerSample = 1000.0 * (processCpuSeconds() - tickCpu0) / kTicks / double(windows.size());
     return r;
+}
+
+// Feeds the samples that bring every chart to its cap one by one, then measures.
+RunResult fillAndMeasure(const QList<QQuickWindow *> &windows, std::vector<std::unique_ptr<FrameTrack>> &tracks,
+                         const std::function<void(int)> &feedAll, double seconds, double rssBefore)
+{
+    int n = 0;
+    for (; n < kFilled; ++n)
+        feedAll(n);
+    QCoreApplication::processEvents();
+    return measure(windows, tracks, feedAll, n, seconds, rssBefore);
 }
 
 RunResult runWinChartViews(int count, bool before, double seconds, const QWindow *warmUp)
@@ -401,14 +516,73 @@ RunResult runCustomPlot(int count, double seconds)
             ++tracks[i]->fed;
         }
     };
-    int n = 0;
-    for (; n < kFilled; ++n)
-        feedAll(n);
-    QCoreApplication::processEvents();
-    return measure(windows, tracks, feedAll, n, seconds, rss0);
+    return fillAndMeasure(windows, tracks, feedAll, seconds, rss0);
 }
 
-const char *kViews[] = {"CChartView", "before (scene)", "QCustomPlot"};
+
+// `curvesShown` false draws the same windows with no curves, each redrawn once a sample: what a
+// window of this size costs on the renderer whatever draws its curves.
+RunResult runLineStrip(int count, double seconds, bool curvesShown)
+{
+    const double rss0 = residentMb();
+    qmlRegisterType<LineStripProbe>("BenchProbe", 1, 0, "LineStripProbe");
+    // Left to the process exit, as the QCustomPlot windows are.
+    auto *engine = new QQmlEngine;
+    QQmlComponent component(engine);
+    component.setData(kProbeWindow, QUrl(QStringLiteral("qrc:/bench/ProbeWindow.qml")));
+    QList<QQuickWindow *> windows;
+    std::vector<std::unique_ptr<FrameTrack>> tracks;
+    std::vector<std::vector<LineStripProbe *>> curves; // per window: value, target of each chart
+    for (int i = 0; i < count; ++i) {
+        auto *w = qobject_cast<QQuickWindow *>(component.create());
+        if (!w) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return {};
+        }
+        w->setPosition(40 * i, 30 * i);
+        windows << w;
+        tracks.push_back(std::make_unique<FrameTrack>());
+        track(w, tracks.back().get());
+        // A Repeater's items are the column's child items, not its QObject children.
+        QList<LineStripProbe *> all;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (auto *l = qobject_cast<LineStripProbe *>(item))
+                all << l;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(w->contentItem());
+        std::vector<LineStripProbe *> lines;
+        for (LineStripProbe *l : all)
+            if (l->objectName() == QLatin1String("value"))
+                lines.push_back(l);
+        for (LineStripProbe *l : all)
+            if (l->objectName() == QLatin1String("target"))
+                lines.push_back(l);
+        curves.push_back(lines);
+    }
+    auto feedAll = [&](int n) {
+        const MotorData d = sample(n);
+        const double x = n * kStepX;
+        const double values[] = {d.current, d.speed, double(d.position), d.torque};
+        const double targets[] = {0, 500, 0, 0};
+        for (size_t i = 0; i < curves.size(); ++i) {
+            if (!curvesShown) {
+                windows[int(i)]->update();
+                ++tracks[i]->fed;
+                continue;
+            }
+            for (size_t c = 0; c < 4 && c < curves[i].size(); ++c)
+                curves[i][c]->add(x, values[c]);
+            for (size_t c = 4; c < 7 && c < curves[i].size(); ++c)
+                curves[i][c]->add(x, targets[c - 4]);
+            ++tracks[i]->fed;
+        }
+    };
+    return fillAndMeasure(windows, tracks, feedAll, seconds, rss0);
+}
+
+const char *kViews[] = {"CChartView", "before (scene)", "QCustomPlot", "line strip probe", "window alone"};
 
 int runOne(const QString &view, int count, double seconds)
 {
@@ -421,6 +595,8 @@ int runOne(const QString &view, int count, double seconds)
     RunResult r;
     if (view == QLatin1String("customplot"))
         r = runCustomPlot(count, seconds);
+    else if (view == QLatin1String("sgline") || view == QLatin1String("window"))
+        r = runLineStrip(count, seconds, view == QLatin1String("sgline"));
     else
         r = runWinChartViews(count, view == QLatin1String("before"), seconds, &warmUp);
     std::printf("RESULT %.2f %.2f %.2f %.2f %.3f %.1f %.1f\n", r.drawnMin, r.drawnMean, r.delivered, r.frames,
@@ -461,9 +637,9 @@ int main(int argc, char **argv)
                 seconds);
     std::printf("%-8s %-15s %12s %12s %10s %10s %8s %8s %14s\n", "windows", "view", "drawn/s min", "drawn/s avg",
                 "deliver/s", "frames/s", "cores", "MB/win", "CPU ms/sample");
-    const char *keys[] = {"ring", "before", "customplot"};
+    const char *keys[] = {"ring", "before", "customplot", "sgline", "window"};
     for (int count : {1, 4, 8}) {
-        for (int v = 0; v < 3; ++v) {
+        for (int v = 0; v < 5; ++v) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QCoreApplication::applicationFilePath(),
@@ -485,3 +661,5 @@ int main(int argc, char **argv)
     }
     return 0;
 }
+
+#include "chart_windows.moc"

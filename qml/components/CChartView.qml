@@ -81,6 +81,13 @@ ChartView {
 
     function init() { updateAxisRange(100) }
 
+    // The Y range is rewritten only when a value leaves it (and by the first update, which
+    // replaces the initial range): every change makes the chart lay out and draw itself again, and
+    // a rising position would change it on every sample. A tenth of the span is left above the
+    // highest value, and below the lowest one once it is negative, so that a ramp changes the
+    // range once every tenth of its span rather than on every sample.
+    property bool yRangeApplied: false
+
     function updateAxisRange(value) {
         var v = Number(value)
         if (!isNaN(v)) {
@@ -89,8 +96,24 @@ ChartView {
             if (v > dataMax)
                 dataMax = v
         }
-        valueAxisY.min = dataMin
-        valueAxisY.max = dataMax + 0.1 * (dataMax - dataMin)
+        if (yRangeApplied && (isNaN(v) || (v >= valueAxisY.min && v <= valueAxisY.max)))
+            return
+        yRangeApplied = true
+        var room = 0.1 * (dataMax - dataMin)
+        var lo = dataMin < 0 ? dataMin - room : dataMin
+        var hi = dataMax + room
+        // A range about as far below 0 as above puts a tick a hair below 0, labelled "-0":
+        // such a range starts 3 lower, which moves that tick past -0.5.
+        var ticks = valueAxisY.tickCount - 1
+        for (var k = 1; k < ticks; ++k) {
+            var t = lo + k * (hi - lo) / ticks
+            if (t >= -0.5 && t < 0) {
+                lo -= 3
+                break
+            }
+        }
+        valueAxisY.min = lo
+        valueAxisY.max = hi
     }
 
     function followNewest(pixels) {
@@ -247,6 +270,7 @@ ChartView {
         valueAxisX.max = span
         dataMin = 0
         dataMax = 0
+        yRangeApplied = false
         chartHelper.clearStoredSeries()
         init()
     }
@@ -410,6 +434,7 @@ ChartView {
         onDoubleClicked: {
             if (!root.resetViewEnable)
                 return
+            root.yRangeApplied = false
             root.updateAxisRange(root.maxValTmp)
             root.updateAxisRange(root.minValTmp)
             valueAxisX.max = root.currentPlotX

@@ -94,9 +94,20 @@ Rectangle {
         chartView_current.addValueTar(t.current)
         chartView_speed.addValueTar(t.speed)
         chartView_position.addValueTar(t.position)
-        chartView_position.lineNameTar = qsTr("目标位置 = ") + t.position + " cnt"
-        chartView_speed.lineNameTar = (t.profile ? qsTr("轮廓速度 = ") : qsTr("目标速度 = ")) + t.speed + " 0.01Hz"
-        chartView_current.lineNameTar = qsTr("目标电流 =") + t.current + " mA"
+        targetReadings = t
+    }
+    // The targets last added, for their legends (null until a sample brings targets).
+    property var targetReadings: null
+    function writeLegends(motorData, t) {
+        legendReadings.setName(chartView_current, "lineName", qsTr("电流 =") + motorData.current + "mA")
+        legendReadings.setName(chartView_speed, "lineName", qsTr("速度 =") + motorData.speed + "  0.01Hz")
+        legendReadings.setName(chartView_position, "lineName", qsTr("位置 =") + motorData.position + "  cnt")
+        if (t === null)
+            return
+        legendReadings.setName(chartView_position, "lineNameTar", qsTr("目标位置 = ") + t.position + " cnt")
+        legendReadings.setName(chartView_speed, "lineNameTar",
+                               (t.profile ? qsTr("轮廓速度 = ") : qsTr("目标速度 = ")) + t.speed + " 0.01Hz")
+        legendReadings.setName(chartView_current, "lineNameTar", qsTr("目标电流 =") + t.current + " mA")
     }
     function saveMotorData(motorData) {
         var para = motorData.runModePara
@@ -143,14 +154,15 @@ Rectangle {
         chartView_speed.addValue(motorData.speed)
         chartView_position.addValue(motorData.position)
         chartView_torque.addValue(motorData.torque)
-        chartView_current.lineName = qsTr("电流 =") + motorData.current + "mA"
-        chartView_speed.lineName = qsTr("速度 =") + motorData.speed + "  0.01Hz"
-        chartView_position.lineName = qsTr("位置 =") + motorData.position + "  cnt"
+        var t = targetReadings
+        legendReadings.show(function () { pageChartView.writeLegends(motorData, t) })
         temp_text.text = qsTr(" 电机温度(℃):") + motorData.motorTemp + qsTr(" 驱动温度(℃):") + motorData.driveTemp
                          + qsTr(" 母线电压(V):") + motorData.busVoltage
     }
 
     Component.onCompleted: init()
+
+    LegendReadings { id: legendReadings }
 
     Connections {
         target: CompositeSys

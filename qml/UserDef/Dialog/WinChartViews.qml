@@ -41,9 +41,21 @@ CWindow {
         chartView_current.addValueTar(t.current)
         chartView_speed.addValueTar(t.speed)
         chartView_position.addValueTar(t.position)
-        chartView_position.lineNameTar = qsTr("目标位置 = ") + t.position + " cnt"
-        chartView_speed.lineNameTar = qsTr("目标速度 = ") + t.speed + " 0.01Hz"
-        chartView_current.lineNameTar = qsTr("目标电流 =") + t.current + " mA"
+        targetReadings = t
+    }
+    // The targets last added, for their legends (null until a sample brings targets).
+    property var targetReadings: null
+    function writeLegends(motorData, torqueShown, t) {
+        legendReadings.setName(chartView_current, "lineName", qsTr("电流 =") + motorData.current + "mA")
+        legendReadings.setName(chartView_speed, "lineName", qsTr("速度 =") + motorData.speed + "  0.01Hz")
+        legendReadings.setName(chartView_position, "lineName", qsTr("位置 =") + motorData.position + "  cnt")
+        if (torqueShown)
+            legendReadings.setName(chartView_torque, "lineName", qsTr("扭矩 = ") + motorData.torque)
+        if (t === null)
+            return
+        legendReadings.setName(chartView_position, "lineNameTar", qsTr("目标位置 = ") + t.position + " cnt")
+        legendReadings.setName(chartView_speed, "lineNameTar", qsTr("目标速度 = ") + t.speed + " 0.01Hz")
+        legendReadings.setName(chartView_current, "lineNameTar", qsTr("目标电流 =") + t.current + " mA")
     }
     function startCollect() {
         if (isRun)
@@ -88,11 +100,9 @@ CWindow {
             chartView_torque.addValue(motorData.torque)
         var para = motorData.runModePara
         addTarValue(Number(para[0]), Number(para[1]))
-        chartView_current.lineName = qsTr("电流 =") + motorData.current + "mA"
-        chartView_speed.lineName = qsTr("速度 =") + motorData.speed + "  0.01Hz"
-        chartView_position.lineName = qsTr("位置 =") + motorData.position + "  cnt"
-        if (check_showTorque.checked)
-            chartView_torque.lineName = qsTr("扭矩 = ") + motorData.torque
+        var torqueShown = check_showTorque.checked
+        var t = targetReadings
+        legendReadings.show(function () { winChartViews.writeLegends(motorData, torqueShown, t) })
         temp_text.text = qsTr("电机温度: ") + motorData.motorTemp + qsTr("°C  驱动温度: ") + motorData.driveTemp
                          + qsTr("°C  电压: ") + motorData.busVoltage + "v"
     }
@@ -116,6 +126,7 @@ CWindow {
     }
 
     WinVisibleCtrl { ctrlTarget: winChartViews }
+    LegendReadings { id: legendReadings }
 
     Connections {
         target: CompositeSys

@@ -25,7 +25,7 @@ Item {
 
         function test_yRangeFromTheFirstSamples_data() {
             return [
-                { tag: "5 then -3", values: [5, -3], min: -3, max: 5.8 },
+                { tag: "5 then -3", values: [5, -3], min: -3.8, max: 5.8 },
                 { tag: "37 alone", values: [37], min: 0, max: 40.7 },
                 { tag: "0 alone", values: [0], min: 0, max: 0 },
                 { tag: "not a number", values: [10, NaN], min: 0, max: 11 }
@@ -35,8 +35,54 @@ Item {
             var c = chart()
             for (var i = 0; i < data.values.length; ++i)
                 c.addValue(data.values[i])
-            compare(c.axisMin, data.min)
+            fuzzyCompare(c.axisMin, data.min, 1e-9)
             fuzzyCompare(c.axisMax, data.max, 1e-9)
+        }
+
+        // Labels are "%.0f": no tick may lie a hair below 0, where it would read "-0".
+        function test_noTickReadsMinusZero_data() {
+            return [
+                { tag: "sine", values: [0, 799.99, -800] },
+                { tag: "half below", values: [1000, -1001] },
+                { tag: "ramp down", values: [-5, -10, -20] }
+            ]
+        }
+        function test_noTickReadsMinusZero(data) {
+            var c = chart()
+            for (var i = 0; i < data.values.length; ++i)
+                c.addValue(data.values[i])
+            var ticks = 6
+            for (var k = 0; k <= ticks; ++k) {
+                var t = c.axisMin + k * (c.axisMax - c.axisMin) / ticks
+                verify(!(t >= -0.5 && t < 0), "tick " + k + " at " + t)
+            }
+        }
+
+        // Every range change lays the chart out and draws it again: a value inside the range
+        // leaves it alone, and a ramp, up or down, changes it once per tenth of its span.
+        function test_yRangeChangesOnlyWhenAValueLeavesIt_data() {
+            return [ { tag: "rising", sign: 1 }, { tag: "falling", sign: -1 } ]
+        }
+        function test_yRangeChangesOnlyWhenAValueLeavesIt(data) {
+            var c = chart()
+            var changed = false
+            c.axisRangeChanged.connect(function () { changed = true })
+            var changes = 0
+            for (var n = 1; n <= 1000; ++n) {
+                var v = data.sign * n * 1000
+                changed = false
+                c.addValue(v)
+                verify(v >= c.axisMin && v <= c.axisMax, v + " outside " + c.axisMin + " .. " + c.axisMax)
+                if (changed)
+                    ++changes
+            }
+            verify(changes < 100, changes + " of 1000 samples changed the range")
+            var min = c.axisMin, max = c.axisMax
+            changed = false
+            c.addValue(data.sign * 500)
+            verify(!changed)
+            compare(c.axisMin, min)
+            compare(c.axisMax, max)
         }
 
         function test_liveSeriesKeepsTwoThousandPoints() {

@@ -101,6 +101,32 @@ Item {
                 compare(win.chartView_position.lineNameTar, "目标位置 = " + data.tar[2] + " cnt")
         }
 
+        // A legend rewrite lays the chart out again: a burst of samples shows the first at once and
+        // then only the newest, whose readings the legends end on, in both chart windows.
+        function test_legendsEndOnTheNewestSampleWithoutARewriteEach_data() {
+            return [ { tag: "wave chart window", page: false }, { tag: "joint chart page", page: true } ]
+        }
+        function test_legendsEndOnTheNewestSampleWithoutARewriteEach(data) {
+            var w = data.page ? make(mainWindow.pageUrl, { dialogCtrlId: 5, dialogCtrlName: "J5", width: 900, height: 600 })
+                              : make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            if (!data.page)
+                w.opened()
+            var renames = 0, targetRenames = 0
+            w.chartView_position.valueSeries.nameChanged.connect(function () { ++renames })
+            w.chartView_position.targetSeries.nameChanged.connect(function () { ++targetRenames })
+            for (var i = 1; i <= 10; ++i) {
+                var s = mainWindow.sample(3, 70 + i)
+                s.position = 1000 * i
+                fake.sigMotorDataRspToDialog(5, s)
+            }
+            compare(w.chartView_position.lineName, "位置 =1000  cnt", "the first sample at once")
+            tryCompare(w.chartView_position, "lineName", "位置 =10000  cnt")
+            tryCompare(w.chartView_position, "lineNameTar", "目标位置 = 80 cnt")
+            compare(renames, 2)
+            compare(targetRenames, 2)
+            compare(w.chartView_position.valueSeries.count, 10, "every sample drawn")
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()
@@ -172,7 +198,7 @@ Item {
                 return out
             })
             compare(shown, [[0, 0, 0, 13], [20, 0, 12, 0], [10, 11, 0, 0]])
-            compare(page.chartView_speed.lineNameTar, "目标速度 = 0 0.01Hz")
+            tryCompare(page.chartView_speed, "lineNameTar", "目标速度 = 0 0.01Hz")
             for (i = 0; i < codes.length; ++i) {
                 var t = page.getTarValue(codes[i][0], codes[i][1], codes[i][2])
                 compare([t.current, t.speed, t.position], [shown[0][i], shown[1][i], shown[2][i]])
