@@ -59,5 +59,6 @@ rc=$?
 # failure from a report (each report also fails its test: the run exits non-zero).
 reports=$(grep -c -E '^(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:|.*: runtime error: )' "$log")
 echo "$kind: $reports sanitizer report(s); the run's output is in $log"
-grep '^SUMMARY: ' "$log" | sort | uniq -c | sort -rn
+# One line per kind and function, without the addresses.
+grep '^SUMMARY: ' "$log" | sed 's/ ([^ ]*+0x[0-9a-f]*)//' | sort | uniq -c | sort -rn
 exit "$rc"
