@@ -80,11 +80,8 @@ void JointAutoSearch::run(int maxCanId, unsigned generation)
         post(generation, [this, type = type, joints] { emit canListed(type, joints); });
     }
     // Always delivered, also for a cancelled run: the busy flag must come down.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            setBusy(false);
-            emit finished(generation != m_generation);
-        },
-        Qt::QueuedConnection);
+    zem::postHandedOver(this, [this, generation] {
+        setBusy(false);
+        emit finished(generation != m_generation);
+    });
 }

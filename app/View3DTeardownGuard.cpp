@@ -1,5 +1,7 @@
 #include "View3DTeardownGuard.h"
 
+#include "ThreadHandover.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -35,6 +37,9 @@ View3DTeardownGuard::~View3DTeardownGuard()
     // The windows have stopped rendering by now (the engine and its windows go first).
     for (const Held &held : std::as_const(m_held))
         delete held.object.data();
+    // A window that outlives the guard must no longer post to it.
+    for (const QPointer<FrameCounter> &counter : std::as_const(m_counters))
+        delete counter.data();
 }
 
 int View3DTeardownGuard::heldCount() const { return int(m_held.size()); }
@@ -79,7 +84,7 @@ bool View3DTeardownGuard::hold(QObject *object)
     for (QQuickWindow *w : std::as_const(windows)) {
         if (!w->isExposed())
             continue; // not rendered: nothing to wait for
-        const std::shared_ptr<FrameCounter> counter = counterFor(w);
+        FrameCounter *counter = counterFor(w);
         // No synchronisation runs while the GUI thread is here: the next one is without the views.
         held.waits << Wait{w, counter, counter->syncs.load()};
     }
@@ -115,26 +120,43 @@ bool View3DTeardownGuard::hold(QObject *object)
     return true;
 }
 
-std::shared_ptr<View3DTeardownGuard::FrameCounter> View3DTeardownGuard::counterFor(QQuickWindow *window)
+View3DTeardownGuard::FrameCounter::FrameCounter(View3DTeardownGuard *guard, QQuickWindow *window)
+    : QObject(window), m_guard(guard)
+{
+}
+
+void View3DTeardownGuard::FrameCounter::synchronized()
+{
+    zem::handoverAcquire(this);
+    ++syncs;
+}
+
+void View3DTeardownGuard::FrameCounter::swapped()
+{
+    zem::handoverAcquire(this);
+    swappedAfterSync.store(syncs.load());
+    if (waiting.load() > 0)
+        QMetaObject::invokeMethod(m_guard, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
+}
+
+View3DTeardownGuard::FrameCounter *View3DTeardownGuard::counterFor(QQuickWindow *window)
 {
     for (qsizetype i = 0; i < m_counters.size(); ++i) {
-        if (!m_counters.at(i).first)
-            m_counters.removeAt(i--);
-        else if (m_counters.at(i).first == window)
-            return m_counters.at(i).second;
+        if (!m_counters.at(i))
+            m_counters.removeAt(i--); // went with its window
+        else if (m_counters.at(i)->parent() == window)
+            return m_counters.at(i);
     }
-    auto counter = std::make_shared<FrameCounter>();
+    auto *counter = new FrameCounter(this, window);
+    // Complete before the window's render thread can find it through the connections below.
+    zem::handoverRelease(counter);
     // Both run on the render thread, where nothing of the GUI thread may be touched.
-    connect(window, &QQuickWindow::afterSynchronizing, this, [counter] { ++counter->syncs; },
+    connect(window, &QQuickWindow::afterSynchronizing, counter, &FrameCounter::synchronized,
             Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this, [this, counter] {
-        counter->swappedAfterSync.store(counter->syncs.load());
-        if (counter->waiting.load() > 0)
-            QMetaObject::invokeMethod(this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, counter, &FrameCounter::swapped, Qt::DirectConnection);
     connect(window, &QWindow::visibleChanged, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
     connect(window, &QObject::destroyed, this, &View3DTeardownGuard::releaseFinished, Qt::QueuedConnection);
-    m_counters.append({window, counter});
+    m_counters.append(counter);
     return counter;
 }
 
@@ -158,8 +180,10 @@ void View3DTeardownGuard::release(qsizetype index)
 {
     Held held = m_held.takeAt(index);
     held.fallback->deleteLater(); // may be the sender
-    for (const Wait &wait : std::as_const(held.waits))
-        --wait.counter->waiting;
+    for (const Wait &wait : std::as_const(held.waits)) {
+        if (wait.counter) // null when its window went
+            --wait.counter->waiting;
+    }
     // Called from the event loop (a queued call or the timer), as a deferred deletion would run.
     delete held.object.data(); // null when it went with its parent meanwhile
 }

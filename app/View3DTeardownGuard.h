@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include <atomic>
-#include <memory>
 
 class QQuickWindow;
 class QTimer;
@@ -31,17 +30,28 @@ public:
     int heldCount() const;
 
 private:
-    // Counted on the thread that renders the window (the GUI thread on the basic loop).
-    struct FrameCounter
+    // Counted on the thread that renders the window (the GUI thread on the basic loop). A child of
+    // its window, which deletes it once it stopped rendering. Its members, not a lambda's captures,
+    // take the window's signals: what the counter holds is handed to the render thread under the
+    // counter's own address, which a sanitizer build names (ThreadHandover.h).
+    class FrameCounter : public QObject
     {
+    public:
+        FrameCounter(View3DTeardownGuard *guard, QQuickWindow *window);
+        void synchronized(); // render thread
+        void swapped(); // render thread
+
         std::atomic<quint64> syncs{0};
         std::atomic<quint64> swappedAfterSync{0}; // the sync count of the last finished frame
         std::atomic<int> waiting{0}; // held objects waiting for this window (set on the GUI thread)
+
+    private:
+        View3DTeardownGuard *m_guard;
     };
     struct Wait
     {
         QPointer<QQuickWindow> window;
-        std::shared_ptr<FrameCounter> counter;
+        QPointer<FrameCounter> counter;
         quint64 syncsAtHold = 0;
     };
     struct Held
@@ -52,11 +62,11 @@ private:
     };
 
     bool hold(QObject *object);
-    std::shared_ptr<FrameCounter> counterFor(QQuickWindow *window);
+    FrameCounter *counterFor(QQuickWindow *window);
     void releaseFinished();
     void release(qsizetype index);
 
     QList<Held> m_held;
-    QList<std::pair<QPointer<QQuickWindow>, std::shared_ptr<FrameCounter>>> m_counters;
+    QList<QPointer<FrameCounter>> m_counters;
     int m_fallbackMs;
 };

@@ -50,4 +50,15 @@ else
     # (tests/support/ProgramThread.h).
     export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(cat "$supp/tsan.options")}
 fi
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 "$@"
+# The window tests (label qml) run as in the plain suite, each under its own Xvfb (xvfb-run.sh);
+# the *_threaded copies are the ones whose render thread runs beside ours.
+log=$build/sanitize-$kind.log
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 --output-log "$log" "$@"
+rc=$?
+# A test also fails on a time budget that the sanitizer's slowdown exceeds: the count tells such a
+# failure from a report (each report also fails its test: the run exits non-zero).
+reports=$(grep -c -E '^(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:|.*: runtime error: )' "$log")
+echo "$kind: $reports sanitizer report(s); the run's output is in $log"
+# One line per kind and function, without the addresses.
+grep '^SUMMARY: ' "$log" | sed 's/ ([^ ]*+0x[0-9a-f]*)//' | sort | uniq -c | sort -rn
+exit "$rc"

@@ -134,7 +134,8 @@ bool SimCanBusBridge::attach(SimCanBus::Kind kind, uint32_t index, uint32_t chan
 
 void SimCanBusBridge::detachAll()
 {
-    QMetaObject::invokeMethod(m_context, [this] {
+    // Handed over both ways: the destructor reads m_links after the bridge thread cleared it.
+    zem::postHandedOver(m_context, [this] {
         for (auto &link : m_links) {
             if (link->device) {
                 QObject::disconnect(link->device, nullptr, nullptr, nullptr);
