@@ -7,6 +7,8 @@
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
+#include "GraphConnectionItem.h"
+#include "GraphPortItem.h"
 #include "HandDebugAnswers.h"
 #include "HandPageState.h"
 #include "HumanJoystick.h"
@@ -36,6 +38,8 @@ void registerQmlTypes()
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
+        qmlRegisterType<GraphPortItem>("GraphPortItem", 1, 0, "GraphPortItem");
+        qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");

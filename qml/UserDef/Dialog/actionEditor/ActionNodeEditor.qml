@@ -661,8 +661,6 @@ Rectangle {
         scale: actionNodeEditor.canvasScale
         transformOrigin: Item.TopLeft
         enabled: actionNodeEditor.editEnabled
-        // Where this layer lies in the scene: its nodes' ports add only their own positions.
-        readonly property point sceneOrigin: Graph.sceneOrigin(nodesContainer)
 
         // Connections move with the nodes: their ends are taken within this layer, so a pan
         // repaints none of them.
