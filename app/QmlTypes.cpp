@@ -8,6 +8,8 @@
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "DesignCode.h"
+#include "GraphConnectionItem.h"
+#include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
 #include "HandPageState.h"
@@ -39,6 +41,8 @@ void registerQmlTypes()
         qmlRegisterType<ActionConnectionModel>("ActionConnectionModel", 1, 0, "ActionConnectionModel");
         qmlRegisterType<ActionGraphModel>("ActionGraphModel", 1, 0, "ActionGraphModel");
         qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
+        qmlRegisterType<GraphPortItem>("GraphPortItem", 1, 0, "GraphPortItem");
+        qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");

@@ -207,10 +207,10 @@ Rectangle {
         infoTimer.restart()
     }
 
+    // The grid follows the offset by moving its painted lines.
     function panBy(dx, dy) {
         canvasOffsetX += dx
         canvasOffsetY += dy
-        grid.requestPaint()
     }
 
     // The part of the node layer whose nodes and connections are drawn: the view and one view's
@@ -268,40 +268,14 @@ Rectangle {
 
     ActionGraphModel { id: graph }
 
-    Canvas {
+    EditorGrid {
         id: grid
         objectName: "grid"
         anchors.fill: parent
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            var step = 20 * actionNodeEditor.canvasScale
-            ctx.lineWidth = 1
-            ctx.setLineDash([2, 3])
-            ctx.strokeStyle = "#333333"
-            ctx.beginPath()
-            for (var x = (actionNodeEditor.canvasOffsetX * actionNodeEditor.canvasScale) % step; x <= width; x += step) {
-                ctx.moveTo(x, 0)
-                ctx.lineTo(x, height)
-            }
-            for (var y = (actionNodeEditor.canvasOffsetY * actionNodeEditor.canvasScale) % step; y <= height; y += step) {
-                ctx.moveTo(0, y)
-                ctx.lineTo(width, y)
-            }
-            ctx.stroke()
-            if (actionNodeEditor.showXYAxis) {
-                ctx.strokeStyle = "red"
-                ctx.beginPath()
-                ctx.moveTo(0, actionNodeEditor.canvasOffsetY)
-                ctx.lineTo(width, actionNodeEditor.canvasOffsetY)
-                ctx.stroke()
-                ctx.strokeStyle = "green"
-                ctx.beginPath()
-                ctx.moveTo(actionNodeEditor.canvasOffsetX, 0)
-                ctx.lineTo(actionNodeEditor.canvasOffsetX, height)
-                ctx.stroke()
-            }
-        }
+        offsetX: actionNodeEditor.canvasOffsetX
+        offsetY: actionNodeEditor.canvasOffsetY
+        canvasScale: actionNodeEditor.canvasScale
+        showXYAxis: actionNodeEditor.showXYAxis
     }
 
     MouseArea {
@@ -376,8 +350,6 @@ Rectangle {
         scale: actionNodeEditor.canvasScale
         transformOrigin: Item.TopLeft
         enabled: actionNodeEditor.editEnabled
-        // Where this layer lies in the scene: its nodes' ports add only their own positions.
-        readonly property point sceneOrigin: Graph.sceneOrigin(nodesContainer)
 
         // Connections move with the nodes: their ends are taken within this layer, so a pan
         // repaints none of them.

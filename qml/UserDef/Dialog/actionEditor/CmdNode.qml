@@ -34,7 +34,6 @@ I_Node {
             spacing: 4
             Text {
                 text: "lines:"
-                textFormat: Text.RichText
                 color: gConfig.handTextColor
                 font.pixelSize: 12
                 anchors.verticalCenter: parent.verticalCenter

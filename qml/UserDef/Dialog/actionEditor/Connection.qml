@@ -1,23 +1,21 @@
 import QtQuick
 import QtQuick.Shapes
+import GraphConnectionItem 1.0
 import "ActionGraph.js" as Graph
 
 // One drawn connection (or the editor's preview) from an output to an input: a Bézier curve
 // that leaves to the right and enters from the left, with an arrow head. The item covers the
 // editor; the curve is drawn on a shape the size of the curve's box.
 // The ends are taken from the ports in the item's own coordinates, not through the scene: where
-// the item moves with the nodes, a pan changes neither end and repaints nothing.
-Item {
+// the item moves with the nodes, a pan changes neither end and repaints nothing. The base keeps
+// `fromPort`, `toPort`, and `startPoint` and `endPoint` in window coordinates, read when asked.
+GraphConnectionItem {
     id: conn
 
-    property var fromPort: null
-    property var toPort: null
     readonly property string fromNodeId: fromPort && fromPort.parentNode ? fromPort.parentNode.nodeId : ""
     readonly property string fromPortId: fromPort ? fromPort.portId : ""
     readonly property string toNodeId: toPort && toPort.parentNode ? toPort.parentNode.nodeId : ""
     readonly property string toPortId: toPort ? toPort.portId : ""
-    property point startPoint: fromPort ? fromPort.globalCenter : Qt.point(0, 0)
-    property point endPoint: toPort ? toPort.globalCenter : Qt.point(0, 0)
     property real controlOffset: 60
     property real arrowSize: 10
     property color lineColor: "#4ec9b0"

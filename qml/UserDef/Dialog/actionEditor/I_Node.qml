@@ -36,7 +36,11 @@ Item {
     property MenuBasic menu: null
     // The content item the kind's component made (null without one).
     readonly property alias contentItem: contentLoader.item
-    readonly property bool isEditingTitle: titleEditor.visible
+    // The title's text field exists only while the title is edited: made with every node it was
+    // a large part of the cost of building a graph.
+    readonly property bool isEditingTitle: titleEditorLoader.active
+    // The title before editing began, which Escape puts back.
+    property string titleBefore: ""
 
     signal aboutToDelete()
     signal duplicate()
@@ -93,23 +97,23 @@ Item {
     }
 
     function startTitleEditing(selectAll) {
-        titleEditor.titleBefore = title
-        titleEditor.text = title
-        titleEditor.visible = true
-        titleEditor.forceActiveFocus()
+        titleBefore = title
+        titleEditorLoader.active = true
+        var editor = titleEditorLoader.item
+        editor.text = title
+        editor.forceActiveFocus()
         if (selectAll)
-            titleEditor.selectAll()
+            editor.selectAll()
         else
-            titleEditor.cursorPosition = titleEditor.text.length
+            editor.cursorPosition = editor.text.length
     }
 
     function endTitleEditing(keep) {
-        if (!titleEditor.visible)
+        if (!titleEditorLoader.active)
             return
         if (!keep)
-            title = titleEditor.titleBefore
-        titleEditor.visible = false
-        titleEditor.focus = false
+            title = titleBefore
+        titleEditorLoader.active = false
     }
 
     // The glow, 16 px beyond the node on every side, behind everything; made only while the
@@ -270,8 +274,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 radius: 4
                 clip: true
-                color: titleEditor.visible ? gConfig.backgroundDefaultColor : "transparent"
-                border.width: titleEditor.visible ? 1 : 0
+                color: node.isEditingTitle ? gConfig.backgroundDefaultColor : "transparent"
+                border.width: node.isEditingTitle ? 1 : 0
                 border.color: "red"
 
                 Text {
@@ -279,7 +283,7 @@ Item {
                     objectName: "nodeTitleText"
                     anchors.fill: parent
                     anchors.margins: 4
-                    visible: !titleEditor.visible
+                    visible: !node.isEditingTitle
                     text: node.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -289,25 +293,26 @@ Item {
                     font.pixelSize: 12
                 }
 
-                TextInput {
-                    id: titleEditor
-                    objectName: "nodeTitleEditor"
-                    property string titleBefore: ""
+                Loader {
+                    id: titleEditorLoader
                     anchors.fill: parent
                     anchors.margins: 4
-                    visible: false
-                    verticalAlignment: TextInput.AlignVCenter
-                    color: gConfig.currentTheme === 0 ? "white" : "black"
-                    font.pixelSize: 12
-                    selectByMouse: true
-                    clip: true
-                    onTextEdited: node.title = text
-                    Keys.onReturnPressed: node.endTitleEditing(true)
-                    Keys.onEnterPressed: node.endTitleEditing(true)
-                    Keys.onEscapePressed: node.endTitleEditing(false)
-                    onActiveFocusChanged: {
-                        if (!activeFocus)
-                            node.endTitleEditing(true)
+                    active: false
+                    sourceComponent: TextInput {
+                        objectName: "nodeTitleEditor"
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: gConfig.currentTheme === 0 ? "white" : "black"
+                        font.pixelSize: 12
+                        selectByMouse: true
+                        clip: true
+                        onTextEdited: node.title = text
+                        Keys.onReturnPressed: node.endTitleEditing(true)
+                        Keys.onEnterPressed: node.endTitleEditing(true)
+                        Keys.onEscapePressed: node.endTitleEditing(false)
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                node.endTitleEditing(true)
+                        }
                     }
                 }
             }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import GraphPortItem 1.0
 import "ActionGraph.js" as Graph
 
 // A connection point on a node's edge. Drags start from outputs; the editor decides what a
-// request does. Scene coordinates are the sum of the positions up to the window's root.
-Item {
+// request does. Scene coordinates are the sum of the positions up to the window's root; the
+// base computes `globalCenter` from them when read, so a pan re-evaluates nothing per port.
+GraphPortItem {
     id: port
 
     enum PortType {
@@ -17,17 +19,6 @@ Item {
     property string label: "port"
     property string portId: ""
     property var parentNode: null
-    // Bound to the positions of the port and all its ancestors, so it follows drags and pans.
-    // A node layer that keeps its own scene origin (the editor's) is summed once for all its
-    // ports: a pan step re-evaluates one walk up the tree, not one per port.
-    readonly property point globalCenter: {
-        var node = port.parentNode
-        var layer = node && node === port.parent ? node.parent : null
-        var o = layer && layer.sceneOrigin !== undefined
-                ? Qt.point(layer.sceneOrigin.x + node.x + port.x, layer.sceneOrigin.y + node.y + port.y)
-                : Graph.sceneOrigin(port)
-        return Qt.point(o.x + width / 2, o.y + height / 2)
-    }
 
     property bool isSnapTarget: false
     readonly property bool dragging: mouse.dragging

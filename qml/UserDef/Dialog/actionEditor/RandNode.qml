@@ -28,7 +28,6 @@ I_Node {
             spacing: 4
             Text {
                 text: "max:"
-                textFormat: Text.RichText
                 color: gConfig.handTextColor
                 font.pixelSize: 12
                 anchors.verticalCenter: parent.verticalCenter

@@ -302,7 +302,9 @@ Item {
                 paints[name] = 0
                 surface.paint.connect(function () { paints[name] += 1 })
             }
-            count("grid", findChild(editor, "grid"))
+            var layers = ["gridVertical", "gridHorizontal", "axisX", "axisY"]
+            for (var g = 0; g < layers.length; ++g)
+                count(layers[g], findChild(editor, layers[g]))
             count("guide", editor.connGuid.surface)
             for (var i = 0; i < editor.connRepeater.count; ++i) {
                 var conn = editor.connRepeater.itemAt(i)
@@ -339,17 +341,64 @@ Item {
             reset()
             frames(findChild(editor, "panArea"), 600, 700, [Qt.point(-20, -10), Qt.point(-60, -30), Qt.point(-150, -70)])
             compare(editor.canvasOffsetX, -150)
-            verify(paints.grid >= 3, "the grid follows every pan step: " + paints.grid)
-            compare(paints, { grid: paints.grid, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 }, "a pan repaints no connection: " + JSON.stringify(paints))
+            compare(paints, { gridVertical: 0, gridHorizontal: 0, axisX: 0, axisY: 0, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 },
+                    "a pan repaints neither the grid, whose painted lines move, nor a connection: " + JSON.stringify(paints))
             endsOnPorts("after the pan")
 
             reset()
             frames(findChild(b, "nodeTitleBar"), 20, 10, [Qt.point(15, 20), Qt.point(40, 50), Qt.point(60, 90)])
             compare(b.x, 460)
             verify(paints["a>b"] >= 3 && paints["b>c"] >= 3, JSON.stringify(paints))
-            compare(paints, { grid: 0, guide: 0, "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
+            compare(paints, { gridVertical: 0, gridHorizontal: 0, axisX: 0, axisY: 0, guide: 0,
+                              "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
                     "a drag repaints only the dragged node's connections: " + JSON.stringify(paints))
             endsOnPorts("after the drag")
+        }
+
+        // The grid's lines lie at (offset remainder 20) + 20·k, dashed 2 on 3 off from the view's
+        // edge, with the red x axis at y = offsetY and the green y axis at x = offsetX; a pan
+        // shifts them as a repaint would, by whole and by part pixels.
+        function test_gridLinesFollowTheOffset_data() {
+            return [
+                { tag: "at rest", dx: 0, dy: 0 },
+                { tag: "right and down", dx: 47, dy: 133 },
+                { tag: "left and up", dx: -150, dy: -70 },
+                { tag: "a step apart", dx: 20, dy: -40 },
+                { tag: "far", dx: -4013, dy: 2291 }
+            ]
+        }
+        function test_gridLinesFollowTheOffset(data) {
+            editor.panBy(data.dx, data.dy)
+            wait(50)
+            var image = grabImage(editor)
+            var phase = function (offset) { return ((offset % 20) + 20) % 20 }
+            var px = phase(data.dx)
+            var py = phase(data.dy)
+            // Lines are drawn smoothed across a pixel's edge: a grey lighter than the canvas.
+            var grey = function (x, y) {
+                var c = image.pixel(x, y)
+                return c.r === c.g && c.g === c.b && c.r > 0.13 && c.r < 0.25
+            }
+            var red = function (x, y) { var c = image.pixel(x, y); return c.r > 0.3 && c.g < 0.2 && c.b < 0.2 }
+            var green = function (x, y) { var c = image.pixel(x, y); return c.g > c.r + 0.1 && c.g > c.b + 0.1 }
+            // A column between the start node and the side bar; rows clear of both.
+            var vx = 200 + px
+            verify(grey(vx, 600) && grey(vx, 601), "a vertical line where the remainder puts it, on a dash: " + image.pixel(vx, 600))
+            verify(!grey(vx, 602), "and its gap")
+            verify(!grey(vx + 10, 600 + (py === 0 ? 1 : 0)), "nothing between the lines")
+            var hy = 500 + py
+            verify(grey(250, hy), "a horizontal line, dashes from the left edge")
+            verify(!grey(252, hy))
+            if (data.dy > 0 && data.dy < editor.height) {
+                verify(red(300, data.dy), "the x axis")
+                verify(!red(302, data.dy))
+            }
+            if (data.dx > 0 && data.dx < editor.width)
+                verify(green(data.dx, 700), "the y axis")
+            editor.resetOffset()
+            wait(50)
+            image = grabImage(editor)
+            verify(grey(200, 600), "back at rest after the reset")
         }
 
         // A curve longer than the view lies on a surface over its whole box (vector geometry:

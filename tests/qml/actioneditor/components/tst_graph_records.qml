@@ -208,6 +208,48 @@ Item {
             compare(c.toNodeId, "B2", "ids follow the ports' nodes")
         }
 
+        // The window points are worked out when read; a binding on them is still told of every
+        // move of the port, its node or any item above, and of a port replaced or gone.
+        function test_bindingsOnWindowPointsFollow() {
+            var a = make(cmdNode, { x: 100, y: 100 })
+            var b = make(cmdNode, { x: 400, y: 300 })
+            var c = createTemporaryObject(connection, layer, { width: 800, height: 600 })
+            c.fromPort = a.getPort("out0")
+            c.toPort = b.getPort("in0")
+            var watcher = createTemporaryQmlObject("import QtQuick; QtObject { property var conn; property var port; "
+                                                   + "property point start: conn.startPoint; property point end: conn.endPoint; "
+                                                   + "property point centre: port.globalCenter }",
+                                                   testCase)
+            watcher.port = a.getPort("in0")
+            watcher.conn = c
+            var agree = function (when) {
+                compare(watcher.start, a.getPort("out0").mapToItem(null, 12, 12), when + ": start")
+                compare(watcher.end, b.getPort("in0").mapToItem(null, 12, 12), when + ": end")
+                compare(watcher.centre, a.getPort("in0").mapToItem(null, 12, 12), when + ": a port's centre")
+            }
+            agree("at first")
+            a.x += 30
+            b.y -= 20
+            agree("after the nodes moved")
+            layer.x = 15
+            layer.y = -25
+            agree("after the layer moved")
+            layer.x = 0
+            layer.y = 0
+            a.width = 160
+            agree("after the node grew")
+            var d = make(cmdNode, { x: 600, y: 50 })
+            c.toPort = d.getPort("in0")
+            compare(watcher.end, d.getPort("in0").mapToItem(null, 12, 12), "another port")
+            d.x = 650
+            compare(watcher.end, d.getPort("in0").mapToItem(null, 12, 12), "and its moves")
+            d.destroy()
+            tryVerify(function () { return c.toPort === null }, 1000, "a port that goes leaves null")
+            compare(watcher.end, Qt.point(0, 0))
+            c.endPoint = Qt.point(7, 8)
+            compare(watcher.end, Qt.point(7, 8), "without a port the end is the point set")
+        }
+
         function test_titleEditing_data() {
             return [
                 { tag: "Return keeps", key: Qt.Key_Return, want: "X" },
