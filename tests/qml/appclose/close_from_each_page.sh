@@ -21,9 +21,15 @@ for c in "${cases[@]}"; do
     (cd "$work/$name" && exec env "${vars[@]}" "$app" "${args[@]}") >"$work/$name.log" 2>&1 &
     pid=$!
     # Its window shown and drawn for a while, the 3D views included.
-    if ! timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-        echo "FAIL $name: no window within 60 s"; cat "$work/$name.log"; kill "$pid" 2>/dev/null; wait "$pid"
-        failed=1; continue
+    "$closer" --wait 60 "$pid"
+    shown=$?
+    if [[ $shown -ne 0 ]]; then
+        if [[ $shown -eq 3 ]]; then
+            wait "$pid"; echo "FAIL $name: ended before its window was shown, exit code $?"
+        else
+            echo "FAIL $name: no window within 60 s"; kill "$pid" 2>/dev/null; wait "$pid"
+        fi
+        cat "$work/$name.log"; failed=1; continue
     fi
     sleep 3
     if ! kill -0 "$pid" 2>/dev/null; then
