@@ -5,7 +5,7 @@ import "qrc:/qml/UserDef/Dialog"
 import "../host/ActionTestSupport.js" as Support
 
 // Action files the store refuses (nested far deeper, or holding far more elements, than any it
-// writes) opened through the record and sequence editor windows: each window shows the store's
+// writes) opened through the record, sequence editor and play windows: each window shows the store's
 // reason where the user looks, lists nothing of the file and leaves it as it was on disk; a save
 // that would make a file too large says so on the editor's name dialog layer.
 Item {
@@ -20,6 +20,7 @@ Item {
 
     Component { id: recordComponent; DialogActionRecord { } }
     Component { id: sequenceComponent; DialogActionSequenceEditor { } }
+    Component { id: playComponent; DialogActionPlay { } }
 
     TestCase {
         id: testCase
@@ -59,10 +60,24 @@ Item {
                 verify(ActionFiles.read(name) === files[name], name + " is as it was")
         }
 
+        // The play window names its lists as its own Part does.
+        function fileModel(win) { return win.fileModel !== undefined ? win.fileModel : win.listModel_actionFileName }
+        function actionModel(win) { return win.actionModel !== undefined ? win.actionModel : win.listModel_action }
+        function fileBox(win) { return win.fileBox !== undefined ? win.fileBox : win.comboBox_fileNames }
+
+        function open(component) {
+            var win = createTemporaryObject(component, mainWindow)
+            fileModel(win).append({ key: "stale row" })
+            win.show()
+            win.opened()
+            tryVerify(function () { return Support.rowNames(fileModel(win)).indexOf("stale row") < 0 }, 3000, "lists reloaded")
+            return win
+        }
+
         function select(win, file) {
-            var index = Support.rowNames(win.fileModel).indexOf(file)
+            var index = Support.rowNames(fileModel(win)).indexOf(file)
             verify(index >= 0, file)
-            win.fileBox.currentIndex = index
+            fileBox(win).currentIndex = index
             waitForRendering(win.contentItem)
         }
 
@@ -77,27 +92,28 @@ Item {
                 { tag: "record window, too deep", window: recordComponent, file: "deep.xml", bound: depthBound },
                 { tag: "record window, too wide", window: recordComponent, file: "wide.xml", bound: elementBound },
                 { tag: "sequence editor, too deep", window: sequenceComponent, file: "deep.xml", bound: depthBound },
-                { tag: "sequence editor, too wide", window: sequenceComponent, file: "wide.xml", bound: elementBound }
+                { tag: "sequence editor, too wide", window: sequenceComponent, file: "wide.xml", bound: elementBound },
+                { tag: "play window, too deep", window: playComponent, file: "deep.xml", bound: depthBound },
+                { tag: "play window, too wide", window: playComponent, file: "wide.xml", bound: elementBound }
             ]
         }
 
         function test_windowsShowWhyAFileIsRefused(data) {
-            var win = createTemporaryObject(data.window, mainWindow)
-            Support.showAndReload(testCase, win, function () { win.show() })
+            var win = open(data.window)
             select(win, "ok.xml")
             compare(reasonShown(win), "")
-            compare(Support.rowNames(win.actionModel), ["Wave"])
+            compare(Support.rowNames(actionModel(win)), ["Wave"])
 
             select(win, data.file)
             var reason = reasonShown(win)
             verify(reason.indexOf(data.file) >= 0, reason)
             verify(reason.indexOf(String(data.bound)) >= 0, reason)
-            compare(win.actionModel.count, 0)
+            compare(actionModel(win).count, 0)
             compare(Support.promptText(testCase, mainWindow), "", "said in the window, not behind it")
 
             select(win, "ok.xml")
             compare(reasonShown(win), "", "gone with a file that opens")
-            compare(Support.rowNames(win.actionModel), ["Wave"])
+            compare(Support.rowNames(actionModel(win)), ["Wave"])
             win.visible = false
             filesUnchanged()
         }
@@ -105,8 +121,7 @@ Item {
         // The graph of a file at the bound opens; saving it would pass the bound, and the name
         // dialog's layer says so instead of the bare "保存动作失败!".
         function test_aSaveBeyondTheBoundSaysWhy() {
-            var win = createTemporaryObject(sequenceComponent, mainWindow)
-            Support.showAndReload(testCase, win, function () { win.show() })
+            var win = open(sequenceComponent)
             select(win, "full.xml")
             compare(reasonShown(win), "")
             compare(Support.rowNames(win.actionModel), ["Filler", "Small"])
