@@ -249,20 +249,32 @@ bool actionNames(const QByteArray &bytes, QStringList &names, qsizetype *element
     return true;
 }
 
-QString oversize(const QByteArray &bytes, qsizetype *elements)
+Bound bound(const QByteArray &bytes, qsizetype *elements)
 {
     // The bytes first: a file of far too many elements is refused without reading it as XML.
     // The stream then counts what entities expand to as well.
-    const QString tooMany = QStringLiteral("it holds more than %1 elements").arg(kMaxDocumentElements);
     if (startTags(bytes, kMaxDocumentElements) > kMaxDocumentElements)
-        return tooMany;
+        return Bound::TooManyElements;
     const Extent e = extent(bytes, kMaxDocumentDepth, kMaxDocumentElements);
     if (elements)
         *elements = e.elements;
     if (e.depth > kMaxDocumentDepth)
-        return QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDocumentDepth);
+        return Bound::TooDeep;
     if (e.elements > kMaxDocumentElements)
-        return tooMany;
+        return Bound::TooManyElements;
+    return Bound::Within;
+}
+
+QString oversize(const QByteArray &bytes, qsizetype *elements)
+{
+    switch (bound(bytes, elements)) {
+    case Bound::TooManyElements:
+        return QStringLiteral("it holds more than %1 elements").arg(kMaxDocumentElements);
+    case Bound::TooDeep:
+        return QStringLiteral("its elements nest deeper than %1 levels").arg(kMaxDocumentDepth);
+    case Bound::Within:
+        break;
+    }
     return {};
 }
 

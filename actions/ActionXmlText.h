@@ -38,9 +38,14 @@ QString toTextWithoutDeclaration(const QDomDocument &doc, int indent);
 // when given, gets the document's element count.
 bool actionNames(const QByteArray &bytes, QStringList &names, qsizetype *elements = nullptr);
 
+// Which bound the XML in `bytes` passes, read without building a tree. `elements`, when given,
+// gets the element count (once within bounds).
+enum class Bound { Within, TooManyElements, TooDeep };
+Bound bound(const QByteArray &bytes, qsizetype *elements = nullptr);
+
 // Why the XML in `bytes` is refused before the DOM parser sees it (nested deeper than
-// kMaxDocumentDepth or more than kMaxDocumentElements elements), read without building a tree;
-// empty when it is not. `elements`, when given, gets the element count (once within bounds).
+// kMaxDocumentDepth or more than kMaxDocumentElements elements), for the log; empty when it is
+// not. `elements` as for bound().
 QString oversize(const QByteArray &bytes, qsizetype *elements = nullptr);
 
 // The deepest element nesting of the XML in `bytes`, read without building a tree; stops

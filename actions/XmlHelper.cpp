@@ -16,7 +16,9 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QVariantMap>
+#include <memory>
 
 namespace {
 
@@ -302,21 +304,63 @@ qsizetype spliceOffset(const QDomDocument &doc, const QByteArray &bytes)
     return bytes.size() - endTag.size() + 1;
 }
 
+// Where an action appended to the root would start in `bytes` when they are exactly what the
+// store writes for their document, so that splicing it in gives what a whole rewrite gives; -1
+// otherwise. Runs off the GUI thread: it touches nothing but its own copy of the bytes.
+qsizetype spliceOffsetInOwnLayout(const QByteArray &bytes)
+{
+    QDomDocument doc;
+    if (!doc.setContent(bytes, false) || fileText(doc) != bytes)
+        return -1;
+    return spliceOffset(doc, bytes);
+}
+
 // A recorded pose: its action and its command.
 constexpr qsizetype kElementsOfARecord = 2;
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("XmlHelper", text);
+}
+
+// What the window that asked shows for bytes refused by `bound`: those of the file `fileName`,
+// or of the raw edit of the action `actionName` when that is given.
+QString boundText(actionxml::Bound bound, const QString &fileName, const QString &actionName = QString())
+{
+    if (!actionName.isNull()) {
+        if (bound == actionxml::Bound::TooDeep)
+            return translated(QT_TRANSLATE_NOOP("XmlHelper", "动作“%1”嵌套超过 %2 层，未保存"))
+                .arg(actionName)
+                .arg(actionxml::kMaxDocumentDepth);
+        return translated(QT_TRANSLATE_NOOP("XmlHelper", "动作“%1”超过 %2 个元素，未保存"))
+            .arg(actionName)
+            .arg(actionxml::kMaxDocumentElements);
+    }
+    if (bound == actionxml::Bound::TooDeep)
+        return translated(QT_TRANSLATE_NOOP("XmlHelper", "动作文件“%1”嵌套超过 %2 层，未读取"))
+            .arg(fileName)
+            .arg(actionxml::kMaxDocumentDepth);
+    return translated(QT_TRANSLATE_NOOP("XmlHelper", "动作文件“%1”超过 %2 个元素，未读取"))
+        .arg(fileName)
+        .arg(actionxml::kMaxDocumentElements);
+}
+
+} // namespace
+
 // The store writes no file it would refuse to read again.
-bool refuseGrowth(const QString &fileName)
+bool XmlHelper::refuseGrowth(const QString &fileName) const
 {
     qCWarning(lcActions).noquote() << QStringLiteral("action file %1 not changed: it would hold more than %2 "
                                                      "elements or nest deeper than %3 levels")
                                           .arg(fileName)
                                           .arg(actionxml::kMaxDocumentElements)
                                           .arg(actionxml::kMaxDocumentDepth);
+    m_lastError = translated(QT_TRANSLATE_NOOP("XmlHelper", "动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层"))
+                      .arg(fileName)
+                      .arg(actionxml::kMaxDocumentElements)
+                      .arg(actionxml::kMaxDocumentDepth);
     return false;
 }
-
-} // namespace
 
 XmlHelper *XmlHelper::instance()
 {
@@ -341,6 +385,9 @@ bool XmlHelper::isPlainFileName(const QString &fileName)
 
 bool XmlHelper::pathFor(const QString &fileName, QString &path) const
 {
+    // Every operation on a file starts here, before anything can refuse it: an earlier
+    // operation's reason is not shown for this one.
+    m_lastError.clear();
     // Names come from QML; a name that leaves the folder is refused.
     if (!isPlainFileName(fileName))
         return false;
@@ -354,22 +401,35 @@ bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
     if (!pathFor(fileName, path))
         return false;
     QByteArray bytes;
-    return readWhole(path, bytes) && parse(bytes, fileName, doc);
+    return readWhole(path, bytes) && parseFile(bytes, fileName, doc);
 }
 
-bool XmlHelper::refusedUnparsed(const QByteArray &bytes, const QString &what)
+bool XmlHelper::refusedUnparsed(const QByteArray &bytes, const QString &fileName, const QString &actionName) const
 {
-    const QString why = actionxml::oversize(bytes);
-    if (why.isEmpty())
+    const actionxml::Bound bound = actionxml::bound(bytes);
+    if (bound == actionxml::Bound::Within)
         return false;
-    qCWarning(lcActions).noquote() << QStringLiteral("%1 refused: %2").arg(what, why);
+    const QString what = actionName.isNull() ? QStringLiteral("action file ") + fileName
+                                             : QStringLiteral("edited action ") + actionName;
+    qCWarning(lcActions).noquote() << QStringLiteral("%1 refused: %2").arg(what, actionxml::oversize(bytes));
+    m_lastError = boundText(bound, fileName, actionName);
     return true;
+}
+
+bool XmlHelper::parseFile(const QByteArray &bytes, const QString &fileName, QDomDocument &doc) const
+{
+    if (refusedUnparsed(bytes, fileName))
+        return false;
+    return static_cast<bool>(doc.setContent(bytes, false));
 }
 
 bool XmlHelper::parse(const QByteArray &bytes, const QString &fileName, QDomDocument &doc)
 {
-    if (refusedUnparsed(bytes, QStringLiteral("action file ") + fileName))
+    const QString why = actionxml::oversize(bytes);
+    if (!why.isEmpty()) {
+        qCWarning(lcActions).noquote() << QStringLiteral("action file %1 refused: %2").arg(fileName, why);
         return false;
+    }
     return static_cast<bool>(doc.setContent(bytes, false));
 }
 
@@ -394,6 +454,33 @@ void XmlHelper::remember(const QString &path, const QByteArray &bytes, const QSt
                          qsizetype elements) const
 {
     m_snapshots.insert(path, Snapshot{bytes.size(), qHash(bytes), names, rootEnd, elements});
+    m_layoutChecks.remove(path);
+}
+
+void XmlHelper::checkLayoutLater(const QString &path, const QByteArray &bytes) const
+{
+    auto promise = std::make_shared<std::promise<qsizetype>>();
+    m_layoutChecks.insert(path, LayoutCheck{bytes.size(), qHash(bytes), promise->get_future().share()});
+    QThreadPool::globalInstance()->start([promise, bytes] { promise->set_value(spliceOffsetInOwnLayout(bytes)); });
+}
+
+qsizetype XmlHelper::layoutChecked(const QString &path, const QByteArray &bytes) const
+{
+    const auto it = m_layoutChecks.constFind(path);
+    if (it == m_layoutChecks.constEnd() || it->size != bytes.size() || it->hash != qHash(bytes))
+        return -1;
+    const qsizetype rootEnd = it->rootEnd.get(); // at once unless the check is still running
+    m_layoutChecks.remove(path);
+    auto known = m_snapshots.find(path);
+    if (known != m_snapshots.end())
+        known->rootEnd = rootEnd;
+    return rootEnd;
+}
+
+void XmlHelper::settle() const
+{
+    for (const LayoutCheck &check : std::as_const(m_layoutChecks))
+        check.rootEnd.wait();
 }
 
 bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName)
@@ -447,9 +534,13 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         return action;
     };
 
-    // A file as the store last wrote it gets the new action spliced in: no parse, same bytes.
+    // A file as the store last wrote it, or listed it and found it in its own layout, gets the
+    // new action spliced in: no parse, same bytes.
     Snapshot known;
-    if (exists && snapshotOf(path, bytes, known) && known.rootEnd >= 0) {
+    const bool seen = exists && snapshotOf(path, bytes, known);
+    if (seen && known.rootEnd < 0)
+        known.rootEnd = layoutChecked(path, bytes);
+    if (seen && known.rootEnd >= 0) {
         if (known.names.contains(actionName))
             return false;
         if (known.elements + kElementsOfARecord > actionxml::kMaxDocumentElements)
@@ -465,7 +556,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     }
 
     QDomDocument doc;
-    if (exists && !parse(bytes, fileName, doc))
+    if (exists && !parseFile(bytes, fileName, doc))
         return false;
     if (doc.documentElement().isNull())
         doc.appendChild(doc.createElement(QStringLiteral("root")));
@@ -556,8 +647,9 @@ QVariantList XmlHelper::readAllActionNames(QString fileName)
         names = known.names;
     } else if (qsizetype elements = 0; actionxml::actionNames(bytes, names, &elements)) {
         remember(path, bytes, names, -1, elements);
+        checkLayoutLater(path, bytes);
     } else {
-        refusedUnparsed(bytes, QStringLiteral("action file ") + fileName); // says so when that is why
+        refusedUnparsed(bytes, fileName); // says so when that is why
         return {};
     }
     QVariantList out;
@@ -594,7 +686,7 @@ bool XmlHelper::updateAction(QString actionName, QString cmdList, QString fileNa
     if (!pathFor(fileName, path) || !load(fileName, doc))
         return false;
     QDomDocument edited;
-    if (refusedUnparsed(cmdList.toUtf8(), QStringLiteral("edited action ") + actionName) || !edited.setContent(cmdList, false))
+    if (refusedUnparsed(cmdList.toUtf8(), fileName, actionName) || !edited.setContent(cmdList, false))
         return false;
     QDomElement element = edited.documentElement();
     if (element.tagName() != QLatin1String("action"))
@@ -813,11 +905,13 @@ bool XmlHelper::deleteFile(QString fileName)
     if (!pathFor(fileName, path) || !QFileInfo::exists(path))
         return false;
     m_snapshots.remove(path);
+    m_layoutChecks.remove(path);
     return QFile::remove(path);
 }
 
 QVariantList XmlHelper::readAllFileNames()
 {
+    m_lastError.clear();
     QVariantList names;
     const QStringList files = QDir(m_folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::NoSort);
     for (const QString &name : files)

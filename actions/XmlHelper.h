@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <future>
 
 class QDomDocument;
 class QDomElement;
@@ -45,6 +46,14 @@ public:
     static constexpr qsizetype kMaxExpansionSteps = ActionExpansionLimits{}.steps;
     // Deepest chain of references followed before it counts as a cycle.
     static constexpr int kMaxReferenceDepth = 64;
+
+    // Why the last operation failed, in the user's language, for the window that asked: a file
+    // or an edit refused by the bounds on nesting and size; empty after any other outcome.
+    QString lastError() const { return m_lastError; }
+
+    // Waits for the checks the store runs off the GUI thread after listing a file (for benches
+    // and tests that time what a user does seconds later).
+    void settle() const;
 
 public slots:
     bool writeAction(QString actionName, QJsonObject jointObject, QJsonObject handObject, QString fileName);
@@ -98,13 +107,29 @@ private:
     bool snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const;
     void remember(const QString &path, const QByteArray &bytes, const QStringList &names, qsizetype rootEnd,
                   qsizetype elements) const;
+    // A file listed afresh is checked off the GUI thread for the store's own layout, so that the
+    // recording that follows splices without parsing it on the GUI thread.
+    struct LayoutCheck {
+        qsizetype size = -1;
+        size_t hash = 0;
+        std::shared_future<qsizetype> rootEnd; // as Snapshot::rootEnd
+    };
+    void checkLayoutLater(const QString &path, const QByteArray &bytes) const;
+    // The check's result for those exact bytes (waiting for it when it still runs); -1 without one.
+    qsizetype layoutChecked(const QString &path, const QByteArray &bytes) const;
 
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
-    // True, with a warning that says why, for bytes the DOM parser is not given.
-    static bool refusedUnparsed(const QByteArray &bytes, const QString &what);
+    bool parseFile(const QByteArray &bytes, const QString &fileName, QDomDocument &doc) const;
+    // True, with a warning and lastError() saying why, for bytes the DOM parser is not given:
+    // those of the file `fileName`, or of the raw edit of `actionName` when that is given.
+    bool refusedUnparsed(const QByteArray &bytes, const QString &fileName, const QString &actionName = QString()) const;
+    // False, with the reason kept: a change that would make the file one the store refuses.
+    bool refuseGrowth(const QString &fileName) const;
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;
+    mutable QString m_lastError;
     mutable QHash<QString, Snapshot> m_snapshots;
+    mutable QHash<QString, LayoutCheck> m_layoutChecks;
 };

@@ -429,6 +429,7 @@ int CompositeSys::getActionRepeatCount(QString actionName, QString fileName)
     return repeat;
 }
 bool CompositeSys::isFileExist(QString fileName) const { return QFile::exists(localFilePath(fileName)); }
+QString CompositeSys::lastActionFileError() const { return XmlHelper::instance()->lastError(); }
 
 // --- command lists and action runs --------------------------------------------------------
 

@@ -171,6 +171,9 @@ public:
     Q_INVOKABLE bool deleteActionFile(QString fileName);
     Q_INVOKABLE int getActionRepeatCount(QString actionName, QString fileName);
     Q_INVOKABLE bool isFileExist(QString fileName) const;
+    // Why the last action file operation failed, for the window that asked to show; empty when
+    // the store gave no reason (see XmlHelper::lastError).
+    Q_INVOKABLE QString lastActionFileError() const;
 
     // Command lists and action runs.
     Q_INVOKABLE int executeCommandList(QString userCmdList, uint repeatCount = 0, QString actionName = QString());

@@ -2,8 +2,12 @@
 // six joints and one hand into a file already holding 10, 100 or 1000 such actions, the record
 // window's refresh of its action list from that file, and the two together as one click does
 // them. "first" is a recording into a file the store has not written in this run (after start or
-// an outside edit: the file is parsed), "next" the recordings after it. Read against 50 ms, the
-// goal for a click at 1,000 actions, and 100 ms, where a click starts to feel slow.
+// an outside edit), "next" the recordings after it. The window lists a file when it shows it, and
+// the store then checks the file's layout off the GUI thread; the first click comes after the
+// pause a user takes to name the pose (first:1, the check done), or at once (first:2, the click
+// waits for the check; wall time counts it, the GUI thread's processor time does not). Read
+// against 50 ms, the goal for a click at 1,000 actions, and 100 ms, where a click starts to feel
+// slow.
 #include "AppStartup.h"
 #include "CompositeSys.h"
 #include "XmlHelper.h"
@@ -158,12 +162,14 @@ void BM_ListRefresh(benchmark::State &state)
 BENCHMARK(BM_ListRefresh)->ArgNames({"actions"})->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // One click: the recording and the list refresh after it, as the window and its host do them;
-// range(1) as for BM_WriteAction.
+// range(1): 0 the next clicks, 1 the first after the window listed the file and the user's pause,
+// 2 the first at once after the listing.
 void BM_RecordClick(benchmark::State &state)
 {
     RecordScene scene;
     const int count = int(state.range(0));
     const bool first = state.range(1) != 0;
+    const bool pause = state.range(1) == 1;
     if (!scene.open(state, count))
         return;
     int n = 0;
@@ -181,6 +187,8 @@ void BM_RecordClick(benchmark::State &state)
             state.PauseTiming();
             restore(scene.original);
             QMetaObject::invokeMethod(scene.root.get(), "refresh");
+            if (pause)
+                XmlHelper::instance()->settle();
             state.ResumeTiming();
         }
     }
@@ -188,7 +196,7 @@ void BM_RecordClick(benchmark::State &state)
 }
 BENCHMARK(BM_RecordClick)
     ->ArgNames({"actions", "first"})
-    ->ArgsProduct({{10, 100, 1000}, {1, 0}})
+    ->ArgsProduct({{10, 100, 1000}, {1, 2, 0}})
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 

@@ -8555,6 +8555,34 @@
     </message>
 </context>
 <context>
+    <name>XmlHelper</name>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="332"/>
+        <source>动作“%1”嵌套超过 %2 层，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="335"/>
+        <source>动作“%1”超过 %2 个元素，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="340"/>
+        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="343"/>
+        <source>动作文件“%1”超过 %2 个元素，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="358"/>
+        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Xlab</name>
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="19"/>

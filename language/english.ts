@@ -8556,6 +8556,34 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>XmlHelper</name>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="332"/>
+        <source>动作“%1”嵌套超过 %2 层，未保存</source>
+        <translation>Action “%1” nests deeper than %2 levels: not saved</translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="335"/>
+        <source>动作“%1”超过 %2 个元素，未保存</source>
+        <translation>Action “%1” holds more than %2 elements: not saved</translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="340"/>
+        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
+        <translation>Action file “%1” nests deeper than %2 levels: not read</translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="343"/>
+        <source>动作文件“%1”超过 %2 个元素，未读取</source>
+        <translation>Action file “%1” holds more than %2 elements: not read</translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="358"/>
+        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
+        <translation>Action file “%1” not changed: it would then hold more than %2 elements or nest deeper than %3 levels</translation>
+    </message>
+</context>
+<context>
     <name>Xlab</name>
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="19"/>

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,6 +308,54 @@ TEST_F(XmlHelperTest, ARecordingIntoAFullFileIsRefused)
     EXPECT_TRUE(fresh.writeAction("again", {}, {}, "full.xml"));
 }
 
+// Each bound refusal leaves the user a reason naming the file (or the edited action) and the
+// bound; the next operation that is not refused drops it, and failures of other kinds give none.
+TEST_F(XmlHelperTest, ARefusalByABoundSaysWhy)
+{
+    const int deep = 1000;
+    writeFile("deep.xml", "<root><action name=\"A\">" + QByteArray("<a>").repeated(deep)
+                              + QByteArray("</a>").repeated(deep) + "</action></root>");
+    writeFile("wide.xml", wideFile(int(actionxml::kMaxDocumentElements)));
+    const int most = int(actionxml::kMaxDocumentElements - 1) / 2;
+    writeFile("full.xml", wideFile(most));
+    ASSERT_TRUE(store.createFile("ok.xml"));
+    const QString depth = QString::number(actionxml::kMaxDocumentDepth);
+    const QString elements = QString::number(actionxml::kMaxDocumentElements);
+    const QString deepEdit = "<action>" + QString("<a>").repeated(deep) + QString("</a>").repeated(deep) + "</action>";
+
+    struct Case {
+        const char *what;
+        std::function<bool()> refused;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"list of a deep file", [&] { return store.readAllActionNames("deep.xml").isEmpty(); }, {"deep.xml", depth}},
+        {"graph of a deep file", [&] { return store.readActionNodes("A", "deep.xml").isEmpty(); }, {"deep.xml", depth}},
+        {"list of a wide file", [&] { return store.readAllActionNames("wide.xml").isEmpty(); }, {"wide.xml", elements}},
+        {"graph save into a wide file",
+         [&] { return !store.updateActionNodes("a1", {}, {}, "wide.xml"); },
+         {"wide.xml", elements}},
+        {"recording into a full file", [&] { return !store.writeAction("more", {}, {}, "full.xml"); }, {"full.xml", elements, depth}},
+        {"a deep raw edit", [&] { return !store.updateAction("E", deepEdit, "ok.xml"); }, {"E", depth}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(store.readAllActionNames("ok.xml").isEmpty());
+        EXPECT_EQ(store.lastError(), "") << c.what;
+        EXPECT_TRUE(c.refused()) << c.what;
+        const QString said = store.lastError();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(said.contains(part)) << c.what << ": " << said.toStdString();
+    }
+    EXPECT_EQ(contents("full.xml"), wideFile(most)) << "a refused recording leaves the file as it was";
+
+    writeFile("broken.xml", "<root><action name=\"A\">");
+    EXPECT_FALSE(store.writeAction("B", {}, {}, "broken.xml"));
+    EXPECT_EQ(store.lastError(), "") << "a file that does not parse is not refused by a bound";
+    ASSERT_TRUE(store.writeAction("B", {}, {}, "ok.xml"));
+    EXPECT_FALSE(store.writeAction("B", {}, {}, "ok.xml"));
+    EXPECT_EQ(store.lastError(), "") << "a name already used is not a bound";
+}
+
 // A file with references, repeats, mml elements and a cycle, for both expansions.
 const char kExpansionFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <root>
@@ -451,8 +500,9 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Recording into a file the store wrote itself splices the new action in without a parse; the
-// file must be what a whole rewrite by a store that never saw it gives, whatever the file held.
+// Recording into a file the store wrote itself, or listed and found in its own layout, splices
+// the new action in without a parse; the file must be what a whole rewrite by a store that never
+// saw it gives, whatever the file held.
 TEST_F(XmlHelperTest, ARecordIntoItsOwnFileGivesWhatAWholeRewriteGives)
 {
     const char *const files[] = {
@@ -470,19 +520,35 @@ TEST_F(XmlHelperTest, ARecordIntoItsOwnFileGivesWhatAWholeRewriteGives)
     XmlHelper other(otherDir.path());
     const QString copy = other.folderPath() + "/f.xml";
     for (const char *file : files) {
-        writeFile("f.xml", file);
-        ASSERT_TRUE(store.writeAction("First", kPose, kHandPose, "f.xml")) << file;
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(path("f.xml"), copy));
-        for (XmlHelper *s : {&store, &other}) {
-            ASSERT_TRUE(s->writeAction("Second", kPose, {}, "f.xml")) << file;
-            EXPECT_FALSE(s->writeAction("First", {}, {}, "f.xml")) << "name already used: " << file;
-            ASSERT_TRUE(s->writeAction("Third", {}, kHandPose, "f.xml")) << file;
+        QByteArray rewritten;
+        // Listed first, as the record window lists a file before the first click: the layout
+        // check decides whether that click splices.
+        for (const bool listedFirst : {false, true}) {
+            const std::string what = std::string(listedFirst ? "listed first: " : "") + file;
+            writeFile("f.xml", file);
+            XmlHelper fresh{dir.path()};
+            if (listedFirst) {
+                fresh.readAllActionNames("f.xml");
+                fresh.settle();
+            }
+            ASSERT_TRUE(fresh.writeAction("First", kPose, kHandPose, "f.xml")) << what;
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(path("f.xml"), copy));
+            for (XmlHelper *s : {&fresh, &other}) {
+                if (listedFirst)
+                    s->readAllActionNames("f.xml");
+                ASSERT_TRUE(s->writeAction("Second", kPose, {}, "f.xml")) << what;
+                EXPECT_FALSE(s->writeAction("First", {}, {}, "f.xml")) << "name already used: " << what;
+                ASSERT_TRUE(s->writeAction("Third", {}, kHandPose, "f.xml")) << what;
+            }
+            EXPECT_EQ(contents("f.xml").toStdString(), readFile(copy).toStdString()) << what;
+            if (listedFirst)
+                EXPECT_EQ(contents("f.xml").toStdString(), rewritten.toStdString()) << what;
+            rewritten = contents("f.xml");
+            const QVariantList names = fresh.readAllActionNames("f.xml");
+            EXPECT_EQ(names, other.readAllActionNames("f.xml")) << what;
+            EXPECT_EQ(names.mid(names.size() - 3), (QVariantList{"First", "Second", "Third"})) << what;
         }
-        EXPECT_EQ(contents("f.xml").toStdString(), readFile(copy).toStdString()) << file;
-        const QVariantList names = store.readAllActionNames("f.xml");
-        EXPECT_EQ(names, other.readAllActionNames("f.xml")) << file;
-        EXPECT_EQ(names.mid(names.size() - 3), (QVariantList{"First", "Second", "Third"})) << file;
     }
 }
 
@@ -511,19 +577,25 @@ TEST_F(XmlHelperTest, AFileChangedBehindTheStoreIsReadAgain)
     EXPECT_EQ(store.readAllActionNames("f.xml"), QVariantList{"Nod"}) << "a new file of the old name";
 }
 
+// A file of `count` recorded poses of six joints, in the store's layout.
+QByteArray recordedPoses(int count)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
+    for (int i = 0; i < count; ++i) {
+        xml += "    <action name=\"Pose" + QByteArray::number(i) + "\">\n        <command>";
+        for (int j = 1; j <= 6; ++j)
+            xml += "SET MOTIONPARA: OBJECT=\"J" + QByteArray::number(j) + "\", PARATYPE=\"ANGLE\", Angle=1.5;\n";
+        xml += "</command>\n    </action>\n";
+    }
+    return xml + "</root>\n";
+}
+
 // One click of "录制" at 2,000 actions, the recording and the list refresh after it, costs less
 // processor time than one parse of the file (measured beside it): it does not read the file as
 // a document again. Processor time, so a busy disk or machine does not decide.
 TEST_F(XmlHelperTest, ARecordAndItsRefreshCostLessThanOneParseOfTheFile)
 {
-    QByteArray big = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n";
-    for (int i = 0; i < 2000; ++i) {
-        big += "    <action name=\"Pose" + QByteArray::number(i) + "\">\n        <command>";
-        for (int j = 1; j <= 6; ++j)
-            big += "SET MOTIONPARA: OBJECT=\"J" + QByteArray::number(j) + "\", PARATYPE=\"ANGLE\", Angle=1.5;\n";
-        big += "</command>\n    </action>\n";
-    }
-    big += "</root>\n";
+    const QByteArray big = recordedPoses(2000);
     writeFile("big.xml", big);
     ASSERT_TRUE(store.writeAction("First", kPose, kHandPose, "big.xml")); // the store's own file from here on
     ASSERT_EQ(store.readAllActionNames("big.xml").size(), 2001);
@@ -545,6 +617,47 @@ TEST_F(XmlHelperTest, ARecordAndItsRefreshCostLessThanOneParseOfTheFile)
     std::printf("one click %.2f ms, one parse %.2f ms of processor time at 2,000 actions\n",
                 click * 1000.0 / CLOCKS_PER_SEC, parse * 1000.0 / CLOCKS_PER_SEC);
     EXPECT_LT(click, parse / 2) << "click " << click << " vs parse " << parse << " clock ticks";
+}
+
+// The first click after the record window listed a file the store did not write in this run
+// (after start, or an outside edit) costs the GUI thread less than half a parse of the file at
+// 2,000 actions: the file's layout was checked off the GUI thread while the user named the pose.
+TEST_F(XmlHelperTest, TheFirstRecordAfterTheListingDoesNotParseTheFile)
+{
+    const QByteArray big = recordedPoses(2000);
+    writeFile("big.xml", big);
+
+    const int rounds = 5;
+    std::clock_t start = std::clock();
+    for (int i = 0; i < rounds; ++i) {
+        QDomDocument doc;
+        ASSERT_TRUE(XmlHelper::parse(big, "big.xml", doc));
+    }
+    const double parse = double(std::clock() - start) / rounds;
+    double click = 0;
+    for (int i = 0; i < rounds; ++i) {
+        writeFile("big.xml", big); // as after an outside edit
+        XmlHelper fresh{dir.path()};
+        ASSERT_EQ(fresh.readAllActionNames("big.xml").size(), 2000);
+        fresh.settle();
+        start = std::clock();
+        ASSERT_TRUE(fresh.writeAction("Click", kPose, kHandPose, "big.xml"));
+        ASSERT_EQ(fresh.readAllActionNames("big.xml").size(), 2001);
+        click += double(std::clock() - start);
+    }
+    click /= rounds;
+    std::printf("first click %.2f ms, one parse %.2f ms of processor time at 2,000 actions\n",
+                click * 1000.0 / CLOCKS_PER_SEC, parse * 1000.0 / CLOCKS_PER_SEC);
+    EXPECT_LT(click, parse / 2) << "click " << click << " vs parse " << parse << " clock ticks";
+    XmlHelper other{dir.path()};
+    writeFile("big.xml", big);
+    ASSERT_TRUE(other.writeAction("Click", kPose, kHandPose, "big.xml"));
+    const QByteArray whole = contents("big.xml");
+    writeFile("big.xml", big);
+    XmlHelper listed{dir.path()};
+    listed.readAllActionNames("big.xml");
+    ASSERT_TRUE(listed.writeAction("Click", kPose, kHandPose, "big.xml")) << "at once after the listing";
+    EXPECT_EQ(contents("big.xml"), whole) << "spliced or rewritten, the same bytes";
 }
 
 } // namespace

@@ -30,12 +30,15 @@ CWindow {
         textArea.text = CompositeSys.readAction(actionName, fileName)
     }
 
-    // A failed write is shown; without names (a Command node's editor) no file is touched.
+    // A failed write is shown, with the store's reason when it gave one; without names (a Command
+    // node's editor) no file is touched.
     function save() {
         var text = textArea.text
         if (actionName !== "" && fileName !== "") {
-            if (!CompositeSys.updateAction(actionName, text, fileName))
-                PromptDialog.openPrompt(dialogActionEditor.contentItem, qsTr("保存失败!"), "warning")
+            if (!CompositeSys.updateAction(actionName, text, fileName)) {
+                var why = CompositeSys.lastActionFileError()
+                PromptDialog.openPrompt(dialogActionEditor.contentItem, why !== "" ? why : qsTr("保存失败!"), "warning")
+            }
         }
         textToSave(text)
     }

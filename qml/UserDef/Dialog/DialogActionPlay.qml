@@ -11,6 +11,8 @@ CWindow {
 
     property bool isRunning: false
     property bool isFirstOpen: true
+    // Why the action store refused the current file; empty when it did not.
+    property string storeError: ""
     readonly property alias listModel_actionFileName: listModel_actionFileName
     readonly property alias listModel_action: listModel_action
     readonly property alias combineConn: combineConn
@@ -56,6 +58,7 @@ CWindow {
     function updateActionListModel() {
         var file = currentFile()
         var names = CompositeSys.readAllActionNames(file)
+        storeError = CompositeSys.lastActionFileError()
         listModel_action.clear()
         var progress = {}
         progress[file] = {}
@@ -280,6 +283,16 @@ CWindow {
             border.width: 1
             border.color: gConfig.dialogRectangleBorderColor
             radius: 5
+
+            CText {
+                objectName: "storeErrorText"
+                anchors.fill: parent
+                anchors.margins: 8
+                visible: text !== ""
+                text: actionPlayWindow.storeError
+                color: "#e74c3c"
+                wrapMode: Text.Wrap
+            }
 
             ListView {
                 id: actionList

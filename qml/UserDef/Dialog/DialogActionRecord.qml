@@ -14,6 +14,8 @@ CWindow {
 
     // The ticked groups in the order of ticking, each once.
     property var selectedItems: []
+    // Why the action store refused the current file or the last recording; empty when it did not.
+    property string storeError: ""
     readonly property int pageMargin: 12
     readonly property int columnWidth: (width - 80) / 2
     readonly property int columnHeight: height - 60
@@ -76,11 +78,14 @@ CWindow {
             comboBox_fileNames.currentIndex = 0
         else
             listModel_action.clear()
+        if (listModel_actionFileName.count === 0)
+            storeError = ""
     }
 
     // Only the rows that differ from the file's list change: after a recording, one row is added.
     function updateActionListModel() {
         listModel_action.setNames(CompositeSys.readAllActionNames(comboBox_fileNames.getText()))
+        storeError = CompositeSys.lastActionFileError()
     }
 
     // The reserved name is compared untranslated, so every language reserves the same name.
@@ -315,10 +320,21 @@ CWindow {
             }
         }
 
+        CText {
+            id: text_storeError
+            objectName: "storeErrorText"
+            y: 120
+            width: parent.width
+            visible: text !== ""
+            text: dialogActionRecord.storeError
+            color: "#e74c3c"
+            wrapMode: Text.Wrap
+        }
+
         ListView {
             id: actionList
             objectName: "actionList"
-            y: 120
+            y: 120 + (text_storeError.visible ? text_storeError.height + 12 : 0)
             width: parent.width
             height: parent.height - y
             clip: true

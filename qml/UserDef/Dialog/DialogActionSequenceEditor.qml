@@ -12,6 +12,8 @@ CWindow {
     id: dialog_actionSequenceEditor
 
     property alias editingEnabled: actionNodeEditor.editEnabled
+    // Why the action store refused the current file or the action last opened; empty when it did not.
+    property string storeError: ""
     readonly property int pageMargin: 12
 
     readonly property alias editor: actionNodeEditor
@@ -51,6 +53,8 @@ CWindow {
             comboBox_fileNames.currentIndex = row
         else
             listModel_actionName.clear()
+        if (listModel_actionFileName.count === 0)
+            storeError = ""
     }
 
     function updateListModelActionName() {
@@ -58,6 +62,7 @@ CWindow {
         var names = CompositeSys.readAllActionNames(comboBox_fileNames.getText())
         for (var i = 0; i < names.length; ++i)
             listModel_actionName.append({ type: "action", name: names[i] })
+        storeError = CompositeSys.lastActionFileError()
     }
 
     function getActionIndex(actionName) {
@@ -80,6 +85,7 @@ CWindow {
         mask.visible = false
         var file = comboBox_fileNames.getText()
         actionNodeEditor.loadAction(name, file)
+        storeError = CompositeSys.lastActionFileError()
         actionNodeEditor.actionName = name
         actionNodeEditor.fileName = file
     }
@@ -226,11 +232,22 @@ CWindow {
                     }
                 }
 
+                CText {
+                    id: text_storeError
+                    objectName: "storeErrorText"
+                    width: parent.width
+                    visible: text !== ""
+                    text: dialog_actionSequenceEditor.storeError
+                    color: "#e74c3c"
+                    wrapMode: Text.Wrap
+                }
+
                 ListView {
                     id: leftList
                     objectName: "leftList"
                     width: parent.width
                     height: parent.height - comboBox_fileNames.height - parent.spacing
+                            - (text_storeError.visible ? text_storeError.height + parent.spacing : 0)
                     clip: true
                     spacing: 10
                     model: listModel_actionName

@@ -200,9 +200,12 @@ MenuBasic {
         }
         var ok = fileName !== "" ? CompositeSys.writeAction(name, pose.joints, pose.hands, fileName)
                                  : CompositeSys.writeAction(name, pose.joints, pose.hands)
-        if (!ok)
-            PromptDialog.openPrompt(mainWindow, qsTr("录制失败！请检查名称是否重复等问题！"), "warning")
-        else if (fileName !== "")
+        if (!ok) {
+            // The store's own reason, when it gave one, also stays in the record window.
+            var why = CompositeSys.lastActionFileError()
+            window.storeError = why
+            PromptDialog.openPrompt(mainWindow, why !== "" ? why : qsTr("录制失败！请检查名称是否重复等问题！"), "warning")
+        } else if (fileName !== "")
             window.updateActionListModel()
         else
             window.updateFileNamesListModel()

@@ -203,6 +203,24 @@ Item {
             tryVerify(function () { prompt = findChild(host, "dialogPrompt"); return prompt !== null }, 2000, "a refusal")
             compare(prompt.text, "录制失败！请检查名称是否重复等问题！")
             compare(WorkspaceProbe.readFile(filePath("action.xml")), broken, "the file as it was")
+            compare(findChild(rec.contentItem, "storeErrorText").visible, false, "no reason of the store's own")
+
+            // A file at the store's bound of 50,000 elements: the pose would pass it, and the
+            // store's reason is what the user reads, in the prompt and in the record window.
+            prompt.objectName = "seen"
+            var full = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<action name=\"First\"><command/></action>\n"
+                       + "<action name=\"Filler\">" + new Array(50000 - 4 + 1).join("<x/>") + "</action>\n</root>\n"
+            verify(WorkspaceProbe.writeFile(filePath("action.xml"), full))
+            rec.updateActionListModel()
+            compare(rec.actionModel.count, 2)
+            rec.nameField.value = "Third"
+            click(rec, "btnRecord")
+            tryVerify(function () { prompt = findChild(host, "dialogPrompt"); return prompt !== null }, 2000, "a refusal")
+            verify(prompt.text.indexOf("action.xml") >= 0 && prompt.text.indexOf("50000") >= 0, prompt.text)
+            var label = findChild(rec.contentItem, "storeErrorText")
+            verify(label.visible)
+            compare(label.text, prompt.text)
+            compare(WorkspaceProbe.readFile(filePath("action.xml")), full, "the file as it was")
         }
 
         // A hand's fingers are recorded only as the hand reported them on its current link: a hand

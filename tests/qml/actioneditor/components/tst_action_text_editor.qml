@@ -56,6 +56,19 @@ Item {
             verify(CompositeSys.readAction("A", file).indexOf("<command>L1;</command>") >= 0, "file unchanged")
         }
 
+        // An edit nested far deeper than any action file is refused with the store's reason.
+        function test_aTooDeepEditSaysWhy() {
+            var win = createTemporaryObject(editorComponent, mainWindow)
+            win.updateCmdShowArea("A", file)
+            var before = ActionFiles.read(file)
+            win.setText("<action>" + new Array(1001).join("<a>") + new Array(1001).join("</a>") + "</action>")
+            win.save()
+            var prompt = findChild(win.contentItem, "dialogPrompt")
+            verify(prompt !== null, "the failure is shown")
+            verify(prompt.text.indexOf("“A”") >= 0 && prompt.text.indexOf("64") >= 0, prompt.text)
+            compare(ActionFiles.read(file), before, "file unchanged")
+        }
+
         // Another window deleted the action: the editor opens empty, and a save puts it back.
         function test_deletedMeanwhile() {
             var win = createTemporaryObject(editorComponent, mainWindow)

@@ -24,6 +24,12 @@ Item {
         PromptDialog.openPrompt(dialogInputActionName.parent ? dialogInputActionName.parent : editorView, text, "warning")
     }
 
+    // A failed save says the store's reason when it gave one.
+    function promptSaveFailed() {
+        var why = CompositeSys.lastActionFileError()
+        prompt(why !== "" ? why : qsTr("保存动作失败!"))
+    }
+
     // Clearing drops the edits made since the graph was loaded or stored only when confirmed.
     function requestClear() {
         if (!editorView)
@@ -40,7 +46,7 @@ Item {
             return
         if (editorView.actionName !== "") {
             if (!editorView.saveAction())
-                prompt(qsTr("保存动作失败!"))
+                promptSaveFailed()
             return
         }
         dialogInputActionName.visible = true
@@ -66,7 +72,7 @@ Item {
 
     function saveUnder(name) {
         if (!editorView.saveActionTo(name, editorView.fileName)) {
-            prompt(qsTr("保存动作失败!"))
+            promptSaveFailed()
             return
         }
         editorView.actionName = name
