@@ -10,7 +10,7 @@ Item {
     required property MouseArea pointer
 
     anchors.fill: parent
-    ToolTip.visible: pointer.containsMouse && !pointer.dragging
+    ToolTip.visible: pointer.containsMouse && !port.dragging
     ToolTip.text: port.label
 
     Rectangle {
