@@ -3881,21 +3881,6 @@
         <source>节点</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="336"/>
-        <source>重命名</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="351"/>
-        <source>复制节点</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="357"/>
-        <source>删除节点</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>IfNode</name>
@@ -4957,6 +4942,24 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="8"/>
         <source>节点描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodeMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="16"/>
+        <source>重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="31"/>
+        <source>复制节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="37"/>
+        <source>删除节点</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

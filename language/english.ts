@@ -3882,21 +3882,6 @@ Deleted items cannot be recovered!</translation>
         <source>节点</source>
         <translation>Node</translation>
     </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="336"/>
-        <source>重命名</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="351"/>
-        <source>复制节点</source>
-        <translation>Copy node</translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="357"/>
-        <source>删除节点</source>
-        <translation>Delete node</translation>
-    </message>
 </context>
 <context>
     <name>IfNode</name>
@@ -4959,6 +4944,24 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeLibraryItem.qml" line="8"/>
         <source>节点描述</source>
         <translation>Node description</translation>
+    </message>
+</context>
+<context>
+    <name>NodeMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="16"/>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="31"/>
+        <source>复制节点</source>
+        <translation>Copy node</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="37"/>
+        <source>删除节点</source>
+        <translation>Delete node</translation>
     </message>
 </context>
 <context>

@@ -94,11 +94,10 @@ GraphConnectionItem {
             strokeColor: "transparent"
             strokeWidth: 0
             fillColor: conn.lineColor
-            startX: surface.ex
-            startY: surface.ey
-            PathLine { x: surface.arrowBackX; y: surface.ey - surface.arrowHalf }
-            PathLine { x: surface.arrowBackX; y: surface.ey + surface.arrowHalf }
-            PathLine { x: surface.ex; y: surface.ey }
+            PathPolyline {
+                path: [Qt.point(surface.ex, surface.ey), Qt.point(surface.arrowBackX, surface.ey - surface.arrowHalf),
+                       Qt.point(surface.arrowBackX, surface.ey + surface.arrowHalf), Qt.point(surface.ex, surface.ey)]
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import ActionGraphModel 1.0
 import "../../Menu"
 
@@ -36,11 +35,14 @@ Item {
     property MenuBasic menu: null
     // The content item the kind's component made (null without one).
     readonly property alias contentItem: contentLoader.item
-    // The title's text field exists only while the title is edited: made with every node it was
-    // a large part of the cost of building a graph.
-    readonly property bool isEditingTitle: titleEditorLoader.active
+    // The title's editor exists only while the title is edited: made with every node it was a
+    // large part of the cost of building a graph.
+    property Item titleEditor: null
+    readonly property bool isEditingTitle: titleEditor !== null
     // The title before editing began, which Escape puts back.
     property string titleBefore: ""
+    // The running glow, made while the node runs, so a large graph holds no painted surface per node.
+    property Item glow: null
 
     signal aboutToDelete()
     signal duplicate()
@@ -63,18 +65,28 @@ Item {
         if (graph)
             return graph.recordOf(node)
         if (!recordRules)
-            recordRules = recordRulesComponent.createObject(node)
+            recordRules = Qt.createQmlObject("import ActionGraphModel 1.0; ActionGraphModel { }", node)
         return recordRules.recordOf(node)
     }
 
     function openMenu() {
         if (!menu)
-            menu = menuComponent.createObject(node)
+            menu = Qt.createComponent("NodeMenu.qml").createObject(node, { node: node })
         menu.popup()
     }
 
     function setIsRunning(state) {
         isRunning = state
+    }
+
+    onIsRunningChanged: {
+        if (isRunning && !glow) {
+            glow = Qt.createComponent("NodeGlow.qml").createObject(node, { node: node })
+        } else if (!isRunning && glow) {
+            glow.visible = false
+            glow.destroy()
+            glow = null
+        }
     }
 
     function getPort(portId) {
@@ -98,8 +110,9 @@ Item {
 
     function startTitleEditing(selectAll) {
         titleBefore = title
-        titleEditorLoader.active = true
-        var editor = titleEditorLoader.item
+        if (!titleEditor)
+            titleEditor = Qt.createComponent("NodeTitleEditor.qml").createObject(titleField, { node: node })
+        var editor = titleEditor.input
         editor.text = title
         editor.forceActiveFocus()
         if (selectAll)
@@ -109,73 +122,14 @@ Item {
     }
 
     function endTitleEditing(keep) {
-        if (!titleEditorLoader.active)
+        if (!titleEditor)
             return
         if (!keep)
             title = titleBefore
-        titleEditorLoader.active = false
-    }
-
-    // The glow, 16 px beyond the node on every side, behind everything; made only while the
-    // node runs, so a large graph holds no painted surface per node.
-    Loader {
-        id: glowLoader
-        x: -16
-        y: -16
-        z: -1
-        active: node.isRunning
-        sourceComponent: glowComponent
-    }
-    Component {
-        id: glowComponent
-        Canvas {
-            id: glow
-            objectName: "nodeGlow"
-            property real glowOpacity: 0
-            width: node.width + 32
-            height: node.height + 32
-            onGlowOpacityChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
-            Component.onCompleted: glowAnimation.restart()
-            Connections {
-                target: node
-                function onTitleBarColorChanged() { glow.requestPaint() }
-            }
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                var c = node.titleBarColor
-                var cx = width / 2
-                var cy = height / 2
-                var gradient = ctx.createRadialGradient(cx, cy, Math.max(node.width, node.height) / 2,
-                                                        cx, cy, Math.max(width, height) / 2)
-                gradient.addColorStop(0, Qt.rgba(c.r, c.g, c.b, glowOpacity))
-                gradient.addColorStop(1, Qt.rgba(c.r, c.g, c.b, 0))
-                ctx.shadowBlur = 16
-                ctx.shadowColor = Qt.rgba(c.r, c.g, c.b, glowOpacity)
-                ctx.fillStyle = gradient
-                var r = 16
-                var x0 = 16, y0 = 16, x1 = 16 + node.width, y1 = 16 + node.height
-                ctx.beginPath()
-                ctx.moveTo(x0 + r, y0)
-                ctx.arcTo(x1, y0, x1, y1, r)
-                ctx.arcTo(x1, y1, x0, y1, r)
-                ctx.arcTo(x0, y1, x0, y0, r)
-                ctx.arcTo(x0, y0, x1, y0, r)
-                ctx.closePath()
-                ctx.fill()
-            }
-            NumberAnimation {
-                id: glowAnimation
-                target: glow
-                property: "glowOpacity"
-                from: 0
-                to: 1
-                duration: 500
-                easing.type: Easing.OutCubic
-            }
-        }
+        var gone = titleEditor
+        titleEditor = null
+        gone.visible = false
+        gone.destroy()
     }
 
     // Takes every press on the node, so none reaches the canvas below; a right press opens the
@@ -191,17 +145,14 @@ Item {
         }
     }
 
+    // The border in the bar's colour, the background inset by 1 px within it.
     Rectangle {
         id: border
         anchors.fill: parent
         radius: 8
-        color: node.titleBarColor
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 1
-            radius: 7
-            color: gConfig.backgroundDefaultColor
-        }
+        color: gConfig.backgroundDefaultColor
+        border.width: 1
+        border.color: node.titleBarColor
     }
 
     Rectangle {
@@ -253,68 +204,36 @@ Item {
             }
         }
 
-        Row {
-            anchors.fill: parent
-            anchors.rightMargin: 5
-            spacing: 2
+        // From the left (right margin 5, spacing 2): the icon when set, then the title field.
+        Image {
+            id: icon
+            width: 30
+            height: 30
+            visible: String(node.titleIcon) !== ""
+            source: node.titleIcon
+            fillMode: Image.PreserveAspectFit
+        }
 
-            Image {
-                id: icon
-                width: 30
-                height: 30
-                visible: String(node.titleIcon) !== ""
-                source: node.titleIcon
-                fillMode: Image.PreserveAspectFit
-            }
+        Item {
+            id: titleField
+            x: icon.visible ? icon.width + 2 : 0
+            width: parent.width - 5 - x
+            height: 26
+            anchors.verticalCenter: parent.verticalCenter
 
-            Rectangle {
-                id: titleField
-                width: parent.width - (icon.visible ? icon.width + parent.spacing : 0)
-                height: 26
-                anchors.verticalCenter: parent.verticalCenter
-                radius: 4
-                clip: true
-                color: node.isEditingTitle ? gConfig.backgroundDefaultColor : "transparent"
-                border.width: node.isEditingTitle ? 1 : 0
-                border.color: "red"
-
-                Text {
-                    id: titleText
-                    objectName: "nodeTitleText"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    visible: !node.isEditingTitle
-                    text: node.title
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: icon.visible ? Text.AlignLeft : Text.AlignHCenter
-                    color: gConfig.currentTheme === 0 ? "white" : "black"
-                    font.pixelSize: 12
-                }
-
-                Loader {
-                    id: titleEditorLoader
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    active: false
-                    sourceComponent: TextInput {
-                        objectName: "nodeTitleEditor"
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: gConfig.currentTheme === 0 ? "white" : "black"
-                        font.pixelSize: 12
-                        selectByMouse: true
-                        clip: true
-                        onTextEdited: node.title = text
-                        Keys.onReturnPressed: node.endTitleEditing(true)
-                        Keys.onEnterPressed: node.endTitleEditing(true)
-                        Keys.onEscapePressed: node.endTitleEditing(false)
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                node.endTitleEditing(true)
-                        }
-                    }
-                }
+            Text {
+                id: titleText
+                objectName: "nodeTitleText"
+                anchors.fill: parent
+                anchors.margins: 4
+                visible: !node.isEditingTitle
+                text: node.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: icon.visible ? Text.AlignLeft : Text.AlignHCenter
+                color: gConfig.currentTheme === 0 ? "white" : "black"
+                font.pixelSize: 12
             }
         }
     }
@@ -327,47 +246,5 @@ Item {
         height: Math.max(0, node.height - titleBar.height)
         sourceComponent: node.contentComponent
         enabled: node.isNode
-    }
-
-    Component {
-        id: recordRulesComponent
-        ActionGraphModel { }
-    }
-
-    Component {
-        id: menuComponent
-        MenuBasic {
-            id: contextMenu
-            objectName: "nodeMenu"
-            width: 208
-
-            MenuItemBasic {
-                objectName: "menuRename"
-                text: qsTr("重命名")
-                iconSource: "qrc:/icons/actionEditor/nodeMenu/Rename.png"
-                onTriggered: node.startTitleEditing(false)
-            }
-            MenuSeparator {
-                leftPadding: 4
-                rightPadding: 4
-                contentItem: Rectangle {
-                    implicitWidth: 200
-                    implicitHeight: 1
-                    color: "#EF3C3E"
-                }
-            }
-            MenuItemBasic {
-                objectName: "menuCopy"
-                text: qsTr("复制节点")
-                iconSource: "qrc:/icons/actionEditor/nodeMenu/CopyNode.png"
-                onTriggered: node.duplicate()
-            }
-            MenuItemBasic {
-                objectName: "menuDelete"
-                text: qsTr("删除节点")
-                iconSource: "qrc:/icons/actionEditor/nodeMenu/DeleteNode.png"
-                onTriggered: node.aboutToDelete()
-            }
-        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // A condition on the script variables; the joint it reads can be picked in the 3D view.
 I_Node {
@@ -44,7 +43,7 @@ I_Node {
                 if (name === "")
                     console.warn("Property 'objName' not found in selected 3D model")
                 targetObjTextField.text = name
-                targetObjTextField.editingFinished()
+                node.targetObject = name
                 node.toast(qsTr("选中3D模型: ") + name, false)
             } else {
                 node.toast(qsTr("未选中3D模型!"), true)
@@ -81,17 +80,16 @@ I_Node {
                     border.color: gConfig.borderDefaultColor
                     radius: 3
                     clip: true
-                    TextEdit {
+                    NodeTextField {
                         id: conditionTextEdit
                         objectName: "conditionTextEdit"
                         anchors.fill: parent
                         anchors.margins: 3
-                        text: node.cmdText
-                        textFormat: TextEdit.PlainText
+                        value: node.cmdText
+                        multiLine: true
                         color: gConfig.handTextColor
-                        font.pixelSize: 12
-                        selectByMouse: true
-                        onEditingFinished: node.cmdText = text
+                        pixelSize: 12
+                        onEditingFinished: function (text) { node.cmdText = text }
                     }
                 }
             }
@@ -106,29 +104,27 @@ I_Node {
                     font.pixelSize: 12
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                TextField {
+                NodeTextField {
                     id: targetObjTextField
                     objectName: "targetObjTextField"
                     width: parent.width - jointLabel.width - parent.spacing
                     height: parent.height
-                    text: node.targetObject
+                    value: node.targetObject
                     placeholderText: qsTr("双击此处选择")
                     placeholderTextColor: gConfig.contentUnenabledTextColor
                     color: gConfig.handTextColor
-                    font.pixelSize: 12
+                    pixelSize: 12
                     padding: 2
-                    background: Rectangle { color: "transparent" }
-                    onEditingFinished: node.targetObject = text
+                    editOnPress: false
+                    onEditingFinished: function (text) { node.targetObject = text }
                     // Takes the presses: a single one puts the cursor into the field for
                     // typing, a double one starts picking in the 3D view.
                     MouseArea {
                         id: pickMouseArea
                         objectName: "pickMouseArea"
                         anchors.fill: parent
-                        onPressed: function (mouse) {
-                            targetObjTextField.forceActiveFocus()
-                            targetObjTextField.cursorPosition = targetObjTextField.positionAt(mouse.x, mouse.y)
-                        }
+                        z: 1
+                        onPressed: function (mouse) { targetObjTextField.startEditing(mouse.x, mouse.y) }
                         onDoubleClicked: {
                             node.isPicking = true
                             var win = node.sequenceEditorWindow()

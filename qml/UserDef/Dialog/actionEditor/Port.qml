@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import GraphPortItem 1.0
 import "ActionGraph.js" as Graph
 
@@ -64,28 +63,15 @@ GraphPortItem {
 
     // The dot and the tooltip exist only while shown: made with every port they were most of
     // the cost of building a large graph. The dot grows in as it appears and goes at once.
-    Loader {
-        id: dotLoader
-        anchors.fill: parent
-        active: mouse.containsMouse || port.isSnapTarget
-        sourceComponent: Item {
-            ToolTip.visible: mouse.containsMouse && !mouse.dragging
-            ToolTip.text: port.label
-            Rectangle {
-                id: dot
-                objectName: "portDot"
-                width: 12
-                height: 12
-                radius: 6
-                anchors.verticalCenter: parent.verticalCenter
-                x: port.portType === Port.PortType.Input ? 0
-                 : port.portType === Port.PortType.Output ? port.width - width : (port.width - width) / 2
-                color: port.portType === Port.PortType.Input ? "#4ec9b0"
-                     : port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
-                border.width: 1
-                border.color: "#aaa"
-                NumberAnimation on scale { from: 1.0; to: 1.5; duration: 150; easing.type: Easing.OutCubic }
-            }
+    readonly property bool dotShown: mouse.containsMouse || isSnapTarget
+    property Item dot: null
+    onDotShownChanged: {
+        if (dotShown && !dot) {
+            dot = Qt.createComponent("PortDot.qml").createObject(port, { port: port, pointer: mouse })
+        } else if (!dotShown && dot) {
+            dot.visible = false
+            dot.destroy()
+            dot = null
         }
     }
 

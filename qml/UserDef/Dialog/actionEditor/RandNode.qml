@@ -41,16 +41,15 @@ I_Node {
                 border.color: gConfig.borderDefaultColor
                 radius: 3
                 clip: true
-                TextInput {
+                NodeTextField {
                     id: rmaxInput
                     objectName: "rmaxInput"
                     anchors.fill: parent
                     anchors.margins: 2
-                    text: String(node.rmax)
+                    value: String(node.rmax)
                     color: gConfig.handTextColor
-                    font.pixelSize: 12
-                    selectByMouse: true
-                    onTextEdited: node.setRmaxText(text)
+                    pixelSize: 12
+                    onTextEdited: function (text) { node.setRmaxText(text) }
                 }
             }
         }

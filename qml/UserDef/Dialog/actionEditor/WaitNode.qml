@@ -47,15 +47,14 @@ I_Node {
                     border.color: gConfig.borderDefaultColor
                     radius: 3
                     clip: true
-                    TextInput {
+                    NodeTextField {
                         objectName: "wait_" + waitRow.modelData.field
                         anchors.fill: parent
                         anchors.margins: 2
-                        text: node[waitRow.modelData.field]
+                        value: node[waitRow.modelData.field]
                         color: gConfig.handTextColor
-                        font.pixelSize: 11
-                        selectByMouse: true
-                        onTextEdited: node[waitRow.modelData.field] = text
+                        pixelSize: 11
+                        onTextEdited: function (text) { node[waitRow.modelData.field] = text }
                     }
                 }
             }

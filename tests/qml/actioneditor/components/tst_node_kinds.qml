@@ -208,6 +208,71 @@ Item {
             compare(r.rmax, 42, "\"42.5\" keeps 42")
         }
 
+        // The editable texts of the items below `item` (a text input, a text edit or a control's field).
+        function editableTexts(item) {
+            var found = []
+            var walk = function (it) {
+                for (var i = 0; i < it.children.length; ++i) {
+                    var c = it.children[i]
+                    if (c.visible && "cursorPosition" in c && "selectByMouse" in c)
+                        found.push(c)
+                    walk(c)
+                }
+            }
+            walk(item)
+            return found
+        }
+
+        // A node's fields show their values as plain labels; a press makes the one editable text,
+        // which takes what is typed and goes again when another field takes the focus, keeping the edit.
+        function test_fieldsAreEditedInPlace_data() {
+            return [
+                { tag: "wait tolerance", type: "WaitNode", fields: { tol: "0.1" }, field: "wait_tol",
+                  shown: "0.1", key: Qt.Key_5, property: "tol", want: "0.15" },
+                { tag: "wait time-out", type: "WaitNode", fields: { timeOut: "300" }, field: "wait_timeOut",
+                  shown: "300", key: Qt.Key_0, property: "timeOut", want: "3000" },
+                { tag: "random bound", type: "RandNode", fields: { rmax: 4 }, field: "rmaxInput",
+                  shown: "4", key: Qt.Key_2, property: "rmax", want: 42 },
+                { tag: "condition", type: "ConditionNode", fields: { cmdText: "a > 1" }, field: "conditionTextEdit",
+                  shown: "a > 1", key: Qt.Key_0, property: "cmdText", want: "a > 10" },
+                { tag: "joint", type: "ConditionNode", fields: { targetObject: "J1" }, field: "targetObjTextField",
+                  shown: "J1", key: Qt.Key_2, property: "targetObject", want: "J12" }
+            ]
+        }
+        function test_fieldsAreEditedInPlace(data) {
+            var node = added(data.type, Object.assign({ x: 100, y: 100 }, data.fields))
+            var other = added("WaitNode", { x: 400, y: 100 })
+            compare(editableTexts(node).length, 0, "no editable text before a press")
+            var field = findChild(node, data.field)
+            compare(field.label.text, data.shown)
+            verify(field.label.visible)
+            mouseClick(field)
+            var editors = editableTexts(node)
+            compare(editors.length, 1, "one editable text while editing")
+            verify(editors[0].activeFocus)
+            compare(editors[0].text, data.shown)
+            keyClick(Qt.Key_End)
+            keyClick(data.key)
+            mouseClick(findChild(other, "wait_delay"))
+            compare(editableTexts(node).length, 0, "gone when another field takes the focus")
+            compare(editableTexts(other).length, 1)
+            compare(node[data.property], data.want)
+            compare(recordOf(node)[data.property], data.want)
+            compare(field.label.text, String(data.want), "the label shows the edit")
+        }
+
+        // An empty joint field shows its hint; a value set on the node shows at once.
+        function test_fieldLabelsFollowTheNode() {
+            var cond = added("ConditionNode", { x: 100, y: 100 })
+            var joint = findChild(cond, "targetObjTextField")
+            compare(joint.label.text, "双击此处选择")
+            cond.targetObject = "J3"
+            compare(joint.label.text, "J3")
+            var w = added("WaitNode", { x: 300, y: 100 })
+            w.delay = "25"
+            compare(findChild(w, "wait_delay").label.text, "25")
+        }
+
         function test_waitFieldsAreTexts() {
             var w = added("WaitNode", { x: 10, y: 10 })
             w.tol = "abc"

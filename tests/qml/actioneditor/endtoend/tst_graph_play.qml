@@ -174,6 +174,22 @@ Item {
                 waitForRendering(editor)
                 verify(ActionFiles.grab(shotWindow, "graph_editor_" + themes[i] + ".png"))
             }
+            // Nodes far to the right, drawn once a pan brings them into the view, with a curve from
+            // a node left behind.
+            var far = node("WaitNode", { id: "far", x: 2900, y: 300, name: "Far", tol: "2" })
+            var farther = node("RandNode", { id: "farther", x: 3150, y: 420, name: "Farther", rmax: 9 })
+            link(editor.getNode("late"), far)
+            link(far, farther)
+            verify(!far.visible, "not drawn before the pan")
+            editor.panBy(-2400, 0)
+            verify(far.visible && farther.visible, "drawn once in view")
+            for (var j = 0; j < themes.length; ++j) {
+                gConfig.currentTheme = j
+                wait(700)
+                waitForRendering(editor)
+                verify(ActionFiles.grab(shotWindow, "graph_editor_panned_" + themes[j] + ".png"))
+            }
+            editor.resetOffset()
             gConfig.currentTheme = 0
             editor.getNode("wait").setIsRunning(false)
             editor.nodeStart.setIsRunning(false)

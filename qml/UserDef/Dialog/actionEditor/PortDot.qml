@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+
+// A port's dot and tooltip while shown: the cursor is over the port or the port is a drag's snap
+// target (see Port). The dot grows in as it appears.
+Item {
+    id: shown
+
+    required property Port port
+    required property MouseArea pointer
+
+    anchors.fill: parent
+    ToolTip.visible: pointer.containsMouse && !port.dragging
+    ToolTip.text: port.label
+
+    Rectangle {
+        id: dot
+        objectName: "portDot"
+        width: 12
+        height: 12
+        radius: 6
+        anchors.verticalCenter: parent.verticalCenter
+        x: shown.port.portType === Port.PortType.Input ? 0
+         : shown.port.portType === Port.PortType.Output ? shown.port.width - width : (shown.port.width - width) / 2
+        color: shown.port.portType === Port.PortType.Input ? "#4ec9b0"
+             : shown.port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
+        border.width: 1
+        border.color: "#aaa"
+        NumberAnimation on scale { from: 1.0; to: 1.5; duration: 150; easing.type: Easing.OutCubic }
+    }
+}
