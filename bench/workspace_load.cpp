@@ -5,7 +5,8 @@
 // under 150 ms, 200 objects under 600 ms, under 100 KB an object) and, in the same run, against
 // the same files loaded into the 3D scene alone (the scene and the file loader without the
 // control view's labels, menus and command panel), and the same files with the same model files
-// made straight into a bare Quick 3D scene (the BareScene rows), the floor under both.
+// made straight into a bare Quick 3D scene (the BareScene rows), the floor under both. Each load
+// also counts the objects it added per placed object; ZEM_BENCH_CENSUS=1 prints them by class.
 // Then the hold-drag in assembly mode over 50 objects: the time one mouse move takes (a scene
 // pick and the highlight), read against 16.7 ms, one 60 Hz frame. Run it under Xvfb (Mesa
 // renders in software).
@@ -34,9 +35,13 @@
 #include <benchmark/benchmark.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
+#include <QSet>
 #include <malloc.h>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,51 @@ double heapBytes(QQmlEngine &engine)
     return double(info.uordblks + info.hblkhd) + double(v4 ? v4->memoryManager->getUsedMem() : 0);
 }
 
+// The objects under the window by class, reached through object and visual children (the
+// repeaters' delegates have only a visual parent).
+using Census = std::map<QString, int>;
+Census census(QObject *root)
+{
+    Census counts;
+    QSet<QObject *> seen;
+    QList<QObject *> todo{root};
+    if (auto *w = qobject_cast<QQuickWindow *>(root))
+        todo << w->contentItem();
+    while (!todo.isEmpty()) {
+        QObject *o = todo.takeLast();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        ++counts[QString::fromLatin1(o->metaObject()->className()).section(QLatin1Char('_'), 0, 0)];
+        todo << o->children();
+        if (auto *item = qobject_cast<QQuickItem *>(o))
+            for (QQuickItem *c : item->childItems())
+                todo << c;
+    }
+    return counts;
+}
+
+// What a load added per placed object, in all and (with `print`) by class, most first.
+double objectsAdded(const Census &before, const Census &after, int n, bool print)
+{
+    std::vector<std::pair<int, QString>> rows;
+    int total = 0;
+    for (const auto &[name, count] : after) {
+        const auto was = before.find(name);
+        const int added = count - (was == before.end() ? 0 : was->second);
+        total += added;
+        if (added)
+            rows.push_back({added, name});
+    }
+    if (print) {
+        std::sort(rows.rbegin(), rows.rend());
+        std::fprintf(stderr, "objects added per placed object (%d placed): %.2f\n", n, double(total) / n);
+        for (const auto &[added, name] : rows)
+            std::fprintf(stderr, "  %8.2f %s\n", double(added) / n, qPrintable(name));
+    }
+    return double(total) / n;
+}
+
 // `n` objects: chains of a joint carrying a link carrying a hand, the chains side by side; or,
 // with `jointsOnly`, `n` joints side by side.
 QString workspaceText(int n, bool jointsOnly)
@@ -270,13 +320,14 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
     const QString path = f.writeWorkspace(n, jointsOnly);
     const QString empty = f.writeWorkspace(0);
     frame(f.window());
-    double loadedHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0;
+    double loadedHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0, objectsPerObject = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.load(empty);
         frame(f.window());
         f.settle();
         const double before = heapBytes(f.engine);
+        const auto censusBefore = census(f.root.get());
         state.ResumeTiming();
         QElapsedTimer loading;
         loading.start();
@@ -292,6 +343,8 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
         }
         f.engine.collectGarbage();
         loadedHeap += heapBytes(f.engine) - before;
+        objectsPerObject += objectsAdded(censusBefore, census(f.root.get()), n,
+                                         objectsPerObject == 0 && qEnvironmentVariableIsSet("ZEM_BENCH_CENSUS"));
         QElapsedTimer drawn;
         drawn.start();
         frame(f.window());
@@ -306,6 +359,7 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
     state.counters["first_frame_ms"] = frameMs / iterations;
     state.counters["heap_KiB_per_object"] = loadedHeap / iterations / 1024.0 / n;
     state.counters["drawn_heap_KiB_per_object"] = drawnHeap / iterations / 1024.0 / n;
+    state.counters["qobjects_per_object"] = objectsPerObject / iterations;
 }
 
 void BM_WorkspaceLoad(benchmark::State &state) { measureLoad(state, pageHost(), false); }

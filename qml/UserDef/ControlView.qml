@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as Style
 import Qt.labs.platform as Platform
 import ModelRowFinder 1.0
 import "../components/basic"
@@ -41,6 +42,13 @@ Rectangle {
     // The joints whose last reported angle lay outside -180 to 180 degrees.
     property var invalidJoints: []
     readonly property string simulatorProgram: "external_programs/MUJOCO/basic.exe"
+    // The one copy of the prompt script that every object menu opens its prompts and tool windows
+    // through (its tables key the windows by ctrlId). A function: a property bound to the script
+    // comes out undefined once the file is compiled ahead of time.
+    function promptDialog() { return PromptDialog }
+    // The labels' ring colours, read from the style here once rather than by every label.
+    readonly property color labelFocusedRingColor: Style.Material.accentColor
+    readonly property color labelRingColor: Style.Material.secondaryTextColor
 
     signal sig3DObjSelected(var obj3d)
     signal sigUpdateMmlCmdObj()
@@ -366,6 +374,8 @@ Rectangle {
             size: 2
             isShow: model.type === "Joint" || model.type === "Hand"
             labelColor: controlView.getLabelColor(index, model.type)
+            focusedRingColor: controlView.labelFocusedRingColor
+            ringColor: controlView.labelRingColor
             Component.onCompleted: menuItem = controlView.menuAt(index)
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material as Style
 import QtQuick3D
 import MotorTypeHelper 1.0
 import "../js/JointLabel.js" as JointLabel
@@ -27,6 +26,28 @@ Item {
     property int angleUnit: 0
     // Frames for the joint that never reached its bus.
     property real lostFrames: 0
+    // The ring's colours, read from the style once by the view for all of its labels.
+    property color focusedRingColor: "transparent"
+    property color ringColor: "transparent"
+    // The line under the text that counts lost frames: made only while there is one to show.
+    property Item lostFramesLine: null
+    readonly property bool showsLostFrames: isShow && lostFrames > 0
+
+    onShowsLostFramesChanged: {
+        if (showsLostFrames && !lostFramesLine) {
+            var component = Qt.createComponent("LostFramesLine.qml")
+            lostFramesLine = component.createObject(root)
+            if (!lostFramesLine)
+                return
+            lostFramesLine.color = Qt.binding(function () { return gConfig.contentRedTextColor })
+            lostFramesLine.anchors.horizontalCenter = rect.horizontalCenter
+            lostFramesLine.anchors.top = label.bottom
+            lostFramesLine.text = Qt.binding(function () { return qsTr("丢帧") + ": " + root.lostFrames })
+        } else if (!showsLostFrames && lostFramesLine) {
+            lostFramesLine.destroy()
+            lostFramesLine = null
+        }
+    }
 
     x: screenPosition.x
     y: screenPosition.y + 10
@@ -90,7 +111,7 @@ Item {
         radius: root.size / 2
         color: "transparent"
         border.width: 2
-        border.color: root.isFocused ? Style.Material.accentColor : Style.Material.secondaryTextColor
+        border.color: root.isFocused ? root.focusedRingColor : root.ringColor
     }
 
     Text {
@@ -106,19 +127,7 @@ Item {
         visible: root.isShow
         font.pixelSize: 12
         color: gConfig.rectTextColor
-        text: root.composeText()
-    }
-
-    // Made only for a joint that has lost frames.
-    Loader {
-        anchors.horizontalCenter: rect.horizontalCenter
-        anchors.top: label.bottom
-        active: root.isShow && root.lostFrames > 0
-        sourceComponent: Text {
-            objectName: "lostFrames"
-            font.pixelSize: 12
-            color: gConfig.contentRedTextColor
-            text: qsTr("丢帧") + ": " + root.lostFrames
-        }
+        // A label that is not shown (a link's) composes nothing.
+        text: root.isShow ? root.composeText() : ""
     }
 }

@@ -1,6 +1,7 @@
-// Prompts and the per-joint tool windows. Imported without .pragma library on purpose: every
-// component instance that imports it keeps its own prompt component and its own window tables,
-// so each joint's context menu owns the windows of its joint.
+// Prompts and the per-joint tool windows. Not a .pragma library: the windows are made in the
+// importer's context, where they find the ids of the window around it (gConfig and its kin), and
+// each importing instance has its own window tables, keyed by ctrlId. The control view's copy
+// serves all of its object menus, so one joint's windows are in one table wherever opened.
 
 var windowUrls = {
     chartView: "qrc:/qml/UserDef/Dialog/WinChartViews.qml",

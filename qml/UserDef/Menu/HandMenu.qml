@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import HandCommuSettings 1.0
 import "../../dialogs/hand"
-import "../../js/PromptDialog.js" as PromptDialog
 import "../../js/GlobalFunction.js" as GF
 
 // A placed hand in control mode: owns its controller in the facade, keeps the hand's RS-485 and
@@ -25,6 +24,10 @@ Item {
     property var settingsDialog: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
+
+    // Prompts and tool windows go through the control view's one copy of the prompt script, which
+    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
+    function promptDialog() { return controlView.promptDialog() }
 
     function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
 
@@ -73,7 +76,7 @@ Item {
     }
 
     function failConnect(text) {
-        PromptDialog.openPrompt(mainWindow, text, "warning")
+        promptDialog().openPrompt(mainWindow, text, "warning")
     }
 
     function connectDevice() {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import MotorTypeHelper 1.0
 import "../../dialogs"
-import "../../js/PromptDialog.js" as PromptDialog
 import "../../js/GlobalFunction.js" as GF
 
 // A placed joint in control mode: owns its controller in the facade (made under the record's name,
@@ -29,6 +28,10 @@ Item {
     property var limitQuestion: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
+
+    // Prompts and tool windows go through the control view's one copy of the prompt script, which
+    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
+    function promptDialog() { return controlView.promptDialog() }
 
     QtObject {
         id: jointRptData
@@ -152,7 +155,7 @@ Item {
             setConnType(model.connectType)
             expectAnswer()
         } else {
-            PromptDialog.openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
+            promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
         }
         controlView.updateNodeIndByState(ctrlId, isConnected)
         return rtn
@@ -322,9 +325,9 @@ Item {
     }
     function openMotorParameter() {
         if (model.connectType === 0)
-            return place(PromptDialog.openMotorParameter(mainWindow, ctrlId, model.canType, name()))
+            return place(promptDialog().openMotorParameter(mainWindow, ctrlId, model.canType, name()))
         if (model.connectType === 1)
-            return place(PromptDialog.openMotorECATParameter(mainWindow, ctrlId, model.canType, name()))
+            return place(promptDialog().openMotorECATParameter(mainWindow, ctrlId, model.canType, name()))
         return null
     }
     function openMotionWindow() {
@@ -335,14 +338,14 @@ Item {
         dialogMotion.opened()
     }
     function openResponseTime() {
-        var win = place(PromptDialog.openMotorGetTime(mainWindow, ctrlId, model.canType, name()))
+        var win = place(promptDialog().openMotorGetTime(mainWindow, ctrlId, model.canType, name()))
         if (win)
             win.obj3D = obj3D
         return win
     }
     function openQualityTest() {
-        PromptDialog.openChartView(mainWindow, ctrlId, name())
-        return PromptDialog.openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
+        promptDialog().openChartView(mainWindow, ctrlId, name())
+        return promptDialog().openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
     }
     function openFirmwareDownload() {
         if (!controlView.toolWindow("dialogFirmwareDl"))
@@ -358,7 +361,10 @@ Item {
     Component.onDestruction: {
         if (ctrlId < 0)
             return
-        PromptDialog.destroyWindowsByCtrlId(ctrlId)
+        // The view may already be gone when the whole page goes.
+        var prompts = typeof controlView !== "undefined" && controlView ? controlView.promptDialog() : null
+        if (prompts)
+            prompts.destroyWindowsByCtrlId(ctrlId)
         CompositeSys.remove(ctrlId)
     }
 
@@ -442,7 +448,8 @@ Item {
                 text: qsTr("波形展示")
                 enabled: jointMenuId.isConnected
                 iconSource: jointMenuId.icon("wave.png", enabled)
-                onTriggered: PromptDialog.openChartView(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
+                onTriggered: jointMenuId.promptDialog().openChartView(mainWindow, jointMenuId.ctrlId,
+                                                                      jointMenuId.name())
             }
             MenuItemBasic {
                 objectName: "itemMotorParameter"
@@ -456,8 +463,8 @@ Item {
                 text: qsTr("工作模式")
                 enabled: jointMenuId.isConnected
                 iconSource: jointMenuId.icon("workMode.png", enabled)
-                onTriggered: jointMenuId.place(PromptDialog.openMotorWorkMode(mainWindow, jointMenuId.ctrlId,
-                                                                              model.canType, jointMenuId.name()))
+                onTriggered: jointMenuId.place(jointMenuId.promptDialog().openMotorWorkMode(
+                                                   mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
             }
             MenuItemBasic {
                 objectName: "itemMotion"
@@ -486,7 +493,7 @@ Item {
                     enabled: jointMenuId.isConnected
                     iconSource: jointMenuId.icon("eleAngle.png", enabled)
                     // Motor id 0: an offset from the joint's own CAN id, which the connection already holds.
-                    onTriggered: jointMenuId.place(PromptDialog.openMotorDev3EncoderCalib(
+                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openMotorDev3EncoderCalib(
                                                        mainWindow, jointMenuId.ctrlId, model.canType,
                                                        jointMenuId.name(), 0))
                 }
@@ -495,23 +502,24 @@ Item {
                     text: qsTr("力位混合测试")
                     enabled: jointMenuId.isConnected
                     iconSource: jointMenuId.menuImg + (enabled ? "ptmode.png" : "ptmodeDisable.png")
-                    onTriggered: jointMenuId.place(PromptDialog.openPtTestMode(mainWindow, jointMenuId.ctrlId,
-                                                                               model.canType, jointMenuId.name()))
+                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openPtTestMode(
+                                                       mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
                 }
                 MenuItemBasic {
                     objectName: "itemPiecewisePid"
                     text: qsTr("分段式PID")
                     enabled: jointMenuId.isConnected && model.canType === 0
                     iconSource: jointMenuId.menuImg + "segmentedPID.png"
-                    onTriggered: PromptDialog.openPiecewisePID(mainWindow, jointMenuId.ctrlId, jointMenuId.name())
+                    onTriggered: jointMenuId.promptDialog().openPiecewisePID(mainWindow, jointMenuId.ctrlId,
+                                                                             jointMenuId.name())
                 }
                 MenuItemBasic {
                     objectName: "itemVersionCompare"
                     text: qsTr("版本一致性校验")
                     enabled: jointMenuId.isConnected
                     iconSource: jointMenuId.menuImg + (enabled ? "versionCompare.png" : "versionCompareDisable.png")
-                    onTriggered: jointMenuId.place(PromptDialog.openVersionCompare(mainWindow, jointMenuId.ctrlId,
-                                                                                   model.canType, jointMenuId.name()))
+                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openVersionCompare(
+                                                       mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
                 }
                 MenuItemBasic {
                     objectName: "itemResponseTime"
@@ -525,8 +533,8 @@ Item {
                     text: qsTr("电角度对齐")
                     enabled: jointMenuId.isConnected
                     iconSource: jointMenuId.menuImg + "eleAngle.png"
-                    onTriggered: PromptDialog.openMotorElectricalAngleAlignment(mainWindow, jointMenuId.ctrlId,
-                                                                               model.canType, jointMenuId.name())
+                    onTriggered: jointMenuId.promptDialog().openMotorElectricalAngleAlignment(
+                                     mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name())
                 }
                 MenuItemBasic {
                     objectName: "itemQualityTest"

@@ -5,6 +5,7 @@ import "qrc:/qml/UserDef/Menu"
 import "qrc:/qml/UserDef/Dialog"
 import "qrc:/qml/UserDef/Pannel"
 import "qrc:/qml/js/ModelFields.js" as ModelFields
+import "qrc:/qml/js/PromptDialog.js" as PromptDialog
 
 // What the object and scene menus reach by id in the control view and the workspace page: the
 // placed-object list with one menu loader per record, the shared joint windows (the real ones),
@@ -64,6 +65,8 @@ Item {
         property int zeroChecks: 0
         property var remoteAdded: []
         signal sigCloseAllErrorDialogs()
+        // The menus open their prompts and windows through the view's copy of the prompt script.
+        function promptDialog() { return PromptDialog }
 
         // The view makes its shared windows on first opening; here they all stand from the start.
         function toolWindow(name) {

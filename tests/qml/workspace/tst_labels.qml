@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls.Material as Style
 import "WorkspaceSupport.js" as W
 
 // The control mode's object labels: which lines a joint or hand shows for the display settings,
@@ -10,6 +11,8 @@ Item {
     height: 800
 
     Component { id: hostComponent; WorkspaceHost {} }
+    // Reads the style's colours as an item of the window gets them.
+    Item { id: styled; readonly property color accent: Style.Material.accentColor }
     // What a joint menu offers the label: its controller and the joint's reported values.
     Component {
         id: menuComponent
@@ -173,6 +176,9 @@ Item {
             var link = control.repeaterIndicator.itemAt(1)
             verify(!link.visible, "a link never shows a label")
             verify(!link.isShow)
+            compare(link.labelText, "", "nor composes its text")
+            compare(findChild(joint, "rect").border.color, styled.accent, "the ring in the style's accent")
+            verify(joint.labelText.indexOf("J0") >= 0, joint.labelText)
 
             // The label stands under the object's base and follows it.
             var obj = page.originPoint.get3dModelObj(0)
@@ -199,6 +205,13 @@ Item {
             tryVerify(function () { line = findChild(label, "lostFrames"); return line !== null })
             verify(line.visible)
             verify(line.text.indexOf(": 7") > 0, line.text)
+            compare(line.color, host.theme.contentRedTextColor)
+            var text = findChild(label, "label")
+            compare(line.y, text.y + text.height, "right under the text")
+            var ring = findChild(label, "rect")
+            verify(W.near(line.x + line.width / 2, ring.x + ring.width / 2, 1), "centred under the ring")
+            label.lostFrames = 9
+            tryVerify(function () { return line.text.indexOf(": 9") > 0 }, 1000, "the count follows the joint")
             label.isShow = false
             tryVerify(function () { return findChild(label, "lostFrames") === null }, 1000, "gone with the text")
         }

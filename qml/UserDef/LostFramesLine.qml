@@ -1,0 +1,7 @@
+import QtQuick
+
+// The line under a joint's label that counts the frames the joint lost (the label sets its text).
+Text {
+    objectName: "lostFrames"
+    font.pixelSize: 12
+}
