@@ -83,6 +83,16 @@ struct Host {
 // points below the cap, 2100 to 2350 calls at it).
 constexpr int kSamples = 250;
 
+// A scroll waits for the frame that hands the points over (a second at most).
+void awaitScroll(const Host &host)
+{
+    QObject *chart = host.root->findChild<QObject *>(QStringLiteral("chart"));
+    QElapsedTimer waited;
+    waited.start();
+    while (chart->property("pendingScroll").toDouble() > 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 std::unique_ptr<Host> hostFor(benchmark::State &state)
 {
     const bool atCap = state.range(0) != 0;
@@ -91,6 +101,7 @@ std::unique_ptr<Host> hostFor(benchmark::State &state)
         state.SkipWithError("no window");
         return nullptr;
     }
+    awaitScroll(*host);
     host->engine.collectGarbage(); // the fills' script garbage, in both
     return host;
 }
@@ -112,12 +123,7 @@ double axisMax(const Host &host)
 void finish(benchmark::State &state, const Host &host, int firstCount, double firstMax)
 {
     const int last = pointCount(host);
-    // A scroll waits for the frame that hands the points over (a second at most).
-    QObject *chart = host.root->findChild<QObject *>(QStringLiteral("chart"));
-    QElapsedTimer waited;
-    waited.start();
-    while (chart->property("pendingScroll").toDouble() > 0 && waited.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    awaitScroll(host);
     if (axisMax(host) == firstMax) {
         state.SkipWithError("the run did not scroll");
     } else if (state.range(0) != 0) {
