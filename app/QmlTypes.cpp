@@ -7,6 +7,7 @@
 #include "ActionNodeListModel.h"
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
+#include "ChartLegendTexts.h"
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
 #include "GraphPortItem.h"
@@ -34,6 +35,7 @@ void registerQmlTypes()
         qmlRegisterType<MotorTypeHelper>("MotorTypeHelper", 1, 0, "MotorTypeHelper");
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
+        qmlRegisterType<ChartLegendTexts>("ChartLegendTexts", 1, 0, "ChartLegendTexts");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");

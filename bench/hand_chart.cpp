@@ -1,13 +1,15 @@
-// The hand page's finger chart: six curves of 2000 points. Frame time when every frame adds one
-// point to each curve (dropping the oldest, as drawing does once 200 s are on the chart), and the
-// cost of addValue alone below and at the cap, over runs that scroll and between scrolls.
-// Read against 100 ms, the drawing period, and 16.7 ms (60 Hz). Run under Xvfb: the window is
-// drawn by OpenGL (llvmpipe without a GPU).
+// The hand page's finger chart: six curves, each capped at 2000 points. A sample at the cap (the
+// oldest point dropped) against a sample just below it (1700 to 1950 points), both past the first
+// screen, so that both scroll at the same rate and draw nearly as many points: per sample with
+// its frame, as drawing runs (one point every 100 ms), and addValue alone. Read against 100 ms,
+// the drawing period, and 16.7 ms (60 Hz); CPU time is the figure on a shared machine. Run under
+// Xvfb: the window is drawn by OpenGL (llvmpipe without a GPU).
 #include "AppStartup.h"
 #include "ConfigFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -27,19 +29,15 @@ import "components/basic/hand"
 Window {
     width: 900; height: 300; visible: true
     GlobalConfig { id: gConfig }
-    HandChartView { id: chart; anchors.fill: parent; axisMin: -10; axisMax: 120 }
+    HandChartView { id: chart; objectName: "chart"; anchors.fill: parent; axisMin: -10; axisMax: 120 }
     property int n: 0
     function feed() {
         var v = n++ % 90
         chart.addValue(v, 90 - v, v / 2, v, 45, 10)
     }
+    function laidOut() { return chart.plotArea.width > 0 }
+    function axisMax() { return chart.horizontalAxis.max }
     function fill(count) { for (var i = 0; i < count; ++i) feed() }
-    // Feeds until the chart has just scrolled: the next 200 calls scroll no more.
-    function feedPastScroll() {
-        var max = chart.horizontalAxis.max
-        while (chart.horizontalAxis.max === max)
-            feed()
-    }
 }
 )";
 
@@ -61,7 +59,17 @@ struct Host {
         root.reset(component.create());
         window = qobject_cast<QQuickWindow *>(root.get());
         if (window) {
-            window->grabWindow(); // lays the chart out before the points arrive
+            // The chart's plot area comes with its layout, a posted event: a chart filled before
+            // it has one cannot scroll, and the runs would begin with its late scrolls.
+            window->grabWindow();
+            QCoreApplication::processEvents();
+            QVariant laidOut;
+            QMetaObject::invokeMethod(root.get(), "laidOut", Q_RETURN_ARG(QVariant, laidOut));
+            if (!laidOut.toBool()) {
+                qWarning() << "the chart has no plot area";
+                window = nullptr;
+                return;
+            }
             QMetaObject::invokeMethod(root.get(), "fill", Q_ARG(QVariant, points));
             QCoreApplication::processEvents();
             window->grabWindow();
@@ -71,62 +79,93 @@ struct Host {
     }
 };
 
-void BM_HandChartFrameAtTheCap(benchmark::State &state)
+// Each run is 250 samples, with the scroll that comes every ~250 samples in each (1700 to 1950
+// points below the cap, 2100 to 2350 calls at it).
+constexpr int kSamples = 250;
+
+// A scroll waits for the frame that hands the points over (a second at most).
+void awaitScroll(const Host &host)
 {
-    Host host(2100);
-    if (!host.window) {
+    QObject *chart = host.root->findChild<QObject *>(QStringLiteral("chart"));
+    QElapsedTimer waited;
+    waited.start();
+    while (chart->property("pendingScroll").toDouble() > 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+std::unique_ptr<Host> hostFor(benchmark::State &state)
+{
+    const bool atCap = state.range(0) != 0;
+    auto host = std::make_unique<Host>(atCap ? 2100 : 1700);
+    if (!host->window) {
         state.SkipWithError("no window");
-        return;
+        return nullptr;
     }
+    awaitScroll(*host);
+    host->engine.collectGarbage(); // the fills' script garbage, in both
+    return host;
+}
+
+int pointCount(const Host &host)
+{
+    return host.root->findChild<QObject *>(QStringLiteral("chart"))->property("pointCount").toInt();
+}
+
+double axisMax(const Host &host)
+{
+    QVariant max;
+    QMetaObject::invokeMethod(host.root.get(), "axisMax", Q_RETURN_ARG(QVariant, max));
+    return max.toDouble();
+}
+
+// Names the points the run drew; a run without its scroll, or meant to stay below the cap that
+// reached it, is refused.
+void finish(benchmark::State &state, const Host &host, int firstCount, double firstMax)
+{
+    const int last = pointCount(host);
+    awaitScroll(host);
+    if (axisMax(host) == firstMax) {
+        state.SkipWithError("the run did not scroll");
+    } else if (state.range(0) != 0) {
+        state.SetLabel("at the cap: 2000 points, the oldest dropped");
+    } else if (last > 2000) {
+        state.SkipWithError("the run below the cap reached it");
+    } else {
+        state.SetLabel(QStringLiteral("below the cap: %1 to %2 points").arg(firstCount).arg(last).toStdString());
+    }
+}
+
+// One sample and the frame that shows it.
+void BM_HandChartSample(benchmark::State &state)
+{
+    const auto host = hostFor(state);
+    if (!host)
+        return;
+    const int first = pointCount(*host);
+    const double firstMax = axisMax(*host);
     for (auto _ : state) {
-        QMetaObject::invokeMethod(host.root.get(), "feed");
+        QMetaObject::invokeMethod(host->root.get(), "feed");
         QCoreApplication::processEvents();
-        const QImage frame = host.window->grabWindow();
+        const QImage frame = host->window->grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
     }
+    finish(state, *host, first, firstMax);
 }
-BENCHMARK(BM_HandChartFrameAtTheCap)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_HandChartSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(kSamples);
 
-// addValue alone: below the cap it only appends; at the cap each call also removes index 0.
+// addValue alone, samples coming faster than frames.
 void BM_HandChartAddValue(benchmark::State &state)
 {
-    const bool atCap = state.range(0) != 0;
-    Host host(atCap ? 2100 : 0);
-    if (!host.window) {
-        state.SkipWithError("no window");
+    const auto host = hostFor(state);
+    if (!host)
         return;
-    }
-    for (auto _ : state) {
-        QMetaObject::invokeMethod(host.root.get(), "feed");
-    }
-    state.SetLabel(atCap ? "at 2000 points: append and remove the oldest" : "below 2000 points: append only");
+    const int first = pointCount(*host);
+    const double firstMax = axisMax(*host);
+    for (auto _ : state)
+        QMetaObject::invokeMethod(host->root.get(), "feed");
+    finish(state, *host, first, firstMax);
 }
-BENCHMARK(BM_HandChartAddValue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1500); // stays below 2000 from an empty chart
-
-// The same without the scroll of 200 pixels that comes every ~230 calls: a scroll recomputes every
-// curve's drawing over the points it shows, 2000 each at the cap and none in the run above from an
-// empty chart, so it is what tells the two above apart. Here both run 200 calls between scrolls.
-void BM_HandChartAddValueBetweenScrolls(benchmark::State &state)
-{
-    const bool atCap = state.range(0) != 0;
-    Host host(atCap ? 2100 : 0);
-    if (!host.window) {
-        state.SkipWithError("no window");
-        return;
-    }
-    if (atCap) {
-        QMetaObject::invokeMethod(host.root.get(), "feedPastScroll");
-        QCoreApplication::processEvents();
-        host.window->grabWindow();
-    }
-    // The script garbage of the fill is collected before the short run, in both.
-    host.engine.collectGarbage();
-    for (auto _ : state) {
-        QMetaObject::invokeMethod(host.root.get(), "feed");
-    }
-    state.SetLabel(atCap ? "at 2000 points, no scroll" : "below 2000 points, no scroll");
-}
-BENCHMARK(BM_HandChartAddValueBetweenScrolls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_HandChartAddValue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(kSamples);
 
 } // namespace
 

@@ -448,6 +448,49 @@
     </message>
 </context>
 <context>
+    <name>ChartLegendTexts</name>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="30"/>
+        <source>电流 =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="31"/>
+        <source>速度 =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="32"/>
+        <source>位置 =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="35"/>
+        <source>扭矩 = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="37"/>
+        <source>目标位置 = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="38"/>
+        <source>轮廓速度 = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="38"/>
+        <source>目标速度 = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ChartLegendTexts.cpp" line="40"/>
+        <source>目标电流 =</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CmdComboBox</name>
     <message>
         <location filename="../qml/components/udf/CmdComboBox.qml" line="10"/>
@@ -5246,41 +5289,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="97"/>
-        <source>目标位置 = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
-        <source>轮廓速度 = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="98"/>
-        <source>目标速度 = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="99"/>
-        <source>目标电流 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="146"/>
-        <source>电流 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="147"/>
-        <source>速度 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="148"/>
-        <source>位置 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 电机温度(℃):</source>
         <translation type="unfinished"></translation>
@@ -7051,21 +7059,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="44"/>
-        <source>目标位置 = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="45"/>
-        <source>目标速度 = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="46"/>
-        <source>目标电流 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
@@ -7073,26 +7066,6 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="91"/>
-        <source>电流 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="92"/>
-        <source>速度 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="93"/>
-        <source>位置 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="95"/>
-        <source>扭矩 = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>

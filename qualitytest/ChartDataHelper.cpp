@@ -361,13 +361,17 @@ void ChartDataHelper::handOver()
 {
     m_handOverQueued = false;
     m_backstop.stop();
+    bool handed = false;
     for (LiveRing &r : m_rings) {
         if (!r.waiting || !r.series)
             continue;
         r.waiting = false;
+        handed = true;
         // The series shares the ring's points until the next sample detaches them: one copy a frame.
         r.series->replace(r.points);
     }
+    if (handed)
+        emit sigHandedOver();
 }
 
 void ChartDataHelper::settle(QLineSeries *series)

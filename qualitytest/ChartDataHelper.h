@@ -64,6 +64,8 @@ public:
 
 signals:
     void sigDataWritten();
+    // After a hand-over gave at least one series its waiting points.
+    void sigHandedOver();
 
 private:
     struct LiveRing {

@@ -127,6 +127,7 @@ TEST(ChartDataHelperTest, LiveRingKeepsTheNewestPointsAndHandsThemOverOnce)
     QSignalSpy replaced(&shown, &QXYSeries::pointsReplaced);
     QSignalSpy added(&shown, &QXYSeries::pointAdded);
     QSignalSpy removed(&shown, &QXYSeries::pointRemoved);
+    QSignalSpy handed(&helper, &ChartDataHelper::sigHandedOver);
     for (int i = 0; i < 2001; ++i)
         helper.appendLivePoint(&shown, i * 0.04, i, 2000);
     EXPECT_EQ(shown.count(), 0) << "nothing is handed over per sample";
@@ -135,6 +136,7 @@ TEST(ChartDataHelperTest, LiveRingKeepsTheNewestPointsAndHandsThemOverOnce)
     EXPECT_DOUBLE_EQ(shown.at(0).x(), 0.04);
     EXPECT_DOUBLE_EQ(shown.at(1999).y(), 2000);
     EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(handed.count(), 1);
     EXPECT_EQ(added.count() + removed.count(), 0);
 
     // The ring goes on from what the series shows; a batch longer than the cap keeps its newest.
@@ -149,6 +151,7 @@ TEST(ChartDataHelperTest, LiveRingKeepsTheNewestPointsAndHandsThemOverOnce)
     EXPECT_EQ(replaced.count(), 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(replaced.count(), 2) << "a ring handed over early is not handed over again";
+    EXPECT_EQ(handed.count(), 2) << "nor told of";
 }
 
 TEST(ChartDataHelperTest, LivePointsKeepTheirOrderWithTheOtherCalls)

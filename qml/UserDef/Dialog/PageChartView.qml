@@ -98,16 +98,9 @@ Rectangle {
     }
     // The targets last added, for their legends (null until a sample brings targets).
     property var targetReadings: null
+    // The page never shows the torque reading.
     function writeLegends(motorData, t) {
-        legendReadings.setName(chartView_current, "lineName", qsTr("电流 =") + motorData.current + "mA")
-        legendReadings.setName(chartView_speed, "lineName", qsTr("速度 =") + motorData.speed + "  0.01Hz")
-        legendReadings.setName(chartView_position, "lineName", qsTr("位置 =") + motorData.position + "  cnt")
-        if (t === null)
-            return
-        legendReadings.setName(chartView_position, "lineNameTar", qsTr("目标位置 = ") + t.position + " cnt")
-        legendReadings.setName(chartView_speed, "lineNameTar",
-                               (t.profile ? qsTr("轮廓速度 = ") : qsTr("目标速度 = ")) + t.speed + " 0.01Hz")
-        legendReadings.setName(chartView_current, "lineNameTar", qsTr("目标电流 =") + t.current + " mA")
+        legendReadings.writeSample(pageChartView, motorData, false, t)
     }
     function saveMotorData(motorData) {
         var para = motorData.runModePara

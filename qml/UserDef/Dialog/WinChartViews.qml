@@ -46,16 +46,7 @@ CWindow {
     // The targets last added, for their legends (null until a sample brings targets).
     property var targetReadings: null
     function writeLegends(motorData, torqueShown, t) {
-        legendReadings.setName(chartView_current, "lineName", qsTr("电流 =") + motorData.current + "mA")
-        legendReadings.setName(chartView_speed, "lineName", qsTr("速度 =") + motorData.speed + "  0.01Hz")
-        legendReadings.setName(chartView_position, "lineName", qsTr("位置 =") + motorData.position + "  cnt")
-        if (torqueShown)
-            legendReadings.setName(chartView_torque, "lineName", qsTr("扭矩 = ") + motorData.torque)
-        if (t === null)
-            return
-        legendReadings.setName(chartView_position, "lineNameTar", qsTr("目标位置 = ") + t.position + " cnt")
-        legendReadings.setName(chartView_speed, "lineNameTar", qsTr("目标速度 = ") + t.speed + " 0.01Hz")
-        legendReadings.setName(chartView_current, "lineNameTar", qsTr("目标电流 =") + t.current + " mA")
+        legendReadings.writeSample(winChartViews, motorData, torqueShown, t)
     }
     function startCollect() {
         if (isRun)

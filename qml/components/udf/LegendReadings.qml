@@ -1,4 +1,5 @@
 import QtQuick
+import ChartLegendTexts 1.0
 
 // Writes the chart legends' live readings at most once an interval: each legend text that
 // changes lays its chart out and draws it again, which at 25 samples a second costs more than
@@ -8,6 +9,7 @@ Timer {
     id: readings
     interval: 200
     property var pending: null // writes the newest readings not yet shown
+    readonly property ChartLegendTexts composer: ChartLegendTexts {}
 
     function show(write) {
         if (running) {
@@ -21,6 +23,15 @@ Timer {
     function setName(chart, property, text) {
         if (chart[property] !== text)
             chart[property] = text
+    }
+
+    // Writes one sample's readings into the legends of `view`'s charts (its chartView_* aliases);
+    // `targets` is what the sample added to the target series, or null.
+    function writeSample(view, motorData, torqueShown, targets) {
+        var entries = composer.texts(motorData.current, motorData.speed, motorData.position, motorData.torque,
+                                     torqueShown, targets)
+        for (var i = 0; i < entries.length; ++i)
+            setName(view[entries[i].chart], entries[i].property, entries[i].text)
     }
 
     onTriggered: {

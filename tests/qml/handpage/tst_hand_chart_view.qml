@@ -3,7 +3,7 @@ import QtTest
 import "qrc:/qml/components/basic/hand"
 
 // The finger chart: values drawn as given up to the travel's end, the cap of 2000 points per
-// curve, the scroll past the first screen and the reset of clearData.
+// curve, the scroll past the first screen (once a frame) and the reset of clearData.
 Item {
     id: mainWindow
     width: 1280
@@ -65,11 +65,41 @@ Item {
         function test_scrollsOnlyPastTheFirstScreen() {
             var chart = createTemporaryObject(chartComponent, mainWindow)
             fill(chart, 1001)
+            tryCompare(chart.allSeries[5], "count", 1001)
             compare(chart.horizontalAxis.min, 0, "x = 1000 still fits")
             chart.addValue(1, 1, 1, 1, 1, 1)
-            verify(chart.horizontalAxis.min > 0, "x = 1001 scrolls right")
+            tryVerify(function () { return chart.horizontalAxis.min > 0 }, 5000, "x = 1001 scrolls right")
             var range = chart.horizontalAxis.max - chart.horizontalAxis.min
             compare(Math.round(range), 1000)
+        }
+
+        // A scroll redraws every curve: samples that come between two frames scroll the view once,
+        // by the 200 pixels each of them that passed the right edge asked for.
+        function test_scrollsOnceAFrame() {
+            var chart = createTemporaryObject(chartComponent, mainWindow)
+            tryVerify(function () { return chart.plotArea.width > 0 }, 5000, "laid out")
+            fill(chart, 1001)
+            tryCompare(chart.allSeries[5], "count", 1001)
+            var step = 200 * 1000 / chart.plotArea.width
+            var scrolls = 0
+            var counter = function () { ++scrolls }
+            chart.horizontalAxis.maxChanged.connect(counter)
+            fill(chart, 600) // x 1001 to 1600, one call after the other
+            compare(scrolls, 0, "nothing scrolls before the frame")
+            tryCompare(chart.allSeries[5], "count", 1601)
+            tryVerify(function () { return scrolls > 0 }, 5000)
+            wait(50)
+            chart.horizontalAxis.maxChanged.disconnect(counter)
+            compare(scrolls, 1, "one scroll")
+            var max = 1000, steps = 0
+            for (var x = 1001; x <= 1600; ++x) {
+                if (x > max) {
+                    max += step
+                    ++steps
+                }
+            }
+            verify(steps > 1)
+            compare(chart.horizontalAxis.max.toFixed(6), (1000 + steps * step).toFixed(6), steps + " steps of 200 pixels")
         }
 
         function test_clearDataReturnsToTheStart() {

@@ -127,6 +127,50 @@ Item {
             compare(w.chartView_position.valueSeries.count, 10, "every sample drawn")
         }
 
+        // The wave chart window and the joint monitor's page write the same legends for the same
+        // sample; only the window shows the torque ("扭矩" checked), only the page a profile speed.
+        function test_windowAndPageWriteTheSameLegends_data() {
+            return [
+                { tag: "no targets", code: 0, value: 5, tar: null },
+                { tag: "current target", code: 1, value: -12, tar: ["目标电流 =-12 mA", "目标速度 = 0 0.01Hz", "目标位置 = 0 cnt"] },
+                { tag: "speed target", code: 14, value: 36.5, tar: ["目标电流 =0 mA", "目标速度 = 36.5 0.01Hz", "目标位置 = 0 cnt"] },
+                { tag: "position target", code: 3, value: 1000000, tar: ["目标电流 =0 mA", "目标速度 = 0 0.01Hz", "目标位置 = 1000000 cnt"] }
+            ]
+        }
+        function test_windowAndPageWriteTheSameLegends(data) {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            var page = Support.make(testCase, mainWindow.pageUrl, { dialogCtrlId: 5, dialogCtrlName: "J5",
+                                                                    width: 900, height: 600 }, fake, null)
+            var names = ["chartView_current", "chartView_speed", "chartView_position", "chartView_torque"]
+            var legends = function (view) {
+                return names.map(function (n) { return [view[n].lineName, view[n].lineNameTar] })
+            }
+            var before = legends(win)
+            compare(legends(page), before)
+            var s = mainWindow.sample(data.code, data.value)
+            s.current = 1.5
+            s.speed = -200
+            fake.sigMotorDataRspToDialog(5, s)
+            var fromWindow = legends(win), fromPage = legends(page)
+            compare(fromWindow, fromPage)
+            // Without targets the target legends keep their names; the torque's is not written.
+            var tar = data.tar === null ? [before[0][1], before[1][1], before[2][1]] : data.tar
+            compare(fromWindow, [["电流 =1.5mA", tar[0]], ["速度 =-200  0.01Hz", tar[1]],
+                                 ["位置 =3000  cnt", tar[2]], before[3]])
+
+            child("check_showTorque").checked = true
+            s = mainWindow.sample(8, 4500, 33)
+            s.torque = -0.25
+            fake.sigMotorDataRspToDialog(5, s)
+            tryCompare(win.chartView_torque, "lineName", "扭矩 = -0.25")
+            tryCompare(page.chartView_speed, "lineNameTar", "轮廓速度 = 33 0.01Hz")
+            compare(page.chartView_position.lineNameTar, "目标位置 = 4500 cnt")
+            compare(page.chartView_torque.lineName, before[3][0], "the page never shows the torque")
+            compare(win.chartView_speed.lineNameTar, tar[1], "no profile target in the window")
+            page.destroy()
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()

@@ -3,8 +3,8 @@ import QtCharts
 import ChartDataHelper 1.0
 
 // Six finger curves over a point counter: one point per addValue, at most pointMaxCount kept
-// per curve (in liveFeed's rings, handed to the curves once a frame); the wheel zooms and a drag
-// scrolls.
+// per curve (in liveFeed's rings, handed to the curves once a frame, and the view scrolled with
+// them); the wheel zooms and a drag scrolls.
 ChartView {
     id: root
 
@@ -29,6 +29,9 @@ ChartView {
     property int pointCount: 0
     readonly property int pointMaxCount: 2000
     readonly property var allSeries: [seriesStretch, seriesGrip, seriesFore, seriesMiddle, seriesRing, seriesLittle]
+    // Pixels to scroll right by when the points are handed over: a scroll redraws every curve
+    // over all the points it shows, so it is done once a frame, not in the sample that needs it.
+    property real pendingScroll: 0
 
     // A finger cannot bend past 90: a larger report is drawn at the top of the travel.
     function addValue(value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little) {
@@ -36,8 +39,8 @@ ChartView {
         for (var i = 0; i < 6; ++i)
             liveFeed.appendLivePoint(allSeries[i], currentPlotX, values[i] > 90 ? 90 : values[i], pointMaxCount)
         // Before the first layout the plot area has no width, and a scroll would spoil the axis.
-        if (currentPlotX > axisX.max && plotArea.width > 0)
-            scrollRight(200)
+        if (plotArea.width > 0 && currentPlotX > axisX.max + pendingScroll * (axisX.max - axisX.min) / plotArea.width)
+            pendingScroll += 200
         currentPlotX += 1
         pointCount += 1
     }
@@ -45,6 +48,7 @@ ChartView {
     function clearData() {
         pointCount = 0
         currentPlotX = 0
+        pendingScroll = 0
         for (var i = 0; i < 6; ++i)
             liveFeed.clearSeries(allSeries[i])
         zoomReset()
@@ -83,7 +87,15 @@ ChartView {
     LineSeries { id: seriesRing; axisX: axisX; axisY: axisY; width: 1.5 }
     LineSeries { id: seriesLittle; axisX: axisX; axisY: axisY; width: 1.5 }
 
-    ChartDataHelper { id: liveFeed }
+    ChartDataHelper {
+        id: liveFeed
+        onSigHandedOver: {
+            if (root.pendingScroll > 0) {
+                root.scrollRight(root.pendingScroll)
+                root.pendingScroll = 0
+            }
+        }
+    }
 
     MouseArea {
         property point last: Qt.point(0, 0)
