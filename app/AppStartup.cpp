@@ -37,6 +37,14 @@ QObject *keepForProcessLifetime(QObject *object)
 
 namespace AppStartup {
 
+void limitTextureAtlas()
+{
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+    }
+}
+
 QStringList appDirectories(const QString &appDir)
 {
     return {appDir + QStringLiteral("/data/motorParameters"),

@@ -9,6 +9,11 @@ class QUrl;
 // a test can run one by one. GUI thread only.
 namespace AppStartup {
 
+// Before the first window: caps the scene graph's texture atlas at 512 x 512 unless the user's
+// environment sets its size. Qt sizes it after the window (2048 x 1024 for 1280 x 720), and each
+// window that draws an image holds one; the icons here fill a fraction of 512 x 512.
+void limitTextureAtlas();
+
 // Registers the creatable QML types, each under a module of its own name at 1.0. Safe to call
 // more than once.
 void registerQmlTypes();

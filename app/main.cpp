@@ -59,6 +59,7 @@ void showTestPage(QQmlApplicationEngine &engine)
 
 int main(int argc, char *argv[])
 {
+    AppStartup::limitTextureAtlas();
     // A widget application: the recorded-data viewer is a widget window.
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2.1.8"));

@@ -7,9 +7,10 @@
 //   bench_startup_window app        one run: the application's start-up, as main does it
 //   bench_startup_window bare       one run: a QGuiApplication with one empty Qt Quick window
 //
-// A single run prints "first_frame_ms=<ms> idle_rss_mb=<MB>" and leaves at once, without the
-// teardown. The render loop is the one Qt picks, as for the application's users; the program
-// is built beside the application, so both read the same "config.ini" and language files.
+// A single run prints "first_frame_ms=<ms> first_frame_cpu_ms=<ms> idle_rss_mb=<MB>" (the CPU
+// time of the process until its first frame) and leaves at once, without the teardown. The
+// render loop is the one Qt picks, as for the application's users; the program is built beside
+// the application, so both read the same "config.ini" and language files.
 #include "AppStartup.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +54,17 @@ double secondsSinceProcessStart()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started;
 }
 
+// CPU seconds this process has used so far, all its threads together: on a busy machine the
+// wall-clock figure waits for cores, this one does not.
+double cpuSecondsSoFar()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -74,10 +87,12 @@ int measure(QGuiApplication &app, QQmlApplicationEngine &engine)
         return 1;
     }
     double firstFrame = -1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&firstFrame, &app] {
+    double firstFrameCpu = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&firstFrame, &firstFrameCpu, &app] {
         if (firstFrame >= 0)
             return;
         firstFrame = secondsSinceProcessStart();
+        firstFrameCpu = cpuSecondsSoFar();
         QTimer::singleShot(kIdleMs, &app, [&app] { app.exit(0); });
     }, Qt::QueuedConnection);
     QTimer::singleShot(kFrameTimeoutMs, &app, [&app] { app.exit(2); });
@@ -85,13 +100,15 @@ int measure(QGuiApplication &app, QQmlApplicationEngine &engine)
         std::fprintf(stderr, "no frame within %d ms\n", kFrameTimeoutMs);
         return 1;
     }
-    std::printf("first_frame_ms=%.0f idle_rss_mb=%.1f\n", firstFrame * 1000, residentMegabytes());
+    std::printf("first_frame_ms=%.0f first_frame_cpu_ms=%.0f idle_rss_mb=%.1f\n", firstFrame * 1000,
+                firstFrameCpu * 1000, residentMegabytes());
     std::fflush(stdout);
     std::_Exit(0); // the teardown is not part of the start
 }
 
 int runApp(int argc, char **argv)
 {
+    AppStartup::limitTextureAtlas();
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2.1.8"));
     AppStartup::registerQmlTypes();
@@ -114,6 +131,7 @@ int runBare(int argc, char **argv)
 struct Figures
 {
     double firstFrameMs = -1;
+    double firstFrameCpuMs = -1;
     double idleRssMb = -1;
 };
 
@@ -131,6 +149,8 @@ Figures runChild(const QString &program, const QString &mode)
     for (const QByteArray &word : child.readAllStandardOutput().trimmed().split(' ')) {
         if (word.startsWith("first_frame_ms="))
             figures.firstFrameMs = word.mid(15).toDouble();
+        else if (word.startsWith("first_frame_cpu_ms="))
+            figures.firstFrameCpuMs = word.mid(19).toDouble();
         else if (word.startsWith("idle_rss_mb="))
             figures.idleRssMb = word.mid(12).toDouble();
     }
@@ -159,7 +179,7 @@ int runPairs(int argc, char **argv)
         runs = std::max(1, std::atoi(argv[2]));
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
-    std::vector<double> appFrame, bareFrame, frameRatio, appRss, bareRss, rssRatio;
+    std::vector<double> appFrame, bareFrame, frameRatio, appCpu, bareCpu, cpuRatio, appRss, bareRss, rssRatio;
     runChild(program, QStringLiteral("app")); // warm-up: caches and the QML disk cache
     runChild(program, QStringLiteral("bare"));
     for (int i = 0; i < runs; ++i) {
@@ -169,17 +189,21 @@ int runPairs(int argc, char **argv)
             std::fprintf(stderr, "run %d gave no figures\n", i + 1);
             return 1;
         }
-        std::printf("run %d: app %.0f ms %.1f MB, bare %.0f ms %.1f MB\n", i + 1, a.firstFrameMs, a.idleRssMb,
-                    b.firstFrameMs, b.idleRssMb);
+        std::printf("run %d: app %.0f ms (cpu %.0f ms) %.1f MB, bare %.0f ms (cpu %.0f ms) %.1f MB\n", i + 1,
+                    a.firstFrameMs, a.firstFrameCpuMs, a.idleRssMb, b.firstFrameMs, b.firstFrameCpuMs, b.idleRssMb);
         appFrame.push_back(a.firstFrameMs);
         bareFrame.push_back(b.firstFrameMs);
         frameRatio.push_back(a.firstFrameMs / b.firstFrameMs);
+        appCpu.push_back(a.firstFrameCpuMs);
+        bareCpu.push_back(b.firstFrameCpuMs);
+        cpuRatio.push_back(a.firstFrameCpuMs / b.firstFrameCpuMs);
         appRss.push_back(a.idleRssMb);
         bareRss.push_back(b.idleRssMb);
         rssRatio.push_back(a.idleRssMb / b.idleRssMb);
     }
     std::printf("medians of %d alternating runs, reference: a minimal Qt Quick window of the same Qt\n", runs);
     printRow("first frame ms", appFrame, bareFrame, frameRatio);
+    printRow("first frame cpu", appCpu, bareCpu, cpuRatio);
     printRow("idle RSS MB", appRss, bareRss, rssRatio);
     return 0;
 }

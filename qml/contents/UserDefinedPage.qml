@@ -18,6 +18,8 @@ CPage {
     property alias originPoint: view3d.originPoint
     property alias listModel_3dmodel: view3d.listModel_3dmodel
     property alias repeater_3dmodel: view3d.repeater_3dmodel
+    // The assembly mode's view once made: it is made when that mode is first chosen, and kept.
+    readonly property var assembleView: assembleSlot.item
 
     signal pageSwitch(bool enter)
     signal preModelUpdata()
@@ -49,7 +51,7 @@ CPage {
         objectName: "modelView3D"
         anchors.fill: parent
         linkenable: comboBox_Mode.currentIndex === 0
-        mouseMainHoldFlag: assembleView.mouseMainHoldFlag
+        mouseMainHoldFlag: assembleView ? assembleView.mouseMainHoldFlag : false
         repeaterIndicator: controlView.repeaterIndicator
     }
 
@@ -109,6 +111,8 @@ CPage {
             ListElement { key: qsTr("控制模式"); imageOn: "qrc:/imgs/DiyImgs/controlOn.png"; imageOff: "qrc:/imgs/DiyImgs/controlOff.png" }
         }
         onCurrentIndexChanged: {
+            if (currentIndex === 0)
+                assembleSlot.active = true
             // Both views are null while the page is still being made.
             if (assembleView)
                 assembleView.foucsClear()
@@ -125,9 +129,11 @@ CPage {
         height: userDefinedPage.height - userDefinedPage.pageMargin * 2
         currentIndex: comboBox_Mode.currentIndex
 
-        AssembleView {
-            id: assembleView
-            objectName: "assembleView"
+        Loader {
+            id: assembleSlot
+            objectName: "assembleSlot"
+            active: false
+            sourceComponent: Component { AssembleView { objectName: "assembleView" } }
         }
         ControlView {
             id: controlView

@@ -219,3 +219,28 @@ TEST(Startup, ProgramStartsAndKeepsRunning)
         app.waitForFinished(2000);
     }
 }
+
+TEST(Startup, CapsTheTextureAtlasUnlessTheEnvironmentSizesIt)
+{
+    const QByteArray width = qgetenv("QSG_ATLAS_WIDTH");
+    const QByteArray height = qgetenv("QSG_ATLAS_HEIGHT");
+    qunsetenv("QSG_ATLAS_WIDTH");
+    qunsetenv("QSG_ATLAS_HEIGHT");
+    AppStartup::limitTextureAtlas();
+    EXPECT_EQ(qgetenv("QSG_ATLAS_WIDTH"), "512");
+    EXPECT_EQ(qgetenv("QSG_ATLAS_HEIGHT"), "512");
+
+    // A size the user gives is kept, and only the missing one is capped.
+    qputenv("QSG_ATLAS_WIDTH", "2048");
+    qunsetenv("QSG_ATLAS_HEIGHT");
+    AppStartup::limitTextureAtlas();
+    EXPECT_EQ(qgetenv("QSG_ATLAS_WIDTH"), "2048");
+    EXPECT_EQ(qgetenv("QSG_ATLAS_HEIGHT"), "512");
+
+    for (const auto &[name, value] : {std::pair{"QSG_ATLAS_WIDTH", width}, std::pair{"QSG_ATLAS_HEIGHT", height}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}

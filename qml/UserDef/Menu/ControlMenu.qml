@@ -4,6 +4,7 @@ import Qt.labs.platform as Platform
 import "../Dialog"
 import "../../dialogs"
 import "../../dialogs/wifi"
+import "../../components/basic"
 import "../../js/PromptDialog.js" as PromptDialog
 
 // The control mode's menu on empty space: acts on every placed joint and hand through the menus in
@@ -15,13 +16,14 @@ MenuBasic {
     property vector3d pastePos: Qt.vector3d(0, 0, 0)
     property var dialogFrictionTest: null
     property alias menuItem_connectAll: menuItem_connectAll
-    property alias dialogSetZeroAngle: dialogSetZeroAngle
     property alias csvOpenDialog: csvOpenDialog
-    readonly property alias actionRecordWindow: dialogActionRecord
-    readonly property alias actionSequenceWindow: dialog_actionSequenceEditor
-    readonly property alias actionPlayWindow: dialogActionPaly
-    property alias dialog_udp: dialog_udp
-    property alias dialog_agentparamset: dialog_agentparamset
+    // The menu's dialogs and windows once made (null until their first opening, see menuWindow()).
+    readonly property var dialogSetZeroAngle: zeroAngleOnDemand.dialog
+    readonly property var actionRecordWindow: actionRecordOnDemand.dialog
+    readonly property var actionSequenceWindow: actionSequenceOnDemand.dialog
+    readonly property var actionPlayWindow: actionPlayOnDemand.dialog
+    readonly property var dialog_udp: udpOnDemand.dialog
+    readonly property var dialog_agentparamset: agentParamsOnDemand.dialog
     readonly property int pageMargin: 12
     readonly property int objectCount: listModel_3dmodel.count
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
@@ -304,18 +306,37 @@ MenuBasic {
         remoteTargetListModel.append(row)
     }
 
-    DialogWarningRec {
-        id: dialogSetZeroAngle
-        objectName: "dialogSetZeroAngle"
-        // The menu is no item: its dialogs stand on the item the menu pops up on.
-        parent: controlMenu.parent
-        text: qsTr("确认对所有关节置零位?")
-        warnLevel: 1
-        onAccept: {
-            close()
-            controlMenu.zeroAllJoints()
+    // Each is made on its first opening and kept from then on, so one nobody opens costs nothing
+    // at start. The dialogs stand on the item the menu pops up on (the menu is no item); the
+    // windows are the menu's own, with no transient parent, so the play window can be lowered
+    // below the main window for the action-limit question.
+    function menuWindow(name) {
+        var holder = ({ dialogSetZeroAngle: zeroAngleOnDemand, actionRecordWindow: actionRecordOnDemand,
+                        actionSequenceWindow: actionSequenceOnDemand, actionPlayWindow: actionPlayOnDemand,
+                        dialog_udp: udpOnDemand, dialog_agentparamset: agentParamsOnDemand })[name]
+        if (!holder) {
+            console.error("ControlMenu: no window", name)
+            return null
         }
-        onCancel: close()
+        return holder.make()
+    }
+
+    DialogOnDemand {
+        id: zeroAngleOnDemand
+        parentItem: controlMenu.parent
+        component: Component {
+            DialogWarningRec {
+                id: dialogSetZeroAngle
+                objectName: "dialogSetZeroAngle"
+                text: qsTr("确认对所有关节置零位?")
+                warnLevel: 1
+                onAccept: {
+                    close()
+                    controlMenu.zeroAllJoints()
+                }
+                onCancel: close()
+            }
+        }
     }
 
     // The platform's dialog: Qt Quick's own file dialog needs a module that is not always there.
@@ -328,29 +349,44 @@ MenuBasic {
     }
 
     // The action windows: one each, for the whole workspace.
-    DialogActionRecord {
-        id: dialogActionRecord
-        objectName: "dialogActionRecord"
-        onSigStart: (groups) => controlMenu.startGroups(groups)
-        onSigStop: controlMenu.stopAllJoints()
-        onSigRecord: (name, groups, fileName) => controlMenu.recordPose(dialogActionRecord, name, groups, fileName)
+    DialogOnDemand {
+        id: actionRecordOnDemand
+        owner: controlMenu
+        component: Component {
+            DialogActionRecord {
+                id: dialogActionRecord
+                objectName: "dialogActionRecord"
+                onSigStart: (groups) => controlMenu.startGroups(groups)
+                onSigStop: controlMenu.stopAllJoints()
+                onSigRecord: (name, groups, fileName) => controlMenu.recordPose(dialogActionRecord, name, groups, fileName)
+            }
+        }
     }
-    DialogActionSequenceEditor {
-        id: dialog_actionSequenceEditor
-        objectName: "dialogActionSequenceEditor"
+    DialogOnDemand {
+        id: actionSequenceOnDemand
+        owner: controlMenu
+        component: Component { DialogActionSequenceEditor { objectName: "dialogActionSequenceEditor" } }
     }
-    DialogActionPlay {
-        id: dialogActionPaly
-        objectName: "dialogActionPlay"
-        onSigStop: controlMenu.stopAllJoints()
+    DialogOnDemand {
+        id: actionPlayOnDemand
+        owner: controlMenu
+        component: Component {
+            DialogActionPlay {
+                objectName: "dialogActionPlay"
+                onSigStop: controlMenu.stopAllJoints()
+            }
+        }
     }
     function openRecordWindow() {
+        var win = menuWindow("actionRecordWindow")
+        if (!win)
+            return
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var rec = recordAt(i)
             if (rec.type === "Joint" || rec.type === "Hand")
-                dialogActionRecord.appendGroupListModel(rec.group)
+                win.appendGroupListModel(rec.group)
         }
-        dialogActionRecord.show()
+        win.show()
     }
 
     Connections {
@@ -361,22 +397,32 @@ MenuBasic {
     }
 
     // The agent's server and client settings, on the overlay of the window the menu pops up in.
-    DialogUdp {
-        id: dialog_udp
-        objectName: "dialog_udp"
-        parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
-        width: 420
-        height: 320
-        onSigLocalConnectChange: (state) => console.log("localConnected", state)
+    DialogOnDemand {
+        id: udpOnDemand
+        parentItem: controlMenu.parent
+        component: Component {
+            DialogUdp {
+                objectName: "dialog_udp"
+                parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
+                width: 420
+                height: 320
+                onSigLocalConnectChange: (state) => console.log("localConnected", state)
+            }
+        }
     }
-    DialogParaSet {
-        id: dialog_agentparamset
-        objectName: "dialog_agentparamset"
-        parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
-        width: 640
-        height: 424
-        onSigRemoteNameAdded: (name, ip, localip, targetPort, localPort) =>
-                                  controlMenu.registerRemoteTarget(name, ip, localip, targetPort, localPort)
+    DialogOnDemand {
+        id: agentParamsOnDemand
+        parentItem: controlMenu.parent
+        component: Component {
+            DialogParaSet {
+                objectName: "dialog_agentparamset"
+                parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
+                width: 640
+                height: 424
+                onSigRemoteNameAdded: (name, ip, localip, targetPort, localPort) =>
+                                          controlMenu.registerRemoteTarget(name, ip, localip, targetPort, localPort)
+            }
+        }
     }
 
     MenuItemBasic {
@@ -438,13 +484,13 @@ MenuBasic {
                 objectName: "itemServerSettings"
                 text: qsTr("服务端设置")
                 iconSource: controlMenu.icon("Server.png", "ServerDisable.png", enabled)
-                onTriggered: dialog_udp.open()
+                onTriggered: controlMenu.menuWindow("dialog_udp").open()
             }
             MenuItemBasic {
                 objectName: "itemClientSettings"
                 text: qsTr("客户端设置")
                 iconSource: controlMenu.icon("clientSet.png", "clientSetDisable.png", enabled)
-                onTriggered: dialog_agentparamset.open()
+                onTriggered: controlMenu.menuWindow("dialog_agentparamset").open()
             }
         }
     }
@@ -460,7 +506,7 @@ MenuBasic {
             text: qsTr("设置零位")
             enabled: controlMenu.objectCount > 0
             iconSource: controlMenu.icon("zeroPosition.png", "zeroPositionD.png", enabled)
-            onTriggered: dialogSetZeroAngle.open()
+            onTriggered: controlMenu.menuWindow("dialogSetZeroAngle").open()
         }
         MenuBasic {
             id: menuActions
@@ -480,14 +526,14 @@ MenuBasic {
                 text: qsTr("动作组合")
                 enabled: controlMenu.objectCount > 0
                 iconSource: controlMenu.icon("play.png", "playD.png", enabled)
-                onTriggered: dialog_actionSequenceEditor.show()
+                onTriggered: controlMenu.menuWindow("actionSequenceWindow").show()
             }
             MenuItemBasic {
                 objectName: "itemActionPlay"
                 text: qsTr("动作播放")
                 enabled: controlMenu.objectCount > 0
                 iconSource: controlMenu.icon("play.png", "playD.png", enabled)
-                onTriggered: dialogActionPaly.opened()
+                onTriggered: controlMenu.menuWindow("actionPlayWindow").opened()
             }
         }
         MenuItemBasic {

@@ -30,6 +30,8 @@ Item {
         readonly property var sharedWindows: ["dialogMotion", "dialogMulChartView", "dialogFrictionTest", "dialogCompare",
                                               "dialogAutoSetPara", "dialogCommu", "dialogFirmwareDl", "dialogStLinkProg",
                                               "dialogFirmwareEncrypt", "dialogAutoCreta"]
+        // The scene menu's own dialogs, made the same way.
+        readonly property var sceneMenuWindows: ["dialog_udp", "dialog_agentparamset", "dialogSetZeroAngle"]
 
         function init() {
             SimJoints.reset()
@@ -294,9 +296,11 @@ Item {
             verify(e !== null, data.entry)
             verify(e.enabled, "the entry can be chosen")
             var before = ControlProbe.dataViewShown()
-            var shared = sharedWindows.indexOf(data.shown) >= 0
+            var holder = sharedWindows.indexOf(data.shown) >= 0 ? control
+                       : sceneMenuWindows.indexOf(data.shown) >= 0 ? sceneMenu : null
+            var shared = holder !== null
             if (shared)
-                compare(control[data.shown], null, data.shown + " is not made before its first opening")
+                compare(holder[data.shown], null, data.shown + " is not made before its first opening")
             e.triggered()
             if (data.win) {
                 tryVerify(function () { return S.windowsOf(ControlProbe, data.win, joint.ctrlId).length === 1 }, 3000,
@@ -323,7 +327,7 @@ Item {
                 if (shared) {
                     tryVerify(function () { return !target.visible }, 3000)
                     e.triggered()
-                    compare(control[data.shown], target, data.shown + " is made once and opened again")
+                    compare(holder[data.shown], target, data.shown + " is made once and opened again")
                     tryVerify(function () { return target.visible }, 3000, data.shown + " shows again")
                     if (typeof target.close === "function")
                         target.close()

@@ -73,12 +73,14 @@ Item {
             joint("Joint0", {})
             S.entry(menu, "itemSimulation").triggered()
             compare(host.simLoad.opens, 1)
-            // The agent dialogs are the menu's own.
-            var dialogs = [["itemServerSettings", menu.dialog_udp], ["itemClientSettings", menu.dialog_agentparamset]]
+            // The agent dialogs are the menu's own, made on their first opening.
+            var dialogs = [["itemServerSettings", "dialog_udp"], ["itemClientSettings", "dialog_agentparamset"]]
             dialogs.forEach(function (o) {
                 S.entry(menu, o[0]).triggered()
-                tryVerify(function () { return o[1].visible }, 2000, o[0])
-                o[1].close()
+                var dialog = menu[o[1]]
+                verify(dialog !== null, o[1])
+                tryVerify(function () { return dialog.visible }, 2000, o[0])
+                dialog.close()
             })
             S.entry(menu, "itemSearchAll").triggered()
             compare(host.autoCreate.opens, 1)
@@ -250,8 +252,8 @@ Item {
             compare(host.view.remoteAdded.length, 3, "each goes to the window-wide list too")
 
             // The client dialog's "设置" takes the same road.
-            var client = menu.dialog_agentparamset
             S.entry(menu, "itemClientSettings").triggered()
+            var client = menu.dialog_agentparamset
             tryVerify(function () { return client.visible }, 2000)
             var fields = { remote_name_txt: "pc4", target_ip_txt: "127.0.0.6", local_ip_txt: "127.0.0.1",
                            port_txt: "7201", targetport_txt: "7200" }

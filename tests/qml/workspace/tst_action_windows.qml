@@ -37,8 +37,10 @@ Item {
             waitForRendering(control)
         }
         function cleanup() {
+            // Each is made on its first opening: a test that opened none has none to hide.
             [menu.actionRecordWindow, menu.actionSequenceWindow, menu.actionPlayWindow].forEach(function (w) {
-                w.visible = false
+                if (w)
+                    w.visible = false
             })
         }
 
@@ -91,6 +93,9 @@ Item {
             var actions = S.entry(menu, "menuActions")
             verify(actions !== null)
             var items = ["itemActionRecord", "itemActionSequence", "itemActionPlay"]
+            ;[menu.actionRecordWindow, menu.actionSequenceWindow, menu.actionPlayWindow].forEach(function (w) {
+                compare(w, null, "no action window is made before its first opening")
+            })
             items.forEach(function (name) {
                 verify(!S.entry(menu, name).enabled, name + " off in an empty workspace")
             })
@@ -111,9 +116,11 @@ Item {
             S.entry(menu, "itemActionPlay").triggered()
             tryCompare(menu.actionPlayWindow, "visible", true)
 
+            var recorder = menu.actionRecordWindow
             menu.actionRecordWindow.visible = false
             tryCompare(menu.actionRecordWindow.groupModel, "count", 0, 3000, "hiding forgets the groups")
             S.entry(menu, "itemActionRecord").triggered()
+            compare(menu.actionRecordWindow, recorder, "made once and opened again")
             compare(menu.actionRecordWindow.groupModel.count, 3, "and the next opening lists them afresh")
         }
 
@@ -126,9 +133,9 @@ Item {
             compare(m.connectECATDevice(), 0, "the drive behind the card")
             verify(WorkspaceProbe.ecatBrakeEngaged(), "engaged before 启动")
             verify(!WorkspaceProbe.ecatMoveByHand(5000), "the brake holds the output")
+            S.entry(menu, "itemActionRecord").triggered()
 
             var rec = menu.actionRecordWindow
-            S.entry(menu, "itemActionRecord").triggered()
             tryCompare(rec, "visible", true)
             tick("leg")
             click(rec, "btnStart")
@@ -173,8 +180,8 @@ Item {
         }
 
         function openRecordWindow() {
-            var rec = menu.actionRecordWindow
             S.entry(menu, "itemActionRecord").triggered()
+            var rec = menu.actionRecordWindow
             tryCompare(rec, "visible", true)
             return rec
         }
@@ -232,8 +239,8 @@ Item {
             tryVerify(function () { return CompositeSys.reportedHandPose(h.ctrlId) !== "" }, 8000, "the hand reported")
             h.disConnDevice()
             compare(CompositeSys.reportedHandPose(h.ctrlId), "", "a closed link keeps no values")
-            var rec = menu.actionRecordWindow
             S.entry(menu, "itemActionRecord").triggered()
+            var rec = menu.actionRecordWindow
             tryCompare(rec, "visible", true)
             tryCompare(rec.fileBox, "currentIndex", 0)
             tick("arm")
@@ -261,9 +268,9 @@ Item {
             verify(CompositeSys.createActionFile(file))
             CompositeSys.setRunMode(j4.ctrlId, 1501, 0)
             tryVerify(function () { return SimJoints.runModeIndex(4) === 1 }, 3000, "Joint4 in speed mode")
+            S.entry(menu, "itemActionRecord").triggered()
 
             var rec = menu.actionRecordWindow
-            S.entry(menu, "itemActionRecord").triggered()
             tryCompare(rec, "visible", true)
             tryCompare(rec.fileBox, "currentIndex", 0)
             compare(rec.fileBox.getText(), file)
@@ -319,9 +326,9 @@ Item {
             for (var g = 1; g <= 6; ++g)
                 SimHand.bendFinger(g, 0)
             rec.visible = false
+            S.entry(menu, "itemActionPlay").triggered()
 
             var player = menu.actionPlayWindow
-            S.entry(menu, "itemActionPlay").triggered()
             tryCompare(player, "visible", true)
             player.refresh()
             player.comboBox_fileNames.currentIndex = 0

@@ -40,7 +40,8 @@ Item {
         function cleanup() {
             var info = findChild(page, "infoSetting")
             info.setCheckboxValue(info.checkReduceRatio, false)
-            scene.actionRecordWindow.visible = false
+            if (scene.actionRecordWindow)
+                scene.actionRecordWindow.visible = false
             if (control.dialogMotion)
                 control.dialogMotion.visible = false
             SimJoints.reset()
@@ -75,8 +76,8 @@ Item {
 
             // Freed for teaching, then its output turned a quarter turn.
             verify(CompositeSys.createActionFile(file))
-            var rec = scene.actionRecordWindow
             S.entry(scene, "itemActionRecord").triggered()
+            var rec = scene.actionRecordWindow
             tryCompare(rec, "visible", true)
             tryCompare(rec.fileBox, "currentIndex", 0)
             var box = null
