@@ -26,7 +26,7 @@ Item {
         function test_valuesAsDrawn_data() {
             return [
                 { tag: "inside", values: [10, 0, 45, 90, 1, 89], drawn: [10, 0, 45, 90, 1, 89] },
-                { tag: "above the travel", values: [95, 91, 1000, 90.5, 0, 200], drawn: [90, 90, 90, 90, 0, 90] },
+                { tag: "above the travel", values: [95, 91, 1000, 90.5, 0, 200], drawn: [0, 0, 0, 0, 0, 0] },
                 { tag: "negatives", values: [-5, -1, -200, 0, 0, 0], drawn: [-5, -1, -200, 0, 0, 0] }
             ]
         }

@@ -33,11 +33,11 @@ ChartView {
     // over all the points it shows, so it is done once a frame, not in the sample that needs it.
     property real pendingScroll: 0
 
-    // A finger cannot bend past 90: a larger report is drawn at the top of the travel.
+    // A report beyond the fingers' travel (0..90) is no position: it is drawn as 0, not at the top.
     function addValue(value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little) {
         var values = [value_Stretch, value_Grip, value_Fore, value_Middle, value_Ring, value_Little]
         for (var i = 0; i < 6; ++i)
-            liveFeed.appendLivePoint(allSeries[i], currentPlotX, values[i] > 90 ? 90 : values[i], pointMaxCount)
+            liveFeed.appendLivePoint(allSeries[i], currentPlotX, values[i] > 90 ? 0 : values[i], pointMaxCount)
         // Before the first layout the plot area has no width, and a scroll would spoil the axis.
         if (plotArea.width > 0 && currentPlotX > axisX.max + pendingScroll * (axisX.max - axisX.min) / plotArea.width)
             pendingScroll += 200
