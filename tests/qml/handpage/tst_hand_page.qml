@@ -300,7 +300,7 @@ Item {
             wait(350)
             toggle(child("btnStartdraw"))
             verify(chart.pointCount >= 2)
-            var expected = [10, 20, 90, 40, 50, 60]
+            var expected = [10, 20, 0, 40, 50, 60] // beyond the travel: drawn as 0
             for (var i = 0; i < 6; ++i)
                 compare(chart.allSeries[i].at(0).y, expected[i])
             verify(SimHands.calls("getHandPos").length >= 2, "a position request every 100 ms")
