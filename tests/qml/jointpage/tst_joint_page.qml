@@ -118,6 +118,12 @@ Item {
 
             // A language switch retranslates the tree as it stands, without a new search.
             var tree = findChild(page, "treeView_setting")
+            // The view makes its rows when it next lays itself out, which may come after the model
+            // is complete on a loaded machine.
+            tryVerify(function () {
+                return findChild(findChild(tree, "row_位置环比例"), "caption") !== null
+                        && findChild(findChild(tree, "group_基本"), "caption") !== null
+            }, 5000, "the tree's rows are made")
             var captions = function () {
                 return [findChild(findChild(tree, "row_位置环比例"), "caption").text,
                         findChild(findChild(tree, "group_基本"), "caption").text]
