@@ -18,8 +18,6 @@ CPage {
     property alias originPoint: view3d.originPoint
     property alias listModel_3dmodel: view3d.listModel_3dmodel
     property alias repeater_3dmodel: view3d.repeater_3dmodel
-    // The assembly mode's view once made: it is made when that mode is first chosen, and kept.
-    readonly property var assembleView: assembleSlot.item
 
     signal pageSwitch(bool enter)
     signal preModelUpdata()
@@ -51,7 +49,7 @@ CPage {
         objectName: "modelView3D"
         anchors.fill: parent
         linkenable: comboBox_Mode.currentIndex === 0
-        mouseMainHoldFlag: assembleView ? assembleView.mouseMainHoldFlag : false
+        mouseMainHoldFlag: assembleView.mouseMainHoldFlag
         repeaterIndicator: controlView.repeaterIndicator
     }
 
@@ -111,8 +109,6 @@ CPage {
             ListElement { key: qsTr("控制模式"); imageOn: "qrc:/imgs/DiyImgs/controlOn.png"; imageOff: "qrc:/imgs/DiyImgs/controlOff.png" }
         }
         onCurrentIndexChanged: {
-            if (currentIndex === 0)
-                assembleSlot.active = true
             // Both views are null while the page is still being made.
             if (assembleView)
                 assembleView.foucsClear()
@@ -129,11 +125,9 @@ CPage {
         height: userDefinedPage.height - userDefinedPage.pageMargin * 2
         currentIndex: comboBox_Mode.currentIndex
 
-        Loader {
-            id: assembleSlot
-            objectName: "assembleSlot"
-            active: false
-            sourceComponent: Component { AssembleView { objectName: "assembleView" } }
+        AssembleView {
+            id: assembleView
+            objectName: "assembleView"
         }
         ControlView {
             id: controlView

@@ -26,12 +26,11 @@ Item {
         function init() {
             host = createTemporaryObject(hostComponent, root)
             page = host.page
-            // The assembly mode first: its view, with its mouse area and panel, is made then.
-            findChild(page, "comboBox_Mode").currentIndex = 0
             view = findChild(page, "modelView3D")
             saveLoad = findChild(page, "item_SaveLoad")
             mouseMain = findChild(page, "mouseMain")
             panel = findChild(page, "controlPannel")
+            findChild(page, "comboBox_Mode").currentIndex = 0
         }
         function placeAt(row, x, z) {
             return W.place(page, saveLoad, row, "originnode", [x, 0, z, 0, 0, 0])

@@ -25,11 +25,10 @@ Item {
         function makeHost() {
             host = hostComponent.createObject(root)
             page = host.page
-            // The assembly mode first: its view, with its mouse area and panel, is made then.
-            findChild(page, "comboBox_Mode").currentIndex = 0
             view = findChild(page, "modelView3D")
             mouseMain = findChild(page, "mouseMain")
             panel = findChild(page, "controlPannel")
+            findChild(page, "comboBox_Mode").currentIndex = 0
             waitForRendering(view)
         }
         function dragTile(shadowName, dx, dy) {

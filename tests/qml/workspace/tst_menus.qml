@@ -25,11 +25,10 @@ Item {
         function init() {
             host = createTemporaryObject(hostComponent, root)
             page = host.page
-            // The assembly mode first: its view, with its mouse area and panel, is made then.
-            findChild(page, "comboBox_Mode").currentIndex = 0
             saveLoad = findChild(page, "item_SaveLoad")
             mouseMain = findChild(page, "mouseMain")
             menu = findChild(page, "assembleView").item_menu
+            findChild(page, "comboBox_Mode").currentIndex = 0
         }
         function pick(obj) { return { objectHit: W.boxes(obj)[0] } }
         function names() {

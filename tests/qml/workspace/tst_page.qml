@@ -139,10 +139,7 @@ Item {
             compare(view.linkenable, false)
             var link = W.place(page, saveLoad, { type: "Link", subtype: "LinkModel", name: "L" }, "originnode")
             compare(link.pickable, false)
-            compare(page.assembleView, null, "the assembly view is made when its mode is first chosen")
             mode.currentIndex = 0
-            verify(page.assembleView !== null)
-            compare(findChild(page, "assembleView"), page.assembleView)
             compare(view.linkenable, true)
             compare(link.pickable, true)
             var mouseMain = findChild(page, "mouseMain")

@@ -25,12 +25,11 @@ Item {
         function init() {
             host = createTemporaryObject(hostComponent, root)
             page = host.page
-            // The assembly mode first: its view, with its mouse area and panel, is made then.
-            findChild(page, "comboBox_Mode").currentIndex = 0
             saveLoad = findChild(page, "item_SaveLoad")
             mouseMain = findChild(page, "mouseMain")
             panel = findChild(page, "controlPannel")
             toast = findChild(page, "dialog_warning")
+            findChild(page, "comboBox_Mode").currentIndex = 0
         }
 
         function test_drop_counts_only_wholly_left_of_panel_data() {
