@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -34,22 +36,28 @@ inline void waitFor(const std::function<bool()> &done, int timeoutMs)
         QThread::usleep(200);
 }
 
-// Runs the event loop for `ms` milliseconds.
+// Runs the event loop for `ms` milliseconds. It sleeps between events: QCoreApplication's
+// processEvents() with a time returns at once when nothing is pending, so a loop of it kept a core
+// busy and added that core to every "cores" figure measured around it.
 inline void spin(int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-// Runs the event loop until `done` holds; false when the time ran out first.
+// Runs the event loop until `done` holds, checked after each event and at least every 5 ms;
+// false when the time ran out first.
 inline bool spinUntil(const std::function<bool()> &done, int ms)
 {
     QDeadlineTimer deadline(ms);
+    QEventLoop loop;
+    QTimer wake;
+    wake.start(5);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
