@@ -14,8 +14,6 @@
 #include <QStringDecoder>
 #include <QTextStream>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -54,9 +52,9 @@ QString targetFile(const QString &dirPath, const QString &stem)
 
 ChartDataHelper::ChartDataHelper(QObject *parent) : QObject(parent)
 {
-    m_backstop.setSingleShot(true);
-    m_backstop.setInterval(kHandOverBackstopMs);
-    connect(&m_backstop, &QTimer::timeout, this, &ChartDataHelper::handOver);
+    m_handOverTimer.setSingleShot(true);
+    m_handOverTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_handOverTimer, &QTimer::timeout, this, &ChartDataHelper::handOver);
 }
 
 void ChartDataHelper::registerQmlType()
@@ -359,8 +357,7 @@ void ChartDataHelper::clearSeries(QLineSeries *series)
 
 void ChartDataHelper::handOver()
 {
-    m_handOverQueued = false;
-    m_backstop.stop();
+    m_handOverTimer.stop();
     bool handed = false;
     for (LiveRing &r : m_rings) {
         if (!r.waiting || !r.series)
@@ -370,8 +367,10 @@ void ChartDataHelper::handOver()
         // The series shares the ring's points until the next sample detaches them: one copy a frame.
         r.series->replace(r.points);
     }
-    if (handed)
-        emit sigHandedOver();
+    if (!handed)
+        return;
+    m_lastHandOver.start();
+    emit sigHandedOver();
 }
 
 void ChartDataHelper::settle(QLineSeries *series)
@@ -384,39 +383,13 @@ void ChartDataHelper::settle(QLineSeries *series)
     m_rings.erase(it);
 }
 
-QQuickWindow *ChartDataHelper::frameWindow()
-{
-    auto *item = qobject_cast<QQuickItem *>(parent());
-    QQuickWindow *window = item ? item->window() : nullptr;
-    if (window != m_window) {
-        disconnect(m_frameLink);
-        m_window = window;
-        if (window) {
-            // afterAnimating comes on the GUI thread before the frame is synchronised, under both
-            // render loops: what is handed over here is in this very frame.
-            m_frameLink = connect(window, &QQuickWindow::afterAnimating, this, [this] {
-                if (m_handOverQueued)
-                    handOver();
-            });
-        }
-    }
-    return window;
-}
-
 void ChartDataHelper::scheduleHandOver()
 {
-    if (m_handOverQueued)
+    if (m_handOverTimer.isActive())
         return;
-    m_handOverQueued = true;
-    QQuickWindow *window = frameWindow();
-    if (window && window->isVisible() && window->isExposed()) {
-        window->update();
-        // A frame that does not come (a window hidden meanwhile) must not hold the points back.
-        m_backstop.start();
-    } else {
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_handOverQueued)
-                handOver();
-        }, Qt::QueuedConnection);
-    }
+    // A chart draws a change of its series a pass of the event loop after it: points handed over
+    // inside a frame showed only in the next one, and every sample cost two frames. So they are
+    // handed over after the current call, and no sooner than a frame after the last hand-over.
+    const qint64 since = m_lastHandOver.isValid() ? m_lastHandOver.elapsed() : kMinHandOverIntervalMs;
+    m_handOverTimer.start(int(std::max<qint64>(0, kMinHandOverIntervalMs - since)));
 }

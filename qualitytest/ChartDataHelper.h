@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLineSeries>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
 #include <vector>
-
-class QQuickWindow;
 
 // Point store behind a live QML chart: keeps the full history outside the displayed series,
 // copies a thinned visible range into it, appends or replaces whole batches with one redraw,
@@ -47,11 +46,10 @@ public:
 
     int maxPoints() const { return m_maxPoints; }
 
-    // Live feeding. Samples arrive faster than frames: each is put in the series' ring (at most
-    // `cap` points, the oldest dropped), and the rings are handed to their series once a frame of
-    // the chart's window (the QQuickItem this object is a child of), so a series is given its
-    // points once per frame, not once per sample. Without a window showing, they are handed over
-    // after the current call. Until the hand-over the series still shows its earlier points.
+    // Live feeding. Samples may arrive faster than frames: each is put in the series' ring (at
+    // most `cap` points, the oldest dropped), and the rings are handed to their series after the
+    // current call, at most once a frame interval, so a series is given its points once per
+    // frame, not once per sample. Until the hand-over the series still shows its earlier points.
     Q_INVOKABLE void appendLivePoint(QLineSeries *series, double x, double y, int cap);
     Q_INVOKABLE void appendLivePoints(QLineSeries *series, const QVariantList &points, int cap);
     // Empties the series and its ring (points waiting for the hand-over are dropped).
@@ -59,8 +57,8 @@ public:
     // Gives every series its waiting points now (before reading the series' points).
     Q_INVOKABLE void handOver();
 
-    // Longest a waiting ring waits for its window's frame before it is handed over anyway.
-    static constexpr int kHandOverBackstopMs = 1000;
+    // Shortest time between two hand-overs: a frame at 60 Hz.
+    static constexpr int kMinHandOverIntervalMs = 16;
 
 signals:
     void sigDataWritten();
@@ -79,14 +77,11 @@ private:
     // series' points itself.
     void settle(QLineSeries *series);
     void scheduleHandOver();
-    QQuickWindow *frameWindow();
 
     QLineSeries m_store; // member, never shown in a chart
     std::vector<LiveRing> m_rings;
-    bool m_handOverQueued = false;
-    QPointer<QQuickWindow> m_window; // the window whose frames hand the rings over
-    QMetaObject::Connection m_frameLink;
-    QTimer m_backstop;
+    QTimer m_handOverTimer;
+    QElapsedTimer m_lastHandOver;
     int m_maxPoints = 1000000;
     QString m_importError;
 };

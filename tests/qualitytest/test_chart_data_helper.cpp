@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <atomic>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,36 +190,63 @@ TEST(ChartDataHelperTest, LivePointsKeepTheirOrderWithTheOtherCalls)
     }
 }
 
-TEST(ChartDataHelperTest, LiveRingsAreHandedOverInTheFrameOfTheChartsWindow)
+// Waits until the window has drawn no frame for `quietMs`.
+void settleFrames(const QSignalSpy &frames, int quietMs = 300)
 {
+    for (int seen = -1; seen != int(frames.count());) {
+        seen = int(frames.count());
+        QDeadlineTimer quiet(quietMs);
+        zem::test::waitUntil([&] { return quiet.hasExpired(); }, quietMs + 100);
+    }
+}
+
+TEST(ChartDataHelperTest, AChartDrawsEachLiveSampleInOneFrame)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtCharts
+        ChartView {
+            width: 400; height: 200
+            ValueAxis { id: ax; min: 0; max: 20 }
+            ValueAxis { id: ay; min: 0; max: 20 }
+            property QtObject line: series
+            LineSeries { id: series; axisX: ax; axisY: ay }
+        })", QUrl(QStringLiteral("qrc:/test/Chart.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto *chart = qobject_cast<QQuickItem *>(root.get());
+    ASSERT_TRUE(chart) << qPrintable(component.errorString());
+    auto *shown = qobject_cast<QLineSeries *>(chart->property("line").value<QObject *>());
+    ASSERT_TRUE(shown);
     QQuickWindow window;
-    window.resize(200, 100);
-    QQuickItem chart(window.contentItem());
-    ChartDataHelper helper(&chart);
-    QLineSeries shown;
+    window.resize(400, 200);
+    chart->setParentItem(window.contentItem());
+    ChartDataHelper helper(chart);
     QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     window.show();
     ASSERT_TRUE(zem::test::waitUntil([&] { return window.isExposed() && frames.count() > 0; }));
+    settleFrames(frames);
 
-    // Whether the points came while the GUI thread prepared a frame of the window (between its
-    // afterAnimating and the end of its synchronisation, during which the GUI thread waits).
-    std::atomic<bool> preparing = false;
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&] { preparing = true; });
-    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [&] { preparing = false; },
-                     Qt::DirectConnection);
-    std::vector<bool> handedInFrame;
-    QObject::connect(&shown, &QXYSeries::pointsReplaced, &shown, [&] { handedInFrame.push_back(preparing); });
-    for (int i = 0; i < 10; ++i)
-        helper.appendLivePoint(&shown, i, i, 100);
-    EXPECT_EQ(shown.count(), 0);
-    ASSERT_TRUE(zem::test::waitUntil([&] { return shown.count() == 10; }));
-    EXPECT_EQ(handedInFrame, std::vector<bool>{true}) << "one hand-over, in the frame that follows the points";
+    // A sample at a time, as a polled joint gives them: the chart draws each in one frame. Points
+    // handed over inside a frame showed only in the frame after, two frames a sample.
+    std::vector<int> framesPerSample;
+    for (int i = 0; i < 5; ++i) {
+        frames.clear();
+        helper.appendLivePoint(shown, i, i, 100);
+        EXPECT_EQ(shown->count(), i) << "nothing is handed over inside the call";
+        ASSERT_TRUE(zem::test::waitUntil([&] { return shown->count() == i + 1; }));
+        settleFrames(frames);
+        framesPerSample.push_back(int(frames.count()));
+    }
+    EXPECT_EQ(framesPerSample, std::vector<int>(5, 1));
 
-    // A hidden window draws no frame: the points come after the current call instead.
-    window.hide();
-    helper.appendLivePoint(&shown, 10, 10, 100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shown.count(), 11);
+    // Samples faster than frames: one hand-over for the whole burst.
+    QSignalSpy handed(&helper, &ChartDataHelper::sigHandedOver);
+    for (int i = 5; i < 15; ++i)
+        helper.appendLivePoint(shown, i, i, 100);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return shown->count() == 15; }));
+    EXPECT_EQ(handed.count(), 1);
 
     // A series gone before its hand-over is skipped.
     auto doomed = std::make_unique<QLineSeries>();
