@@ -44,14 +44,14 @@ Rectangle {
         id: dialog_about
         objectName: "dialog_about"
         parentItem: appMainWidget
-        component: Component { DialogAbout {} }
+        source: Qt.resolvedUrl("dialogs/DialogAbout.qml")
     }
 
     DialogOnDemand {
         id: dialog_setting
         objectName: "dialog_setting"
         parentItem: appMainWidget
-        component: Component { DialogSetting {} }
+        source: Qt.resolvedUrl("dialogs/DialogSetting.qml")
     }
 
     Row {

@@ -581,7 +581,7 @@ Rectangle {
 
     // The tool windows every object shares; a menu points one at its object before opening it.
     // Each is made on its first opening and kept from then on, so a window nobody opens costs
-    // nothing at start.
+    // nothing at start, not even the loading of its file.
     function toolWindow(name) {
         var holder = ({ dialogMotion: dialogMotionOnDemand, dialogMulChartView: dialogMulChartViewOnDemand,
                         dialogFrictionTest: dialogFrictionTestOnDemand, dialogCompare: dialogCompareOnDemand,
@@ -599,75 +599,70 @@ Rectangle {
     DialogOnDemand {
         id: dialogMotionOnDemand
         parentItem: controlView
-        component: Component {
-            WinSetJointMotion {
-                objectName: "dialogMotion"
-                height: controlView.height - mmlView.height - 36
-                onClosed: controlView.motionDialogClosed()
-            }
-        }
+        source: Qt.resolvedUrl("Pannel/WinSetJointMotion.qml")
+        properties: ({ objectName: "dialogMotion",
+                       height: Qt.binding(function () { return controlView.height - mmlView.height - 36 }) })
+        onMade: (dialog) => dialog.closed.connect(controlView.motionDialogClosed)
     }
     DialogOnDemand {
         id: dialogMulChartViewOnDemand
         parentItem: controlView
-        component: Component { WinMulChartView { objectName: "dialogMulChartView" } }
+        source: Qt.resolvedUrl("Dialog/WinMulChartView.qml")
+        properties: ({ objectName: "dialogMulChartView" })
     }
     DialogOnDemand {
         id: dialogFrictionTestOnDemand
         parentItem: controlView
-        component: Component { DialogFrictionTest { objectName: "dialogFrictionTest" } }
+        source: Qt.resolvedUrl("Dialog/DialogFrictionTest.qml")
+        properties: ({ objectName: "dialogFrictionTest" })
     }
     DialogOnDemand {
         id: dialogCompareOnDemand
         parentItem: controlView
-        component: Component { PannelVersionCompare { objectName: "dialogCompare" } }
+        source: Qt.resolvedUrl("Pannel/PannelVersionCompare.qml")
+        properties: ({ objectName: "dialogCompare" })
     }
     DialogOnDemand {
         id: dialogAutoSetParaOnDemand
         parentItem: controlView
-        component: Component {
-            DialogAutoSetPara {
-                objectName: "dialogAutoSetPara"
-                onAccepted: console.log("用户确认配置参数")
-            }
-        }
+        source: Qt.resolvedUrl("Dialog/DialogAutoSetPara.qml")
+        properties: ({ objectName: "dialogAutoSetPara" })
+        onMade: (dialog) => dialog.accepted.connect(function () { console.log("用户确认配置参数") })
     }
     DialogOnDemand {
         id: dialogCommuOnDemand
         parentItem: controlView
-        component: Component {
-            DialogSetCommu {
-                id: commuDialog
-                objectName: "dialogCommu"
-                onOpened: controlView.commuDialogOpened(commuDialog)
-                onAccepted: controlView.commuDialogAccepted(commuDialog)
-            }
+        source: Qt.resolvedUrl("Dialog/DialogSetCommu.qml")
+        properties: ({ objectName: "dialogCommu" })
+        onMade: (dialog) => {
+            dialog.opened.connect(function () { controlView.commuDialogOpened(dialog) })
+            dialog.accepted.connect(function () { controlView.commuDialogAccepted(dialog) })
         }
     }
     DialogOnDemand {
         id: dialogFirmwareDlOnDemand
         parentItem: controlView
-        component: Component {
-            DialogFirmwareDownload {
-                objectName: "dialogFirmwareDl"
-                onDisconnectAllOtherMotors: (excludeCtrlId) => controlView.disconnectAllOtherMotors(excludeCtrlId)
-            }
-        }
+        source: Qt.resolvedUrl("Dialog/DialogFirmwareDownload.qml")
+        properties: ({ objectName: "dialogFirmwareDl" })
+        onMade: (dialog) => dialog.disconnectAllOtherMotors.connect(controlView.disconnectAllOtherMotors)
     }
     DialogOnDemand {
         id: dialogStLinkProgOnDemand
         parentItem: controlView
-        component: Component { DialogStLinkProgram { objectName: "dialogStLinkProg" } }
+        source: Qt.resolvedUrl("Dialog/DialogStLinkProgram.qml")
+        properties: ({ objectName: "dialogStLinkProg" })
     }
     DialogOnDemand {
         id: dialogFirmwareEncryptOnDemand
         parentItem: controlView
-        component: Component { DialogFirmwareEncrypt { objectName: "dialogFirmwareEncrypt" } }
+        source: Qt.resolvedUrl("Dialog/DialogFirmwareEncrypt.qml")
+        properties: ({ objectName: "dialogFirmwareEncrypt" })
     }
     DialogOnDemand {
         id: dialogAutoCretaOnDemand
         parentItem: controlView
-        component: Component { WinAutoCreate { objectName: "dialogAutoCreta" } }
+        source: Qt.resolvedUrl("Dialog/WinAutoCreate.qml")
+        properties: ({ objectName: "dialogAutoCreta" })
     }
 
     function motionDialogClosed() {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 
 // The main window's own title bar: logo, title, drag to move, double-click to maximise, and the
 // menu, minimise, maximise and close buttons.
@@ -162,18 +162,13 @@ ToolBar {
         bottomPadding: 4
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         background: Item { }
+        // The icon recoloured once per colour, not by a shader pass every frame.
         contentItem: Item {
-            Image {
-                id: glyph
+            ColorImage {
                 anchors.centerIn: parent
                 width: 24
                 height: 24
                 source: tb.iconPath
-                visible: false
-            }
-            ColorOverlay {
-                anchors.fill: glyph
-                source: glyph
                 color: tb.hovered ? "red" : titleBar.titleIconColor
             }
         }

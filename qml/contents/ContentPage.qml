@@ -22,7 +22,8 @@ CPage {
         anchors.fill: parent
         currentIndex: page_content.pageIndex
 
-        // A page other than the start page is made when it is first shown, and then kept.
+        // A page other than the start page is made when it is first shown, and then kept. Each is
+        // named by its file, so that its file and the files it uses load only then.
         onCurrentIndexChanged: {
             var slot = children[currentIndex]
             if (slot && slot.active === false)
@@ -41,14 +42,15 @@ CPage {
             active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: Component { MotorControlPage {} }
+            source: "MotorControlPage.qml"
         }
         Loader {
             objectName: "handPageSlot"
             active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: Component { HandControlPage { objectName: "handControlPage" } }
+            source: "HandControlPage.qml"
+            onLoaded: item.objectName = "handControlPage"
         }
         Loader {
             id: armPageSlot
@@ -56,7 +58,8 @@ CPage {
             active: false
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: Component { ArmControlPage { objectName: "pagearm" } }
+            source: "ArmControlPage.qml"
+            onLoaded: item.objectName = "pagearm"
         }
     }
 

@@ -307,9 +307,11 @@ MenuBasic {
     }
 
     // Each is made on its first opening and kept from then on, so one nobody opens costs nothing
-    // at start. The dialogs stand on the item the menu pops up on (the menu is no item); the
+    // at start, not even the loading of its file. The dialogs stand on the item the menu pops up on (the menu is no item); the
     // windows are the menu's own, with no transient parent, so the play window can be lowered
     // below the main window for the action-limit question.
+    // The overlay of the window the menu pops up in; the agent dialogs stand on it.
+    function overlayItem() { return parent ? parent.Overlay.overlay : null }
     function menuWindow(name) {
         var holder = ({ dialogSetZeroAngle: zeroAngleOnDemand, actionRecordWindow: actionRecordOnDemand,
                         actionSequenceWindow: actionSequenceOnDemand, actionPlayWindow: actionPlayOnDemand,
@@ -324,18 +326,15 @@ MenuBasic {
     DialogOnDemand {
         id: zeroAngleOnDemand
         parentItem: controlMenu.parent
-        component: Component {
-            DialogWarningRec {
-                id: dialogSetZeroAngle
-                objectName: "dialogSetZeroAngle"
-                text: qsTr("确认对所有关节置零位?")
-                warnLevel: 1
-                onAccept: {
-                    close()
-                    controlMenu.zeroAllJoints()
-                }
-                onCancel: close()
-            }
+        source: Qt.resolvedUrl("../Dialog/DialogWarningRec.qml")
+        properties: ({ objectName: "dialogSetZeroAngle", warnLevel: 1,
+                       text: Qt.binding(function () { return qsTr("确认对所有关节置零位?") }) })
+        onMade: (dialog) => {
+            dialog.accept.connect(function () {
+                dialog.close()
+                controlMenu.zeroAllJoints()
+            })
+            dialog.cancel.connect(function () { dialog.close() })
         }
     }
 
@@ -352,30 +351,28 @@ MenuBasic {
     DialogOnDemand {
         id: actionRecordOnDemand
         owner: controlMenu
-        component: Component {
-            DialogActionRecord {
-                id: dialogActionRecord
-                objectName: "dialogActionRecord"
-                onSigStart: (groups) => controlMenu.startGroups(groups)
-                onSigStop: controlMenu.stopAllJoints()
-                onSigRecord: (name, groups, fileName) => controlMenu.recordPose(dialogActionRecord, name, groups, fileName)
-            }
+        source: Qt.resolvedUrl("../Dialog/DialogActionRecord.qml")
+        properties: ({ objectName: "dialogActionRecord" })
+        onMade: (dialog) => {
+            dialog.sigStart.connect(controlMenu.startGroups)
+            dialog.sigStop.connect(controlMenu.stopAllJoints)
+            dialog.sigRecord.connect(function (name, groups, fileName) {
+                controlMenu.recordPose(dialog, name, groups, fileName)
+            })
         }
     }
     DialogOnDemand {
         id: actionSequenceOnDemand
         owner: controlMenu
-        component: Component { DialogActionSequenceEditor { objectName: "dialogActionSequenceEditor" } }
+        source: Qt.resolvedUrl("../Dialog/DialogActionSequenceEditor.qml")
+        properties: ({ objectName: "dialogActionSequenceEditor" })
     }
     DialogOnDemand {
         id: actionPlayOnDemand
         owner: controlMenu
-        component: Component {
-            DialogActionPlay {
-                objectName: "dialogActionPlay"
-                onSigStop: controlMenu.stopAllJoints()
-            }
-        }
+        source: Qt.resolvedUrl("../Dialog/DialogActionPlay.qml")
+        properties: ({ objectName: "dialogActionPlay" })
+        onMade: (dialog) => dialog.sigStop.connect(controlMenu.stopAllJoints)
     }
     function openRecordWindow() {
         var win = menuWindow("actionRecordWindow")
@@ -400,28 +397,21 @@ MenuBasic {
     DialogOnDemand {
         id: udpOnDemand
         parentItem: controlMenu.parent
-        component: Component {
-            DialogUdp {
-                objectName: "dialog_udp"
-                parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
-                width: 420
-                height: 320
-                onSigLocalConnectChange: (state) => console.log("localConnected", state)
-            }
+        source: Qt.resolvedUrl("../../dialogs/wifi/DialogUdp.qml")
+        properties: ({ objectName: "dialog_udp", width: 420, height: 320 })
+        onMade: (dialog) => {
+            dialog.parent = Qt.binding(function () { return controlMenu.overlayItem() })
+            dialog.sigLocalConnectChange.connect(function (state) { console.log("localConnected", state) })
         }
     }
     DialogOnDemand {
         id: agentParamsOnDemand
         parentItem: controlMenu.parent
-        component: Component {
-            DialogParaSet {
-                objectName: "dialog_agentparamset"
-                parent: controlMenu.parent ? controlMenu.parent.Overlay.overlay : null
-                width: 640
-                height: 424
-                onSigRemoteNameAdded: (name, ip, localip, targetPort, localPort) =>
-                                          controlMenu.registerRemoteTarget(name, ip, localip, targetPort, localPort)
-            }
+        source: Qt.resolvedUrl("../../dialogs/wifi/DialogParaSet.qml")
+        properties: ({ objectName: "dialog_agentparamset", width: 640, height: 424 })
+        onMade: (dialog) => {
+            dialog.parent = Qt.binding(function () { return controlMenu.overlayItem() })
+            dialog.sigRemoteNameAdded.connect(controlMenu.registerRemoteTarget)
         }
     }
 

@@ -6,7 +6,8 @@ import "../../components/udf"
 import "../../components/udf/ThemeImage.js" as ThemeImage
 
 // The control view's fold-out settings: named camera views and the camera mode, what the joint
-// labels show and in which units, and the scene's image quality. It stores nothing itself.
+// labels show and in which units, and the scene's image quality. It stores nothing itself. Folded
+// away at start, its sections are made when it first opens and kept from then on.
 Rectangle {
     id: controlPannel
     objectName: "controlPannel"
@@ -21,8 +22,17 @@ Rectangle {
 
     Behavior on width { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
 
-    function popUp() { width = openWidth }
-    function toggle() { width = width === 0 ? openWidth : 0 }
+    // The sections once made, else null.
+    readonly property var body: bodyLoader.item
+
+    function popUp() {
+        bodyLoader.active = true
+        width = openWidth
+    }
+    function toggle() {
+        bodyLoader.active = true
+        width = width === 0 ? openWidth : 0
+    }
 
     // "['a','b']" -> [{key: "a"}, {key: "b"}]
     function parseStringArray(str) {
@@ -56,7 +66,7 @@ Rectangle {
         var cam = view3d.camera
         list.append({ key: text, x: cam.position.x, y: cam.position.y, z: cam.position.z,
                       rx: cam.eulerRotation.x, ry: cam.eulerRotation.y, rz: cam.eulerRotation.z })
-        combobox_camera.currentIndex = list.count - 1
+        body.cameraBox.currentIndex = list.count - 1
         dialog_warning.popUp(text + " " + qsTr("视角添加成功"), false)
         return true
     }
@@ -75,16 +85,21 @@ Rectangle {
         view3d.state = on ? "orbitCamera" : "wasdCamera"
     }
 
+    // The sections, once made, show the settings as they are then and follow them from then on.
     function updateCheckBoxChecked() {
-        for (var i = 0; i < repeater_checkbox.count; ++i) {
-            var box = repeater_checkbox.itemAt(i)
+        if (!body)
+            return
+        for (var i = 0; i < body.checkRows.count; ++i) {
+            var box = body.checkRows.itemAt(i)
             if (box)
                 box.checked = infoSettingModel_checkbox.get(i).value
         }
     }
     function updateComboBoxCurrentIndex() {
-        for (var i = 0; i < repeater_combobox.count; ++i)
-            setRowIndex(repeater_combobox.itemAt(i), infoSettingModel_combobox.get(i).value)
+        if (!body)
+            return
+        for (var i = 0; i < body.unitRows.count; ++i)
+            setRowIndex(body.unitRows.itemAt(i), infoSettingModel_combobox.get(i).value)
     }
     // `row` untyped: the repeater hands out its delegates as plain items.
     function setRowIndex(row, value) {
@@ -98,10 +113,17 @@ Rectangle {
         function onCheckboxValueChanged() { controlPannel.updateCheckBoxChecked() }
     }
 
+    // The stored camera mode reaches the scene from the start, whether or not the panel was opened.
     Connections {
         target: cameraSetting
-        function onOrbitCameraChanged() { checkOrbitCamera.checked = cameraSetting.orbitCamera }
+        function onOrbitCameraChanged() {
+            if (controlPannel.body)
+                controlPannel.body.orbitBox.checked = cameraSetting.orbitCamera
+            else
+                controlPannel.setOrbit(cameraSetting.orbitCamera)
+        }
     }
+    Component.onCompleted: if (cameraSetting.orbitCamera) setOrbit(true)
 
     Image {
         id: arrow
@@ -118,8 +140,22 @@ Rectangle {
         }
     }
 
-    Item {
+    Loader {
+        id: bodyLoader
         anchors.fill: parent
+        active: false
+        sourceComponent: panelBody
+    }
+
+    Component {
+        id: panelBody
+
+    Item {
+        property alias cameraBox: combobox_camera
+        property alias orbitBox: checkOrbitCamera
+        property alias checkRows: repeater_checkbox
+        property alias unitRows: repeater_combobox
+
         clip: true
 
         Item {
@@ -372,4 +408,5 @@ Rectangle {
             }
         }
     }
+}
 }

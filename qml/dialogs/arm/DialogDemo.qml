@@ -13,7 +13,8 @@ import "../../js/PromptDialog.js" as PromptDialog
 // chosen number of times. PointQueuePlayer checks a play whole before its first command leaves
 // (a cell that is no number, a value its field cannot carry, more commands than the link's send
 // buffer still takes: nothing is sent and the refusal says why) and composes it off the GUI
-// thread.
+// thread. Its tables and fields are made when it is first shown and kept from then on; the
+// queues themselves are there from the start.
 CDialog {
     id: dialog_demo
 
@@ -56,26 +57,32 @@ CDialog {
     readonly property var jointFields: ["j1", "j2", "j3", "j4", "j5", "j6"]
     readonly property var posFields: ["p1", "p2", "p3", "p4", "p5", "p6"]
 
-    function maxId(view) {
+    // The tables and fields once made, else null.
+    readonly property var body: bodyLoader.item
+
+    function maxId(model) {
         var id = 0
-        for (var i = 0; i < view.model.rowCount; ++i)
-            id = Math.max(id, Number(view.model.getRow(i).id))
+        for (var i = 0; i < model.rowCount; ++i)
+            id = Math.max(id, Number(model.getRow(i).id))
         return id
     }
-    function generateUniqueId() { return maxId(tableView) + 1 }
-    function generateUniqueId_p() { return maxId(tableView_p) + 1 }
+    function generateUniqueId() { return maxId(j_model) + 1 }
+    function generateUniqueId_p() { return maxId(p_model) + 1 }
 
+    // The current pose; speed, delay and gripper as the fields hold them, or, before the fields
+    // are made, as they would show them.
     function appendCurrent(newId, jstate) {
+        var b = body
         if (jstate) {
-            j_model.appendRow({ id: newId, j1: Number(j1_txt.text), j2: Number(j2_txt.text), j3: Number(j3_txt.text),
-                                j4: Number(j4_txt.text), j5: Number(j5_txt.text), j6: Number(j6_txt.text),
-                                speed: Number(speed_txt.text), delay: Number(delay_txt.text),
-                                jaw: jaw_txt_j.openstate, operate: 0 })
+            j_model.appendRow({ id: newId, j1: val_j1, j2: val_j2, j3: val_j3, j4: val_j4, j5: val_j5, j6: val_j6,
+                                speed: b ? Number(b.speedJ.text) : val_jspeed,
+                                delay: b ? Number(b.delayJ.text) : val_jdelay,
+                                jaw: b ? b.jawJ.openstate : openState, operate: 0 })
         } else {
-            p_model.appendRow({ id: newId, p1: Number(p1_txt.text), p2: Number(p2_txt.text), p3: Number(p3_txt.text),
-                                p4: Number(p4_txt.text), p5: Number(p5_txt.text), p6: Number(p6_txt.text),
-                                speed: Number(speed_txt_p.text), delay: Number(delay_txt_p.text),
-                                jaw: jaw_txt_p.openstate, operate: 0 })
+            p_model.appendRow({ id: newId, p1: val_p1, p2: val_p2, p3: val_p3, p4: val_p4, p5: val_p5, p6: val_p6,
+                                speed: b ? Number(b.speedP.text) : val_pspeed,
+                                delay: b ? Number(b.delayP.text) : val_pdelay,
+                                jaw: b ? b.jawP.openstate : openState, operate: 0 })
         }
     }
 
@@ -86,17 +93,17 @@ CDialog {
         onRefused: function (text) { PromptDialog.openPrompt(mainWindow, text, "warning") }
     }
 
-    function playQueue(view, joint, count) {
-        player.play(view.model.rows, joint, count, handVisible)
+    function playQueue(model, joint, count) {
+        player.play(model.rows, joint, count, handVisible)
     }
 
     // The arm repeats nothing itself: the joint queue goes out looptime times over, each command
     // carrying the count; the position queue goes out once.
     function play_j() {
         console.log("tableView.modellooptime:" + looptime)
-        playQueue(tableView, true, looptime)
+        playQueue(j_model, true, looptime)
     }
-    function play_p() { playQueue(tableView_p, false, looptime_p) }
+    function play_p() { playQueue(p_model, false, looptime_p) }
 
     function showCenter() {
         x = Math.round((mainWindow.width - width) * 0.5)
@@ -110,7 +117,10 @@ CDialog {
     visible: false
     title: qsTr("查看队列")
 
-    onVisibleChanged: if (visible) showCenter()
+    onVisibleChanged: if (visible) {
+        bodyLoader.active = true
+        showCenter()
+    }
 
     background: Rectangle {
         color: gConfig.dialogBackgroundColor
@@ -137,24 +147,10 @@ CDialog {
             dialog_demo.handVisible = true
             dialog_demo.openState = openstate
             console.log("openstate" + openstate)
-            jaw_txt_j.openstate = openstate
-            jaw_txt_p.openstate = openstate
-        }
-    }
-
-    DialogClear {
-        id: pageclear
-        objectName: "pageclear"
-        x: (parent.width - width) / 2
-        y: (parent.height - height) / 2
-        width: parent.height * 0.44
-        height: parent.height * 0.26
-        dia_txt: jointState ? qsTr("确定全部删除 关节的所有队列 吗") : qsTr("确定全部删除 位置的所有队列 吗")
-        onClearSig: {
-            if (jointState)
-                tableView.model.clear()
-            else
-                tableView_p.model.clear()
+            if (dialog_demo.body) {
+                dialog_demo.body.jawJ.openstate = openstate
+                dialog_demo.body.jawP.openstate = openstate
+            }
         }
     }
 
@@ -171,6 +167,41 @@ CDialog {
         id: p_model
         objectName: "p_model"
         columns: ["id", "p1", "p2", "p3", "p4", "p5", "p6", "speed", "delay", "jaw", "operate"]
+    }
+
+    Loader {
+        id: bodyLoader
+        width: dialog_demo.availableWidth
+        height: dialog_demo.availableHeight
+        active: false
+        sourceComponent: queueBody
+    }
+
+    Component {
+        id: queueBody
+
+    Item {
+        property alias speedJ: speed_txt
+        property alias delayJ: delay_txt
+        property alias jawJ: jaw_txt_j
+        property alias speedP: speed_txt_p
+        property alias delayP: delay_txt_p
+        property alias jawP: jaw_txt_p
+
+    DialogClear {
+        id: pageclear
+        objectName: "pageclear"
+        x: (parent.width - width) / 2
+        y: (parent.height - height) / 2
+        width: parent.height * 0.44
+        height: parent.height * 0.26
+        dia_txt: jointState ? qsTr("确定全部删除 关节的所有队列 吗") : qsTr("确定全部删除 位置的所有队列 吗")
+        onClearSig: {
+            if (jointState)
+                tableView.model.clear()
+            else
+                tableView_p.model.clear()
+        }
     }
 
     Column {
@@ -374,6 +405,9 @@ CDialog {
                 onPlay: dialog_demo.play_p()
             }
         }
+    }
+
+    }
     }
 
     component CellText: Text {

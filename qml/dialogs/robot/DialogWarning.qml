@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 
 // The short timed notice (toast), in a warning or an information look.
 Rectangle {
@@ -107,15 +107,11 @@ Rectangle {
             height: toast.height - 16
             y: 4
             text: ""
-            background: Item {
-                Image {
-                    id: cancelIcon
-                    anchors.fill: parent
-                    source: "qrc:/icons/ui/dark/Cancel.png"
-                    fillMode: Image.TileVertically
-                    visible: false
-                }
-                ColorOverlay { anchors.fill: parent; source: cancelIcon; color: gConfig.armStepSetColor }
+            // Recoloured once per colour, not by a shader pass every frame.
+            background: ColorImage {
+                source: "qrc:/icons/ui/dark/Cancel.png"
+                fillMode: Image.TileVertically
+                color: gConfig.armStepSetColor
             }
             onClicked: toast.visible = false
         }

@@ -69,9 +69,10 @@ Item {
             ArmBench.setJointsDegrees([-10, 5, 20, 0, 90, -45])
             tryVerify(function () { return Math.abs(queue.val_j5 - 90) < 0.06 }, 5000)
             click(findChild(page, "btn_addPoint"))
-            var table = findChild(queue.contentItem, "tableView")
-            compare(table.model.rowCount, 4)
-            compare(findChild(queue.contentItem, "tableView_p").model.rowCount, 2)
+            // The queues fill while the dialog is closed; its tables are made when it first opens.
+            compare(findChild(queue.contentItem, "tableView"), null)
+            compare(findChild(queue, "j_model").rowCount, 4)
+            compare(findChild(queue, "p_model").rowCount, 2)
 
             click(findChild(page, "btn_viewQueue"))
             tryVerify(function () { return queue.opened })
@@ -111,7 +112,7 @@ Item {
 
         function test_2_oversizePlayIsRefused() {
             var queue = host.queue
-            while (findChild(queue.contentItem, "tableView").model.rowCount < 206)
+            while (findChild(queue, "j_model").rowCount < 206)
                 queue.appendCurrent(queue.generateUniqueId(), true)
             queue.looptime = 255
             ArmBench.clearPlanMoves()

@@ -143,6 +143,29 @@ TestCase {
         arm.addJawsig(true)
         compare(queue.handVisible, true, "the queue dialog hears the arm page made after it")
         compare(queue.openState, true)
+
+        // Its tables and fields are made when it is first shown; a point added before that takes
+        // the speed, delay and gripper the fields then show.
+        compare(queue.body, null)
+        compare(findChild(queue.contentItem, "tableView"), null)
+        var joints = findChild(queue, "j_model")
+        var rows = joints.rowCount
+        queue.val_j3 = 12.5
+        arm.addPointsig("")
+        compare(joints.rowCount, rows + 1)
+        var added = joints.getRow(rows)
+        compare([added.j3, added.speed, added.delay, added.jaw], [12.5, 4000, 4, true])
+        queue.open()
+        tryCompare(queue, "opened", true)
+        var table = findChild(queue.contentItem, "tableView")
+        verify(table !== null)
+        compare(findChild(queue.contentItem, "speed_txt").text, "4000")
+        compare(findChild(queue.contentItem, "jaw_txt_j").openstate, true)
+        queue.close()
+        tryCompare(queue, "visible", false)
+        queue.open()
+        compare(findChild(queue.contentItem, "tableView"), table, "made once")
+        queue.close()
     }
 
     // The title bar's menu makes the About and Settings dialogs on their first opening and opens

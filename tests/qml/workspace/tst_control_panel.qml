@@ -50,6 +50,7 @@ Item {
             return out
         }
         function typeName(text) {
+            panel.popUp()
             var input = findChild(panel, "input_camera")
             input.text = text
             input.forceActiveFocus()
@@ -103,6 +104,7 @@ Item {
         }
 
         function test_deleting_views_moves_the_selection_up_only() {
+            panel.popUp()
             var combo = findChild(panel, "combobox_camera")
             var cam = view.camera
             var pos = cam.position
@@ -163,6 +165,7 @@ Item {
         }
 
         function test_units() {
+            panel.popUp()
             var info = findChild(page, "infoSetting")
             var speed = findChild(panel, "unitCombo_1")
             compare(speed.count, 4)
@@ -175,6 +178,35 @@ Item {
             compare(findChild(panel, "unitCombo_0").currentIndex, 2)
             info.setComboboxValue(1, 0)
             info.setComboboxValue(0, 0)
+        }
+
+        // Folded away at start, the sections are made when the panel first opens, by its arrow as
+        // by popUp(), and are the same ones when it opens again; the stored orbit mode reaches the
+        // scene without them.
+        function test_sections_are_made_when_the_panel_first_opens() {
+            compare(panel.body, null, "nothing made at start")
+            compare(findChild(panel, "combobox_camera"), null)
+            var arrow = findChild(panel, "arrow")
+            mouseClick(arrow)
+            verify(panel.body !== null, "made by the first opening")
+            var box = findChild(panel, "combobox_camera")
+            verify(box !== null)
+            tryCompare(panel, "width", 330)
+            mouseClick(arrow)
+            tryCompare(panel, "width", 0)
+            panel.popUp()
+            compare(findChild(panel, "combobox_camera"), box, "made once")
+
+            ConfigFile.updateCameraOrbitCamera(true)
+            host.destroy()
+            wait(0)
+            makeHost()
+            compare(panel.body, null)
+            compare(view.state, "orbitCamera", "the stored mode without the panel opened")
+            findChild(page, "cameraSetting").orbitCamera = false
+            compare(view.state, "wasdCamera", "and a later change")
+            panel.popUp()
+            verify(!findChild(panel, "checkOrbitCamera").checked)
         }
 
         function test_parse_string_array_data() {
@@ -191,9 +223,10 @@ Item {
 
         function test_image_quality_and_fold() {
             var quality = host.imageQuality
+            compare(panel.width, 0, "folded away at start")
+            panel.popUp()
             var grid = findChild(panel, "checkGrid")
             verify(!grid.checked)
-            compare(panel.width, 0, "folded away at start")
             verify(!findChild(panel, "colQuality").visible, "sections start folded")
             openSection("foldQuality")
             mouseClick(grid)
