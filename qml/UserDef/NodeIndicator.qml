@@ -18,7 +18,16 @@ Item {
     property vector3d scenePosition: model3dObj && model3dObj.oriPosition !== undefined
                                      ? model3dObj.oriPosition.minus(Qt.vector3d(0, model3dObj.offset || 0, 0))
                                      : Qt.vector3d(0, 0, 0)
-    property vector3d screenPosition: Qt.vector3d(0, 0, 0)
+    property vector3d screenPosition: {
+        if (!root.view3D)
+            return Qt.vector3d(0, 0, 0)
+        // Read so that a resize or a camera move or turn projects the point again.
+        void (root.view3D.width, root.view3D.height)
+        var cam = root.view3D.camera_info_node
+        if (cam)
+            void (cam.position, cam.eulerRotation)
+        return root.view3D.mapFrom3DScene(root.scenePosition)
+    }
     property alias labelColor: label.color
     property alias labelText: label.text
     property bool isShow: true
@@ -89,17 +98,6 @@ Item {
             outputSpeed: function (v, r, u) { return JointLabel.outputSpeed(CompositeSys, v, r, u) }
         })
     }
-
-    Component.onCompleted: screenPosition = Qt.binding(function () {
-        if (!root.view3D)
-            return Qt.vector3d(0, 0, 0)
-        // Read so that a resize or a camera move or turn projects the point again.
-        void (root.view3D.width, root.view3D.height)
-        var cam = root.view3D.camera_info_node
-        if (cam)
-            void (cam.position, cam.eulerRotation)
-        return root.view3D.mapFrom3DScene(root.scenePosition)
-    })
 
     Rectangle {
         id: rect

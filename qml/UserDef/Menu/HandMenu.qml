@@ -12,6 +12,9 @@ Item {
     id: handMenuId
 
     property int ctrlId: -1
+    // The control view makes this menu as its row's delegate; `item` keeps the road the other
+    // windows take to a row's menu (`repeater_menu.itemAt(i).item`).
+    readonly property Item item: handMenuId
     property bool isConnected: false
     property bool linkState: false
     // A local connect that the facade took, waiting for the hand to answer on its port.
@@ -22,6 +25,9 @@ Item {
     // Made when first opened (null until then): the context menu and the settings dialog.
     property var operateMenu: null
     property var settingsDialog: null
+    // The wait for the hand's answer on its port, with the watch on its link reports: made at the
+    // first local connect, since only a pending connect listens.
+    property var linkWait: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
 
@@ -41,12 +47,12 @@ Item {
 
     function ensureOperateMenu() {
         if (!operateMenu)
-            operateMenu = operateMenuComponent.createObject(handMenuId)
+            operateMenu = Qt.createComponent("HandOperateMenu.qml").createObject(handMenuId)
         return operateMenu
     }
     function ensureSettingsDialog() {
         if (!settingsDialog)
-            settingsDialog = settingsDialogComponent.createObject(handMenuId)
+            settingsDialog = Qt.createComponent("HandSettingsDialog.qml").createObject(handMenuId)
         return settingsDialog
     }
     // The dialog opens with the settings in force; a choice closed without "设置" is dropped.
@@ -106,8 +112,15 @@ Item {
         }
         // The facade takes the port at once; the hand is connected when it answers on it.
         linkPending = true
+        if (!linkWait)
+            linkWait = Qt.createComponent("HandLinkWait.qml").createObject(handMenuId)
         linkWait.restart()
         return 0
+    }
+
+    function stopLinkWait() {
+        if (linkWait)
+            linkWait.stop()
     }
 
     function linkReported(state) {
@@ -115,7 +128,7 @@ Item {
             return
         if (state) {
             linkPending = false
-            linkWait.stop()
+            stopLinkWait()
             isConnected = true
             // The view may have coloured the label before this handler ran.
             controlView.updateNodeIndByState(ctrlId, true)
@@ -125,7 +138,7 @@ Item {
     }
     function linkFailed() {
         linkPending = false
-        linkWait.stop()
+        stopLinkWait()
         // Frees the port the facade holds for a hand that never answered.
         CompositeSys.remove(ctrlId)
         ctrlId = createHand(model.name)
@@ -136,7 +149,7 @@ Item {
     function disConnDevice() {
         isConnected = false
         linkPending = false
-        linkWait.stop()
+        stopLinkWait()
         CompositeSys.remove(ctrlId)
         ctrlId = createHand(model.name)
         controlView.updateNodeIndByState(ctrlId, false)
@@ -151,58 +164,5 @@ Item {
     Component.onDestruction: {
         if (ctrlId >= 0)
             CompositeSys.remove(ctrlId)
-    }
-
-    Timer {
-        id: linkWait
-        interval: handMenuId.linkWaitMs
-        onTriggered: handMenuId.linkFailed()
-    }
-
-    Connections {
-        target: CompositeSys
-        function onSigConnectStateChg(id, state) {
-            if (id === handMenuId.ctrlId)
-                handMenuId.linkReported(state)
-        }
-    }
-
-    Component {
-        id: settingsDialogComponent
-        DialogSearchHand {
-            objectName: "handCommuDialog"
-            isSettingDialog: true
-            onSettingClicked: handMenuId.applySettings()
-        }
-    }
-
-    Component {
-        id: operateMenuComponent
-        MenuBasic {
-            objectName: "handOperateMenu"
-            width: 140
-
-            MenuItemBasic {
-                objectName: "itemCommuSettings"
-                text: qsTr("设置通信参数")
-                enabled: !handMenuId.isConnected && !handMenuId.linkPending
-                iconSource: handMenuId.icon("comSettings.png", enabled)
-                onTriggered: handMenuId.openSettings()
-            }
-            MenuItemBasic {
-                objectName: "itemConnect"
-                text: qsTr("连接")
-                enabled: !handMenuId.isConnected && !handMenuId.linkPending
-                iconSource: handMenuId.icon("connect.png", enabled)
-                onTriggered: handMenuId.connectDevice()
-            }
-            MenuItemBasic {
-                objectName: "itemDisconnect"
-                text: qsTr("断开")
-                enabled: handMenuId.isConnected || handMenuId.linkPending
-                iconSource: handMenuId.icon("disconnect.png", enabled)
-                onTriggered: handMenuId.disConnDevice()
-            }
-        }
     }
 }
