@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import HandCommuSettings 1.0
 import "../../dialogs/hand"
-import "../../js/GlobalFunction.js" as GF
 
 // A placed hand in control mode: owns its controller in the facade, keeps the hand's RS-485 and
 // remote-target settings and connects the hand over RS-485, here or through a remote agent. The
@@ -31,12 +30,6 @@ Item {
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
 
-    // Prompts and tool windows go through the control view's one copy of the prompt script, which
-    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
-    function promptDialog() { return controlView.promptDialog() }
-
-    function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
-
     function createHand(handName) {
         var id = CompositeSys.createHand()
         if (id < 0)
@@ -50,14 +43,11 @@ Item {
             operateMenu = Qt.createComponent("HandOperateMenu.qml").createObject(handMenuId)
         return operateMenu
     }
-    function ensureSettingsDialog() {
-        if (!settingsDialog)
-            settingsDialog = Qt.createComponent("HandSettingsDialog.qml").createObject(handMenuId)
-        return settingsDialog
-    }
     // The dialog opens with the settings in force; a choice closed without "设置" is dropped.
     function openSettings() {
-        var dialog = ensureSettingsDialog()
+        if (!settingsDialog)
+            settingsDialog = Qt.createComponent("HandSettingsDialog.qml").createObject(handMenuId)
+        var dialog = settingsDialog
         dialog.choice.assign(commuSettings)
         dialog.open()
     }
@@ -82,7 +72,7 @@ Item {
     }
 
     function failConnect(text) {
-        promptDialog().openPrompt(mainWindow, text, "warning")
+        controlView.promptDialog().openPrompt(mainWindow, text, "warning")
     }
 
     function connectDevice() {
@@ -118,38 +108,11 @@ Item {
         return 0
     }
 
-    function stopLinkWait() {
-        if (linkWait)
-            linkWait.stop()
-    }
-
-    function linkReported(state) {
-        if (!linkPending)
-            return
-        if (state) {
-            linkPending = false
-            stopLinkWait()
-            isConnected = true
-            // The view may have coloured the label before this handler ran.
-            controlView.updateNodeIndByState(ctrlId, true)
-        } else {
-            linkFailed()
-        }
-    }
-    function linkFailed() {
-        linkPending = false
-        stopLinkWait()
-        // Frees the port the facade holds for a hand that never answered.
-        CompositeSys.remove(ctrlId)
-        ctrlId = createHand(model.name)
-        controlView.updateNodeIndByState(ctrlId, false)
-        failConnect(qsTr("设备连接失败！") + " " + qsTr("机械手在串口 %1 上无应答").arg(model.rs485PortName))
-    }
-
     function disConnDevice() {
         isConnected = false
         linkPending = false
-        stopLinkWait()
+        if (linkWait)
+            linkWait.stop()
         CompositeSys.remove(ctrlId)
         ctrlId = createHand(model.name)
         controlView.updateNodeIndByState(ctrlId, false)

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import MotorTypeHelper 1.0
 import "../../dialogs"
-import "../../js/GlobalFunction.js" as GF
 
 // A placed joint in control mode: owns its controller in the facade (made under the record's name,
 // so reports map back to the record), connects it, keeps its last motion report and shows its
@@ -34,10 +33,6 @@ Item {
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
 
-    // Prompts and tool windows go through the control view's one copy of the prompt script, which
-    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
-    function promptDialog() { return controlView.promptDialog() }
-
     QtObject {
         id: jointRptData
         property int reduceRatio: 101
@@ -58,8 +53,6 @@ Item {
 
     function name() { return CompositeSys.getName(ctrlId) }
     function isRemote() { return String(model.remote_target || "") !== "" }
-    function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
-    function round5(v) { return Math.round(v * 100000) / 100000 }
 
     // The facade's one conversion: two encoders count the output (no ratio needed).
     function cntToAngle(cnt, reduceRatio, encoderNum) {
@@ -95,29 +88,7 @@ Item {
             operateMenu = Qt.createComponent("JointOperateMenu.qml").createObject(jointMenuId)
         return operateMenu
     }
-    function ensureAlarmDialog() {
-        if (!alarmDialog)
-            alarmDialog = Qt.createComponent("JointAlarmDialog.qml").createObject(jointMenuId)
-        return alarmDialog
-    }
-    function ensureLimitQuestion() {
-        if (!limitQuestion)
-            limitQuestion = Qt.createComponent("JointLimitQuestion.qml").createObject(jointMenuId)
-        return limitQuestion
-    }
-
     function popUp() { ensureOperateMenu().popup() }
-    // The entry `menu` shows for its submenu `sub` (untyped: the delegate makes it).
-    function entryOf(menu, sub) {
-        for (var i = 0; i < menu.count; ++i) {
-            var e = menu.itemAt(i)
-            if (isEntryOf(e, sub))
-                return e
-        }
-        return null
-    }
-    function isEntryOf(e, sub) { return e !== null && e.subMenu === sub }
-
     function connectDevice() {
         linkState = false
         var rtn
@@ -160,7 +131,7 @@ Item {
             setConnType(model.connectType)
             expectAnswer()
         } else {
-            promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
+            controlView.promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
         }
         controlView.updateNodeIndByState(ctrlId, isConnected)
         return rtn
@@ -173,16 +144,6 @@ Item {
             silenceTimer = Qt.createComponent("JointSilenceTimer.qml").createObject(jointMenuId)
         silenceTimer.restart()
     }
-    function silenceText() {
-        var where = model.connectType === 1
-                ? qsTr("主站%1 从站%2").arg(model.masterIndex).arg(model.slvId)
-                : "dev" + model.deviceIndex + "_cha" + model.canIndex + "_id" + model.appId
-        // canType 0 is the value of a record no communication settings were ever applied to.
-        if (model.connectType === 0 && model.canType === 0)
-            return qsTr("%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置").arg(name()).arg(where)
-        return qsTr("%1 无应答（%2）：请检查其通信参数、接线和供电").arg(name()).arg(where)
-    }
-
     function disConnDevice() {
         if (silenceTimer)
             silenceTimer.stop()
@@ -214,6 +175,7 @@ Item {
         if (paraObj["ENCODER_NUM"] !== undefined)
             jointRptData.encoderNum = paraObj["ENCODER_NUM"]
         var has = function (k) { return paraObj[k] !== undefined }
+        var round5 = function (v) { return Math.round(v * 100000) / 100000 }
         var ratio = jointRptData.reduceRatio
         var encoders = jointRptData.encoderNum > 0 ? jointRptData.encoderNum : 2
         if (has("CURRENT_ANGLE") || has("MAX_ANGLE") || has("MIN_ANGLE") || has("ANGLE_OFFSET")) {
@@ -257,7 +219,9 @@ Item {
     }
 
     function noticeAlarm(startTime, errorTime, errors) {
-        var dialog = ensureAlarmDialog()
+        if (!alarmDialog)
+            alarmDialog = Qt.createComponent("JointAlarmDialog.qml").createObject(jointMenuId)
+        var dialog = alarmDialog
         dialog.updateError(errors)
         if (!dialog.visible && !dialog.isNoShowError) {
             dialog.updateTime(startTime, errorTime)
@@ -268,7 +232,9 @@ Item {
     function getCurrentAngleAndName() {
         var d = jointRptData
         if (d.curAngle > d.maxAngle || d.curAngle < d.minAngle) {
-            var question = ensureLimitQuestion()
+            if (!limitQuestion)
+                limitQuestion = Qt.createComponent("JointLimitQuestion.qml").createObject(jointMenuId)
+            var question = limitQuestion
             question.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
                                                     : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
             question.open()
@@ -299,23 +265,8 @@ Item {
             dialogMulChartView.addPage(ctrlId, name())
     }
 
-    // Beside the control view, as tall as it is above the command panel.
-    function place(win) {
-        if (!win)
-            return win
-        win.height = Qt.binding(function () { return controlView.height - mmlView.height - pageMargin })
-        win.x = Qt.binding(function () { return mainWindow.x + controlView.width - win.width + pageMargin + 60 })
-        win.y = Qt.binding(function () { return mainWindow.y + pageMargin + 50 })
-        return win
-    }
-
-    // What each entry does; the entries call these so the scene menu and the tests reach the same road.
-    function openCommuSettings() {
-        if (!controlView.toolWindow("dialogCommu"))
-            return
-        dialogCommu.name = model.name
-        dialogCommu.open()
-    }
+    // What the entries do that the scene menu and the tests also call; the rest is the context
+    // menu's own (JointOperateMenu.qml).
     function connectByType() {
         if (model.connectType === 0)
             connectDevice()
@@ -331,35 +282,12 @@ Item {
             disConnDevice()
         }
     }
-    function openMotorParameter() {
-        if (model.connectType === 0)
-            return place(promptDialog().openMotorParameter(mainWindow, ctrlId, model.canType, name()))
-        if (model.connectType === 1)
-            return place(promptDialog().openMotorECATParameter(mainWindow, ctrlId, model.canType, name()))
-        return null
-    }
     function openMotionWindow() {
         if (!controlView.toolWindow("dialogMotion"))
             return
         dialogMotion.ctrlId = ctrlId
         copyIntoMotionWindow()
         dialogMotion.opened()
-    }
-    function openResponseTime() {
-        var win = place(promptDialog().openMotorGetTime(mainWindow, ctrlId, model.canType, name()))
-        if (win)
-            win.obj3D = obj3D
-        return win
-    }
-    function openQualityTest() {
-        promptDialog().openChartView(mainWindow, ctrlId, name())
-        return promptDialog().openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
-    }
-    function openFirmwareDownload() {
-        if (!controlView.toolWindow("dialogFirmwareDl"))
-            return
-        dialogFirmwareDl.ctrlId = ctrlId
-        dialogFirmwareDl.open()
     }
 
     Component.onCompleted: {
