@@ -162,12 +162,18 @@ Window {
 }
 )";
 
+// The QML engine's own managed heap (the JavaScript objects).
+double scriptHeapBytes(QQmlEngine &engine)
+{
+    QV4::ExecutionEngine *v4 = engine.handle();
+    return double(v4 ? v4->memoryManager->getUsedMem() : 0);
+}
+
 // What the process holds: the malloc heap and the QML engine's own managed heap.
 double heapBytes(QQmlEngine &engine)
 {
     const struct mallinfo2 info = mallinfo2();
-    QV4::ExecutionEngine *v4 = engine.handle();
-    return double(info.uordblks + info.hblkhd) + double(v4 ? v4->memoryManager->getUsedMem() : 0);
+    return double(info.uordblks + info.hblkhd) + scriptHeapBytes(engine);
 }
 
 // The objects under the window by class, reached through object and visual children (the
@@ -320,13 +326,14 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
     const QString path = f.writeWorkspace(n, jointsOnly);
     const QString empty = f.writeWorkspace(0);
     frame(f.window());
-    double loadedHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0, objectsPerObject = 0;
+    double loadedHeap = 0, scriptHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0, objectsPerObject = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.load(empty);
         frame(f.window());
         f.settle();
         const double before = heapBytes(f.engine);
+        const double scriptBefore = scriptHeapBytes(f.engine);
         const auto censusBefore = census(f.root.get());
         state.ResumeTiming();
         QElapsedTimer loading;
@@ -343,6 +350,7 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
         }
         f.engine.collectGarbage();
         loadedHeap += heapBytes(f.engine) - before;
+        scriptHeap += scriptHeapBytes(f.engine) - scriptBefore;
         objectsPerObject += objectsAdded(censusBefore, census(f.root.get()), n,
                                          objectsPerObject == 0 && qEnvironmentVariableIsSet("ZEM_BENCH_CENSUS"));
         QElapsedTimer drawn;
@@ -358,6 +366,7 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
     state.counters["ms_per_object"] = loadMs / iterations / n;
     state.counters["first_frame_ms"] = frameMs / iterations;
     state.counters["heap_KiB_per_object"] = loadedHeap / iterations / 1024.0 / n;
+    state.counters["script_heap_KiB_per_object"] = scriptHeap / iterations / 1024.0 / n;
     state.counters["drawn_heap_KiB_per_object"] = drawnHeap / iterations / 1024.0 / n;
     state.counters["qobjects_per_object"] = objectsPerObject / iterations;
 }

@@ -6,7 +6,6 @@
 #include "CtrlKeepAlive.h"
 #include "ControllerTable.h"
 #include "MasterController.h"
-#include "CtrlSync.h"
 #include "JointFileDownload.h"
 #include "JointTestTask.h"
 #include "MmlCmd.h"
@@ -49,18 +48,17 @@ int32_t scaledFloat(int32_t bits)
 
 MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
-    , m_keepAlive(new CtrlKeepAlive(this))
     , m_cmdSequence(new CmdSequence(this))
-    , m_ctrlSync(new CtrlSync(this))
-    , m_ctrlSync1(new CtrlSync(this))
-    , m_fileDownload(new JointFileDownload(this))
-    , m_testTask(new JointTestTask(nullptr, this))
 {
-    connect(m_testTask, qOverload<int, int, int>(&JointTestTask::sigValueUpdated), this,
-            [this](int mode, int value, int value1) { setRunMode(mode, value, value1, 0); });
-    connect(m_testTask, &JointTestTask::sigTaskFinished, this, [this] { m_testTaskRunning = false; });
-    m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });
-    connect(m_fileDownload, &JointFileDownload::sigFileDlEvent, this, &MotorOper::sigFileDlEvent);
+    connect(m_cmdSequence, &CmdSequence::sigSeqExecTimeOut, this, [] {});
+    m_cmdSequence->stop();
+}
+
+CtrlKeepAlive &MotorOper::keepAlive()
+{
+    if (m_keepAlive)
+        return *m_keepAlive;
+    m_keepAlive = new CtrlKeepAlive(this);
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
         // The heartbeat reads the error word, so an error raised during a run shows within one
         // period; a standing error is reported again only when someone asks for it.
@@ -75,8 +73,34 @@ MotorOper::MotorOper(QObject *parent)
         m_heartbeatRead = false;
     });
     connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, &MotorOper::onLinkStateChg);
-    connect(m_cmdSequence, &CmdSequence::sigSeqExecTimeOut, this, [] {});
-    m_cmdSequence->stop();
+    return *m_keepAlive;
+}
+
+JointFileDownload &MotorOper::fileDownload()
+{
+    if (m_fileDownload)
+        return *m_fileDownload;
+    m_fileDownload = new JointFileDownload(this);
+    m_fileDownload->setCtrlId(m_ctrlId);
+    m_fileDownload->setCommandSink([](int ctrlId, const MotorCtrlCmd &cmd) { return Motor_ExecuteCmd(ctrlId, &cmd); });
+    connect(m_fileDownload, &JointFileDownload::sigFileDlEvent, this, &MotorOper::sigFileDlEvent);
+    return *m_fileDownload;
+}
+
+bool MotorOper::isFileTransferActive() const
+{
+    return m_fileDownload && m_fileDownload->isTransferActive();
+}
+
+JointTestTask &MotorOper::testTask()
+{
+    if (m_testTask)
+        return *m_testTask;
+    m_testTask = new JointTestTask(nullptr, this);
+    connect(m_testTask, qOverload<int, int, int>(&JointTestTask::sigValueUpdated), this,
+            [this](int mode, int value, int value1) { setRunMode(mode, value, value1, 0); });
+    connect(m_testTask, &JointTestTask::sigTaskFinished, this, [this] { m_testTaskRunning = false; });
+    return *m_testTask;
 }
 
 MotorOper::~MotorOper()
@@ -89,7 +113,8 @@ MotorOper::~MotorOper()
     m_multiReads.clear();
     if (m_ctrlId >= 0)
         Motor_Destroy(m_ctrlId);
-    m_keepAlive->stop();
+    if (m_keepAlive)
+        m_keepAlive->stop();
 }
 
 int MotorOper::initController()
@@ -100,7 +125,8 @@ int MotorOper::initController()
     if (id < 0)
         return -1;
     m_ctrlId = id;
-    m_fileDownload->setCtrlId(id);
+    if (m_fileDownload)
+        m_fileDownload->setCtrlId(id);
     ctrlIdOperMap().insert(id, this);
     Motor_SetQueryCallback(id, &MotorOper::onQueryResult);
     return id;
@@ -119,7 +145,7 @@ int MotorOper::connectMotor(const MasterConnPara &para)
         watchController();
     if (result == 0 && m_linkSupervision) {
         getParameter(P::GET_CURRENT_POSITION);
-        m_keepAlive->start(2000, 500, 3);
+        keepAlive().start(2000, 500, 3);
     }
     return result;
 }
@@ -139,7 +165,7 @@ void MotorOper::onConnStateChg(int, int state, const QString &info)
     if (state != 2)
         return; // a link that comes back shows itself by its replies
     // The device under the link is gone: say so now rather than after the keep-alive's misses.
-    if (m_keepAlive->isLinked())
+    if (m_keepAlive && m_keepAlive->isLinked())
         m_keepAlive->setLinkState(false);
     emit sigConnLost(m_ctrlId, info);
 }
@@ -158,12 +184,13 @@ void MotorOper::onFramesLost(int, quint32 count)
 
 void MotorOper::stopKeepAlive()
 {
-    m_keepAlive->stop();
+    if (m_keepAlive)
+        m_keepAlive->stop();
 }
 
 bool MotorOper::isConnected() const
 {
-    return m_keepAlive->isLinked();
+    return m_keepAlive && m_keepAlive->isLinked();
 }
 
 void MotorOper::onLinkStateChg(bool linked)
@@ -184,12 +211,14 @@ int MotorOper::onQueryResult(MotorQueryResult *result)
 
 void MotorOper::handleQueryResult(const MotorQueryResult &result)
 {
-    m_keepAlive->resetMissCount();
+    keepAlive().resetMissCount();
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
     if (result.cmdType == MOTOR_CMD_FILE_DOWNLOAD) {
-        m_fileDownload->onDownloadRsp(result);
+        // Without a download engine nothing was sent that this could answer.
+        if (m_fileDownload)
+            m_fileDownload->onDownloadRsp(result);
     } else if (result.cmdType >= MOTOR_CMD_QUERY_FIRST && result.cmdType <= MOTOR_CMD_QUERY_LAST) {
         handleParaValue(result.cmdType, result.subType, result.value);
     } else if (result.cmdType == MOTOR_RSP_PT_STATUS && result.raw.len >= 24) {
@@ -776,18 +805,18 @@ int MotorOper::modMotionAngle(double targetAngle, int duration)
 int MotorOper::updateFirwarePrepare()
 {
     stopKeepAlive(); // the module stops answering ordinary reads while it loads
-    return m_fileDownload->sendDownloadPrepare();
+    return fileDownload().sendDownloadPrepare();
 }
 
 int MotorOper::updateFirware(const QString &fileName, const QString &password)
 {
     stopKeepAlive();
-    return m_fileDownload->startDownload(fileName, password);
+    return fileDownload().startDownload(fileName, password);
 }
 
 void MotorOper::setFileDownloadInterval(int interval)
 {
-    m_fileDownload->setDownloadInterval(interval);
+    fileDownload().setDownloadInterval(interval);
 }
 
 int MotorOper::startTestTask(const JointTestPara &para)
@@ -795,13 +824,14 @@ int MotorOper::startTestTask(const JointTestPara &para)
     JointTestPara p = para;
     p.ctrlId = m_ctrlId;
     m_testTaskRunning = true;
-    m_testTask->start(p);
+    testTask().start(p);
     return 0;
 }
 
 void MotorOper::stopTestTask()
 {
-    m_testTask->stop();
+    if (m_testTask)
+        m_testTask->stop();
     m_testTaskRunning = false;
 }
 

@@ -20,7 +20,6 @@ class JointFileDownload;
 class JointTestTask;
 struct JointTestPara;
 class CtrlKeepAlive;
-class CtrlSync;
 class MotorGetParaMng;
 class MotorQueryObject;
 class QTimer;
@@ -118,13 +117,19 @@ public:
     int updateFirwarePrepare();
     int updateFirware(const QString &fileName, const QString &password);
     void setFileDownloadInterval(int interval);
-    JointFileDownload &fileDownload() { return *m_fileDownload; }
+    // Made on the first firmware call: a joint that never loads firmware carries none.
+    JointFileDownload &fileDownload();
+    bool isFileTransferActive() const;
 
     // The joint test task: a generated set-point signal sent as run-mode commands.
     int startTestTask(const JointTestPara &para);
     void stopTestTask();
     bool isTestTaskRunning() const { return m_testTaskRunning; }
-    JointTestTask &testTask() { return *m_testTask; }
+    // Made on the first start: most joints never run one.
+    JointTestTask &testTask();
+    bool hasTestTask() const { return m_testTask != nullptr; }
+    bool hasKeepAlive() const { return m_keepAlive != nullptr; }
+    bool hasFileDownload() const { return m_fileDownload != nullptr; }
 
     // Executes one encoded MML line.
     int executeMml(const MmlCmd &cmd);
@@ -167,6 +172,9 @@ signals:
 private:
     static constexpr int kLostFramesNoticeMs = 100;
     void watchController();
+    // Made when the joint connects or first answers: a placed joint that is never connected
+    // carries no timer for it.
+    CtrlKeepAlive &keepAlive();
     void onFramesLost(int ctrlId, quint32 count);
     void onConnStateChg(int ctrlId, int state, const QString &info);
     void setAngleZero(int value);
@@ -189,12 +197,12 @@ private:
     bool m_linkSupervision = true;
     quint64 m_lostFrames = 0;
     bool m_lostFramesNoticePending = false;
-    CtrlKeepAlive *m_keepAlive;     // child
+    // Children, each made on its first use (see the accessors): every placed joint has an
+    // operation object, most of them never connected, loading firmware or running a test.
+    CtrlKeepAlive *m_keepAlive = nullptr;
     CmdSequence *m_cmdSequence;     // child
-    CtrlSync *m_ctrlSync;           // child, stopped: no joint path starts a synchronisation
-    CtrlSync *m_ctrlSync1;          // child, stopped
-    JointFileDownload *m_fileDownload; // child
-    JointTestTask *m_testTask;         // child
+    JointFileDownload *m_fileDownload = nullptr;
+    JointTestTask *m_testTask = nullptr;
     bool m_testTaskRunning = false;
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned

@@ -853,7 +853,7 @@ void MotorOperMng::setFileDownloadInterval(int ctrlId, int interval)
 bool MotorOperMng::isFileDownloadActive(int ctrlId) const
 {
     MotorOper *oper = m_opers.value(ctrlId);
-    return oper && oper->fileDownload().isTransferActive();
+    return oper && oper->isFileTransferActive();
 }
 
 int MotorOperMng::startCollectData(int ctrlId)

@@ -57,20 +57,11 @@ int RobotHandOper::portNameFit(const QString &portName) const
 
 RobotHandOper::RobotHandOper(QObject *parent, int linkedPeriodMs, int unlinkedPeriodMs)
     : QObject(parent)
-    , m_keepAlive(new CtrlKeepAlive(this))
-    , m_fingerSync(new CtrlSync(this))
     , m_posAnswerTimer(new QTimer(this))
     , m_sink([](int ctrlId, const RobotHandCtrlCmd &cmd) { return Hand_ExecuteCmd(ctrlId, &cmd); })
     , m_linkedPeriod(linkedPeriodMs)
     , m_unlinkedPeriod(unlinkedPeriodMs)
 {
-    connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, &RobotHandOper::sendPositionQuery);
-    connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, [this](bool linked) {
-        if (!linked)
-            m_reportedOnLink = false;
-        emit sigConnectStateChg(m_ctrlId, linked);
-    });
-    connect(m_fingerSync, &CtrlSync::sigSyncTimeOut, this, &RobotHandOper::sendPositionQuery);
     m_posAnswerTimer->setSingleShot(true);
     connect(m_posAnswerTimer, &QTimer::timeout, this,
             [this] { emit sigHandQueryCmdTimeout(m_ctrlId, handCmd(102, 0)); });
@@ -81,8 +72,31 @@ RobotHandOper::~RobotHandOper()
     closeLink(false);
 }
 
-bool RobotHandOper::isLinked() const { return m_keepAlive->isLinked(); }
-bool RobotHandOper::isFingerSyncActive() const { return m_fingerSync->isActive(); }
+CtrlKeepAlive &RobotHandOper::keepAlive()
+{
+    if (m_keepAlive)
+        return *m_keepAlive;
+    m_keepAlive = new CtrlKeepAlive(this);
+    connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, &RobotHandOper::sendPositionQuery);
+    connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, [this](bool linked) {
+        if (!linked)
+            m_reportedOnLink = false;
+        emit sigConnectStateChg(m_ctrlId, linked);
+    });
+    return *m_keepAlive;
+}
+
+CtrlSync &RobotHandOper::fingerSync()
+{
+    if (m_fingerSync)
+        return *m_fingerSync;
+    m_fingerSync = new CtrlSync(this);
+    connect(m_fingerSync, &CtrlSync::sigSyncTimeOut, this, &RobotHandOper::sendPositionQuery);
+    return *m_fingerSync;
+}
+
+bool RobotHandOper::isLinked() const { return m_keepAlive && m_keepAlive->isLinked(); }
+bool RobotHandOper::isFingerSyncActive() const { return m_fingerSync && m_fingerSync->isActive(); }
 
 QList<int> RobotHandOper::reportedFingerAngles() const
 {
@@ -118,7 +132,7 @@ int RobotHandOper::connectHand(const MasterConnPara &para)
     if (status != 0)
         return status;
     sendPositionQuery();
-    m_keepAlive->start(m_linkedPeriod, m_unlinkedPeriod, 3);
+    keepAlive().start(m_linkedPeriod, m_unlinkedPeriod, 3);
     return 0;
 }
 
@@ -197,11 +211,13 @@ void RobotHandOper::closeLink(bool reportLinkDown)
 {
     // A closed hand is not linked: say so once, so that listeners and the MML path stop treating it
     // as up (the destructor stays silent).
-    if (reportLinkDown && m_keepAlive->isLinked())
+    if (reportLinkDown && isLinked())
         m_keepAlive->setLinkState(false);
     m_reportedOnLink = false;
-    m_keepAlive->stop();
-    m_fingerSync->stop();
+    if (m_keepAlive)
+        m_keepAlive->stop();
+    if (m_fingerSync)
+        m_fingerSync->stop();
     m_posAnswerTimer->stop();
     if (m_ctrlId < 0)
         return;
@@ -223,7 +239,7 @@ int RobotHandOper::ctrlMsgCallback(RobotHandQueryResult *rsp)
 
 int RobotHandOper::handleRsp(const RobotHandQueryResult &rsp)
 {
-    m_keepAlive->resetMissCount();
+    keepAlive().resetMissCount();
     m_keepAlive->setLinkState(true);
     emit sigHandQueryCmdRsp(rsp.ctrlId, rsp);
     if (rsp.type == 101) {
@@ -493,7 +509,7 @@ int RobotHandOper::executeCommand(const MmlCmd &cmd)
     const int group = cmd.cmdCode >> 8;
     const int item = cmd.cmdCode & 0xFF;
     const QList<int32_t> &v = cmd.paraValues;
-    if (m_keepAlive->isLinked()) {
+    if (isLinked()) {
         if (group == 1) {
             sendCommand(handCmd(1, static_cast<uint8_t>(item)));
         } else if (group == 2 && !v.isEmpty()) {
@@ -501,7 +517,7 @@ int RobotHandOper::executeCommand(const MmlCmd &cmd)
         } else if (group == 3 && v.size() == 6) {
             mulMoveFinger(v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), v.at(5));
         }
-        m_fingerSync->start(50, 2000);
+        fingerSync().start(50, 2000);
         return 0;
     }
     // Link down: animate the 3D view only.

@@ -37,6 +37,8 @@ public:
     int fingerAngle(int finger) const { return finger >= 1 && finger <= 6 ? m_fingerAngles[finger - 1] : 0; }
     bool isLinked() const;
     bool isFingerSyncActive() const;
+    bool hasKeepAlive() const { return m_keepAlive != nullptr; }
+    bool hasFingerSync() const { return m_fingerSync != nullptr; }
     // The six finger values (1..6, clamped as the 3D view shows them) of the hand's last position
     // report on the link it has now; empty before the first report, after a close, a new connect
     // or a lost link. Values the view animates while the link is down are never reports.
@@ -136,8 +138,13 @@ private:
     int m_fingerAngles[6] = {};
     int m_reportedAngles[6] = {};
     bool m_reportedOnLink = false;
-    CtrlKeepAlive *m_keepAlive;   // child
-    CtrlSync *m_fingerSync;       // child
+    // Children made when first needed: the supervision when the hand connects or first answers, the
+    // fast polling at the first command of the command language (every placed hand has an
+    // operation object, most never connected).
+    CtrlKeepAlive &keepAlive();
+    CtrlSync &fingerSync();
+    CtrlKeepAlive *m_keepAlive = nullptr;
+    CtrlSync *m_fingerSync = nullptr;
     QTimer *m_posAnswerTimer;     // child: the wait for an answer to getHandPos
     CommandSink m_sink;
     int m_linkedPeriod;

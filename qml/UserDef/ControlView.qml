@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material as Style
+import Qt.labs.qmlmodels
 import Qt.labs.platform as Platform
 import ModelRowFinder 1.0
 import "../components/basic"
@@ -60,9 +61,16 @@ Rectangle {
     onSigUpdateMmlCmdObj: mmlView.updateObjList()
     Component.onCompleted: sigUpdateMmlCmdObj()
 
-    // `loader` untyped: the repeaters hand out their delegates as plain items.
-    function loadedItem(loader) { return loader && loader.item ? loader.item : null }
+    // `holder` untyped: the repeaters hand out their delegates as plain items.
+    function loadedItem(holder) { return holder && holder.item ? holder.item : null }
     function menuAt(index) { return loadedItem(repeater_menu.itemAt(index)) }
+    // A row's menu is made (its controller with it): its label learns it, the command panel the row.
+    function menuMade(index, menu) {
+        var label = jointNodeInd.itemAt(index)
+        if (label)
+            label.menuItem = menu
+        sigUpdateMmlCmdObj()
+    }
 
     function foucsClear() { mouseMain.foucsClear() }
     function get3DModelList() { return listModel_3dmodel }
@@ -376,26 +384,36 @@ Rectangle {
             labelColor: controlView.getLabelColor(index, model.type)
             focusedRingColor: controlView.labelFocusedRingColor
             ringColor: controlView.labelRingColor
-            Component.onCompleted: menuItem = controlView.menuAt(index)
+            // A menu made after its label hands itself over (menuMade).
+            menuItem: controlView.menuAt(index)
         }
     }
     }
 
+    // The menu is the row's delegate itself, chosen by the record's type: a loader around each
+    // would cost every placed object a loader, a component and a context. Each menu's `item` is
+    // the menu, so `repeater_menu.itemAt(i).item` still reaches it.
     Repeater {
         id: repeater_menu
         model: listModel_3dmodel
-        delegate: Loader {
-            id: menuLoader
-            source: model.type === "Hand" ? "qrc:/qml/UserDef/Menu/HandMenu.qml"
-                                          : "qrc:/qml/UserDef/Menu/MotorMenu.qml"
-            onLoaded: {
-                if (model.type === "Hand")
-                    item.setCommuPara(model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
-                                      model.rs485StopBit, model.rs485CheckBit)
-                var label = jointNodeInd.itemAt(index)
-                if (label)
-                    label.menuItem = item
-                controlView.sigUpdateMmlCmdObj()
+        delegate: DelegateChooser {
+            role: "type"
+            DelegateChoice {
+                roleValue: "Hand"
+                HandMenu {
+                    id: handMenu
+                    Component.onCompleted: {
+                        handMenu.setCommuPara(model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
+                                              model.rs485StopBit, model.rs485CheckBit)
+                        controlView.menuMade(index, handMenu)
+                    }
+                }
+            }
+            DelegateChoice {
+                MotorMenu {
+                    id: jointMenu
+                    Component.onCompleted: controlView.menuMade(index, jointMenu)
+                }
             }
         }
     }

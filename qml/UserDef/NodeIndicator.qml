@@ -18,7 +18,16 @@ Item {
     property vector3d scenePosition: model3dObj && model3dObj.oriPosition !== undefined
                                      ? model3dObj.oriPosition.minus(Qt.vector3d(0, model3dObj.offset || 0, 0))
                                      : Qt.vector3d(0, 0, 0)
-    property vector3d screenPosition: Qt.vector3d(0, 0, 0)
+    property vector3d screenPosition: {
+        if (!root.view3D)
+            return Qt.vector3d(0, 0, 0)
+        // Read so that a resize or a camera move or turn projects the point again.
+        void (root.view3D.width, root.view3D.height)
+        var cam = root.view3D.camera_info_node
+        if (cam)
+            void (cam.position, cam.eulerRotation)
+        return root.view3D.mapFrom3DScene(root.scenePosition)
+    }
     property alias labelColor: label.color
     property alias labelText: label.text
     property bool isShow: true
@@ -53,53 +62,6 @@ Item {
     y: screenPosition.y + 10
     visible: !!model3dObj && model3dObj.type !== "Link" && screenPosition.z > 0
 
-    function setting(key) {
-        return infoSettingModel_checkbox.get(infoSetting[key]).value
-    }
-    function unit(key) {
-        return infoSettingModel_combobox.get(infoSetting[key]).value
-    }
-
-    function composeText() {
-        var obj = model3dObj
-        if (!obj)
-            return ""
-        if (obj.type === "Joint" && !menuItem)
-            console.log("menuItem is null!")
-        // Read here so that a change of any setting, unit or record field recomposes the text.
-        var show = {}
-        var keys = ["checkName", "checkSubtype", "checkCommu", "checkReduceRatio", "checkAngle",
-                    "checkAngleLimit", "checkSpeedLimit", "checkTemperature", "checkPosition", "checkRotation"]
-        for (var i = 0; i < keys.length; ++i)
-            show[keys[i]] = setting(keys[i])
-        var units = { angle: unit("comboBoxAngelUnit"), speed: unit("comboBoxSpeedUnit") }
-        var record = obj.modelObj
-        if (record) {
-            // Touch the fields the text uses, so the binding follows them.
-            void (record.remote_target + record.deviceIndex + record.canIndex + record.appId
-                  + record.encoderNum + record.rs485PortName)
-        }
-        void (obj.objName, obj.oriPosition, obj.oriRotation)
-        var menu = obj.type === "Joint" ? menuItem : null
-        if (menu)
-            void (menu.ctrlId, menu.jointRptData)
-        return JointLabel.compose(obj, menu, show, units, {
-            typeText: function (id) { return CompositeSys.getMotorActuatorTypeDescription(id) },
-            temperature: function (id) { return CompositeSys.getLocalPara(id, MotorTypeHelper.GET_TEMP) },
-            outputSpeed: function (v, r, u) { return JointLabel.outputSpeed(CompositeSys, v, r, u) }
-        })
-    }
-
-    Component.onCompleted: screenPosition = Qt.binding(function () {
-        if (!root.view3D)
-            return Qt.vector3d(0, 0, 0)
-        // Read so that a resize or a camera move or turn projects the point again.
-        void (root.view3D.width, root.view3D.height)
-        var cam = root.view3D.camera_info_node
-        if (cam)
-            void (cam.position, cam.eulerRotation)
-        return root.view3D.mapFrom3DScene(root.scenePosition)
-    })
 
     Rectangle {
         id: rect
@@ -127,7 +89,40 @@ Item {
         visible: root.isShow
         font.pixelSize: 12
         color: gConfig.rectTextColor
-        // A label that is not shown (a link's) composes nothing.
-        text: root.isShow ? root.composeText() : ""
+        // A label that is not shown (a link's) composes nothing. The rule is written here rather
+        // than in a function, which every label would carry as an object of its own.
+        text: {
+            if (!root.isShow)
+                return ""
+            var obj = root.model3dObj
+            if (!obj)
+                return ""
+            if (obj.type === "Joint" && !root.menuItem)
+                console.log("menuItem is null!")
+            // Read here so that a change of any setting, unit or record field recomposes the text.
+            var setting = function (key) { return infoSettingModel_checkbox.get(infoSetting[key]).value }
+            var unit = function (key) { return infoSettingModel_combobox.get(infoSetting[key]).value }
+            var show = {}
+            var keys = ["checkName", "checkSubtype", "checkCommu", "checkReduceRatio", "checkAngle",
+                        "checkAngleLimit", "checkSpeedLimit", "checkTemperature", "checkPosition", "checkRotation"]
+            for (var i = 0; i < keys.length; ++i)
+                show[keys[i]] = setting(keys[i])
+            var units = { angle: unit("comboBoxAngelUnit"), speed: unit("comboBoxSpeedUnit") }
+            var record = obj.modelObj
+            if (record) {
+                // Touch the fields the text uses, so the binding follows them.
+                void (record.remote_target + record.deviceIndex + record.canIndex + record.appId
+                      + record.encoderNum + record.rs485PortName)
+            }
+            void (obj.objName, obj.oriPosition, obj.oriRotation)
+            var menu = obj.type === "Joint" ? root.menuItem : null
+            if (menu)
+                void (menu.ctrlId, menu.jointRptData)
+            return JointLabel.compose(obj, menu, show, units, {
+                typeText: function (id) { return CompositeSys.getMotorActuatorTypeDescription(id) },
+                temperature: function (id) { return CompositeSys.getLocalPara(id, MotorTypeHelper.GET_TEMP) },
+                outputSpeed: function (v, r, u) { return JointLabel.outputSpeed(CompositeSys, v, r, u) }
+            })
+        }
     }
 }

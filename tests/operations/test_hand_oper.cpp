@@ -461,6 +461,35 @@ TEST_F(HandOnPty, MovesFingersReadsDebugValuesAndRunsMml)
     EXPECT_GE(pos.count(), 5);
 }
 
+// Every placed hand has an operation object, most never connected: its supervision is made when it
+// connects and its fast polling at the first command; the hand then gets what it got before.
+TEST_F(HandOnPty, TheSupervisionAndTheFastPollingAreMadeWhenFirstNeeded)
+{
+    RobotHandOper hand;
+    hand.createController();
+    EXPECT_FALSE(hand.hasKeepAlive());
+    EXPECT_FALSE(hand.hasFingerSync());
+    EXPECT_FALSE(hand.isLinked());
+    EXPECT_FALSE(hand.isFingerSyncActive());
+    hand.closeHand(); // stops what does not exist yet
+    hand.createController();
+    EXPECT_FALSE(hand.hasKeepAlive());
+
+    QSignalSpy link(&hand, &RobotHandOper::sigConnectStateChg);
+    ASSERT_EQ(hand.connectHandRS485(sim->portPath(), 115200, 8, 1, false), 0);
+    EXPECT_TRUE(hand.hasKeepAlive());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return hand.isLinked(); }, 2000));
+    ASSERT_FALSE(link.isEmpty());
+    EXPECT_EQ(link.last().at(1).toBool(), true) << "the link state still goes out";
+    EXPECT_FALSE(hand.hasFingerSync());
+
+    ASSERT_EQ(hand.executeCommand(mml("SET HANDPOS: OBJECT=H, TYPE=ALLPOS, LittleFinger=10, RingFinger=20, "
+                                      "MiddleFinger=30, IndexFinger=40, ThumbUpFinger=50, ThumbDownFinger=60;")), 0);
+    EXPECT_TRUE(hand.hasFingerSync());
+    EXPECT_TRUE(hand.isFingerSyncActive());
+    EXPECT_TRUE(zem::test::waitUntil([&] { return hand.fingerAngle(6) == 60; }, 3000)) << "the polling reads back";
+}
+
 class HandOnCan : public SimBusTest
 {
 protected:

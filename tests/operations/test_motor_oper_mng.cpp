@@ -515,6 +515,53 @@ TEST_F(MotorOperMngTest, TestTaskLinesDriveTheJointAndStop)
     EXPECT_EQ(mng->stopTestTask(QStringLiteral("STR RUNMODETASK: OBJECT=nobody, RUNMODE=SPEED;")), -1);
 }
 
+// Every placed joint has an operation object, most never connected: the link supervision, the
+// download engine and the test task are made when first needed, and the joint then gets what it
+// got before.
+TEST_F(MotorOperMngTest, AJointsHelpersAreMadeWhenFirstNeeded)
+{
+    const int a = mng->createMotor();
+    ASSERT_GE(a, 0);
+    mng->setMotorName(a, "J1");
+    MotorOper *oper = mng->oper(a);
+    EXPECT_FALSE(oper->hasKeepAlive());
+    EXPECT_FALSE(oper->hasFileDownload());
+    EXPECT_FALSE(oper->hasTestTask());
+    // What reads or stops them before they exist answers as for an idle helper.
+    EXPECT_FALSE(mng->isConnected(a));
+    EXPECT_FALSE(mng->isFileDownloadActive(a));
+    oper->stopKeepAlive();
+    EXPECT_EQ(mng->stopTestTask(QStringLiteral("STR RUNMODETASK: OBJECT=J1, RUNMODE=SPEED;")), 0);
+    EXPECT_FALSE(oper->isTestTaskRunning());
+    EXPECT_FALSE(oper->hasKeepAlive());
+    EXPECT_FALSE(oper->hasTestTask());
+
+    QSignalSpy linked(mng.get(), &MotorOperMng::sigConnectStateChg);
+    ASSERT_EQ(mng->connectMotor(a, -1, 5, 0, 1000, 5), 0);
+    EXPECT_TRUE(oper->hasKeepAlive());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(a); }, 3000));
+    ASSERT_FALSE(linked.isEmpty());
+    EXPECT_EQ(linked.last().at(1).toBool(), true) << "the link state still reaches the manager";
+    EXPECT_FALSE(oper->hasFileDownload());
+    EXPECT_FALSE(oper->hasTestTask());
+
+    QSignalSpy events(mng.get(), &MotorOperMng::sigFileDlEvent);
+    ASSERT_EQ(mng->updateFirwarePrepare(a), 0);
+    EXPECT_TRUE(oper->hasFileDownload());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !events.isEmpty(); }, 5000));
+    EXPECT_EQ(events.first().at(0).toInt(), a) << "the engine made late carries the joint's id";
+    EXPECT_EQ(events.first().at(1).toInt(), 0) << "the module acknowledged the prepare";
+
+    ASSERT_EQ(mng->executeCommand("STR RUNMODETASK: OBJECT=J1, RUNMODE=SPEED, BEGIN_SPEED=100, END_SPEED=100000, "
+                                  "STEP=100, Interval=20, StayTime=5000, RANDOM_SPEED=0;"),
+              0);
+    EXPECT_TRUE(oper->hasTestTask());
+    EXPECT_TRUE(oper->isTestTaskRunning());
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalRunModePara(a).value(1).toInt() > 300; }, 3000));
+    EXPECT_EQ(mng->stopTestTask(QStringLiteral("STR RUNMODETASK: OBJECT=J1, RUNMODE=SPEED;")), 0);
+    EXPECT_FALSE(oper->isTestTaskRunning());
+}
+
 TEST_F(MotorOperMngTest, FirmwareGoesThroughTheJointsOperationObject)
 {
     const int a = connectJoint(5, "J1");

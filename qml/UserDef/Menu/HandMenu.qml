@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import HandCommuSettings 1.0
 import "../../dialogs/hand"
-import "../../js/GlobalFunction.js" as GF
 
 // A placed hand in control mode: owns its controller in the facade, keeps the hand's RS-485 and
 // remote-target settings and connects the hand over RS-485, here or through a remote agent. The
@@ -12,6 +11,9 @@ Item {
     id: handMenuId
 
     property int ctrlId: -1
+    // The control view makes this menu as its row's delegate; `item` keeps the road the other
+    // windows take to a row's menu (`repeater_menu.itemAt(i).item`).
+    readonly property Item item: handMenuId
     property bool isConnected: false
     property bool linkState: false
     // A local connect that the facade took, waiting for the hand to answer on its port.
@@ -22,14 +24,11 @@ Item {
     // Made when first opened (null until then): the context menu and the settings dialog.
     property var operateMenu: null
     property var settingsDialog: null
+    // The wait for the hand's answer on its port, with the watch on its link reports: made at the
+    // first local connect, since only a pending connect listens.
+    property var linkWait: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
-
-    // Prompts and tool windows go through the control view's one copy of the prompt script, which
-    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
-    function promptDialog() { return controlView.promptDialog() }
-
-    function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
 
     function createHand(handName) {
         var id = CompositeSys.createHand()
@@ -41,17 +40,14 @@ Item {
 
     function ensureOperateMenu() {
         if (!operateMenu)
-            operateMenu = operateMenuComponent.createObject(handMenuId)
+            operateMenu = Qt.createComponent("HandOperateMenu.qml").createObject(handMenuId)
         return operateMenu
-    }
-    function ensureSettingsDialog() {
-        if (!settingsDialog)
-            settingsDialog = settingsDialogComponent.createObject(handMenuId)
-        return settingsDialog
     }
     // The dialog opens with the settings in force; a choice closed without "设置" is dropped.
     function openSettings() {
-        var dialog = ensureSettingsDialog()
+        if (!settingsDialog)
+            settingsDialog = Qt.createComponent("HandSettingsDialog.qml").createObject(handMenuId)
+        var dialog = settingsDialog
         dialog.choice.assign(commuSettings)
         dialog.open()
     }
@@ -76,7 +72,7 @@ Item {
     }
 
     function failConnect(text) {
-        promptDialog().openPrompt(mainWindow, text, "warning")
+        controlView.promptDialog().openPrompt(mainWindow, text, "warning")
     }
 
     function connectDevice() {
@@ -106,37 +102,17 @@ Item {
         }
         // The facade takes the port at once; the hand is connected when it answers on it.
         linkPending = true
+        if (!linkWait)
+            linkWait = Qt.createComponent("HandLinkWait.qml").createObject(handMenuId)
         linkWait.restart()
         return 0
-    }
-
-    function linkReported(state) {
-        if (!linkPending)
-            return
-        if (state) {
-            linkPending = false
-            linkWait.stop()
-            isConnected = true
-            // The view may have coloured the label before this handler ran.
-            controlView.updateNodeIndByState(ctrlId, true)
-        } else {
-            linkFailed()
-        }
-    }
-    function linkFailed() {
-        linkPending = false
-        linkWait.stop()
-        // Frees the port the facade holds for a hand that never answered.
-        CompositeSys.remove(ctrlId)
-        ctrlId = createHand(model.name)
-        controlView.updateNodeIndByState(ctrlId, false)
-        failConnect(qsTr("设备连接失败！") + " " + qsTr("机械手在串口 %1 上无应答").arg(model.rs485PortName))
     }
 
     function disConnDevice() {
         isConnected = false
         linkPending = false
-        linkWait.stop()
+        if (linkWait)
+            linkWait.stop()
         CompositeSys.remove(ctrlId)
         ctrlId = createHand(model.name)
         controlView.updateNodeIndByState(ctrlId, false)
@@ -151,58 +127,5 @@ Item {
     Component.onDestruction: {
         if (ctrlId >= 0)
             CompositeSys.remove(ctrlId)
-    }
-
-    Timer {
-        id: linkWait
-        interval: handMenuId.linkWaitMs
-        onTriggered: handMenuId.linkFailed()
-    }
-
-    Connections {
-        target: CompositeSys
-        function onSigConnectStateChg(id, state) {
-            if (id === handMenuId.ctrlId)
-                handMenuId.linkReported(state)
-        }
-    }
-
-    Component {
-        id: settingsDialogComponent
-        DialogSearchHand {
-            objectName: "handCommuDialog"
-            isSettingDialog: true
-            onSettingClicked: handMenuId.applySettings()
-        }
-    }
-
-    Component {
-        id: operateMenuComponent
-        MenuBasic {
-            objectName: "handOperateMenu"
-            width: 140
-
-            MenuItemBasic {
-                objectName: "itemCommuSettings"
-                text: qsTr("设置通信参数")
-                enabled: !handMenuId.isConnected && !handMenuId.linkPending
-                iconSource: handMenuId.icon("comSettings.png", enabled)
-                onTriggered: handMenuId.openSettings()
-            }
-            MenuItemBasic {
-                objectName: "itemConnect"
-                text: qsTr("连接")
-                enabled: !handMenuId.isConnected && !handMenuId.linkPending
-                iconSource: handMenuId.icon("connect.png", enabled)
-                onTriggered: handMenuId.connectDevice()
-            }
-            MenuItemBasic {
-                objectName: "itemDisconnect"
-                text: qsTr("断开")
-                enabled: handMenuId.isConnected || handMenuId.linkPending
-                iconSource: handMenuId.icon("disconnect.png", enabled)
-                onTriggered: handMenuId.disConnDevice()
-            }
-        }
     }
 }

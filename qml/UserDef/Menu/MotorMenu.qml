@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import MotorTypeHelper 1.0
 import "../../dialogs"
-import "../../js/GlobalFunction.js" as GF
 
 // A placed joint in control mode: owns its controller in the facade (made under the record's name,
 // so reports map back to the record), connects it, keeps its last motion report and shows its
@@ -11,6 +10,9 @@ Item {
     id: jointMenuId
 
     property int ctrlId: -1
+    // The control view makes this menu as its row's delegate; `item` keeps the road the other
+    // windows take to a row's menu (`repeater_menu.itemAt(i).item`).
+    readonly property Item item: jointMenuId
     property bool isConnected: false
     property bool linkState: false
     // The joint has reported motion data since the last connect.
@@ -26,12 +28,10 @@ Item {
     property var operateMenu: null
     property var alarmDialog: null
     property var limitQuestion: null
+    // The wait for a freshly connected joint's first report, made at the first connect.
+    property var silenceTimer: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
-
-    // Prompts and tool windows go through the control view's one copy of the prompt script, which
-    // keys the windows by ctrlId: a copy imported here would cost every placed object its size.
-    function promptDialog() { return controlView.promptDialog() }
 
     QtObject {
         id: jointRptData
@@ -53,8 +53,6 @@ Item {
 
     function name() { return CompositeSys.getName(ctrlId) }
     function isRemote() { return String(model.remote_target || "") !== "" }
-    function icon(file, enabled) { return GF.getImageD(menuImg + file, enabled) }
-    function round5(v) { return Math.round(v * 100000) / 100000 }
 
     // The facade's one conversion: two encoders count the output (no ratio needed).
     function cntToAngle(cnt, reduceRatio, encoderNum) {
@@ -87,32 +85,10 @@ Item {
 
     function ensureOperateMenu() {
         if (!operateMenu)
-            operateMenu = operateMenuComponent.createObject(jointMenuId)
+            operateMenu = Qt.createComponent("JointOperateMenu.qml").createObject(jointMenuId)
         return operateMenu
     }
-    function ensureAlarmDialog() {
-        if (!alarmDialog)
-            alarmDialog = alarmDialogComponent.createObject(jointMenuId)
-        return alarmDialog
-    }
-    function ensureLimitQuestion() {
-        if (!limitQuestion)
-            limitQuestion = limitQuestionComponent.createObject(jointMenuId)
-        return limitQuestion
-    }
-
     function popUp() { ensureOperateMenu().popup() }
-    // The entry `menu` shows for its submenu `sub` (untyped: the delegate makes it).
-    function entryOf(menu, sub) {
-        for (var i = 0; i < menu.count; ++i) {
-            var e = menu.itemAt(i)
-            if (isEntryOf(e, sub))
-                return e
-        }
-        return null
-    }
-    function isEntryOf(e, sub) { return e !== null && e.subMenu === sub }
-
     function connectDevice() {
         linkState = false
         var rtn
@@ -155,7 +131,7 @@ Item {
             setConnType(model.connectType)
             expectAnswer()
         } else {
-            promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
+            controlView.promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
         }
         controlView.updateNodeIndByState(ctrlId, isConnected)
         return rtn
@@ -164,20 +140,13 @@ Item {
     // A link that opened but a joint that never answers: the user is told where it was looked for.
     function expectAnswer() {
         answered = false
+        if (!silenceTimer)
+            silenceTimer = Qt.createComponent("JointSilenceTimer.qml").createObject(jointMenuId)
         silenceTimer.restart()
     }
-    function silenceText() {
-        var where = model.connectType === 1
-                ? qsTr("主站%1 从站%2").arg(model.masterIndex).arg(model.slvId)
-                : "dev" + model.deviceIndex + "_cha" + model.canIndex + "_id" + model.appId
-        // canType 0 is the value of a record no communication settings were ever applied to.
-        if (model.connectType === 0 && model.canType === 0)
-            return qsTr("%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置").arg(name()).arg(where)
-        return qsTr("%1 无应答（%2）：请检查其通信参数、接线和供电").arg(name()).arg(where)
-    }
-
     function disConnDevice() {
-        silenceTimer.stop()
+        if (silenceTimer)
+            silenceTimer.stop()
         isConnected = false
         CompositeSys.remove(ctrlId)
         newController()
@@ -206,6 +175,7 @@ Item {
         if (paraObj["ENCODER_NUM"] !== undefined)
             jointRptData.encoderNum = paraObj["ENCODER_NUM"]
         var has = function (k) { return paraObj[k] !== undefined }
+        var round5 = function (v) { return Math.round(v * 100000) / 100000 }
         var ratio = jointRptData.reduceRatio
         var encoders = jointRptData.encoderNum > 0 ? jointRptData.encoderNum : 2
         if (has("CURRENT_ANGLE") || has("MAX_ANGLE") || has("MIN_ANGLE") || has("ANGLE_OFFSET")) {
@@ -249,7 +219,9 @@ Item {
     }
 
     function noticeAlarm(startTime, errorTime, errors) {
-        var dialog = ensureAlarmDialog()
+        if (!alarmDialog)
+            alarmDialog = Qt.createComponent("JointAlarmDialog.qml").createObject(jointMenuId)
+        var dialog = alarmDialog
         dialog.updateError(errors)
         if (!dialog.visible && !dialog.isNoShowError) {
             dialog.updateTime(startTime, errorTime)
@@ -260,7 +232,9 @@ Item {
     function getCurrentAngleAndName() {
         var d = jointRptData
         if (d.curAngle > d.maxAngle || d.curAngle < d.minAngle) {
-            var question = ensureLimitQuestion()
+            if (!limitQuestion)
+                limitQuestion = Qt.createComponent("JointLimitQuestion.qml").createObject(jointMenuId)
+            var question = limitQuestion
             question.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
                                                     : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
             question.open()
@@ -291,23 +265,8 @@ Item {
             dialogMulChartView.addPage(ctrlId, name())
     }
 
-    // Beside the control view, as tall as it is above the command panel.
-    function place(win) {
-        if (!win)
-            return win
-        win.height = Qt.binding(function () { return controlView.height - mmlView.height - pageMargin })
-        win.x = Qt.binding(function () { return mainWindow.x + controlView.width - win.width + pageMargin + 60 })
-        win.y = Qt.binding(function () { return mainWindow.y + pageMargin + 50 })
-        return win
-    }
-
-    // What each entry does; the entries call these so the scene menu and the tests reach the same road.
-    function openCommuSettings() {
-        if (!controlView.toolWindow("dialogCommu"))
-            return
-        dialogCommu.name = model.name
-        dialogCommu.open()
-    }
+    // What the entries do that the scene menu and the tests also call; the rest is the context
+    // menu's own (JointOperateMenu.qml).
     function connectByType() {
         if (model.connectType === 0)
             connectDevice()
@@ -323,35 +282,12 @@ Item {
             disConnDevice()
         }
     }
-    function openMotorParameter() {
-        if (model.connectType === 0)
-            return place(promptDialog().openMotorParameter(mainWindow, ctrlId, model.canType, name()))
-        if (model.connectType === 1)
-            return place(promptDialog().openMotorECATParameter(mainWindow, ctrlId, model.canType, name()))
-        return null
-    }
     function openMotionWindow() {
         if (!controlView.toolWindow("dialogMotion"))
             return
         dialogMotion.ctrlId = ctrlId
         copyIntoMotionWindow()
         dialogMotion.opened()
-    }
-    function openResponseTime() {
-        var win = place(promptDialog().openMotorGetTime(mainWindow, ctrlId, model.canType, name()))
-        if (win)
-            win.obj3D = obj3D
-        return win
-    }
-    function openQualityTest() {
-        promptDialog().openChartView(mainWindow, ctrlId, name())
-        return promptDialog().openMotorAutoQualityTest(mainWindow, ctrlId, model.canType, name(), model.connectType)
-    }
-    function openFirmwareDownload() {
-        if (!controlView.toolWindow("dialogFirmwareDl"))
-            return
-        dialogFirmwareDl.ctrlId = ctrlId
-        dialogFirmwareDl.open()
     }
 
     Component.onCompleted: {
@@ -366,227 +302,5 @@ Item {
         if (prompts)
             prompts.destroyWindowsByCtrlId(ctrlId)
         CompositeSys.remove(ctrlId)
-    }
-
-    Timer {
-        id: silenceTimer
-        interval: jointMenuId.silenceMs
-        onTriggered: {
-            if (jointMenuId.isConnected && !jointMenuId.answered)
-                dialog_warning.popUp(jointMenuId.silenceText(), true, 5000)
-        }
-    }
-
-    Component {
-        id: alarmDialogComponent
-        DialogMotorErrorInfo {
-            id: dialogAlarm
-            compositeSysCtrl: jointMenuId.ctrlId
-            closeAllBtnVisible: true
-            Connections {
-                target: typeof controlView !== "undefined" ? controlView : null
-                ignoreUnknownSignals: true
-                function onSigCloseAllErrorDialogs() { dialogAlarm.close() }
-            }
-        }
-    }
-
-    Component {
-        id: limitQuestionComponent
-        Dialog {
-            id: dialog_message
-            objectName: "jointLimitQuestion"
-            property string text: ""
-            title: CompositeSys.getName(jointMenuId.ctrlId)
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
-            standardButtons: Dialog.Ok | Dialog.Cancel
-            contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
-            onAccepted: {
-                var d = jointRptData
-                if (d.curAngle > d.maxAngle)
-                    CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MAX_ANGLE": d.curAngle + 1 })
-                else if (d.curAngle < d.minAngle)
-                    CompositeSys.modMotionPara(jointMenuId.ctrlId, { "MIN_ANGLE": d.curAngle - 1 })
-            }
-        }
-    }
-
-    Component {
-        id: operateMenuComponent
-        MenuBasic {
-            id: motorOperateMenu
-            objectName: "motorOperateMenu"
-            font.pixelSize: 12
-            width: 160
-
-            MenuItemBasic {
-                objectName: "itemCommuSettings"
-                text: qsTr("设置通信参数")
-                enabled: !jointMenuId.isConnected
-                iconSource: jointMenuId.icon("comSettings.png", enabled)
-                onTriggered: jointMenuId.openCommuSettings()
-            }
-            MenuItemBasic {
-                objectName: "itemConnect"
-                text: qsTr("连接")
-                enabled: !jointMenuId.isConnected
-                iconSource: jointMenuId.icon("connect.png", enabled)
-                onTriggered: jointMenuId.connectByType()
-            }
-            MenuItemBasic {
-                objectName: "itemDisconnect"
-                text: qsTr("断开")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("disconnect.png", enabled)
-                onTriggered: jointMenuId.disconnectByType()
-            }
-            MenuSeparator {}
-            MenuItemBasic {
-                objectName: "itemWave"
-                text: qsTr("波形展示")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("wave.png", enabled)
-                onTriggered: jointMenuId.promptDialog().openChartView(mainWindow, jointMenuId.ctrlId,
-                                                                      jointMenuId.name())
-            }
-            MenuItemBasic {
-                objectName: "itemMotorParameter"
-                text: qsTr("电机参数设置")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("motorPara.png", enabled)
-                onTriggered: jointMenuId.openMotorParameter()
-            }
-            MenuItemBasic {
-                objectName: "itemWorkMode"
-                text: qsTr("工作模式")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("workMode.png", enabled)
-                onTriggered: jointMenuId.place(jointMenuId.promptDialog().openMotorWorkMode(
-                                                   mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
-            }
-            MenuItemBasic {
-                objectName: "itemMotion"
-                text: qsTr("设置关节运动参数")
-                enabled: jointMenuId.isConnected
-                iconSource: jointMenuId.icon("motionParameters.png", enabled)
-                onTriggered: jointMenuId.openMotionWindow()
-            }
-            MenuBasic {
-                id: menuDebug
-                objectName: "menuDebug"
-                title: qsTr("调测")
-                width: 160
-                enabled: jointMenuId.isConnected
-
-                MenuItemBasic {
-                    objectName: "itemSetZero"
-                    text: qsTr("设置零位")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + "zeroPosition.png"
-                    onTriggered: jointMenuId.setAngleAsZero(0)
-                }
-                MenuItemBasic {
-                    objectName: "itemDev3Calib"
-                    text: qsTr("DEV3编码器标定")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.icon("eleAngle.png", enabled)
-                    // Motor id 0: an offset from the joint's own CAN id, which the connection already holds.
-                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openMotorDev3EncoderCalib(
-                                                       mainWindow, jointMenuId.ctrlId, model.canType,
-                                                       jointMenuId.name(), 0))
-                }
-                MenuItemBasic {
-                    objectName: "itemPtTest"
-                    text: qsTr("力位混合测试")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + (enabled ? "ptmode.png" : "ptmodeDisable.png")
-                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openPtTestMode(
-                                                       mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
-                }
-                MenuItemBasic {
-                    objectName: "itemPiecewisePid"
-                    text: qsTr("分段式PID")
-                    enabled: jointMenuId.isConnected && model.canType === 0
-                    iconSource: jointMenuId.menuImg + "segmentedPID.png"
-                    onTriggered: jointMenuId.promptDialog().openPiecewisePID(mainWindow, jointMenuId.ctrlId,
-                                                                             jointMenuId.name())
-                }
-                MenuItemBasic {
-                    objectName: "itemVersionCompare"
-                    text: qsTr("版本一致性校验")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + (enabled ? "versionCompare.png" : "versionCompareDisable.png")
-                    onTriggered: jointMenuId.place(jointMenuId.promptDialog().openVersionCompare(
-                                                       mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
-                }
-                MenuItemBasic {
-                    objectName: "itemResponseTime"
-                    text: qsTr("响应时间测试")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + "rspTime.png"
-                    onTriggered: jointMenuId.openResponseTime()
-                }
-                MenuItemBasic {
-                    objectName: "itemElectricalAngle"
-                    text: qsTr("电角度对齐")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + "eleAngle.png"
-                    onTriggered: jointMenuId.promptDialog().openMotorElectricalAngleAlignment(
-                                     mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name())
-                }
-                MenuItemBasic {
-                    objectName: "itemQualityTest"
-                    text: qsTr("质量检测自动化")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + "zhiLiangJianCeZiDongHua.png"
-                    onTriggered: jointMenuId.openQualityTest()
-                }
-            }
-            MenuSeparator {}
-            MenuBasic {
-                id: menuFirmware
-                objectName: "menuFirmware"
-                title: qsTr("固件升级")
-                width: 160
-
-                MenuItemBasic {
-                    objectName: "itemStLink"
-                    text: qsTr("固件STLink烧录")
-                    enabled: !jointMenuId.isConnected
-                    iconSource: jointMenuId.menuImg + "STLink.png"
-                    onTriggered: if (controlView.toolWindow("dialogStLinkProg")) dialogStLinkProg.open()
-                }
-                MenuItemBasic {
-                    objectName: "itemFirmwareDownload"
-                    text: qsTr("固件在线升级")
-                    enabled: jointMenuId.isConnected
-                    iconSource: jointMenuId.icon("onlineUpgrade.png", enabled)
-                    onTriggered: jointMenuId.openFirmwareDownload()
-                }
-                MenuItemBasic {
-                    objectName: "itemFirmwareEncrypt"
-                    text: qsTr("固件文件加密")
-                    iconSource: jointMenuId.menuImg + "fileEncryption.png"
-                    onTriggered: if (controlView.toolWindow("dialogFirmwareEncrypt")) dialogFirmwareEncrypt.open()
-                }
-            }
-
-            // The entries that open the two submenus are made by the delegate: they get their icon and
-            // enabled state here.
-            Component.onCompleted: {
-                var debugEntry = jointMenuId.entryOf(motorOperateMenu, menuDebug)
-                if (debugEntry) {
-                    debugEntry.enabled = Qt.binding(function () { return jointMenuId.isConnected })
-                    debugEntry.iconSource = Qt.binding(function () {
-                        return jointMenuId.icon("debug.png", jointMenuId.isConnected)
-                    })
-                }
-                var firmwareEntry = jointMenuId.entryOf(motorOperateMenu, menuFirmware)
-                if (firmwareEntry)
-                    firmwareEntry.iconSource = jointMenuId.menuImg + "firmwareUpgrade.png"
-            }
-        }
     }
 }

@@ -51,6 +51,41 @@ Item {
             return p ? [p] : []
         }
 
+        // Each row's menu is made with the row, of the kind its type asks for, with its controller
+        // named after the row; its label and the holder's `item` reach it, and it goes with its row.
+        function test_each_row_gets_the_menu_of_its_type_with_its_controller() {
+            var rows = [{ type: "Joint", name: "J0", subtype: "KPL-WJ50-60", joint: true },
+                        { type: "Link", name: "L0", subtype: "LinkModel", joint: true },
+                        { type: "Hand", name: "H0", subtype: "HandRight", joint: false,
+                          rs485PortName: "zem-port-x", rs485BaudRate: 57600 }]
+            rows.forEach(function (r) {
+                var fields = { type: r.type, name: r.name, subtype: r.subtype }
+                if (r.rs485PortName) {
+                    fields.rs485PortName = r.rs485PortName
+                    fields.rs485BaudRate = r.rs485BaudRate
+                }
+                W.place(page, saveLoad, fields, "originnode")
+            })
+            var ids = []
+            for (var i = 0; i < rows.length; ++i) {
+                var menu = control.menuAt(i)
+                verify(menu !== null, rows[i].name)
+                compare(control.repeater_menu.itemAt(i).item, menu, "the holder's item is the menu")
+                compare(menu.jointRptData !== undefined, rows[i].joint, rows[i].name + ": a joint menu or a hand menu")
+                compare(menu.commuSettings !== undefined, !rows[i].joint, rows[i].name)
+                verify(menu.ctrlId >= 0, rows[i].name + " has its controller")
+                compare(CompositeSys.getName(menu.ctrlId), rows[i].name)
+                if (rows[i].type !== "Link")
+                    compare(control.repeaterIndicator.itemAt(i).menuItem, menu, rows[i].name + ": its label knows it")
+                ids.push(menu.ctrlId)
+            }
+            compare(control.menuAt(2).getCommuPara().slice(0, 2), ["zem-port-x", 57600],
+                    "the hand's line is the record's from the start")
+            page.listModel_3dmodel.remove(1)
+            compare(CompositeSys.getName(ids[1]), "", "the link's controller goes with its row")
+            compare(CompositeSys.getName(control.menuAt(1).ctrlId), "H0", "the rows after it keep their menus")
+        }
+
         function test_angle_reports_turn_the_model_and_mark_out_of_range_joints() {
             var j = placeNamed("Joint", "J0")
             CompositeSys.sigAngleChg(j.id, 45, 300)
