@@ -11,6 +11,7 @@
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
+#include "GraphNodeFrame.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
@@ -47,6 +48,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphPortItem>("GraphPortItem", 1, 0, "GraphPortItem");
         qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
+        qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
