@@ -79,7 +79,6 @@ I_Node {
                     border.width: 1
                     border.color: gConfig.borderDefaultColor
                     radius: 3
-                    clip: true
                     NodeTextField {
                         id: conditionTextEdit
                         objectName: "conditionTextEdit"

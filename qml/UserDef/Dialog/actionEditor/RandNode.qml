@@ -40,7 +40,6 @@ I_Node {
                 border.width: 1
                 border.color: gConfig.borderDefaultColor
                 radius: 3
-                clip: true
                 NodeTextField {
                     id: rmaxInput
                     objectName: "rmaxInput"

@@ -46,7 +46,6 @@ I_Node {
                     border.width: 1
                     border.color: gConfig.borderDefaultColor
                     radius: 3
-                    clip: true
                     NodeTextField {
                         objectName: "wait_" + waitRow.modelData.field
                         anchors.fill: parent
