@@ -11,6 +11,7 @@
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
+#include "GraphFieldBox.h"
 #include "GraphNodeFrame.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
@@ -49,6 +50,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
+        qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
