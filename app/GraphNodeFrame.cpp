@@ -10,6 +10,7 @@
 #include <QSGVertexColorMaterial>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 GraphNodeFrame::GraphNodeFrame(QQuickItem *parent) : QQuickItem(parent)
@@ -64,16 +65,38 @@ void GraphNodeFrame::setSquareBarCorners(bool square)
 
 namespace {
 
-// Each icon file read once (GUI thread).
-QImage iconImage(const QUrl &url)
+struct Icon
 {
-    static QHash<QUrl, QImage> images;
-    const auto it = images.constFind(url);
-    if (it != images.constEnd())
+    QImage image;
+    QRect content;
+};
+
+// The pixels whose alpha is not 0, one pixel wider on every side, within the image.
+QRect opaquePart(const QImage &image)
+{
+    QRect part;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                part |= QRect(x, y, 1, 1);
+    }
+    return part.adjusted(-1, -1, 1, 1) & image.rect();
+}
+
+// Each icon file read once (GUI thread).
+Icon iconOf(const QUrl &url)
+{
+    static QHash<QUrl, Icon> icons;
+    const auto it = icons.constFind(url);
+    if (it != icons.constEnd())
         return *it;
-    QImage image(QQmlFile::urlToLocalFileOrQrc(url));
-    images.insert(url, image);
-    return image;
+    Icon icon;
+    icon.image = QImage(QQmlFile::urlToLocalFileOrQrc(url));
+    icon.content = opaquePart(icon.image);
+    icons.insert(url, icon);
+    return icon;
 }
 
 // One texture an icon and window, made and deleted on the window's render thread; the lock
@@ -116,7 +139,9 @@ void GraphNodeFrame::setIcon(const QUrl &icon)
     if (m_icon == icon)
         return;
     m_icon = icon;
-    m_iconImage = icon.isEmpty() ? QImage() : iconImage(icon);
+    const Icon read = icon.isEmpty() ? Icon() : iconOf(icon);
+    m_iconImage = read.image;
+    m_iconContent = read.content;
     update();
     emit iconChanged();
 }
@@ -149,27 +174,45 @@ Vertex vertex(QPointF p, const QColor &c, qreal alpha = 1)
             uchar(qRound(c.blue() * a)), uchar(qRound(255 * a))};
 }
 
-// Rectangles of one opaque colour as plain triangles.
-void fillRects(QSGGeometryNode *node, const std::vector<QRectF> &rects)
+// Triangles of one opaque colour.
+class Triangles
 {
-    QSGGeometry *g = node->geometry();
-    g->allocate(int(rects.size()) * 6);
-    auto *v = g->vertexDataAsPoint2D();
-    for (const QRectF &r : rects) {
-        if (r.width() <= 0 || r.height() <= 0) {
-            for (int i = 0; i < 6; ++i)
-                (v++)->set(0, 0);
-            continue;
-        }
-        const float l = float(r.left()), t = float(r.top()), ri = float(r.right()), b = float(r.bottom());
-        (v++)->set(l, t);
-        (v++)->set(ri, t);
-        (v++)->set(l, b);
-        (v++)->set(l, b);
-        (v++)->set(ri, t);
-        (v++)->set(ri, b);
+public:
+    void rect(const QRectF &r)
+    {
+        if (r.width() <= 0 || r.height() <= 0)
+            return;
+        m_points.insert(m_points.end(), {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomLeft(), r.topRight(),
+                                         r.bottomRight()});
     }
-    node->markDirty(QSGNode::DirtyGeometry);
+    // The quarter disc of `radius` about `centre` towards `direction`, as the corners cut it.
+    void quarter(QPointF centre, QPointF direction, qreal radius);
+    void fill(QSGGeometryNode *node) const
+    {
+        QSGGeometry *g = node->geometry();
+        g->allocate(int(m_points.size()));
+        auto *v = g->vertexDataAsPoint2D();
+        for (const QPointF &p : m_points)
+            (v++)->set(float(p.x()), float(p.y()));
+        node->markDirty(QSGNode::DirtyGeometry);
+    }
+
+private:
+    std::vector<QPointF> m_points;
+};
+
+constexpr int kCornerSteps = 8;
+
+QPointF onArc(QPointF centre, QPointF direction, qreal radius, int step)
+{
+    const qreal angle = M_PI_2 * step / kCornerSteps;
+    return centre + QPointF(direction.x() * radius * std::cos(angle), direction.y() * radius * std::sin(angle));
+}
+
+void Triangles::quarter(QPointF centre, QPointF direction, qreal radius)
+{
+    for (int i = 0; i < kCornerSteps; ++i)
+        m_points.insert(m_points.end(), {centre, onArc(centre, direction, radius, i), onArc(centre, direction, radius, i + 1)});
 }
 
 QSGGeometryNode *flatNode(const QColor &color)
@@ -195,40 +238,29 @@ void setFlatColor(QSGGeometryNode *node, const QColor &color)
     }
 }
 
-// One rounded corner: the quarter disc of `radius` about `centre` towards `direction` (signs of
-// x and y), smoothed over the last pixel as a smoothed rectangle's edge is. With a `ring`
-// colour, the outer pixel is a border of that colour around `fill`.
-void cornerGeometry(QSGGeometryNode *node, QPointF centre, QPointF direction, qreal radius, const QColor &fill,
-                    const QColor *ring)
+// A circle about a corner's centre with the colour on it.
+struct Band
 {
-    constexpr int kSteps = 8;
+    qreal radius;
+    QColor color;
+    qreal alpha;
+};
+
+// The smoothed edge of one half of a rounded corner (steps `first` to `first` + half the
+// steps): strips between the bands' circles, the colour running from one to the next. Its
+// bounds stay near the edge, clear of what lies inside the corner (the bar's icon).
+void cornerEdge(QSGGeometryNode *node, QPointF centre, QPointF direction, const std::vector<Band> &bands, int first)
+{
+    constexpr int kHalf = kCornerSteps / 2;
     std::vector<Vertex> vertices;
     std::vector<quint16> indices;
-    vertices.reserve(4 * (kSteps + 1) + 1);
-    indices.reserve(kSteps * 15);
-    const auto at = [&](qreal r, int i) {
-        const qreal angle = M_PI_2 * i / kSteps;
-        return centre + QPointF(direction.x() * r * std::cos(angle), direction.y() * r * std::sin(angle));
-    };
-    // Circles of radius: [inner edge of the solid part, ...], with the colour and alpha on each.
-    struct Band { qreal r; QColor c; qreal a; };
-    std::vector<Band> bands;
-    const QColor outer = ring ? *ring : fill;
-    if (ring) {
-        bands = {{radius - 1.5, fill, 1}, {radius - 0.5, outer, 1}, {radius + 0.5, outer, 0}};
-    } else {
-        bands = {{radius - 0.5, fill, 1}, {radius + 0.5, fill, 0}};
-    }
-    vertices.push_back(vertex(centre, fill));
     for (const Band &band : bands)
-        for (int i = 0; i <= kSteps; ++i)
-            vertices.push_back(vertex(at(std::max(0.0, band.r), i), band.c, band.a));
-    for (int i = 0; i < kSteps; ++i)
-        indices.insert(indices.end(), {0, quint16(1 + i), quint16(2 + i)});
+        for (int i = first; i <= first + kHalf; ++i)
+            vertices.push_back(vertex(onArc(centre, direction, std::max(0.0, band.radius), i), band.color, band.alpha));
     for (size_t b = 0; b + 1 < bands.size(); ++b) {
-        const quint16 inner = quint16(1 + b * (kSteps + 1));
-        const quint16 next = quint16(inner + kSteps + 1);
-        for (int i = 0; i < kSteps; ++i)
+        const quint16 inner = quint16(b * (kHalf + 1));
+        const quint16 next = quint16(inner + kHalf + 1);
+        for (int i = 0; i < kHalf; ++i)
             indices.insert(indices.end(), {quint16(inner + i), quint16(next + i), quint16(inner + i + 1),
                                            quint16(inner + i + 1), quint16(next + i), quint16(next + i + 1)});
     }
@@ -251,10 +283,13 @@ QSGGeometryNode *cornerNode()
     return node;
 }
 
+constexpr int kEdgeNodes = 8;
+
 } // namespace
 
-// The children: the bar's colour, the box's colour, the four corners (top left, top right,
-// bottom left, bottom right), then the icon while there is one.
+// The children: the bar's colour and the box's colour (opaque, with the corners' insides), the
+// smoothed edges of the four corners (top left, top right, bottom left, bottom right; two halves
+// each), then the icon while there is one.
 QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     QSGNode *root = old;
@@ -262,7 +297,7 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         root = new QSGNode;
         root->appendChildNode(flatNode(m_barColor));
         root->appendChildNode(flatNode(m_color));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kEdgeNodes; ++i)
             root->appendChildNode(cornerNode());
     }
     auto *bar = static_cast<QSGGeometryNode *>(root->childAtIndex(0));
@@ -278,45 +313,66 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // of the box there, and the box below it carries the border.
     const bool boxBelow = h > barH;
     const bool barRoundedBelow = !m_squareBarCorners || !boxBelow;
-    std::vector<QRectF> barRects{QRectF(r, 0, w - 2 * r, r)};
-    std::vector<QRectF> boxRects;
+    Triangles barParts;
+    Triangles boxParts;
+    barParts.rect(QRectF(r, 0, w - 2 * r, r));
     if (barRoundedBelow) {
-        barRects.push_back(QRectF(0, r, w, std::max(0.0, barH - 2 * r)));
-        barRects.push_back(QRectF(r, std::max(r, barH - r), w - 2 * r, std::min(r, barH - r)));
+        barParts.rect(QRectF(0, r, w, std::max(0.0, barH - 2 * r)));
+        barParts.rect(QRectF(r, std::max(r, barH - r), w - 2 * r, std::min(r, barH - r)));
     } else {
-        barRects.push_back(QRectF(0, r, w, barH - r));
+        barParts.rect(QRectF(0, r, w, barH - r));
     }
     if (boxBelow) {
         const qreal top = barRoundedBelow ? std::max(r, barH) : barH;
         // The border's sides and bottom, in the bar's colour, around the box.
-        barRects.push_back(QRectF(0, top, 1, h - r - top));
-        barRects.push_back(QRectF(w - 1, top, 1, h - r - top));
-        barRects.push_back(QRectF(r, h - 1, w - 2 * r, 1));
-        boxRects.push_back(QRectF(1, top, w - 2, h - r - top));
-        boxRects.push_back(QRectF(r, h - r, w - 2 * r, r - 1));
+        barParts.rect(QRectF(0, top, 1, h - r - top));
+        barParts.rect(QRectF(w - 1, top, 1, h - r - top));
+        barParts.rect(QRectF(r, h - 1, w - 2 * r, 1));
+        boxParts.rect(QRectF(1, top, w - 2, h - r - top));
+        boxParts.rect(QRectF(r, h - r, w - 2 * r, r - 1));
         if (barRoundedBelow && barH > r) {
             // Beside the bar's rounded lower corners (no kind has them over content) the box
             // shows, bordered; the bar's corner there is left square.
-            barRects.push_back(QRectF(0, barH - r, 1, r));
-            barRects.push_back(QRectF(w - 1, barH - r, 1, r));
-            boxRects.push_back(QRectF(1, barH - r, r - 1, r));
-            boxRects.push_back(QRectF(w - r, barH - r, r - 1, r));
+            barParts.rect(QRectF(0, barH - r, 1, r));
+            barParts.rect(QRectF(w - 1, barH - r, 1, r));
+            boxParts.rect(QRectF(1, barH - r, r - 1, r));
+            boxParts.rect(QRectF(w - r, barH - r, r - 1, r));
         }
     }
-    fillRects(bar, barRects);
-    fillRects(box, boxRects);
 
-    const QColor ring = m_barColor;
-    cornerGeometry(static_cast<QSGGeometryNode *>(root->childAtIndex(2)), QPointF(r, r), QPointF(-1, -1), r, m_barColor, nullptr);
-    cornerGeometry(static_cast<QSGGeometryNode *>(root->childAtIndex(3)), QPointF(w - r, r), QPointF(1, -1), r, m_barColor, nullptr);
-    const bool barCornersBelow = !boxBelow;
-    cornerGeometry(static_cast<QSGGeometryNode *>(root->childAtIndex(4)), QPointF(r, h - r), QPointF(-1, 1), r,
-                   barCornersBelow ? m_barColor : m_color, barCornersBelow ? nullptr : &ring);
-    cornerGeometry(static_cast<QSGGeometryNode *>(root->childAtIndex(5)), QPointF(w - r, h - r), QPointF(1, 1), r,
-                   barCornersBelow ? m_barColor : m_color, barCornersBelow ? nullptr : &ring);
+    // Each corner as a smoothed rounded rectangle's: solid to half a pixel inside the arc, then
+    // fading out over a pixel; a bordered corner runs from the box's colour to the border's
+    // over the pixel inside that.
+    struct Corner
+    {
+        QPointF centre;
+        QPointF direction;
+        bool bordered;
+    };
+    const bool borderedBelow = boxBelow;
+    const std::array<Corner, 4> corners{Corner{QPointF(r, r), QPointF(-1, -1), false},
+                                        Corner{QPointF(w - r, r), QPointF(1, -1), false},
+                                        Corner{QPointF(r, h - r), QPointF(-1, 1), borderedBelow},
+                                        Corner{QPointF(w - r, h - r), QPointF(1, 1), borderedBelow}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Corner &c = corners[i];
+        std::vector<Band> bands;
+        if (c.bordered) {
+            boxParts.quarter(c.centre, c.direction, r - 1.5);
+            bands = {{r - 1.5, m_color, 1}, {r - 0.5, m_barColor, 1}, {r + 0.5, m_barColor, 0}};
+        } else {
+            barParts.quarter(c.centre, c.direction, r - 0.5);
+            bands = {{r - 0.5, m_barColor, 1}, {r + 0.5, m_barColor, 0}};
+        }
+        cornerEdge(static_cast<QSGGeometryNode *>(root->childAtIndex(int(2 + 2 * i))), c.centre, c.direction, bands, 0);
+        cornerEdge(static_cast<QSGGeometryNode *>(root->childAtIndex(int(3 + 2 * i))), c.centre, c.direction, bands,
+                   kCornerSteps / 2);
+    }
+    barParts.fill(bar);
+    boxParts.fill(box);
 
-    auto *iconNode = root->childCount() > 6 ? static_cast<QSGImageNode *>(root->childAtIndex(6)) : nullptr;
-    if (m_iconImage.isNull() || !window()) {
+    auto *iconNode = root->childCount() > 2 + kEdgeNodes ? static_cast<QSGImageNode *>(root->childAtIndex(2 + kEdgeNodes)) : nullptr;
+    if (m_iconImage.isNull() || m_iconContent.isEmpty() || !window()) {
         if (iconNode) {
             root->removeChildNode(iconNode);
             delete iconNode;
@@ -334,6 +390,9 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         iconNode->setTexture(texture);
     // Fitted into the square, centred, as a fitted image is.
     const QSizeF fitted = QSizeF(m_iconImage.size()).scaled(m_iconSize, m_iconSize, Qt::KeepAspectRatio);
-    iconNode->setRect(QRectF(QPointF((m_iconSize - fitted.width()) / 2, (m_iconSize - fitted.height()) / 2), fitted));
+    const qreal scale = fitted.width() / m_iconImage.width();
+    const QPointF corner((m_iconSize - fitted.width()) / 2, (m_iconSize - fitted.height()) / 2);
+    iconNode->setRect(QRectF(corner + QPointF(m_iconContent.topLeft()) * scale, QSizeF(m_iconContent.size()) * scale));
+    iconNode->setSourceRect(QRectF(m_iconContent));
     return root;
 }

@@ -66,5 +66,8 @@ private:
     bool m_squareBarCorners = true;
     QUrl m_icon;
     QImage m_iconImage;
+    // The part of the icon that is not transparent, a pixel wider: the icon is drawn over that
+    // alone, so it lies clear of the smoothed corner beneath it and batches with the others.
+    QRect m_iconContent;
     qreal m_iconSize = 30;
 };
