@@ -1,5 +1,7 @@
 #include "GraphCurveItem.h"
 
+#include "ThreadHandover.h"
+
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 #include <QtMath>
@@ -53,8 +55,10 @@ void GraphCurveItem::setColor(const QColor &color)
 {
     if (m_color == color)
         return;
+    zem::handoverAcquire(this);
     m_color = color;
     m_geometryDirty = true;
+    zem::handoverRelease(this);
     update();
     emit colorChanged();
     emit paint();
@@ -91,6 +95,8 @@ void GraphCurveItem::watchParent(QQuickItem *parent)
 // The box, and the geometry redone at the next frame whenever the curve or the box changes.
 void GraphCurveItem::place()
 {
+    // The render thread clears the dirty mark in its sync: the GUI thread waited for it.
+    zem::handoverAcquire(this);
     const qreal left = std::min(m_start.x(), m_end.x()) - m_controlOffset;
     const qreal top = std::min(m_start.y(), m_end.y()) - m_arrowSize / 2;
     const qreal boxWidth = std::abs(m_end.x() - m_start.x()) + 2 * m_controlOffset;
@@ -105,6 +111,7 @@ void GraphCurveItem::place()
     setPosition(box.topLeft());
     setSize(box.size());
     m_geometryDirty = true;
+    zem::handoverRelease(this);
     update();
     emit paint();
 }
@@ -132,6 +139,16 @@ QPointF unit(QPointF v)
 } // namespace
 
 QSGNode *GraphCurveItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    // The render thread reads what the GUI thread wrote before it waited for the sync, and hands
+    // back the dirty mark it clears.
+    zem::handoverAcquire(this);
+    QSGNode *node = paintNode(old);
+    zem::handoverRelease(this);
+    return node;
+}
+
+QSGNode *GraphCurveItem::paintNode(QSGNode *old)
 {
     auto *node = static_cast<QSGGeometryNode *>(old);
     if (!node) {

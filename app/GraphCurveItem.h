@@ -51,6 +51,7 @@ protected:
 
 private:
     void place();
+    QSGNode *paintNode(QSGNode *old);
     void watchParent(QQuickItem *parent);
 
     QPointF m_start;

@@ -1,5 +1,7 @@
 #include "GraphFieldBox.h"
 
+#include "ThreadHandover.h"
+
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <array>
@@ -7,6 +9,7 @@
 GraphFieldBox::GraphFieldBox(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+    zem::handoverRelease(this);
 }
 
 void GraphFieldBox::setColor(const QColor &color)
@@ -14,6 +17,7 @@ void GraphFieldBox::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
+    zem::handoverRelease(this);
     update();
     emit colorChanged();
 }
@@ -27,6 +31,8 @@ void GraphFieldBox::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 QSGNode *GraphFieldBox::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    // The render thread reads the state the GUI thread wrote before it waited for the sync.
+    zem::handoverAcquire(this);
     auto *node = static_cast<QSGGeometryNode *>(old);
     if (!node) {
         node = new QSGGeometryNode;

@@ -1,7 +1,8 @@
 #include "GraphNodeFrame.h"
 
+#include "ThreadHandover.h"
+
 #include <QHash>
-#include <QMutex>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
@@ -11,11 +12,13 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <vector>
 
 GraphNodeFrame::GraphNodeFrame(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+    zem::handoverRelease(this);
 }
 
 void GraphNodeFrame::setColor(const QColor &color)
@@ -23,6 +26,7 @@ void GraphNodeFrame::setColor(const QColor &color)
     if (m_color == color)
         return;
     m_color = color;
+    zem::handoverRelease(this);
     update();
     emit colorChanged();
 }
@@ -32,6 +36,7 @@ void GraphNodeFrame::setBarColor(const QColor &color)
     if (m_barColor == color)
         return;
     m_barColor = color;
+    zem::handoverRelease(this);
     update();
     emit barColorChanged();
 }
@@ -41,6 +46,7 @@ void GraphNodeFrame::setBarHeight(qreal height)
     if (m_barHeight == height)
         return;
     m_barHeight = height;
+    zem::handoverRelease(this);
     update();
     emit barHeightChanged();
 }
@@ -50,6 +56,7 @@ void GraphNodeFrame::setRadius(qreal radius)
     if (m_radius == radius)
         return;
     m_radius = radius;
+    zem::handoverRelease(this);
     update();
     emit radiusChanged();
 }
@@ -59,6 +66,7 @@ void GraphNodeFrame::setSquareBarCorners(bool square)
     if (m_squareBarCorners == square)
         return;
     m_squareBarCorners = square;
+    zem::handoverRelease(this);
     update();
     emit squareBarCornersChanged();
 }
@@ -106,7 +114,7 @@ class IconTextures
 public:
     static QSGTexture *texture(QQuickWindow *window, const QUrl &url, const QImage &image)
     {
-        QMutexLocker lock(&s_lock);
+        const std::lock_guard lock(s_lock);
         auto windowIt = s_textures.find(window);
         if (windowIt == s_textures.end()) {
             windowIt = s_textures.insert(window, {});
@@ -122,13 +130,13 @@ public:
 private:
     static void drop(QQuickWindow *window)
     {
-        QMutexLocker lock(&s_lock);
+        const std::lock_guard lock(s_lock);
         const QHash<QUrl, QSGTexture *> textures = s_textures.take(window);
         for (QSGTexture *texture : textures)
             delete texture;
     }
 
-    static inline QMutex s_lock;
+    static inline std::mutex s_lock;
     static inline QHash<QQuickWindow *, QHash<QUrl, QSGTexture *>> s_textures;
 };
 
@@ -142,6 +150,7 @@ void GraphNodeFrame::setIcon(const QUrl &icon)
     const Icon read = icon.isEmpty() ? Icon() : iconOf(icon);
     m_iconImage = read.image;
     m_iconContent = read.content;
+    zem::handoverRelease(this);
     update();
     emit iconChanged();
 }
@@ -151,6 +160,7 @@ void GraphNodeFrame::setIconSize(qreal size)
     if (m_iconSize == size)
         return;
     m_iconSize = size;
+    zem::handoverRelease(this);
     update();
     emit iconSizeChanged();
 }
@@ -292,6 +302,8 @@ constexpr int kEdgeNodes = 8;
 // each), then the icon while there is one.
 QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    // The render thread reads the state the GUI thread wrote before it waited for the sync.
+    zem::handoverAcquire(this);
     QSGNode *root = old;
     if (!root) {
         root = new QSGNode;
