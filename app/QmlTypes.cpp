@@ -10,6 +10,9 @@
 #include "ChartLegendTexts.h"
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
+#include "GraphCurveItem.h"
+#include "GraphFieldBox.h"
+#include "GraphNodeFrame.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
@@ -45,6 +48,9 @@ void registerQmlTypes()
         qmlRegisterType<ActionNameListModel>("ActionNameListModel", 1, 0, "ActionNameListModel");
         qmlRegisterType<GraphPortItem>("GraphPortItem", 1, 0, "GraphPortItem");
         qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
+        qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
+        qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
+        qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");

@@ -213,11 +213,11 @@ Rectangle {
         canvasOffsetY += dy
     }
 
-    // The part of the node layer whose nodes and connections are drawn: the view and one view's
-    // size on every side. It moves only when the view comes within half a view of its edge, so a
-    // pan step changes no item; an item outside it costs the renderer nothing while everything
-    // moves.
-    property rect drawnArea: Qt.rect(-width, -height, 3 * width, 3 * height)
+    // The part of the node layer whose nodes and connections are drawn: the view and half the
+    // view's size on every side. It moves only when the view comes within a quarter view of its
+    // edge, so a pan step changes no item; an item outside it costs the renderer nothing while
+    // everything moves (the renderer draws every visible item, in the view or not).
+    property rect drawnArea: Qt.rect(-width / 2, -height / 2, 2 * width, 2 * height)
 
     function followView() {
         var vx = -canvasOffsetX / canvasScale
@@ -225,9 +225,9 @@ Rectangle {
         var vw = width / canvasScale
         var vh = height / canvasScale
         var a = drawnArea
-        if (vx - a.x < vw / 2 || a.x + a.width - vx - vw < vw / 2 || vy - a.y < vh / 2
-                || a.y + a.height - vy - vh < vh / 2 || a.width !== 3 * vw || a.height !== 3 * vh)
-            drawnArea = Qt.rect(vx - vw, vy - vh, 3 * vw, 3 * vh)
+        if (vx - a.x < vw / 4 || a.x + a.width - vx - vw < vw / 4 || vy - a.y < vh / 4
+                || a.y + a.height - vy - vh < vh / 4 || a.width !== 2 * vw || a.height !== 2 * vh)
+            drawnArea = Qt.rect(vx - vw / 2, vy - vh / 2, 2 * vw, 2 * vh)
     }
 
     // Whether a box of the node layer meets the drawn area.

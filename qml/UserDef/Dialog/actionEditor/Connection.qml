@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Shapes
 import GraphConnectionItem 1.0
+import GraphCurveItem 1.0
 import "ActionGraph.js" as Graph
 
 // One drawn connection (or the editor's preview) from an output to an input: a Bézier curve
 // that leaves to the right and enters from the left, with an arrow head. The item covers the
-// editor; the curve is drawn on a shape the size of the curve's box.
+// editor; the curve is drawn on an item the size of the curve's box.
 // The ends are taken from the ports in the item's own coordinates, not through the scene: where
 // the item moves with the nodes, a pan changes neither end and repaints nothing. The base keeps
 // `fromPort`, `toPort`, and `startPoint` and `endPoint` in window coordinates, read when asked.
@@ -44,60 +44,21 @@ GraphConnectionItem {
     }
 
     // The curve is vector geometry: nothing is rasterised per connection, so a long curve
-    // costs no more memory than a short one. `paint` tells each time the geometry is redone.
+    // costs no more memory than a short one. The surface's `paint` tells each time the geometry
+    // is redone.
     function update() {
         surface.paint()
     }
 
-    onLineColorChanged: update()
-
-    Shape {
+    GraphCurveItem {
         id: surface
         objectName: "connectionSurface"
-        signal paint()
-        readonly property real boxWidth: Math.abs(conn.localEnd.x - conn.localStart.x) + 2 * conn.controlOffset
-        readonly property real boxHeight: Math.abs(conn.localEnd.y - conn.localStart.y) + conn.arrowSize
-        // The curve's ends and the arrow's corners in this item.
-        readonly property real sx: conn.localStart.x - x
-        readonly property real sy: conn.localStart.y - y
-        readonly property real ex: conn.localEnd.x - x
-        readonly property real ey: conn.localEnd.y - y
-        // The curve enters horizontally, so the arrow points along +x.
-        readonly property real arrowBackX: ex - conn.arrowSize * Math.cos(Math.PI / 6)
-        readonly property real arrowHalf: conn.arrowSize * Math.sin(Math.PI / 6)
-        readonly property real boxLeft: Math.min(conn.localStart.x, conn.localEnd.x) - conn.controlOffset
-        readonly property real boxTop: Math.min(conn.localStart.y, conn.localEnd.y) - conn.arrowSize / 2
-        x: conn.bounded ? Math.max(boxLeft, 0) : boxLeft
-        y: conn.bounded ? Math.max(boxTop, 0) : boxTop
-        width: conn.bounded ? Math.min(boxWidth, conn.width) : boxWidth
-        height: conn.bounded ? Math.min(boxHeight, conn.height) : boxHeight
+        start: conn.localStart
+        end: conn.localEnd
+        controlOffset: conn.controlOffset
+        arrowSize: conn.arrowSize
+        color: conn.lineColor
+        bounded: conn.bounded
         visible: conn.drawn
-        asynchronous: false
-
-        ShapePath {
-            strokeColor: conn.lineColor
-            strokeWidth: 2
-            fillColor: "transparent"
-            startX: surface.sx
-            startY: surface.sy
-            onShapePathChanged: surface.paint()
-            PathCubic {
-                x: surface.ex
-                y: surface.ey
-                control1X: surface.sx + conn.controlOffset
-                control1Y: surface.sy
-                control2X: surface.ex - conn.controlOffset
-                control2Y: surface.ey
-            }
-        }
-        ShapePath {
-            strokeColor: "transparent"
-            strokeWidth: 0
-            fillColor: conn.lineColor
-            PathPolyline {
-                path: [Qt.point(surface.ex, surface.ey), Qt.point(surface.arrowBackX, surface.ey - surface.arrowHalf),
-                       Qt.point(surface.arrowBackX, surface.ey + surface.arrowHalf), Qt.point(surface.ex, surface.ey)]
-            }
-        }
     }
 }

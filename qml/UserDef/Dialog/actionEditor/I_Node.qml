@@ -1,5 +1,6 @@
 import QtQuick
 import ActionGraphModel 1.0
+import GraphNodeFrame 1.0
 import "../../Menu"
 
 // The base of every graph node: frame, title bar, glow, context menu, dragging, renaming and
@@ -145,34 +146,29 @@ Item {
         }
     }
 
-    // The border in the bar's colour, the background inset by 1 px within it.
-    Rectangle {
-        id: border
+    // The box with its border, the title bar over its top and the bar's icon, in one item drawn
+    // for batching.
+    GraphNodeFrame {
+        id: frame
+        objectName: "nodeFrame"
         anchors.fill: parent
-        radius: 8
         color: gConfig.backgroundDefaultColor
-        border.width: 1
-        border.color: node.titleBarColor
+        barColor: node.titleBarColor
+        barHeight: titleBar.height
+        radius: 8
+        icon: node.titleIcon
+        iconSize: titleBar.height
+        // Square lower bar corners where the content meets the bar.
+        squareBarCorners: node.nodeType !== I_Node.NodeType.StartNode && node.contentComponent !== null
     }
 
-    Rectangle {
+    // The title bar's input and contents; the frame draws it.
+    Item {
         id: titleBar
         objectName: "nodeTitleBar"
         width: node.width
         height: 30
-        radius: 8
-        color: node.titleBarColor
         z: 1
-
-        // Squares the lower corners where the content meets the bar.
-        Rectangle {
-            objectName: "titleBarSquare"
-            visible: node.nodeType !== I_Node.NodeType.StartNode && node.contentComponent !== null
-            width: parent.width
-            height: 8
-            anchors.bottom: parent.bottom
-            color: parent.color
-        }
 
         MouseArea {
             id: dragArea
@@ -204,19 +200,11 @@ Item {
             }
         }
 
-        // From the left (right margin 5, spacing 2): the icon when set, then the title field.
-        Image {
-            id: icon
-            width: 30
-            height: 30
-            visible: String(node.titleIcon) !== ""
-            source: node.titleIcon
-            fillMode: Image.PreserveAspectFit
-        }
-
+        // From the left (right margin 5, spacing 2): the icon when set (the frame draws it), then
+        // the title field.
         Item {
             id: titleField
-            x: icon.visible ? icon.width + 2 : 0
+            x: frame.hasIcon ? frame.iconSize + 2 : 0
             width: parent.width - 5 - x
             height: 26
             anchors.verticalCenter: parent.verticalCenter
@@ -231,7 +219,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: icon.visible ? Text.AlignLeft : Text.AlignHCenter
+                horizontalAlignment: frame.hasIcon ? Text.AlignLeft : Text.AlignHCenter
                 color: gConfig.currentTheme === 0 ? "white" : "black"
                 font.pixelSize: 12
             }

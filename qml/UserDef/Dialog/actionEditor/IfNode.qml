@@ -1,4 +1,5 @@
 import QtQuick
+import GraphFieldBox 1.0
 
 // A condition on the script variables; the joint it reads can be picked in the 3D view.
 I_Node {
@@ -72,14 +73,10 @@ I_Node {
                     font.pixelSize: 12
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Rectangle {
+                GraphFieldBox {
                     width: parent.width - ifLabel.width - parent.spacing
                     height: parent.height
-                    color: "transparent"
-                    border.width: 1
-                    border.color: gConfig.borderDefaultColor
-                    radius: 3
-                    clip: true
+                    color: gConfig.borderDefaultColor
                     NodeTextField {
                         id: conditionTextEdit
                         objectName: "conditionTextEdit"

@@ -1,4 +1,5 @@
 import QtQuick
+import GraphFieldBox 1.0
 import "ActionGraph.js" as Graph
 
 // Draws a whole random number from 0 to `rmax` into the script variable `rand`.
@@ -32,15 +33,11 @@ I_Node {
                 font.pixelSize: 12
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Rectangle {
+            GraphFieldBox {
                 width: parent.width - x
                 height: 20
                 anchors.verticalCenter: parent.verticalCenter
-                color: "transparent"
-                border.width: 1
-                border.color: gConfig.borderDefaultColor
-                radius: 3
-                clip: true
+                color: gConfig.borderDefaultColor
                 NodeTextField {
                     id: rmaxInput
                     objectName: "rmaxInput"

@@ -1,4 +1,5 @@
 import QtQuick
+import GraphFieldBox 1.0
 
 // Waits for the joints of the command before it, then pauses; the texts are not checked here.
 I_Node {
@@ -38,15 +39,11 @@ I_Node {
                     font.pixelSize: 11
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Rectangle {
+                GraphFieldBox {
                     width: node.width - 8 - rowLabel.width - waitRow.spacing
                     height: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    border.width: 1
-                    border.color: gConfig.borderDefaultColor
-                    radius: 3
-                    clip: true
+                    color: gConfig.borderDefaultColor
                     NodeTextField {
                         objectName: "wait_" + waitRow.modelData.field
                         anchors.fill: parent

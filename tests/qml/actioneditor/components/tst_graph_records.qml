@@ -284,7 +284,7 @@ Item {
             var s = make(startNode, { x: 10, y: 10 })
             compare(s.width, 80)
             compare(s.height, 30)
-            verify(!findChild(s, "titleBarSquare").visible, "all four corners stay rounded")
+            verify(!findChild(s, "nodeFrame").squareBarCorners, "all four corners stay rounded")
             mouseClick(findChild(s, "nodeTitleBar"), 20, 15, Qt.RightButton)
             verify(!s.menu, "no menu")
             mouseDoubleClickSequence(findChild(s, "nodeTitleBar"), 20, 15)

@@ -162,6 +162,56 @@ Item {
                    findChild(editor, "logText").text)
         }
 
+        // The node frame and the curve as the real renderer draws them: the bar with its icon,
+        // rounded outer corners, the bar's lower corners square over content and rounded on the
+        // start node, the border around the box, and a curve through its middle point.
+        function test_framesAndCurvesAsDrawn() {
+            var w = node("WaitNode", { id: "w", x: 300, y: 200, name: "W" })
+            editor.nodeStart.x = 50
+            editor.nodeStart.y = 300
+            link(editor.nodeStart, w)
+            waitForRendering(editor)
+            var image = grabImage(editor)
+            var near = function (c, want) {
+                return Math.abs(c.r - want.r) < 0.025 && Math.abs(c.g - want.g) < 0.025 && Math.abs(c.b - want.b) < 0.025
+            }
+            var at = function (item, x, y) {
+                var p = item.mapToItem(editor, x, y)
+                return image.pixel(Math.round(p.x), Math.round(p.y))
+            }
+            var bar = w.titleBarColor
+            var box = gConfig.backgroundDefaultColor
+            var cases = [
+                { x: 60, y: 3, want: bar, is: true, what: "the bar" },
+                { x: 1, y: 29, want: bar, is: true, what: "the bar's square lower corner" },
+                { x: 0, y: 0, want: bar, is: false, what: "the rounded top left corner" },
+                { x: w.width - 1, y: 0, want: bar, is: false, what: "the rounded top right corner" },
+                { x: 0, y: 60, want: bar, is: true, what: "the left border" },
+                { x: w.width - 1, y: 60, want: bar, is: true, what: "the right border" },
+                { x: 60, y: w.height - 1, want: bar, is: true, what: "the bottom border" },
+                { x: 2, y: 60, want: box, is: true, what: "the box" },
+                { x: 0, y: w.height - 1, want: bar, is: false, what: "the rounded bottom corner" },
+                { x: 15, y: 15, want: bar, is: false, what: "the icon" }
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                var c = cases[i]
+                compare(near(at(w, c.x, c.y), c.want), c.is, c.what + ": " + at(w, c.x, c.y))
+            }
+            var s = editor.nodeStart
+            verify(near(at(s, 40, 3), s.titleBarColor), "the start node's bar")
+            verify(!near(at(s, 1, 29), s.titleBarColor), "its lower corners are rounded: " + at(s, 1, 29))
+            var a = s.getPort("out0").mapToItem(editor, 12, 12)
+            var b = w.getPort("in0").mapToItem(editor, 12, 12)
+            var mx = Math.round((a.x + b.x) / 2)
+            var my = Math.round((a.y + b.y) / 2)
+            var line = Qt.color("#4ec9b0")
+            var onLine = false
+            for (var dy = -1; dy <= 1; ++dy)
+                onLine = onLine || near(image.pixel(mx, my + dy), line)
+            verify(onLine, "the curve passes its middle point: " + image.pixel(mx, my))
+            verify(!near(image.pixel(mx, my - 6), line) && !near(image.pixel(mx, my + 6), line), "2 px wide, not more")
+        }
+
         function test_screenshots() {
             buildGraph("Shot", 30)
             editor.getNode("wait").setIsRunning(true)
