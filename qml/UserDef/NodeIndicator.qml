@@ -23,7 +23,8 @@ Item {
             return Qt.vector3d(0, 0, 0)
         // Read so that a resize or a camera move or turn projects the point again.
         void (root.view3D.width, root.view3D.height)
-        var cam = root.view3D.camera_info_node
+        // The workspace's view declares its camera; the View3D type does not know it.
+        var cam = root.view3D.camera_info_node // qmllint disable type
         if (cam)
             void (cam.position, cam.eulerRotation)
         return root.view3D.mapFrom3DScene(root.scenePosition)
