@@ -517,6 +517,10 @@ Rectangle {
         anchors.margins: 10
         spacing: 10
         opacity: 0
+        // Drawn into a layer of its own: the offset text changes at every pan step, and a change
+        // of text among the editor's items made the renderer sort all of them again, a sixth of a
+        // pan frame at 500 nodes.
+        layer.enabled: true
         Behavior on opacity {
             NumberAnimation { duration: 300 }
         }
