@@ -62,7 +62,10 @@ Item {
             recordWindow.nameField.value = "Reach2"
             recordWindow.fileNameField.value = "poses"
             Support.showAndReload(testCase, sequenceWindow, function () { sequenceWindow.show() })
-            var row = findChild(sequenceWindow.actionList, "row_Wave")
+            // The list makes its rows at its next layout, which a loaded machine may not have reached.
+            var row = null
+            tryVerify(function () { row = findChild(sequenceWindow.actionList, "row_Wave"); return row !== null },
+                      5000, "row_Wave")
             mouseDoubleClickSequence(row)
             sequenceWindow.dropReference({ nodeType: 3, name: "Bow", refAction: "Bow" }, 420, 140)
             var themes = ["dark", "light"]

@@ -125,7 +125,10 @@ Item {
             select(win, "full.xml")
             compare(reasonShown(win), "")
             compare(Support.rowNames(win.actionModel), ["Filler", "Small"])
-            mouseDoubleClickSequence(findChild(win.actionList, "row_Small"))
+            // The list makes its rows at its next layout, which a loaded machine may not have reached.
+            var row = null
+            tryVerify(function () { row = findChild(win.actionList, "row_Small"); return row !== null }, 5000, "row_Small")
+            mouseDoubleClickSequence(row)
             compare(win.editor.actionName, "Small")
             compare(reasonShown(win), "")
 
