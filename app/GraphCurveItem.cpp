@@ -1,9 +1,8 @@
 #include "GraphCurveItem.h"
 
+#include "SceneGraphPieces.h"
 #include "ThreadHandover.h"
 
-#include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 #include <QtMath>
 #include <algorithm>
 #include <vector>
@@ -118,12 +117,6 @@ void GraphCurveItem::place()
 
 namespace {
 
-struct Vertex
-{
-    float x, y;
-    uchar r, g, b, a;
-};
-
 QPointF bezier(QPointF p0, QPointF p1, QPointF p2, QPointF p3, qreal t)
 {
     const qreal u = 1 - t;
@@ -152,13 +145,7 @@ QSGNode *GraphCurveItem::paintNode(QSGNode *old)
 {
     auto *node = static_cast<QSGGeometryNode *>(old);
     if (!node) {
-        node = new QSGGeometryNode;
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
+        node = zem::sg::vertexColorNode();
         m_geometryDirty = true;
     }
     if (!m_geometryDirty)
@@ -170,8 +157,6 @@ QSGNode *GraphCurveItem::paintNode(QSGNode *old)
     const QPointF e = m_end - position();
     const QPointF c1 = s + QPointF(m_controlOffset, 0);
     const QPointF c2 = e - QPointF(m_controlOffset, 0);
-    Vertex colour{0, 0, uchar(m_color.red() * m_color.alphaF()), uchar(m_color.green() * m_color.alphaF()),
-                  uchar(m_color.blue() * m_color.alphaF()), uchar(m_color.alpha())};
 
     // The stroke: the curve cut into pieces of about 10 px (the control polygon bounds its length),
     // a strip of the line's width along them with the joints mitred; the ends carry square caps.
@@ -183,14 +168,9 @@ QSGNode *GraphCurveItem::paintNode(QSGNode *old)
     for (int i = 0; i <= pieces; ++i)
         points.push_back(bezier(s, c1, c2, e, qreal(i) / pieces));
     const qreal half = kLineWidth / 2;
-    std::vector<Vertex> vertices;
+    std::vector<QSGGeometry::ColoredPoint2D> vertices;
     vertices.reserve(size_t(pieces + 1) * 2 + 3);
-    const auto vertexAt = [&colour](QPointF p) {
-        Vertex v = colour;
-        v.x = float(p.x());
-        v.y = float(p.y());
-        return v;
-    };
+    const auto vertexAt = [this](QPointF p) { return zem::sg::colouredVertex(p, m_color); };
     for (int i = 0; i <= pieces; ++i) {
         const QPointF before = unit(points[std::min(i, pieces - 1) + 1] - points[std::min(i, pieces - 1)]);
         const QPointF after = unit(points[std::max(i, 1)] - points[std::max(i, 1) - 1]);
@@ -223,7 +203,7 @@ QSGNode *GraphCurveItem::paintNode(QSGNode *old)
 
     QSGGeometry *geometry = node->geometry();
     geometry->allocate(int(vertices.size()), int(indices.size()));
-    std::copy(vertices.begin(), vertices.end(), static_cast<Vertex *>(geometry->vertexData()));
+    std::copy(vertices.begin(), vertices.end(), geometry->vertexDataAsColoredPoint2D());
     std::copy(indices.begin(), indices.end(), geometry->indexDataAsUShort());
     node->markDirty(QSGNode::DirtyGeometry);
     return node;

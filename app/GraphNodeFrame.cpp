@@ -1,14 +1,13 @@
 #include "GraphNodeFrame.h"
 
+#include "SceneGraphPieces.h"
 #include "ThreadHandover.h"
 
 #include <QHash>
 #include <QQmlFile>
 #include <QQuickWindow>
-#include <QSGFlatColorMaterial>
 #include <QSGImageNode>
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -21,54 +20,45 @@ GraphNodeFrame::GraphNodeFrame(QQuickItem *parent) : QQuickItem(parent)
     zem::handoverRelease(this);
 }
 
-void GraphNodeFrame::setColor(const QColor &color)
+template <typename T>
+bool GraphNodeFrame::change(T &member, const T &value)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
+    if (member == value)
+        return false;
+    member = value;
     zem::handoverRelease(this);
     update();
-    emit colorChanged();
+    return true;
+}
+
+void GraphNodeFrame::setColor(const QColor &color)
+{
+    if (change(m_color, color))
+        emit colorChanged();
 }
 
 void GraphNodeFrame::setBarColor(const QColor &color)
 {
-    if (m_barColor == color)
-        return;
-    m_barColor = color;
-    zem::handoverRelease(this);
-    update();
-    emit barColorChanged();
+    if (change(m_barColor, color))
+        emit barColorChanged();
 }
 
 void GraphNodeFrame::setBarHeight(qreal height)
 {
-    if (m_barHeight == height)
-        return;
-    m_barHeight = height;
-    zem::handoverRelease(this);
-    update();
-    emit barHeightChanged();
+    if (change(m_barHeight, height))
+        emit barHeightChanged();
 }
 
 void GraphNodeFrame::setRadius(qreal radius)
 {
-    if (m_radius == radius)
-        return;
-    m_radius = radius;
-    zem::handoverRelease(this);
-    update();
-    emit radiusChanged();
+    if (change(m_radius, radius))
+        emit radiusChanged();
 }
 
 void GraphNodeFrame::setSquareBarCorners(bool square)
 {
-    if (m_squareBarCorners == square)
-        return;
-    m_squareBarCorners = square;
-    zem::handoverRelease(this);
-    update();
-    emit squareBarCornersChanged();
+    if (change(m_squareBarCorners, square))
+        emit squareBarCornersChanged();
 }
 
 namespace {
@@ -157,12 +147,8 @@ void GraphNodeFrame::setIcon(const QUrl &icon)
 
 void GraphNodeFrame::setIconSize(qreal size)
 {
-    if (m_iconSize == size)
-        return;
-    m_iconSize = size;
-    zem::handoverRelease(this);
-    update();
-    emit iconSizeChanged();
+    if (change(m_iconSize, size))
+        emit iconSizeChanged();
 }
 
 void GraphNodeFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -174,43 +160,6 @@ void GraphNodeFrame::geometryChange(const QRectF &newGeometry, const QRectF &old
 
 namespace {
 
-using Vertex = QSGGeometry::ColoredPoint2D;
-
-// Premultiplied, as the vertex colour material takes it.
-Vertex vertex(QPointF p, const QColor &c, qreal alpha = 1)
-{
-    const qreal a = c.alphaF() * alpha;
-    return {float(p.x()), float(p.y()), uchar(qRound(c.red() * a)), uchar(qRound(c.green() * a)),
-            uchar(qRound(c.blue() * a)), uchar(qRound(255 * a))};
-}
-
-// Triangles of one opaque colour.
-class Triangles
-{
-public:
-    void rect(const QRectF &r)
-    {
-        if (r.width() <= 0 || r.height() <= 0)
-            return;
-        m_points.insert(m_points.end(), {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomLeft(), r.topRight(),
-                                         r.bottomRight()});
-    }
-    // The quarter disc of `radius` about `centre` towards `direction`, as the corners cut it.
-    void quarter(QPointF centre, QPointF direction, qreal radius);
-    void fill(QSGGeometryNode *node) const
-    {
-        QSGGeometry *g = node->geometry();
-        g->allocate(int(m_points.size()));
-        auto *v = g->vertexDataAsPoint2D();
-        for (const QPointF &p : m_points)
-            (v++)->set(float(p.x()), float(p.y()));
-        node->markDirty(QSGNode::DirtyGeometry);
-    }
-
-private:
-    std::vector<QPointF> m_points;
-};
-
 constexpr int kCornerSteps = 8;
 
 QPointF onArc(QPointF centre, QPointF direction, qreal radius, int step)
@@ -219,33 +168,11 @@ QPointF onArc(QPointF centre, QPointF direction, qreal radius, int step)
     return centre + QPointF(direction.x() * radius * std::cos(angle), direction.y() * radius * std::sin(angle));
 }
 
-void Triangles::quarter(QPointF centre, QPointF direction, qreal radius)
+// The quarter disc of `radius` about `centre` towards `direction`, as the corners cut it.
+void addQuarter(zem::sg::FlatTriangles &triangles, QPointF centre, QPointF direction, qreal radius)
 {
     for (int i = 0; i < kCornerSteps; ++i)
-        m_points.insert(m_points.end(), {centre, onArc(centre, direction, radius, i), onArc(centre, direction, radius, i + 1)});
-}
-
-QSGGeometryNode *flatNode(const QColor &color)
-{
-    auto *node = new QSGGeometryNode;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    auto *material = new QSGFlatColorMaterial;
-    material->setColor(color);
-    node->setMaterial(material);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
-}
-
-void setFlatColor(QSGGeometryNode *node, const QColor &color)
-{
-    auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
-    if (material->color() != color) {
-        material->setColor(color);
-        node->markDirty(QSGNode::DirtyMaterial);
-    }
+        triangles.triangle(centre, onArc(centre, direction, radius, i), onArc(centre, direction, radius, i + 1));
 }
 
 // A circle about a corner's centre with the colour on it.
@@ -262,11 +189,11 @@ struct Band
 void cornerEdge(QSGGeometryNode *node, QPointF centre, QPointF direction, const std::vector<Band> &bands, int first)
 {
     constexpr int kHalf = kCornerSteps / 2;
-    std::vector<Vertex> vertices;
+    std::vector<QSGGeometry::ColoredPoint2D> vertices;
     std::vector<quint16> indices;
     for (const Band &band : bands)
         for (int i = first; i <= first + kHalf; ++i)
-            vertices.push_back(vertex(onArc(centre, direction, std::max(0.0, band.radius), i), band.color, band.alpha));
+            vertices.push_back(zem::sg::colouredVertex(onArc(centre, direction, std::max(0.0, band.radius), i), band.color, band.alpha));
     for (size_t b = 0; b + 1 < bands.size(); ++b) {
         const quint16 inner = quint16(b * (kHalf + 1));
         const quint16 next = quint16(inner + kHalf + 1);
@@ -279,18 +206,6 @@ void cornerEdge(QSGGeometryNode *node, QPointF centre, QPointF direction, const 
     std::copy(vertices.begin(), vertices.end(), g->vertexDataAsColoredPoint2D());
     std::copy(indices.begin(), indices.end(), g->indexDataAsUShort());
     node->markDirty(QSGNode::DirtyGeometry);
-}
-
-QSGGeometryNode *cornerNode()
-{
-    auto *node = new QSGGeometryNode;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
 }
 
 constexpr int kEdgeNodes = 8;
@@ -307,15 +222,15 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     QSGNode *root = old;
     if (!root) {
         root = new QSGNode;
-        root->appendChildNode(flatNode(m_barColor));
-        root->appendChildNode(flatNode(m_color));
+        root->appendChildNode(zem::sg::flatColorNode(m_barColor));
+        root->appendChildNode(zem::sg::flatColorNode(m_color));
         for (int i = 0; i < kEdgeNodes; ++i)
-            root->appendChildNode(cornerNode());
+            root->appendChildNode(zem::sg::vertexColorNode());
     }
     auto *bar = static_cast<QSGGeometryNode *>(root->childAtIndex(0));
     auto *box = static_cast<QSGGeometryNode *>(root->childAtIndex(1));
-    setFlatColor(bar, m_barColor);
-    setFlatColor(box, m_color);
+    zem::sg::setFlatColor(bar, m_barColor);
+    zem::sg::setFlatColor(box, m_color);
 
     const qreal w = width();
     const qreal h = height();
@@ -325,8 +240,8 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // of the box there, and the box below it carries the border.
     const bool boxBelow = h > barH;
     const bool barRoundedBelow = !m_squareBarCorners || !boxBelow;
-    Triangles barParts;
-    Triangles boxParts;
+    zem::sg::FlatTriangles barParts;
+    zem::sg::FlatTriangles boxParts;
     barParts.rect(QRectF(r, 0, w - 2 * r, r));
     if (barRoundedBelow) {
         barParts.rect(QRectF(0, r, w, std::max(0.0, barH - 2 * r)));
@@ -370,10 +285,10 @@ QSGNode *GraphNodeFrame::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         const Corner &c = corners[i];
         std::vector<Band> bands;
         if (c.bordered) {
-            boxParts.quarter(c.centre, c.direction, r - 1.5);
+            addQuarter(boxParts, c.centre, c.direction, r - 1.5);
             bands = {{r - 1.5, m_color, 1}, {r - 0.5, m_barColor, 1}, {r + 0.5, m_barColor, 0}};
         } else {
-            barParts.quarter(c.centre, c.direction, r - 0.5);
+            addQuarter(barParts, c.centre, c.direction, r - 0.5);
             bands = {{r - 0.5, m_barColor, 1}, {r + 0.5, m_barColor, 0}};
         }
         cornerEdge(static_cast<QSGGeometryNode *>(root->childAtIndex(int(2 + 2 * i))), c.centre, c.direction, bands, 0);

@@ -59,6 +59,10 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // Sets a drawn value; false when it already had it.
+    template <typename T>
+    bool change(T &member, const T &value);
+
     QColor m_color = Qt::white;
     QColor m_barColor = Qt::black;
     qreal m_barHeight = 30;
