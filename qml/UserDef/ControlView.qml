@@ -11,6 +11,7 @@ import "Dialog"
 import "Menu"
 import "Pannel"
 import "../js/PromptDialog.js" as PromptDialog
+import "../components/basic/OnDemand.js" as OnDemand
 
 // The control mode over the workspace scene: one label and one object menu per placed object,
 // picking and menus, the facade's device reports turned into model movements, label colours and
@@ -601,17 +602,12 @@ Rectangle {
     // Each is made on its first opening and kept from then on, so a window nobody opens costs
     // nothing at start, not even the loading of its file.
     function toolWindow(name) {
-        var holder = ({ dialogMotion: dialogMotionOnDemand, dialogMulChartView: dialogMulChartViewOnDemand,
-                        dialogFrictionTest: dialogFrictionTestOnDemand, dialogCompare: dialogCompareOnDemand,
-                        dialogAutoSetPara: dialogAutoSetParaOnDemand, dialogCommu: dialogCommuOnDemand,
-                        dialogFirmwareDl: dialogFirmwareDlOnDemand, dialogStLinkProg: dialogStLinkProgOnDemand,
-                        dialogFirmwareEncrypt: dialogFirmwareEncryptOnDemand,
-                        dialogAutoCreta: dialogAutoCretaOnDemand })[name]
-        if (!holder) {
-            console.error("ControlView: no tool window", name)
-            return null
-        }
-        return holder.make()
+        return OnDemand.make({ dialogMotion: dialogMotionOnDemand, dialogMulChartView: dialogMulChartViewOnDemand,
+                               dialogFrictionTest: dialogFrictionTestOnDemand, dialogCompare: dialogCompareOnDemand,
+                               dialogAutoSetPara: dialogAutoSetParaOnDemand, dialogCommu: dialogCommuOnDemand,
+                               dialogFirmwareDl: dialogFirmwareDlOnDemand, dialogStLinkProg: dialogStLinkProgOnDemand,
+                               dialogFirmwareEncrypt: dialogFirmwareEncryptOnDemand,
+                               dialogAutoCreta: dialogAutoCretaOnDemand }, name, "ControlView")
     }
 
     DialogOnDemand {

@@ -6,6 +6,7 @@ import "../../dialogs"
 import "../../dialogs/wifi"
 import "../../components/basic"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../components/basic/OnDemand.js" as OnDemand
 
 // The control mode's menu on empty space: acts on every placed joint and hand through the menus in
 // `repeater_menu`, and on the workspace as a whole (search, remote agent, humanoid operations, files).
@@ -313,14 +314,9 @@ MenuBasic {
     // The overlay of the window the menu pops up in; the agent dialogs stand on it.
     function overlayItem() { return parent ? parent.Overlay.overlay : null }
     function menuWindow(name) {
-        var holder = ({ dialogSetZeroAngle: zeroAngleOnDemand, actionRecordWindow: actionRecordOnDemand,
-                        actionSequenceWindow: actionSequenceOnDemand, actionPlayWindow: actionPlayOnDemand,
-                        dialog_udp: udpOnDemand, dialog_agentparamset: agentParamsOnDemand })[name]
-        if (!holder) {
-            console.error("ControlMenu: no window", name)
-            return null
-        }
-        return holder.make()
+        return OnDemand.make({ dialogSetZeroAngle: zeroAngleOnDemand, actionRecordWindow: actionRecordOnDemand,
+                               actionSequenceWindow: actionSequenceOnDemand, actionPlayWindow: actionPlayOnDemand,
+                               dialog_udp: udpOnDemand, dialog_agentparamset: agentParamsOnDemand }, name, "ControlMenu")
     }
 
     DialogOnDemand {

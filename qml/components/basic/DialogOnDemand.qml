@@ -12,7 +12,6 @@ QtObject {
 
     property url source
     property var properties: ({})
-    property Component component: null
     property Item parentItem: null
     property QtObject owner: parentItem
     // The dialog once made, else null.
@@ -23,10 +22,9 @@ QtObject {
     function make() {
         if (dialog)
             return dialog
-        if (!component && source.toString() !== "")
-            component = Qt.createComponent(source)
-        if (!component)
+        if (source.toString() === "")
             return null
+        var component = Qt.createComponent(source)
         var obj = component.createObject(owner, properties)
         if (!obj) {
             console.warn("DialogOnDemand:", component.errorString())
