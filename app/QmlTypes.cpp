@@ -22,6 +22,7 @@
 #include "LabelSpread.h"
 #include "MmlObjectListModel.h"
 #include "ModelRowFinder.h"
+#include "NodeIndicatorItem.h"
 #include "MotorTypeHelper.h"
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
@@ -59,6 +60,7 @@ void registerQmlTypes()
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         qmlRegisterType<MmlObjectListModel>("MmlObjectListModel", 1, 0, "MmlObjectListModel");
         qmlRegisterType<ModelRowFinder>("ModelRowFinder", 1, 0, "ModelRowFinder");
+        qmlRegisterType<NodeIndicatorItem>("NodeIndicatorItem", 1, 0, "NodeIndicatorItem");
         return true;
     }();
     Q_UNUSED(registered);
