@@ -312,7 +312,7 @@ struct Fixture {
     }
 };
 
-// One measured load after an empty workspace, repeated. The time excludes the first frame, which
+// One measured load after an empty workspace, repeated, after a warm-up load. The time excludes the first frame, which
 // gets its own counter; the heap is what the loaded workspace holds right after the load and
 // again once it has been drawn (the scene's render data is made for the first frame).
 void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnly)
@@ -326,6 +326,19 @@ void measureLoad(benchmark::State &state, const QByteArray &host, bool jointsOnl
     const QString path = f.writeWorkspace(n, jointsOnly);
     const QString empty = f.writeWorkspace(0);
     frame(f.window());
+    // The first object placed in a process makes what every later one shares (the CAN workers,
+    // the controller table, the compiled components). A small load pays that first and prints it
+    // on its own, so the figures per object are what each object adds.
+    const double onceBefore = heapBytes(f.engine);
+    if (f.load(f.writeWorkspace(3, jointsOnly)) != 0) {
+        state.SkipWithError("the warm-up workspace did not load");
+        return;
+    }
+    frame(f.window());
+    f.load(empty);
+    frame(f.window());
+    f.settle();
+    state.counters["first_load_once_KiB"] = (heapBytes(f.engine) - onceBefore) / 1024.0;
     double loadedHeap = 0, scriptHeap = 0, drawnHeap = 0, frameMs = 0, loadMs = 0, objectsPerObject = 0;
     for (auto _ : state) {
         state.PauseTiming();
