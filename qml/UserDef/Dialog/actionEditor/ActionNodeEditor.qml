@@ -367,7 +367,7 @@ Rectangle {
                     width: connLayer.width
                     height: connLayer.height
                     bounded: false
-                    drawn: actionNodeEditor.isDrawn(surface.x, surface.y, surface.width, surface.height)
+                    drawnArea: actionNodeEditor.drawnArea
                     fromPort: model.from
                     toPort: model.to
                 }
