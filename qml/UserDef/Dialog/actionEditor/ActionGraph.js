@@ -29,15 +29,3 @@ function serializeAll(view) {
     }
     return records
 }
-
-// The sum of the positions of `item` and all its ancestors: the item's origin in the scene. Read
-// inside a binding, it follows every one of those positions.
-function sceneOrigin(item) {
-    var px = 0
-    var py = 0
-    for (var p = item; p; p = p.parent) {
-        px += p.x
-        py += p.y
-    }
-    return Qt.point(px, py)
-}
