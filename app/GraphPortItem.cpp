@@ -1,24 +1,14 @@
 #include "GraphPortItem.h"
 
 #include "AppLog.h"
+#include "SharedComponents.h"
 
-#include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
 
 namespace {
-
-// One compiled dot component per engine and file, shared by every port.
-QQmlComponent *dotComponent(QQmlEngine *engine, const QUrl &source)
-{
-    static QHash<QPair<QQmlEngine *, QUrl>, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
-    if (!component)
-        component = new QQmlComponent(engine, source, engine);
-    return component;
-}
 
 QVariant nullValue()
 {
@@ -161,7 +151,7 @@ void GraphPortItem::showDot()
         QQmlEngine *engine = qmlEngine(this);
         if (!engine)
             return;
-        QQmlComponent *component = dotComponent(engine, m_dotSource);
+        QQmlComponent *component = sharedComponent(engine, m_dotSource);
         if (!component->isReady()) {
             qCWarning(lcApp) << "port dot:" << component->errorString();
             return;

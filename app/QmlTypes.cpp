@@ -12,6 +12,7 @@
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
 #include "GraphFieldBox.h"
+#include "GraphTextField.h"
 #include "GraphNodeFrame.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
@@ -51,6 +52,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
         qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
+        qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
