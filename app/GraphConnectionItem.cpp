@@ -2,6 +2,7 @@
 
 #include "GraphCurveItem.h"
 #include "GraphPortItem.h"
+#include "SceneGraphPieces.h"
 
 #include <QVarLengthArray>
 
@@ -186,12 +187,8 @@ void GraphConnectionItem::setDrawnArea(const QRectF &area)
 void GraphConnectionItem::updateDrawn()
 {
     bool drawn = true;
-    if (m_drawnArea.isValid()) {
-        const QRectF &a = m_drawnArea;
-        const qreal x = m_curve->x(), y = m_curve->y();
-        drawn = x + m_curve->width() >= a.x() && x <= a.x() + a.width() && y + m_curve->height() >= a.y()
-                && y <= a.y() + a.height();
-    }
+    if (m_drawnArea.isValid())
+        drawn = zem::sg::meetsDrawnArea(QRectF(m_curve->position(), m_curve->size()), m_drawnArea);
     m_curve->setVisible(drawn);
     if (drawn == m_drawn)
         return;

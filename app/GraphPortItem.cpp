@@ -148,31 +148,15 @@ void GraphPortItem::showDot()
 {
     const bool shown = m_hovered || m_isSnapTarget;
     if (shown && !m_dot && !m_dotSource.isEmpty()) {
-        QQmlEngine *engine = qmlEngine(this);
-        if (!engine)
-            return;
-        QQmlComponent *component = sharedComponent(engine, m_dotSource);
-        if (!component->isReady()) {
-            qCWarning(lcApp) << "port dot:" << component->errorString();
-            return;
-        }
-        QQmlContext *context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
-        QObject *made = component->createWithInitialProperties({{QStringLiteral("port"), QVariant::fromValue<QObject *>(this)}},
-                                                                context);
-        m_dot = qobject_cast<QQuickItem *>(made);
-        if (!m_dot) {
-            qCWarning(lcApp) << "port dot:" << component->errorString();
-            delete made;
-            return;
-        }
-        m_dot->setParent(this);
-        m_dot->setParentItem(this);
-        emit dotChanged();
+        QQmlContext *context = qmlContext(this);
+        if (!context && qmlEngine(this))
+            context = qmlEngine(this)->rootContext();
+        m_dot = qobject_cast<QQuickItem *>(
+            makeShared(context, m_dotSource, this, this, {{QStringLiteral("port"), QVariant::fromValue<QObject *>(this)}}));
+        if (m_dot)
+            emit dotChanged();
     } else if (!shown && m_dot) {
-        QQuickItem *gone = m_dot;
-        m_dot = nullptr;
-        gone->QQuickItem::setVisible(false);
-        gone->deleteLater();
+        discardShown(std::exchange(m_dot, nullptr));
         emit dotChanged();
     }
 }

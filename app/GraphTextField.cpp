@@ -1,6 +1,5 @@
 #include "GraphTextField.h"
 
-#include "AppLog.h"
 #include "SharedComponents.h"
 
 #include <QFont>
@@ -8,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <utility>
 
 namespace {
 
@@ -122,23 +122,17 @@ void GraphTextField::startEditing(qreal x, qreal y)
 void GraphTextField::edit(bool atPoint, qreal x, qreal y)
 {
     if (!m_editor) {
-        QQmlComponent *component = editorComponent();
-        if (!component)
+        QQmlContext *context = m_label ? qmlContext(m_label) : nullptr;
+        if (!context)
             return;
-        QQmlContext *context = qmlContext(m_label ? static_cast<QQuickItem *>(m_label) : this);
-        QObject *made = component->beginCreate(context);
-        auto *editor = qobject_cast<QQuickItem *>(made);
-        if (!editor) {
-            qCWarning(lcApp) << "node field editor:" << component->errorString();
-            delete made;
+        // The editors' files lie beside the label's, which is declared in the field's own file.
+        const QUrl source = context->resolvedUrl(
+            QUrl(m_multiLine ? QStringLiteral("NodeFieldTextEditor.qml") : QStringLiteral("NodeFieldEditor.qml")));
+        m_editor = qobject_cast<QQuickItem *>(makeShared(
+            context, source, this, this,
+            {{QStringLiteral("field"), QVariant::fromValue<QObject *>(this)}, {QStringLiteral("text"), m_text}}));
+        if (!m_editor)
             return;
-        }
-        editor->setParent(this);
-        editor->setParentItem(this);
-        component->setInitialProperties(editor, {{QStringLiteral("field"), QVariant::fromValue<QObject *>(this)},
-                                                 {QStringLiteral("text"), m_text}});
-        component->completeCreate();
-        m_editor = editor;
         showOnLabel();
         emit editorChanged();
     }
@@ -160,10 +154,8 @@ void GraphTextField::endEditing()
 {
     if (!m_editor)
         return;
-    QQuickItem *gone = m_editor;
-    m_editor = nullptr;
-    gone->setVisible(false);
-    gone->deleteLater();
+    // Taken first: hiding it may call back here.
+    discardShown(std::exchange(m_editor, nullptr));
     showOnLabel();
     emit editorChanged();
     emit editingFinished(m_text);
@@ -179,33 +171,10 @@ void GraphTextField::typed(const QString &text)
     emit textEdited(text);
 }
 
-// The editor's file beside the label's: the label is declared in the field's own file.
-QQmlComponent *GraphTextField::editorComponent()
-{
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlContext *context = m_label ? qmlContext(m_label) : nullptr;
-    if (!engine || !context)
-        return nullptr;
-    const QUrl source = context->resolvedUrl(
-        QUrl(m_multiLine ? QStringLiteral("NodeFieldTextEditor.qml") : QStringLiteral("NodeFieldEditor.qml")));
-    QQmlComponent *component = sharedComponent(engine, source);
-    if (!component->isReady()) {
-        qCWarning(lcApp) << "node field editor:" << component->errorString();
-        return nullptr;
-    }
-    return component;
-}
-
 void GraphTextField::componentComplete()
 {
     QQuickItem::componentComplete();
-    const QList<QQuickItem *> children = childItems();
-    for (QQuickItem *child : children) {
-        if (child->inherits("QQuickText")) {
-            m_label = child;
-            break;
-        }
-    }
+    m_label = firstTextChild(this);
     styleLabel();
     layOutLabel();
     showOnLabel();

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QUrl>
 
-class QQmlComponent;
-
 // A graph node's text field: its text shows as a plain label, and an editable text exists only
 // while the field is edited (an editable text made with every node was most of the cost of
 // building a large graph). A left press starts editing with the cursor where pressed (unless
@@ -88,7 +86,6 @@ protected:
 
 private:
     void edit(bool atPoint, qreal x, qreal y);
-    QQmlComponent *editorComponent();
     void layOutLabel();
     void showOnLabel();
     void styleLabel();

@@ -14,6 +14,7 @@
 #include "GraphFieldBox.h"
 #include "GraphTextField.h"
 #include "GraphNodeFrame.h"
+#include "GraphNodeItem.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
@@ -51,6 +52,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
+        qmlRegisterType<GraphNodeItem>("GraphNodeItem", 1, 0, "GraphNodeItem");
         qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
         qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");

@@ -230,12 +230,6 @@ Rectangle {
             drawnArea = Qt.rect(vx - vw / 2, vy - vh / 2, 2 * vw, 2 * vh)
     }
 
-    // Whether a box of the node layer meets the drawn area.
-    function isDrawn(x, y, w, h) {
-        var a = drawnArea
-        return x + w >= a.x && x <= a.x + a.width && y + h >= a.y && y <= a.y + a.height
-    }
-
     onCanvasOffsetXChanged: { showInfo(); followView() }
     onCanvasOffsetYChanged: { showInfo(); followView() }
     onCanvasScaleChanged: { showInfo(); followView() }
@@ -406,7 +400,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -422,7 +416,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -439,7 +433,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -456,7 +450,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 rmax: model.rmax
@@ -472,7 +466,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -491,7 +485,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
