@@ -260,7 +260,14 @@ Rectangle {
         }
     }
 
-    ActionGraphModel { id: graph }
+    ActionGraphModel {
+        id: graph
+        onGuideRequested: function (fromPort, pos) {
+            connGuid.fromPort = fromPort
+            if (pos !== null && pos !== undefined)
+                connGuid.endPoint = pos
+        }
+    }
 
     EditorGrid {
         id: grid
@@ -321,17 +328,9 @@ Rectangle {
         }
     }
 
-    // Wiring shared by the start node and every view's items.
+    // The start node and every view's items join the graph, which carries out their requests.
     function wire(node) {
         graph.attachNode(node, node === nodeStart ? -1 : node.model.entryKey)
-        node.portConnGuid.connect(function (fromPort, pos) {
-            connGuid.fromPort = fromPort
-            if (pos !== null && pos !== undefined)
-                connGuid.endPoint = pos
-        })
-        node.portConnected.connect(function (fromPort, toPort) { connRepeater.connPorts(fromPort, toPort) })
-        node.aboutToDelete.connect(function () { actionNodeEditor.deleteNode(node) })
-        node.duplicate.connect(function () { actionNodeEditor.duplicateNode(node) })
     }
 
     Item {
