@@ -313,10 +313,19 @@ void GraphNodeItem::makeContent()
     emit contentItemChanged();
 }
 
+void GraphNodeItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange && !m_titleText && !isComponentComplete() && value.item->inherits("QQuickText")) {
+        m_titleText = value.item;
+        layOut();
+        showTitle();
+    }
+    QQuickItem::itemChange(change, value);
+}
+
 void GraphNodeItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    m_titleText = firstTextChild(this);
     if (m_titleText)
         m_titleText->setParentItem(m_titleField);
     layOut();

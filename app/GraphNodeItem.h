@@ -18,7 +18,8 @@ class QQmlComponent;
 // own: a right press opens the menu (none on a start node), a left press on the bar drags the
 // node, a double click on the bar starts renaming; a press elsewhere on the node is taken so it
 // reaches nothing below. With `isNode` false the node takes no input.
-// The title is the node's first Text child, laid out and filled here; the menu, the title's
+// The title is the node's first Text child, laid out and filled here from the moment it is added
+// (so that it lays its text out once, when it completes), and moved into the bar on completion; the menu, the title's
 // editor and the glow are made on demand from "NodeMenu.qml", "NodeTitleEditor.qml" and
 // "NodeGlow.qml" beside the title's file, each given the node as `node`. GUI thread only.
 class GraphNodeItem : public QQuickItem
@@ -134,6 +135,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -171,10 +171,20 @@ void GraphTextField::typed(const QString &text)
     emit textEdited(text);
 }
 
+void GraphTextField::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange && !m_label && value.item->inherits("QQuickText")) {
+        m_label = value.item;
+        styleLabel();
+        layOutLabel();
+        showOnLabel();
+    }
+    QQuickItem::itemChange(change, value);
+}
+
 void GraphTextField::componentComplete()
 {
     QQuickItem::componentComplete();
-    m_label = firstTextChild(this);
     styleLabel();
     layOutLabel();
     showOnLabel();

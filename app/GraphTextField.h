@@ -13,7 +13,8 @@
 // editor's losing the focus ends it. As in an editable text, `text` is what is shown and typed: it
 // takes `value` (where the host binds its field) at each change of it; each edit is reported with
 // `textEdited(text)`, the end of editing with `editingFinished(text)`.
-// The label is the field's first Text child, laid out here; the editors are the files
+// The label is the field's first Text child, laid out here from the moment it is added, so that it
+// lays its text out once, when it completes; the editors are the files
 // "NodeFieldEditor.qml" (one line) and "NodeFieldTextEditor.qml" (several lines) beside the
 // label's file, made with `field` set to this item. GUI thread only.
 class GraphTextField : public QQuickItem
@@ -81,6 +82,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
 

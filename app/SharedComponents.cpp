@@ -40,16 +40,6 @@ QObject *makeShared(QQmlContext *context, const QUrl &source, QObject *owner, QQ
     return made;
 }
 
-QQuickItem *firstTextChild(const QQuickItem *item)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->inherits("QQuickText"))
-            return child;
-    }
-    return nullptr;
-}
-
 void discardShown(QQuickItem *item)
 {
     if (!item)

@@ -20,9 +20,6 @@ QQmlComponent *sharedComponent(QQmlEngine *engine, const QUrl &source);
 QObject *makeShared(QQmlContext *context, const QUrl &source, QObject *owner, QQuickItem *parentItem,
                     const QVariantMap &properties);
 
-// The first Text child of `item`: the label that a C++ item lays out and fills.
-QQuickItem *firstTextChild(const QQuickItem *item);
-
 // Hides an item made on demand and deletes it at the next pass of the event loop (it may be
 // the sender of what made it go).
 void discardShown(QQuickItem *item);
