@@ -11,8 +11,8 @@ I_Node {
     height: 60
     titleBarColor: gConfig.currentTheme === 0 ? "#34404B" : "#EDF4FC"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/CommandEdit.png"
-    // The node's text window, made at its first opening, lives and goes with the node: a window per node made with the node
-    // made a graph of many command nodes slow to build and heavy to hold.
+    // The node's text window, made from its file at the first opening; it goes with the node. A
+    // window made with every node made a graph of many command nodes slow to build and heavy.
     property var textWindow: null
 
     function openTextWindow() {
