@@ -217,9 +217,12 @@ void GraphConnectionItem::setPort(End &end, QObject *port, void (GraphConnection
     QObject::disconnect(end.watch);
     QObject::disconnect(end.gone);
     *end.port = port;
-    const auto changed = [this, portChanged, pointChanged] {
+    const auto changed = [this, portChanged, pointChanged](bool gone) {
         setVisible(!m_from.isNull());
-        follow();
+        if (gone)
+            followSoon();
+        else
+            follow();
         if (m_idsWatched)
             watchIds();
         emit (this->*portChanged)();
@@ -230,12 +233,26 @@ void GraphConnectionItem::setPort(End &end, QObject *port, void (GraphConnection
         // A port that goes takes the end back to its set point, as a null port would.
         end.gone = connect(port, &QObject::destroyed, this, [&end, changed] {
             QObject::disconnect(end.watch);
-            changed();
+            changed(true);
         });
         if (isSignalConnected(QMetaMethod::fromSignal(pointChanged)))
             watch(end, pointChanged);
     }
-    changed();
+    changed(false);
+}
+
+// The ends at once, the watches at the next pass of the event loop: when a whole graph goes, its
+// nodes' ports go before the connections between them, which go in the same pass.
+void GraphConnectionItem::followSoon()
+{
+    placeEnds();
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_followPending = false;
+        follow();
+    }, Qt::QueuedConnection);
 }
 
 void GraphConnectionItem::watch(End &end, void (GraphConnectionItem::*pointChanged)())

@@ -120,6 +120,7 @@ private:
     void watch(End &end, void (GraphConnectionItem::*pointChanged)());
     // The positions the local ends depend on, watched anew; then the ends recomputed.
     void follow();
+    void followSoon();
     void watchChain(QQuickItem *from, const QQuickItem *upTo);
     void placeEnds();
     QPointF localOf(QObject *port, QPointF scenePoint) const;
@@ -139,6 +140,7 @@ private:
     QRectF m_drawnArea;
     bool m_drawn = true;
     bool m_idsWatched = false;
+    bool m_followPending = false;
     GraphCurveItem *m_curve = nullptr; // child
     QVector<QMetaObject::Connection> m_chainWatches;
     QVector<QMetaObject::Connection> m_idWatches;
