@@ -55,6 +55,8 @@ GraphConnectionItem::GraphConnectionItem(QQuickItem *parent) : QQuickItem(parent
 
 GraphConnectionItem::~GraphConnectionItem()
 {
+    // The curve is unparented, and so moves, after this part of the item is gone.
+    disconnect(m_curve, nullptr, this, nullptr);
     for (const QMetaObject::Connection &c : std::as_const(m_chainWatches))
         QObject::disconnect(c);
     for (const QMetaObject::Connection &c : std::as_const(m_idWatches))

@@ -58,7 +58,11 @@ GraphNodeItem::GraphNodeItem(QQuickItem *parent) : QQuickItem(parent), m_nodeAtt
     styleFrame();
 }
 
-GraphNodeItem::~GraphNodeItem() = default;
+GraphNodeItem::~GraphNodeItem()
+{
+    // The children are unparented after this part of the item is gone.
+    disconnect(m_frame, nullptr, this, nullptr);
+}
 
 void GraphNodeItem::setNodeType(int type)
 {
