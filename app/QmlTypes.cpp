@@ -18,12 +18,15 @@
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
+#include "HandMenuBase.h"
 #include "HandPageState.h"
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
+#include "JointMenuBase.h"
 #include "LabelSpread.h"
 #include "MmlObjectListModel.h"
 #include "ModelRowFinder.h"
+#include "NodeIndicatorItem.h"
 #include "MotorTypeHelper.h"
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
@@ -63,6 +66,9 @@ void registerQmlTypes()
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         qmlRegisterType<MmlObjectListModel>("MmlObjectListModel", 1, 0, "MmlObjectListModel");
         qmlRegisterType<ModelRowFinder>("ModelRowFinder", 1, 0, "ModelRowFinder");
+        qmlRegisterType<NodeIndicatorItem>("NodeIndicatorItem", 1, 0, "NodeIndicatorItem");
+        qmlRegisterType<JointMenuBase>("JointMenuBase", 1, 0, "JointMenuBase");
+        qmlRegisterType<HandMenuBase>("HandMenuBase", 1, 0, "HandMenuBase");
         return true;
     }();
     Q_UNUSED(registered);

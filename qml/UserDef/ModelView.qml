@@ -214,22 +214,27 @@ View3D {
             id: listModel_3dmodel
             objectName: "listModel_3dmodel"
 
-            // Fixes every field's kind before anything is placed.
-            Component.onCompleted: {
+            // Fixes every field's kind before anything is placed. As a binding it runs while the
+            // page is being made, before the list's views complete, so none of them makes and drops
+            // a row for it (a joint's menu would make a controller and the CAN workers for nothing).
+            property bool fixingKinds: true
+            readonly property bool kindsFixed: {
                 var row = {}
                 ModelFields.allFields().forEach(function (f) { row[f] = ModelFields.getDefaultValue(f) })
                 for (var extra in ModelFields.jointExtraFields)
                     row[extra] = ModelFields.jointExtraFields[extra]
-                append(row)
-                remove(0)
+                listModel_3dmodel.append(row)
+                listModel_3dmodel.remove(0)
+                listModel_3dmodel.fixingKinds = false
+                return true
             }
             onCountChanged: {
-                if (count === 0) {
+                if (count === 0 && !fixingKinds) {
                     originPoint.nameList = []
                     view3d.cleared()
                 }
             }
-            onRowsRemoved: originPoint.syncNameList()
+            onRowsRemoved: if (!fixingKinds) originPoint.syncNameList()
         }
 
         Repeater3D {

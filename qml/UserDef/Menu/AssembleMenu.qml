@@ -196,61 +196,37 @@ Item {
         mouseMain.pickInit()
     }
 
+    // Both menus' entries once made, else null: see makeEntries().
+    property var entries: null
+
+    // Makes the two menus' entries once, on the first opening of either; code that reaches an
+    // entry before a menu was ever opened calls it first.
+    function makeEntries() {
+        if (entries)
+            return entries
+        var made = entriesComponent.createObject(item_menu)
+        for (var i = 0; i < made.modelItems.length; ++i) {
+            var e = made.modelItems[i]
+            if (e.addMenu !== undefined)
+                operateMenu_model.addMenu(e)
+            else
+                operateMenu_model.addItem(e)
+        }
+        for (var k = 0; k < made.blankItems.length; ++k)
+            operateMenu_blank.addItem(made.blankItems[k])
+        entries = made
+        // Laid out now, as entries made with a menu are: the opening menu has its height.
+        operateMenu_model.contentItem.forceLayout()
+        operateMenu_blank.contentItem.forceLayout()
+        setIcon(operateMenu_model.itemAt(1), "qrc:/imgs/DiyImgs/menu/replace.png")
+        return entries
+    }
+
     MenuBasic {
         id: operateMenu_model
         objectName: "operateMenu_model"
         width: 160
-
-        MenuItemBasic {
-            text: qsTr("Copy")
-            iconSource: "qrc:/imgs/DiyImgs/menu/copy.png"
-            onTriggered: item_menu.copyObj(mouseMain.pickResult)
-        }
-        MenuBasic {
-            id: menu_replace
-            objectName: "menu_replace"
-            title: qsTr("Replace")
-            width: 160
-            property int enableIndex: -1
-            onAboutToShow: {
-                item_menu.copyReObj(mouseMain.pickResult)
-                enableIndex = mouseMain.pickcheck(mouseMain.pickResult)
-                        ? item_menu.getTypeIndex(mouseMain.pickResult.objectHit.root.type) : -1
-            }
-
-            Instantiator {
-                model: menu_replace.enableIndex >= 0 ? item_menu.replaceTable[menu_replace.enableIndex].length : 0
-                delegate: MenuItemBasic {
-                    required property int index
-                    text: item_menu.getText(menu_replace.enableIndex, index)
-                    iconSource: item_menu.getImg(menu_replace.enableIndex, index)
-                    onTriggered: item_menu.replaceObj(item_menu.replaceResult, menu_replace.enableIndex, index)
-                }
-                onObjectAdded: (index, object) => menu_replace.insertItem(index, object)
-                onObjectRemoved: (index, object) => menu_replace.removeItem(object)
-            }
-        }
-        MenuItemBasic {
-            text: qsTr("delete(only this)")
-            iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
-            onTriggered: item_menu.deleteObj(mouseMain.pickResult.objectHit, true)
-        }
-        MenuItemBasic {
-            text: qsTr("delete(with children)")
-            iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
-            onTriggered: item_menu.deleteObj(mouseMain.pickResult.objectHit, false)
-        }
-        MenuItemBasic {
-            objectName: "changeMaterialItem"
-            text: qsTr("change link material")
-            font.pixelSize: 9
-            iconSource: "qrc:/imgs/DiyImgs/menu/replace.png"
-            enabled: mouseMain.pickcheck(mouseMain.pickResult) && mouseMain.pickResult.objectHit.root.type === "Link"
-            onTriggered: mouseMain.pickResultLast.objectHit.root.changeMaterial()
-        }
-        Component.onCompleted: {
-            item_menu.setIcon(itemAt(1), "qrc:/imgs/DiyImgs/menu/replace.png")
-        }
+        onAboutToShow: item_menu.makeEntries()
     }
 
     MenuBasic {
@@ -259,35 +235,95 @@ Item {
         width: 160
         property vector3d pastePos: Qt.vector3d(0, 0, 0)
         property bool pasteAvailable: false
-        onAboutToShow: pasteAvailable = item_menu.copiedStillPlaced()
+        onAboutToShow: {
+            item_menu.makeEntries()
+            pasteAvailable = item_menu.copiedStillPlaced()
+        }
+    }
 
-        MenuItemBasic {
-            text: qsTr("Paste(only this)")
-            iconSource: "qrc:/imgs/DiyImgs/menu/paste.png"
-            enabled: operateMenu_blank.pasteAvailable
-            onTriggered: item_menu.pasteObj(item_menu.copyResult.objectHit, operateMenu_blank.pastePos)
-        }
-        MenuItemBasic {
-            text: qsTr("Paste(with children)")
-            iconSource: "qrc:/imgs/DiyImgs/menu/paste.png"
-            enabled: operateMenu_blank.pasteAvailable
-            onTriggered: item_menu.pasteObj(item_menu.copyResult.objectHit, operateMenu_blank.pastePos, false)
-        }
-        MenuSeparator {}
-        MenuItemBasic {
-            text: qsTr("Save as")
-            iconSource: "qrc:/imgs/DiyImgs/menu/save.png"
-            onTriggered: item_SaveLoad.saveDialogOpen()
-        }
-        MenuItemBasic {
-            text: qsTr("Load")
-            iconSource: "qrc:/imgs/DiyImgs/menu/load.png"
-            onTriggered: item_SaveLoad.loadDialogOpen()
-        }
-        MenuItemBasic {
-            text: qsTr("Clear All")
-            iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
-            onTriggered: originPoint.itemClear()
+    // A scene nobody right-clicks in costs the entries nothing at start.
+    Component {
+        id: entriesComponent
+        QtObject {
+            property list<QtObject> modelItems: [
+                MenuItemBasic {
+                    text: qsTr("Copy")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/copy.png"
+                    onTriggered: item_menu.copyObj(mouseMain.pickResult)
+                },
+                MenuBasic {
+                    id: menu_replace
+                    objectName: "menu_replace"
+                    title: qsTr("Replace")
+                    width: 160
+                    property int enableIndex: -1
+                    onAboutToShow: {
+                        item_menu.copyReObj(mouseMain.pickResult)
+                        enableIndex = mouseMain.pickcheck(mouseMain.pickResult)
+                                ? item_menu.getTypeIndex(mouseMain.pickResult.objectHit.root.type) : -1
+                    }
+
+                    Instantiator {
+                        model: menu_replace.enableIndex >= 0 ? item_menu.replaceTable[menu_replace.enableIndex].length : 0
+                        delegate: MenuItemBasic {
+                            required property int index
+                            text: item_menu.getText(menu_replace.enableIndex, index)
+                            iconSource: item_menu.getImg(menu_replace.enableIndex, index)
+                            onTriggered: item_menu.replaceObj(item_menu.replaceResult, menu_replace.enableIndex, index)
+                        }
+                        onObjectAdded: (index, object) => menu_replace.insertItem(index, object)
+                        onObjectRemoved: (index, object) => menu_replace.removeItem(object)
+                    }
+                },
+                MenuItemBasic {
+                    text: qsTr("delete(only this)")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
+                    onTriggered: item_menu.deleteObj(mouseMain.pickResult.objectHit, true)
+                },
+                MenuItemBasic {
+                    text: qsTr("delete(with children)")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
+                    onTriggered: item_menu.deleteObj(mouseMain.pickResult.objectHit, false)
+                },
+                MenuItemBasic {
+                    objectName: "changeMaterialItem"
+                    text: qsTr("change link material")
+                    font.pixelSize: 9
+                    iconSource: "qrc:/imgs/DiyImgs/menu/replace.png"
+                    enabled: mouseMain.pickcheck(mouseMain.pickResult) && mouseMain.pickResult.objectHit.root.type === "Link"
+                    onTriggered: mouseMain.pickResultLast.objectHit.root.changeMaterial()
+                }
+            ]
+            property list<QtObject> blankItems: [
+                MenuItemBasic {
+                    text: qsTr("Paste(only this)")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/paste.png"
+                    enabled: operateMenu_blank.pasteAvailable
+                    onTriggered: item_menu.pasteObj(item_menu.copyResult.objectHit, operateMenu_blank.pastePos)
+                },
+                MenuItemBasic {
+                    text: qsTr("Paste(with children)")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/paste.png"
+                    enabled: operateMenu_blank.pasteAvailable
+                    onTriggered: item_menu.pasteObj(item_menu.copyResult.objectHit, operateMenu_blank.pastePos, false)
+                },
+                MenuSeparator {},
+                MenuItemBasic {
+                    text: qsTr("Save as")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/save.png"
+                    onTriggered: item_SaveLoad.saveDialogOpen()
+                },
+                MenuItemBasic {
+                    text: qsTr("Load")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/load.png"
+                    onTriggered: item_SaveLoad.loadDialogOpen()
+                },
+                MenuItemBasic {
+                    text: qsTr("Clear All")
+                    iconSource: "qrc:/imgs/DiyImgs/menu/delete.png"
+                    onTriggered: originPoint.itemClear()
+                }
+            ]
         }
     }
 }

@@ -16,7 +16,9 @@ MenuBasic {
 
     property vector3d pastePos: Qt.vector3d(0, 0, 0)
     property var dialogFrictionTest: null
-    property alias menuItem_connectAll: menuItem_connectAll
+    // The entries once made, else null: see makeEntries().
+    property var entries: null
+    readonly property var menuItem_connectAll: entries ? entries.connectAll : null
     property alias csvOpenDialog: csvOpenDialog
     // The menu's dialogs and windows once made (null until their first opening, see menuWindow()).
     readonly property var dialogSetZeroAngle: zeroAngleOnDemand.dialog
@@ -66,6 +68,7 @@ MenuBasic {
     }
 
     function connectAll() {
+        makeEntries()
         var matching = false
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             if (recordAt(i).isMatch === true)
@@ -84,7 +87,7 @@ MenuBasic {
     }
 
     function matchFinished() {
-        if (!menuItem_connectAll.isMatching)
+        if (!menuItem_connectAll || !menuItem_connectAll.isMatching)
             return
         menuItem_connectAll.isMatching = false
         updateMatchedRecords(dialogAutoCreta.searchedDevicesMap)
@@ -386,7 +389,10 @@ MenuBasic {
         target: dialogAutoCreta
         function onMatchFinished() { controlMenu.matchFinished() }
         // Stopped or closed before the end: nothing is connected, the entries are free again.
-        function onMatchCancelled() { menuItem_connectAll.isMatching = false }
+        function onMatchCancelled() {
+            if (menuItem_connectAll)
+                menuItem_connectAll.isMatching = false
+        }
     }
 
     // The agent's server and client settings, on the overlay of the window the menu pops up in.
@@ -411,181 +417,210 @@ MenuBasic {
         }
     }
 
-    MenuItemBasic {
-        objectName: "itemSearchAll"
-        text: qsTr("一键搜索")
-        enabled: !menuItem_connectAll.isMatching
-        iconSource: controlMenu.icon("searchAll.png", "searchAllDark.png", enabled)
-        onTriggered: if (controlView.toolWindow("dialogAutoCreta")) dialogAutoCreta.opened()
+    // The entries, made on the menu's first opening (makeEntries()): a workspace nobody
+    // right-clicks in costs them nothing at start.
+    Component {
+        id: entriesComponent
+        QtObject {
+            property alias connectAll: menuItem_connectAll
+            property alias menuOperate: menuOperate
+            property alias menuHumanoid: menuHumanoid
+            property alias menuRemote: menuRemote
+            property list<QtObject> items: [
+                MenuItemBasic {
+                    objectName: "itemSearchAll"
+                    text: qsTr("一键搜索")
+                    enabled: !menuItem_connectAll.isMatching
+                    iconSource: controlMenu.icon("searchAll.png", "searchAllDark.png", enabled)
+                    onTriggered: if (controlView.toolWindow("dialogAutoCreta")) dialogAutoCreta.opened()
+                },
+                MenuItemBasic {
+                    id: menuItem_connectAll
+                    objectName: "itemConnectAll"
+                    property bool isMatching: false
+                    text: qsTr("连接所有")
+                    enabled: controlMenu.objectCount > 0 && !isMatching
+                    iconSource: controlMenu.icon("connectAll.png", "connectAllD.png", enabled)
+                    onTriggered: controlMenu.connectAll()
+                },
+                MenuItemBasic {
+                    objectName: "itemDisconnectAll"
+                    text: qsTr("断开所有")
+                    enabled: controlMenu.objectCount > 0
+                    iconSource: controlMenu.icon("disconnectAll.png", "disconnectAllD.png", enabled)
+                    onTriggered: controlMenu.disconnectAll()
+                },
+                MenuBasic {
+                    id: menuOperate
+                    objectName: "menuOperate"
+                    title: qsTr("操控")
+                    width: 140
+
+                    MenuItemBasic {
+                        objectName: "itemClearAlarm"
+                        text: qsTr("清除告警")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("clearWarn.png", "clearWarnD.png", enabled)
+                        onTriggered: controlMenu.clearAllAlarms()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemMonitor"
+                        text: qsTr("关节监控")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("wave.png", "waveD.png", enabled)
+                        onTriggered: controlMenu.monitorJoints()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemDataPlayback"
+                        text: qsTr("数据回放")
+                        onTriggered: DataViewMng.showDataView()
+                    }
+                    MenuBasic {
+                        id: menuRemote
+                        objectName: "menuRemote"
+                        title: qsTr("远程连接")
+                        width: 140
+
+                        MenuItemBasic {
+                            objectName: "itemServerSettings"
+                            text: qsTr("服务端设置")
+                            iconSource: controlMenu.icon("Server.png", "ServerDisable.png", enabled)
+                            onTriggered: controlMenu.menuWindow("dialog_udp").open()
+                        }
+                        MenuItemBasic {
+                            objectName: "itemClientSettings"
+                            text: qsTr("客户端设置")
+                            iconSource: controlMenu.icon("clientSet.png", "clientSetDisable.png", enabled)
+                            onTriggered: controlMenu.menuWindow("dialog_agentparamset").open()
+                        }
+                    }
+                },
+                MenuBasic {
+                    id: menuHumanoid
+                    objectName: "menuHumanoid"
+                    title: qsTr("人形操作")
+                    width: 140
+
+                    MenuItemBasic {
+                        objectName: "itemZeroAll"
+                        text: qsTr("设置零位")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("zeroPosition.png", "zeroPositionD.png", enabled)
+                        onTriggered: controlMenu.menuWindow("dialogSetZeroAngle").open()
+                    }
+                    MenuBasic {
+                        id: menuActions
+                        objectName: "menuActions"
+                        title: qsTr("动作任务")
+                        width: 140
+
+                        MenuItemBasic {
+                            objectName: "itemActionRecord"
+                            text: qsTr("动作录制")
+                            enabled: controlMenu.objectCount > 0
+                            iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                            onTriggered: controlMenu.openRecordWindow()
+                        }
+                        MenuItemBasic {
+                            objectName: "itemActionSequence"
+                            text: qsTr("动作组合")
+                            enabled: controlMenu.objectCount > 0
+                            iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                            onTriggered: controlMenu.menuWindow("actionSequenceWindow").show()
+                        }
+                        MenuItemBasic {
+                            objectName: "itemActionPlay"
+                            text: qsTr("动作播放")
+                            enabled: controlMenu.objectCount > 0
+                            iconSource: controlMenu.icon("play.png", "playD.png", enabled)
+                            onTriggered: controlMenu.menuWindow("actionPlayWindow").opened()
+                        }
+                    }
+                    MenuItemBasic {
+                        objectName: "itemVersionCheck"
+                        text: qsTr("版本一致性校验")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("versionCompare.png", "versionCompareDisable.png", enabled)
+                        onTriggered: controlMenu.openVersionCompare()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemFriction"
+                        text: qsTr("静摩擦力测试")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("motorPara.png", "motorParaD.png", enabled)
+                        onTriggered: controlMenu.openFrictionTest()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemExportParameters"
+                        text: qsTr("一键导出参数")
+                        onTriggered: controlMenu.exportAllParameters()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemImportParameters"
+                        text: qsTr("一键配置参数")
+                        onTriggered: csvOpenDialog.open()
+                    }
+                },
+                MenuBasic {
+                    id: menuModel
+                    objectName: "menuModel"
+                    title: qsTr("模型")
+                    width: 140
+
+                    MenuItemBasic {
+                        objectName: "itemSaveAs"
+                        text: qsTr("另存为")
+                        enabled: controlMenu.objectCount > 0
+                        iconSource: controlMenu.icon("save.png", "saveD.png", enabled)
+                        onTriggered: item_SaveLoad.saveDialogOpen()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemLoad"
+                        text: qsTr("载入")
+                        iconSource: controlMenu.menuImg + "load.png"
+                        onTriggered: item_SaveLoad.loadDialogOpen()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemSimulation"
+                        text: qsTr("仿真")
+                        onTriggered: mujocoSimLoad.open()
+                    }
+                    MenuItemBasic {
+                        objectName: "itemGroups"
+                        text: qsTr("分组管理")
+                        onTriggered: pannel_group.visible = !pannel_group.visible
+                    }
+                }
+            ]
+        }
     }
-    MenuItemBasic {
-        id: menuItem_connectAll
-        objectName: "itemConnectAll"
-        property bool isMatching: false
-        text: qsTr("连接所有")
-        enabled: controlMenu.objectCount > 0 && !isMatching
-        iconSource: controlMenu.icon("connectAll.png", "connectAllD.png", enabled)
-        onTriggered: controlMenu.connectAll()
-    }
-    MenuItemBasic {
-        objectName: "itemDisconnectAll"
-        text: qsTr("断开所有")
-        enabled: controlMenu.objectCount > 0
-        iconSource: controlMenu.icon("disconnectAll.png", "disconnectAllD.png", enabled)
-        onTriggered: controlMenu.disconnectAll()
-    }
 
-    MenuBasic {
-        id: menuOperate
-        objectName: "menuOperate"
-        title: qsTr("操控")
-        width: 140
+    onAboutToShow: makeEntries()
 
-        MenuItemBasic {
-            objectName: "itemClearAlarm"
-            text: qsTr("清除告警")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("clearWarn.png", "clearWarnD.png", enabled)
-            onTriggered: controlMenu.clearAllAlarms()
+    // Makes the entries once, in their order, and gives the submenus' entries their icons; code
+    // that reaches an entry before the menu was ever opened calls it first.
+    function makeEntries() {
+        if (entries)
+            return entries
+        var made = entriesComponent.createObject(controlMenu)
+        for (var i = 0; i < made.items.length; ++i) {
+            var e = made.items[i]
+            if (e.addMenu !== undefined)
+                addMenu(e)
+            else
+                addItem(e)
         }
-        MenuItemBasic {
-            objectName: "itemMonitor"
-            text: qsTr("关节监控")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("wave.png", "waveD.png", enabled)
-            onTriggered: controlMenu.monitorJoints()
-        }
-        MenuItemBasic {
-            objectName: "itemDataPlayback"
-            text: qsTr("数据回放")
-            onTriggered: DataViewMng.showDataView()
-        }
-        MenuBasic {
-            id: menuRemote
-            objectName: "menuRemote"
-            title: qsTr("远程连接")
-            width: 140
-
-            MenuItemBasic {
-                objectName: "itemServerSettings"
-                text: qsTr("服务端设置")
-                iconSource: controlMenu.icon("Server.png", "ServerDisable.png", enabled)
-                onTriggered: controlMenu.menuWindow("dialog_udp").open()
-            }
-            MenuItemBasic {
-                objectName: "itemClientSettings"
-                text: qsTr("客户端设置")
-                iconSource: controlMenu.icon("clientSet.png", "clientSetDisable.png", enabled)
-                onTriggered: controlMenu.menuWindow("dialog_agentparamset").open()
-            }
-        }
-    }
-
-    MenuBasic {
-        id: menuHumanoid
-        objectName: "menuHumanoid"
-        title: qsTr("人形操作")
-        width: 140
-
-        MenuItemBasic {
-            objectName: "itemZeroAll"
-            text: qsTr("设置零位")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("zeroPosition.png", "zeroPositionD.png", enabled)
-            onTriggered: controlMenu.menuWindow("dialogSetZeroAngle").open()
-        }
-        MenuBasic {
-            id: menuActions
-            objectName: "menuActions"
-            title: qsTr("动作任务")
-            width: 140
-
-            MenuItemBasic {
-                objectName: "itemActionRecord"
-                text: qsTr("动作录制")
-                enabled: controlMenu.objectCount > 0
-                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
-                onTriggered: controlMenu.openRecordWindow()
-            }
-            MenuItemBasic {
-                objectName: "itemActionSequence"
-                text: qsTr("动作组合")
-                enabled: controlMenu.objectCount > 0
-                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
-                onTriggered: controlMenu.menuWindow("actionSequenceWindow").show()
-            }
-            MenuItemBasic {
-                objectName: "itemActionPlay"
-                text: qsTr("动作播放")
-                enabled: controlMenu.objectCount > 0
-                iconSource: controlMenu.icon("play.png", "playD.png", enabled)
-                onTriggered: controlMenu.menuWindow("actionPlayWindow").opened()
-            }
-        }
-        MenuItemBasic {
-            objectName: "itemVersionCheck"
-            text: qsTr("版本一致性校验")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("versionCompare.png", "versionCompareDisable.png", enabled)
-            onTriggered: controlMenu.openVersionCompare()
-        }
-        MenuItemBasic {
-            objectName: "itemFriction"
-            text: qsTr("静摩擦力测试")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("motorPara.png", "motorParaD.png", enabled)
-            onTriggered: controlMenu.openFrictionTest()
-        }
-        MenuItemBasic {
-            objectName: "itemExportParameters"
-            text: qsTr("一键导出参数")
-            onTriggered: controlMenu.exportAllParameters()
-        }
-        MenuItemBasic {
-            objectName: "itemImportParameters"
-            text: qsTr("一键配置参数")
-            onTriggered: csvOpenDialog.open()
-        }
-    }
-
-    MenuBasic {
-        id: menuModel
-        objectName: "menuModel"
-        title: qsTr("模型")
-        width: 140
-
-        MenuItemBasic {
-            objectName: "itemSaveAs"
-            text: qsTr("另存为")
-            enabled: controlMenu.objectCount > 0
-            iconSource: controlMenu.icon("save.png", "saveD.png", enabled)
-            onTriggered: item_SaveLoad.saveDialogOpen()
-        }
-        MenuItemBasic {
-            objectName: "itemLoad"
-            text: qsTr("载入")
-            iconSource: controlMenu.menuImg + "load.png"
-            onTriggered: item_SaveLoad.loadDialogOpen()
-        }
-        MenuItemBasic {
-            objectName: "itemSimulation"
-            text: qsTr("仿真")
-            onTriggered: mujocoSimLoad.open()
-        }
-        MenuItemBasic {
-            objectName: "itemGroups"
-            text: qsTr("分组管理")
-            onTriggered: pannel_group.visible = !pannel_group.visible
-        }
-    }
-
-    Component.onCompleted: {
-        var sets = [[controlMenu, menuOperate, "operate.png"], [controlMenu, menuHumanoid, "operate.png"],
-                    [menuOperate, menuRemote, "remoteConnect.png"]]
+        entries = made
+        // Laid out now, as entries made with the menu are: the opening menu has its height and
+        // its entries their places.
+        contentItem.forceLayout()
+        var sets = [[controlMenu, made.menuOperate, "operate.png"], [controlMenu, made.menuHumanoid, "operate.png"],
+                    [made.menuOperate, made.menuRemote, "remoteConnect.png"]]
         for (var k = 0; k < sets.length; ++k) {
-            var e = entryOf(sets[k][0], sets[k][1])
-            if (e)
-                e.iconSource = menuImg + sets[k][2]
+            var entry = entryOf(sets[k][0], sets[k][1])
+            if (entry)
+                entry.iconSource = menuImg + sets[k][2]
         }
+        return entries
     }
 }

@@ -1,21 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 import HandCommuSettings 1.0
+import HandMenuBase 1.0
 import "../../dialogs/hand"
 
 // A placed hand in control mode: owns its controller in the facade, keeps the hand's RS-485 and
 // remote-target settings and connects the hand over RS-485, here or through a remote agent. The
 // settings dialog and the context menu are made when first opened and show these settings. The
-// record is the loader delegate's `model`.
-Item {
+// record is the loader delegate's `model`. The controller's id and state, createHand,
+// getConnectState, setLinkState and getLinkState are the C++ base's.
+HandMenuBase {
     id: handMenuId
 
-    property int ctrlId: -1
-    // The control view makes this menu as its row's delegate; `item` keeps the road the other
-    // windows take to a row's menu (`repeater_menu.itemAt(i).item`).
-    readonly property Item item: handMenuId
-    property bool isConnected: false
-    property bool linkState: false
     // A local connect that the facade took, waiting for the hand to answer on its port.
     property bool linkPending: false
     property int linkWaitMs: 3000
@@ -29,14 +25,6 @@ Item {
     property var linkWait: null
 
     readonly property string menuImg: "qrc:/imgs/DiyImgs/menu/"
-
-    function createHand(handName) {
-        var id = CompositeSys.createHand()
-        if (id < 0)
-            return -1
-        CompositeSys.setName(id, handName)
-        return id
-    }
 
     function ensureOperateMenu() {
         if (!operateMenu)
@@ -58,9 +46,6 @@ Item {
         commuSettings.setCommuPara(portName, baudRate, dataBit, stopBit, checkBit)
     }
     function getCommuPara() { return commuSettings.getCommuPara() }
-    function getConnectState() { return isConnected }
-    function setLinkState(s) { linkState = s }
-    function getLinkState() { return linkState }
 
     // "设置" in the dialog: its choice becomes the hand's settings and goes into the record.
     function applySettings() {
@@ -114,7 +99,7 @@ Item {
         if (linkWait)
             linkWait.stop()
         CompositeSys.remove(ctrlId)
-        ctrlId = createHand(model.name)
+        ctrlId = handMenuId.createHand(model.name)
         controlView.updateNodeIndByState(ctrlId, false)
     }
 
@@ -122,7 +107,7 @@ Item {
         // A hand loaded with a remote target connects through it from the first connect.
         commuSettings.readRemoteFields(model)
         if (ctrlId < 0)
-            ctrlId = createHand(model.name)
+            ctrlId = handMenuId.createHand(model.name)
     }
     Component.onDestruction: {
         if (ctrlId >= 0)

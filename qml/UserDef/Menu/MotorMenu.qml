@@ -1,20 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import MotorTypeHelper 1.0
+import JointMenuBase 1.0
 import "../../dialogs"
 
 // A placed joint in control mode: owns its controller in the facade (made under the record's name,
 // so reports map back to the record), connects it, keeps its last motion report and shows its
 // context menu with the joint's tool windows behind it. The record is the loader delegate's `model`.
-Item {
+// The controller's id and state and the calls that need only the controller are the C++ base's
+// (name, createMotor, setReduceRatio, setEncoderNum, setConnType, clearAlarm, stopJoint, cntToAngle,
+// getConnectState, setLinkState, getLinkState): a script function here would be an object in
+// every placed joint and link.
+JointMenuBase {
     id: jointMenuId
 
-    property int ctrlId: -1
-    // The control view makes this menu as its row's delegate; `item` keeps the road the other
-    // windows take to a row's menu (`repeater_menu.itemAt(i).item`).
-    readonly property Item item: jointMenuId
-    property bool isConnected: false
-    property bool linkState: false
     // The joint has reported motion data since the last connect.
     property bool answered: false
     property var obj3D: null
@@ -51,31 +50,14 @@ Item {
         property int connectType: 0
     }
 
-    function name() { return CompositeSys.getName(ctrlId) }
     function isRemote() { return String(model.remote_target || "") !== "" }
 
-    // The facade's one conversion: two encoders count the output (no ratio needed).
-    function cntToAngle(cnt, reduceRatio, encoderNum) {
-        return CompositeSys.countsToAngle(cnt, reduceRatio, encoderNum)
-    }
-
-    function createMotor(motorName) {
-        var id = CompositeSys.createMotor()
-        if (id < 0)
-            return -1
-        CompositeSys.setName(id, motorName)
-        CompositeSys.appendCtrlId(id)
-        return id
-    }
-    function setReduceRatio(r) { CompositeSys.modMotionPara(ctrlId, { "REDUCE_RATIO": r }) }
-    function setEncoderNum(n) { CompositeSys.modMotionPara(ctrlId, { "ENCODER_NUM": n }) }
-    function setConnType(t) { CompositeSys.modMotionPara(ctrlId, { "CONNECT_TYPE": t }) }
     function newController() {
-        ctrlId = createMotor(model.name)
+        ctrlId = jointMenuId.createMotor(model.name)
         // Whatever road the record came by, the device gets a usable ratio.
         var ratio = CompositeSys.usableReduceRatio(model.reduceRatio)
-        setReduceRatio(ratio)
-        setEncoderNum(model.encoderNum)
+        jointMenuId.setReduceRatio(ratio)
+        jointMenuId.setEncoderNum(model.encoderNum)
         // The facade reports the change at once, before the view can find this menu by the joint's
         // name: without these the angles of a one-encoder joint would be converted as with two.
         jointRptData.reduceRatio = ratio
@@ -117,7 +99,7 @@ Item {
 
     function connectECATDevice() {
         model.encoderNum = 2
-        setEncoderNum(2)
+        jointMenuId.setEncoderNum(2)
         var rtn
         if (isRemote())
             rtn = CompositeSys.connectTargetMotor(model.remote_local_ip, model.remote_target_ip,
@@ -128,7 +110,7 @@ Item {
         if (rtn === 0) {
             isConnected = true
             jointRptData.connectType = model.connectType
-            setConnType(model.connectType)
+            jointMenuId.setConnType(model.connectType)
             expectAnswer()
         } else {
             controlView.promptDialog().openPrompt(mainWindow, qsTr("ECAT设备初始化失败，请检查连接状态及设备类型"), "warning")
@@ -153,11 +135,7 @@ Item {
         controlView.updateNodeIndByState(ctrlId, false)
     }
 
-    function clearAlarm() { return CompositeSys.clearAlarm(ctrlId) }
     function setCtrlEnable(isEnable) { jointRptData.ctrlEnable = isEnable }
-    function getConnectState() { return isConnected }
-    function setLinkState(s) { linkState = s }
-    function getLinkState() { return linkState }
 
     // Zero on a CAN joint always; on EtherCAT only while every joint's angle is in range.
     function setAngleAsZero(value) {
@@ -184,19 +162,19 @@ Item {
         }
         if (has("CURRENT_ANGLE")) {
             jointRptData.curPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
-            jointRptData.curAngle = round5(cntToAngle(jointRptData.curPosition, ratio, encoders))
+            jointRptData.curAngle = round5(jointMenuId.cntToAngle(jointRptData.curPosition, ratio, encoders))
         }
         if (has("MAX_ANGLE")) {
             jointRptData.maxPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MAX_APP_POSITION)
-            jointRptData.maxAngle = round5(cntToAngle(jointRptData.maxPosition, ratio, encoders))
+            jointRptData.maxAngle = round5(jointMenuId.cntToAngle(jointRptData.maxPosition, ratio, encoders))
         }
         if (has("MIN_ANGLE")) {
             jointRptData.minPosition = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MIN_APP_POSITION)
-            jointRptData.minAngle = round5(cntToAngle(jointRptData.minPosition, ratio, encoders))
+            jointRptData.minAngle = round5(jointMenuId.cntToAngle(jointRptData.minPosition, ratio, encoders))
         }
         if (has("ANGLE_OFFSET")) {
             jointRptData.positionOffset = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_POSITION_OFFSET)
-            jointRptData.angleOffset = round5(cntToAngle(jointRptData.positionOffset, ratio, encoders))
+            jointRptData.angleOffset = round5(jointMenuId.cntToAngle(jointRptData.positionOffset, ratio, encoders))
         }
         if (has("MAX_SPEED"))
             jointRptData.maxSpeed = CompositeSys.getLocalPara(ctrlId, MotorTypeHelper.GET_MAX_APP_SPEED)
@@ -239,7 +217,7 @@ Item {
                                                     : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
             question.open()
         }
-        return { "name": name(), "angle": d.curAngle }
+        return { "name": jointMenuId.name(), "angle": d.curAngle }
     }
 
     function startJoint() {
@@ -247,7 +225,6 @@ Item {
             return CompositeSys.disableBrake(ctrlId)
         return CompositeSys.setRunMode(ctrlId, MotorTypeHelper.MODE_CURRENT, 0)
     }
-    function stopJoint() { return CompositeSys.setRunMode(ctrlId, MotorTypeHelper.MODE_STOP, 0) }
 
     function chgCanAppId(newAppId) {
         disConnDevice()
@@ -262,7 +239,7 @@ Item {
 
     function createWaveChart() {
         if (controlView.toolWindow("dialogMulChartView"))
-            dialogMulChartView.addPage(ctrlId, name())
+            dialogMulChartView.addPage(ctrlId, jointMenuId.name())
     }
 
     // What the entries do that the scene menu and the tests also call; the rest is the context

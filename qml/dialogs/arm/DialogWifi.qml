@@ -6,13 +6,16 @@ import "../../js/PromptDialog.js" as PromptDialog
 
 // The arm's address, port and load. OK connects when RobotArm takes the three fields (a dotted
 // IPv4 address, the arm's own port, a load); otherwise it says why and stays open. The page
-// sends the load once the link is up and says so when the attempt fails.
+// sends the load once the link is up and says so when the attempt fails. Its fields are made
+// when it is first shown and kept from then on.
 CDialog {
     id: dialog_Wifi
 
     property int kgValue: 1
     property color contentDefaultTextColor: "#ACACAC"
     property color fontdarkColor: "#666666"
+    // The fields once made, else null.
+    readonly property var body: bodyLoader.item
 
     // The texts the page shows for loads 1 to 3.
     function kgText(kg) {
@@ -24,15 +27,18 @@ CDialog {
         return ""
     }
 
+    // Called by OK, which the body holds: the fields are there.
     function accept() {
-        var address = ip_txt.text
-        var why = RobotArm.connectRefusal(address, port_txt.text, combobox_kg.currentIndex)
+        var address = body.ipField.text
+        var port = body.portField.text
+        var kgIndex = body.kgBox.currentIndex
+        var why = RobotArm.connectRefusal(address, port, kgIndex)
         if (why !== "") {
-            console.log("connectArm refused:", address, port_txt.text, combobox_kg.currentIndex)
+            console.log("connectArm refused:", address, port, kgIndex)
             PromptDialog.openPrompt(mainWindow, why, "warning")
             return
         }
-        kgValue = combobox_kg.currentIndex + 1
+        kgValue = kgIndex + 1
         console.log("kgValue" + kgValue)
         RobotArm.connectArm(address)
         visible = false
@@ -44,6 +50,8 @@ CDialog {
     parent: Overlay.overlay
     visible: false
     title: qsTr("设置")
+
+    onVisibleChanged: if (visible) bodyLoader.active = true
 
     background: Rectangle {
         color: gConfig.dialogBackgroundColor
@@ -66,100 +74,113 @@ CDialog {
         ListElement { key: qsTr("三公斤"); value: 3 }
     }
 
-    Column {
-        id: content
-        width: dialog_Wifi.availableWidth
-        height: dialog_Wifi.availableHeight
-        topPadding: 2
-        spacing: 5
+    Loader {
+        id: bodyLoader
+        active: false
+        sourceComponent: wifiBody
+    }
 
-        Caption { caption: qsTr("IP") }
-        Rectangle {
-            x: dialog_Wifi.width * 0.3
-            width: dialog_Wifi.width * 0.5
-            height: dialog_Wifi.height / 10
-            color: gConfig.handComboboxbackgroundColor
-            border.width: 1
-            border.color: gConfig.armIpBorderColor
-            radius: 4
-            AddressField {
-                id: ip_txt
-                objectName: "ip_txt"
-                text: qsTr("192.168.")
-                font.pointSize: 12
-                verticalAlignment: TextInput.AlignTop
-            }
-        }
-        Caption { caption: qsTr("端口") }
-        Rectangle {
-            x: dialog_Wifi.width * 0.3
-            width: ip_txt.width
-            height: ip_txt.height
-            color: gConfig.handComboboxbackgroundColor
-            border.width: 1
-            border.color: gConfig.armIpBorderColor
-            radius: 4
-            AddressField {
-                id: port_txt
-                objectName: "port_txt"
-                text: qsTr("9999")
-                font.pointSize: 11
-                verticalAlignment: TextInput.AlignVCenter
-            }
-        }
-        Caption { caption: qsTr("机械臂负载") }
-        Item {
-            x: dialog_Wifi.width * 0.3
-            width: ip_txt.width
-            height: ip_txt.height
-            CComboBox {
-                id: combobox_kg
-                objectName: "combobox_kg"
-                textRole: "key"
-                model: kgModel
-                background: Rectangle {
-                    color: gConfig.comboBoxDefaultBackgroundColor
-                    border.width: 1
-                    border.color: gConfig.handComboboxborderColor
+    Component {
+        id: wifiBody
+
+        Column {
+            id: content
+            property alias ipField: ip_txt
+            property alias portField: port_txt
+            property alias kgBox: combobox_kg
+            width: dialog_Wifi.availableWidth
+            height: dialog_Wifi.availableHeight
+            topPadding: 2
+            spacing: 5
+
+            Caption { caption: qsTr("IP") }
+            Rectangle {
+                x: dialog_Wifi.width * 0.3
+                width: dialog_Wifi.width * 0.5
+                height: dialog_Wifi.height / 10
+                color: gConfig.handComboboxbackgroundColor
+                border.width: 1
+                border.color: gConfig.armIpBorderColor
+                radius: 4
+                AddressField {
+                    id: ip_txt
+                    objectName: "ip_txt"
+                    text: qsTr("192.168.")
+                    font.pointSize: 12
+                    verticalAlignment: TextInput.AlignTop
                 }
             }
-        }
-        Item {
-            width: dialog_Wifi.width * 0.5
-            height: 15
-        }
-        Rectangle {
-            x: 0
-            width: dialog_Wifi.width
-            height: 1.5 * dialog_Wifi.height / 10
-            color: gConfig.armJawBackback
-            Row {
-                id: okrow
-                anchors.fill: parent
-                leftPadding: (width - btn_ok.width) * 0.5
-                bottomPadding: height / 6
-                Button {
-                    id: btn_ok
-                    objectName: "btn_ok"
-                    width: 2 * okrow.height
-                    height: okrow.height - 2 * okrow.bottomPadding
-                    text: ""
-                    contentItem: Text {
-                        text: qsTr("确定")
-                        color: gConfig.armtitleTextColor
-                        font.pixelSize: 12 * gConfig.sizeRate
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+            Caption { caption: qsTr("端口") }
+            Rectangle {
+                x: dialog_Wifi.width * 0.3
+                width: ip_txt.width
+                height: ip_txt.height
+                color: gConfig.handComboboxbackgroundColor
+                border.width: 1
+                border.color: gConfig.armIpBorderColor
+                radius: 4
+                AddressField {
+                    id: port_txt
+                    objectName: "port_txt"
+                    text: qsTr("9999")
+                    font.pointSize: 11
+                    verticalAlignment: TextInput.AlignVCenter
+                }
+            }
+            Caption { caption: qsTr("机械臂负载") }
+            Item {
+                x: dialog_Wifi.width * 0.3
+                width: ip_txt.width
+                height: ip_txt.height
+                CComboBox {
+                    id: combobox_kg
+                    objectName: "combobox_kg"
+                    textRole: "key"
+                    model: kgModel
                     background: Rectangle {
-                        implicitWidth: btn_ok.width
-                        implicitHeight: btn_ok.height
-                        color: gConfig.armokback
-                        radius: 45
+                        color: gConfig.comboBoxDefaultBackgroundColor
                         border.width: 1
-                        border.color: btn_ok.down ? gConfig.armStepBorderDownColor : gConfig.armrectBackgroundColor
+                        border.color: gConfig.handComboboxborderColor
                     }
-                    onClicked: dialog_Wifi.accept()
+                }
+            }
+            Item {
+                width: dialog_Wifi.width * 0.5
+                height: 15
+            }
+            Rectangle {
+                x: 0
+                width: dialog_Wifi.width
+                height: 1.5 * dialog_Wifi.height / 10
+                color: gConfig.armJawBackback
+                Row {
+                    id: okrow
+                    anchors.fill: parent
+                    leftPadding: (width - btn_ok.width) * 0.5
+                    bottomPadding: height / 6
+                    Button {
+                        id: btn_ok
+                        objectName: "btn_ok"
+                        width: 2 * okrow.height
+                        height: okrow.height - 2 * okrow.bottomPadding
+                        text: ""
+                        contentItem: Text {
+                            text: qsTr("确定")
+                            color: gConfig.armtitleTextColor
+                            font.pixelSize: 12 * gConfig.sizeRate
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            implicitWidth: btn_ok.width
+                            implicitHeight: btn_ok.height
+                            color: gConfig.armokback
+                            radius: 45
+                            border.width: 1
+                            border.color: btn_ok.down ? gConfig.armStepBorderDownColor : gConfig.armrectBackgroundColor
+                        }
+                        onClicked: dialog_Wifi.accept()
+                    }
                 }
             }
         }

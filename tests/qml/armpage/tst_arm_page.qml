@@ -386,9 +386,9 @@ Item {
         }
         function test_connectionDialog(data) {
             var dialog = host.wifi
-            compare(findChild(dialog, "port_txt").text, "9999")
             mouseClick(findChild(page, "btn_connect"))
             tryCompare(dialog, "opened", true, 2000)
+            compare(findChild(dialog, "port_txt").text, "9999")
             findChild(dialog, "ip_txt").text = data.address
             findChild(dialog, "port_txt").text = data.port || "9999"
             findChild(dialog, "combobox_kg").currentIndex = data.row

@@ -3,6 +3,9 @@
 
 // The entry of `menu` or of one of its submenus whose objectName is `name` (null when none).
 function entry(menu, name) {
+    // A menu that makes its entries on its first opening makes them here.
+    if (typeof menu.makeEntries === "function")
+        menu.makeEntries()
     for (var i = 0; i < menu.count; ++i) {
         var e = menu.itemAt(i)
         if (!e)

@@ -194,6 +194,8 @@ Item {
                     var m = shots[i][1]
                     m.popup(control, shots[i][3], shots[i][4])
                     tryVerify(function () { return m.opened }, 2000)
+                    // Entries made at a first opening take their places at the menu's first frame.
+                    waitForRendering(page)
                     if (shots[i][2] === "menuRemote")
                         mouseClick(S.entry(m, "menuOperate"))
                     if (shots[i][2] !== "") {

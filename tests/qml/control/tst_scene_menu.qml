@@ -61,12 +61,44 @@ Item {
         function test_entries_follow_the_workspace(data) {
             if (data.joints > 0)
                 joint("Joint0", {})
+            menu.makeEntries()
             menu.menuItem_connectAll.isMatching = data.matching
             entries.forEach(function (name) {
                 var e = S.entry(menu, name)
                 verify(e !== null, name + " exists")
                 compare(e.enabled, data.enabled.indexOf(name) >= 0, name)
             })
+        }
+
+        // Made on the first opening, in their order, with the submenus' icons; kept from then on.
+        function test_entries_are_made_when_the_menu_first_opens() {
+            compare(menu.count, 0, "no entries before the first opening")
+            verify(menu.menuItem_connectAll === null)
+            menu.popup()
+            tryCompare(menu, "opened", true)
+            var names = []
+            for (var i = 0; i < menu.count; ++i)
+                names.push(menu.itemAt(i).subMenu ? menu.itemAt(i).subMenu.objectName : menu.itemAt(i).objectName)
+            compare(names, ["itemSearchAll", "itemConnectAll", "itemDisconnectAll", "menuOperate", "menuHumanoid",
+                            "menuModel"])
+            verify(menu.height >= 6 * 30, "the open menu is as high as its entries")
+            compare(menu.itemAt(3).iconSource, "qrc:/imgs/DiyImgs/menu/operate.png")
+            compare(S.entry(menu, "menuRemote").iconSource, "qrc:/imgs/DiyImgs/menu/remoteConnect.png")
+            compare(menu.menuItem_connectAll, menu.itemAt(1))
+            // A user's pointer opens a submenu of the new entries once the menu is drawn.
+            waitForRendering(host)
+            var operate = menu.itemAt(3)
+            mouseMove(operate, operate.width / 2, operate.height / 2)
+            tryCompare(operate.subMenu, "opened", true)
+            var first = menu.itemAt(0)
+            menu.close()
+            tryCompare(menu, "visible", false)
+            menu.popup()
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 6)
+            compare(menu.itemAt(0), first, "made once")
+            menu.close()
+            tryCompare(menu, "visible", false)
         }
 
         function test_entries_open_what_they_name() {

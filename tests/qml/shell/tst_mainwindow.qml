@@ -192,15 +192,27 @@ TestCase {
     }
 
     // The arm's connection dialog lies on the window overlay and is centred in the window, not
-    // in the page area below the title and tab bars.
+    // in the page area below the title and tab bars. Its fields are made at its first show,
+    // with the texts a new dialog shows, and kept.
     function test_armConnectionDialogIsCentredInTheWindow() {
         var dialog = child("wifi_page")
+        compare(dialog.body, null, "no fields before the first show")
+        compare(findChild(dialog.contentItem, "ip_txt"), null)
         dialog.open()
         tryCompare(dialog, "opened", true)
         compare([dialog.width, dialog.height], [427, 300])
         compare(dialog.x, Math.round((window.width - dialog.width) / 2))
         compare(dialog.y, Math.round((window.height - dialog.height) / 2))
+        var ip = findChild(dialog.contentItem, "ip_txt")
+        compare(ip.text, "192.168.")
+        compare(findChild(dialog.contentItem, "port_txt").text, "9999")
+        compare(findChild(dialog.contentItem, "combobox_kg").currentText, "一公斤")
         dialog.close()
+        tryCompare(dialog, "visible", false)
+        dialog.open()
+        compare(findChild(dialog.contentItem, "ip_txt"), ip, "made once")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
     }
 
     function test_tabIconsFollowTheTheme() {

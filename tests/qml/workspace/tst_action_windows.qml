@@ -165,6 +165,8 @@ Item {
                 host.theme.currentTheme = t
                 menu.popup(control, 200, 150)
                 tryCompare(menu, "opened", true)
+                // Entries made at this first opening take their places at the menu's first frame.
+                waitForRendering(control)
                 var humanoid = S.entry(menu, "menuHumanoid")
                 mouseMove(humanoid, humanoid.width / 2, humanoid.height / 2)
                 tryCompare(humanoid.subMenu, "opened", true)

@@ -177,6 +177,8 @@ Item {
             verify(!link.visible, "a link never shows a label")
             verify(!link.isShow)
             compare(link.labelText, "", "nor composes its text")
+            compare(findChild(link, "label"), null, "nor holds a text item")
+            compare(findChild(link, "rect"), null, "nor a ring")
             compare(findChild(joint, "rect").border.color, styled.accent, "the ring in the style's accent")
             verify(joint.labelText.indexOf("J0") >= 0, joint.labelText)
 

@@ -148,6 +148,7 @@ Item {
             row.subtype = d.row.subtype
             var obj = W.place(page, saveLoad, row, "originnode")
             mouseMain.pickResult = pick(obj)
+            menu.makeEntries()
             var sub = findChild(page, "menu_replace")
             sub.aboutToShow()
             compare(sub.count, d.count)
@@ -192,8 +193,34 @@ Item {
             tryCompare(t2, "motorAngle", 30, 5000, "the second transmission turns with the joint")
         }
 
+        // Both menus get their entries when either first opens, in the order they show them.
+        function test_entries_are_made_when_a_menu_first_opens() {
+            var model = menu.operateMenu_model
+            var blank = menu.operateMenu_blank
+            compare([model.count, blank.count], [0, 0], "no entries before the first opening")
+            verify(findChild(page, "menu_replace") === null)
+            blank.popup()
+            tryCompare(blank, "opened", true)
+            var texts = []
+            for (var i = 0; i < blank.count; ++i)
+                texts.push(blank.itemAt(i).text)
+            compare(texts, ["Paste(only this)", "Paste(with children)", undefined, "Save as", "Load", "Clear All"])
+            verify(blank.height >= 5 * 30, "the open menu is as high as its entries")
+            compare(model.count, 5)
+            compare(model.itemAt(1).subMenu, findChild(page, "menu_replace"))
+            compare(model.itemAt(1).iconSource, "qrc:/imgs/DiyImgs/menu/replace.png")
+            blank.close()
+            tryCompare(blank, "visible", false)
+            model.popup()
+            tryCompare(model, "opened", true)
+            compare(model.count, 5, "made once")
+            model.close()
+            tryCompare(model, "visible", false)
+        }
+
         function test_change_material_only_for_links() {
             var r = robot()
+            menu.makeEntries()
             var item = findChild(page, "changeMaterialItem")
             mouseMain.pickResult = pick(r.j)
             verify(!item.enabled)

@@ -185,6 +185,36 @@ Item {
                 compare(findChild(panel, "spBox_len1").text, d.label)
         }
 
+        // In the control mode of the start the panel has no palette and fields; they are made when
+        // the assembly mode first shows it, then filled from the object an earlier init() showed,
+        // and no edit lands on the object while they are made.
+        function test_fields_are_made_when_the_panel_first_shows() {
+            var other = createTemporaryObject(hostComponent, root)
+            var p = findChild(other.page, "controlPannel")
+            var mm = findChild(other.page, "mouseMain")
+            compare(p.body, null)
+            compare(findChild(p, "labspin_x"), null)
+            compare(findChild(p, "scr_motor"), null)
+            var link = W.place(other.page, findChild(other.page, "item_SaveLoad"),
+                               { type: "Link", subtype: "LinkLModel", name: "L" }, "originnode", [10, 20, 30, 0, 45, 0])
+            mm.pickResult = { objectHit: W.boxes(link)[0] }
+            mm.pickResultLast = mm.pickResult
+            p.init()
+            compare(p.modelName, "L")
+            findChild(other.page, "comboBox_Mode").currentIndex = 0
+            verify(p.body !== null)
+            compare(findChild(p, "labspin_y").value, 20)
+            compare(findChild(p, "slider_ry").value, 45)
+            verify(findChild(p, "scr_motor") !== null)
+            compare(link.position, Qt.vector3d(10, 20, 30))
+            findChild(p, "labspin_x").value = 15
+            compare(link.position, Qt.vector3d(15, 20, 30), "the made fields edit the object")
+            var made = p.body
+            findChild(other.page, "comboBox_Mode").currentIndex = 1
+            findChild(other.page, "comboBox_Mode").currentIndex = 0
+            compare(p.body, made, "made once")
+        }
+
         function test_arrow_folds_the_panel() {
             var arrow = findChild(panel, "arrow")
             mouseClick(arrow)

@@ -11,6 +11,22 @@ Item {
     height: 800
 
     Component { id: hostComponent; WorkspaceHost {} }
+    // A view of the list made with the page, as the page's own views are.
+    Component {
+        id: watchedHostComponent
+        Item {
+            property alias host: watchedHost
+            property alias rowsSeen: watcher.rowsSeen
+            WorkspaceHost { id: watchedHost }
+            Repeater {
+                id: watcher
+                property int rowsSeen: 0
+                model: watchedHost.page.listModel_3dmodel
+                delegate: Item {}
+                onItemAdded: ++rowsSeen
+            }
+        }
+    }
     SignalSpy { id: clearedSpy; signalName: "cleared" }
 
     TestCase {
@@ -85,6 +101,15 @@ Item {
             compare(row.reduceRatio, 0)
             compare(row.maxAngle, 0)
             compare(row.minAngle, 0)
+        }
+
+        // The row that fixes the kinds never reaches a view: at start no joint menu, controller or
+        // label is made for it and dropped again.
+        function test_no_view_sees_a_row_at_start() {
+            var watched = createTemporaryObject(watchedHostComponent, root)
+            compare(watched.host.page.listModel_3dmodel.count, 0)
+            compare(watched.rowsSeen, 0)
+            compare(findChild(watched.host.page, "controlView").repeater_menu.count, 0)
         }
 
         function test_extract_fields_from_a_placed_object() {

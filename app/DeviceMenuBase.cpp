@@ -1,0 +1,38 @@
+#include "DeviceMenuBase.h"
+
+#include <QQmlContext>
+
+DeviceMenuBase::DeviceMenuBase(QQuickItem *parent) : QQuickItem(parent) {}
+
+void DeviceMenuBase::setCtrlId(int id)
+{
+    if (m_ctrlId == id)
+        return;
+    m_ctrlId = id;
+    emit ctrlIdChanged();
+}
+
+void DeviceMenuBase::setIsConnected(bool connected)
+{
+    if (m_isConnected == connected)
+        return;
+    m_isConnected = connected;
+    emit isConnectedChanged();
+}
+
+void DeviceMenuBase::setLinkState(bool state)
+{
+    if (m_linkState == state)
+        return;
+    m_linkState = state;
+    emit linkStateChanged();
+}
+
+QObject *DeviceMenuBase::facade() const
+{
+    if (!m_facade) {
+        if (QQmlContext *context = qmlContext(this))
+            m_facade = context->contextProperty(QStringLiteral("CompositeSys")).value<QObject *>();
+    }
+    return m_facade;
+}
