@@ -515,6 +515,16 @@ void ActionGraphModel::attachNode(QObject *item, int key)
         }
     }
     m_items.insert(key, attached);
+    const auto relay = [this, meta, item](const char *signal, const char *method) {
+        const int from = meta->indexOfSignal(signal);
+        const int to = metaObject()->indexOfMethod(method);
+        if (from >= 0 && to >= 0)
+            QMetaObject::connect(item, from, this, to);
+    };
+    relay("aboutToDelete()", "nodeWantsDeleting()");
+    relay("duplicate()", "nodeWantsCopying()");
+    relay("portConnected(QVariant,QVariant)", "nodeAsksConnection(QVariant,QVariant)");
+    relay("portConnGuid(QVariant,QVariant)", "guideRequested(QVariant,QVariant)");
     // The item's records are this graph's from now on.
     if (item->metaObject()->indexOfProperty("graph") >= 0)
         item->setProperty("graph", QVariant::fromValue(this));
@@ -544,6 +554,21 @@ void ActionGraphModel::detachNode(QObject *item)
     disconnect(item, nullptr, this, nullptr);
     if (item->property("graph").value<QObject *>() == this)
         item->setProperty("graph", QVariant::fromValue<ActionGraphModel *>(nullptr));
+}
+
+void ActionGraphModel::nodeWantsDeleting()
+{
+    deleteNode(sender());
+}
+
+void ActionGraphModel::nodeWantsCopying()
+{
+    duplicateNode(sender());
+}
+
+void ActionGraphModel::nodeAsksConnection(const QVariant &fromPort, const QVariant &toPort)
+{
+    connectPorts(objectOf(fromPort), objectOf(toPort));
 }
 
 void ActionGraphModel::itemFieldChanged()

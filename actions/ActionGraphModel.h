@@ -96,7 +96,9 @@ public:
     Q_INVOKABLE void markStored();
     Q_INVOKABLE bool hasUnsavedEdits() const;
 
-    // The editor's items.
+    // The editor's items. An attached item's `aboutToDelete()`, `duplicate()` and
+    // `portConnected(from, to)` are carried out here, and its `portConnGuid(from, pos)` goes out
+    // as `guideRequested`.
     Q_INVOKABLE void attachNode(QObject *item, int key);
     Q_INVOKABLE void detachNode(QObject *item);
     // The first item in editor order (start node, then the lists with a view) with that id.
@@ -135,9 +137,16 @@ public:
 
 signals:
     void heldChanged();
+    // A port of an attached node asks for the preview from `fromPort` to `globalPos`; (null,
+    // null) ends it.
+    void guideRequested(const QVariant &fromPort, const QVariant &globalPos);
 
 private slots:
     void itemFieldChanged();
+    // The requests of an attached node: from its menu and from its ports.
+    void nodeWantsDeleting();
+    void nodeWantsCopying();
+    void nodeAsksConnection(const QVariant &fromPort, const QVariant &toPort);
 
 private:
     struct Kind;

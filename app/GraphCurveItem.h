@@ -35,6 +35,8 @@ public:
     void setArrowSize(qreal size);
     void setColor(const QColor &color);
     void setBounded(bool bounded);
+    // The geometry redone at the next frame.
+    void repaint() { place(); }
 
     static constexpr qreal kLineWidth = 2;
 

@@ -12,7 +12,9 @@
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
 #include "GraphFieldBox.h"
+#include "GraphTextField.h"
 #include "GraphNodeFrame.h"
+#include "GraphNodeItem.h"
 #include "GraphPortItem.h"
 #include "HandCommuSettings.h"
 #include "HandDebugAnswers.h"
@@ -53,7 +55,9 @@ void registerQmlTypes()
         qmlRegisterType<GraphConnectionItem>("GraphConnectionItem", 1, 0, "GraphConnectionItem");
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
+        qmlRegisterType<GraphNodeItem>("GraphNodeItem", 1, 0, "GraphNodeItem");
         qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
+        qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");

@@ -83,4 +83,12 @@ private:
     std::vector<QPointF> m_points;
 };
 
+// Whether a box meets the part of the layer that is drawn, edges included: the graph editor draws
+// its nodes and curves only there.
+inline bool meetsDrawnArea(const QRectF &box, const QRectF &area)
+{
+    return box.x() + box.width() >= area.x() && box.x() <= area.x() + area.width()
+           && box.y() + box.height() >= area.y() && box.y() <= area.y() + area.height();
+}
+
 } // namespace zem::sg

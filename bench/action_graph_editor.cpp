@@ -1,5 +1,6 @@
 // The action graph editor at 10, 100, 500 and 1,000 nodes (1.5 connections a node, as a loaded
-// graph may hold): the time to build the graph node by node, to load it from an action file,
+// graph may hold): the time to build the graph node by node in the shown editor, to load it
+// from an action file,
 // and the frame time while one node is dragged (its connections follow), while the canvas pans
 // and while the unchanged graph is redrawn; with the process's peak resident memory. A frame is
 // read against 33 ms (30 Hz, the bar for dragging) and 16.7 ms (60 Hz); building and loading
@@ -111,6 +112,11 @@ void BM_GraphEditor(benchmark::State &state)
         state.SkipWithError(qPrintable(component.errorString()));
         return;
     }
+    // The window is shown and drawn once before the graph is built, as the application's editor
+    // window is before an action opens in it: its first frame sets up the window (the GL context,
+    // the shaders, the glyph caches) and is read on its own.
+    double firstFrameCpuMs = 0;
+    const double firstFrameMs = msOf([&] { frame(window); }, firstFrameCpuMs);
     QVariant connections;
     double buildCpuMs = 0;
     const double buildMs = msOf([&] {
@@ -144,6 +150,7 @@ void BM_GraphEditor(benchmark::State &state)
         }
     }
     state.counters["connections"] = connections.toDouble();
+    state.counters["window_first_frame_ms"] = firstFrameMs;
     state.counters["build_ms"] = buildMs;
     state.counters["load_ms"] = loadMs;
     state.counters["build_cpu_ms"] = buildCpuMs;

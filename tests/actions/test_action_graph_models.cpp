@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHashSeed>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -396,6 +397,11 @@ signals:
     void titleChanged();
     void nodeIdChanged();
     void cmdTextChanged();
+    // The requests of a node item: its menu's and its ports'.
+    void aboutToDelete();
+    void duplicate();
+    void portConnGuid(const QVariant &fromPort, const QVariant &globalPos);
+    void portConnected(const QVariant &fromPort, const QVariant &toPort);
 };
 
 } // namespace
@@ -441,6 +447,53 @@ TEST(ActionGraphModel, FollowsItsItems)
     EXPECT_EQ(graph.cmdNodeModel()->count(), 1);
     items.front().reset();
     EXPECT_EQ(graph.nodeById("a2"), nullptr) << "an item that goes is no longer found";
+}
+
+// What an attached item asks for, the graph does: a port's connection request, the menu's copy
+// and delete, and the preview passed on to the editor; a detached item asks for nothing.
+TEST(ActionGraphModel, CarriesOutTheRequestsOfItsItems)
+{
+    ActionGraphModel graph;
+    std::vector<std::unique_ptr<FakeNode>> items;
+    const auto add = [&](const QString &id) {
+        const int key = graph.addNode(node("CommandNode", {{"id", id}, {"x", 10}, {"y", 20}}));
+        items.push_back(std::make_unique<FakeNode>(graph.cmdNodeModel()->get(graph.cmdNodeModel()->rowOfKey(key))));
+        graph.attachNode(items.back().get(), key);
+        return items.back().get();
+    };
+    FakeNode *a = add("a");
+    FakeNode *b = add("b");
+    const auto port = [](QObject *p) { return QVariant::fromValue(p); };
+
+    emit a->portConnected(port(a->port("out0")), port(b->port("in0")));
+    EXPECT_EQ(pairs(graph.connSerialize()), QStringList{"a.out0>b"});
+    emit a->portConnected(port(a->port("out0")), QVariant::fromValue(nullptr));
+    EXPECT_TRUE(graph.connSerialize().isEmpty()) << "a drag released off every input drops the output's connection";
+
+    std::vector<std::pair<QObject *, QPointF>> guides;
+    QObject::connect(&graph, &ActionGraphModel::guideRequested, [&](const QVariant &from, const QVariant &pos) {
+        guides.emplace_back(from.value<QObject *>(), pos.toPointF());
+    });
+    emit b->portConnGuid(port(b->port("out0")), QPointF(3, 4));
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides[0].first, b->port("out0"));
+    EXPECT_EQ(guides[0].second, QPointF(3, 4));
+
+    emit b->duplicate();
+    ASSERT_EQ(graph.cmdNodeModel()->count(), 3);
+    const QVariantMap copy = graph.cmdNodeModel()->get(2);
+    EXPECT_NE(copy["id"].toString(), "b");
+    EXPECT_EQ(copy["x"].toInt(), 60) << "the copy lies 50 px right of and below the node";
+
+    emit a->portConnected(port(a->port("out0")), port(b->port("in0")));
+    emit b->aboutToDelete();
+    EXPECT_EQ(graph.nodeById("b"), nullptr);
+    EXPECT_EQ(graph.cmdNodeModel()->count(), 2);
+    EXPECT_TRUE(graph.connSerialize().isEmpty()) << "its connections go with it";
+
+    graph.detachNode(a);
+    emit a->duplicate();
+    EXPECT_EQ(graph.cmdNodeModel()->count(), 2) << "a detached item asks for nothing";
 }
 
 #include "test_action_graph_models.moc"

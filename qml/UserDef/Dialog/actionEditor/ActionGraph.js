@@ -29,36 +29,3 @@ function serializeAll(view) {
     }
     return records
 }
-
-// The sum of the positions of `item` and all its ancestors: the item's origin in the scene. Read
-// inside a binding, it follows every one of those positions.
-function sceneOrigin(item) {
-    var px = 0
-    var py = 0
-    for (var p = item; p; p = p.parent) {
-        px += p.x
-        py += p.y
-    }
-    return Qt.point(px, py)
-}
-
-// The centre of `port` in the coordinates of `item`, summed only up to their nearest common
-// ancestor: a binding on it does not follow the positions above that ancestor, so a connection
-// inside the node layer keeps its ends while the layer pans.
-function centreIn(port, item) {
-    var chain = []
-    for (var a = item; a; a = a.parent)
-        chain.push(a)
-    var px = port.width / 2
-    var py = port.height / 2
-    var common = port
-    for (; common && chain.indexOf(common) < 0; common = common.parent) {
-        px += common.x
-        py += common.y
-    }
-    for (var p = item; p && p !== common; p = p.parent) {
-        px -= p.x
-        py -= p.y
-    }
-    return Qt.point(px, py)
-}

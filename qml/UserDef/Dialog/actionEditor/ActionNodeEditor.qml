@@ -230,12 +230,6 @@ Rectangle {
             drawnArea = Qt.rect(vx - vw / 2, vy - vh / 2, 2 * vw, 2 * vh)
     }
 
-    // Whether a box of the node layer meets the drawn area.
-    function isDrawn(x, y, w, h) {
-        var a = drawnArea
-        return x + w >= a.x && x <= a.x + a.width && y + h >= a.y && y <= a.y + a.height
-    }
-
     onCanvasOffsetXChanged: { showInfo(); followView() }
     onCanvasOffsetYChanged: { showInfo(); followView() }
     onCanvasScaleChanged: { showInfo(); followView() }
@@ -266,7 +260,14 @@ Rectangle {
         }
     }
 
-    ActionGraphModel { id: graph }
+    ActionGraphModel {
+        id: graph
+        onGuideRequested: function (fromPort, pos) {
+            connGuid.fromPort = fromPort
+            if (pos !== null && pos !== undefined)
+                connGuid.endPoint = pos
+        }
+    }
 
     EditorGrid {
         id: grid
@@ -327,17 +328,9 @@ Rectangle {
         }
     }
 
-    // Wiring shared by the start node and every view's items.
+    // The start node and every view's items join the graph, which carries out their requests.
     function wire(node) {
         graph.attachNode(node, node === nodeStart ? -1 : node.model.entryKey)
-        node.portConnGuid.connect(function (fromPort, pos) {
-            connGuid.fromPort = fromPort
-            if (pos !== null && pos !== undefined)
-                connGuid.endPoint = pos
-        })
-        node.portConnected.connect(function (fromPort, toPort) { connRepeater.connPorts(fromPort, toPort) })
-        node.aboutToDelete.connect(function () { actionNodeEditor.deleteNode(node) })
-        node.duplicate.connect(function () { actionNodeEditor.duplicateNode(node) })
     }
 
     Item {
@@ -367,7 +360,7 @@ Rectangle {
                     width: connLayer.width
                     height: connLayer.height
                     bounded: false
-                    drawn: actionNodeEditor.isDrawn(surface.x, surface.y, surface.width, surface.height)
+                    drawnArea: actionNodeEditor.drawnArea
                     fromPort: model.from
                     toPort: model.to
                 }
@@ -406,7 +399,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -422,7 +415,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -439,7 +432,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -456,7 +449,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 rmax: model.rmax
@@ -472,7 +465,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
@@ -491,7 +484,7 @@ Rectangle {
                 required property var model
                 x: model.x
                 y: model.y
-                visible: actionNodeEditor.isDrawn(x, y, width, height)
+                drawnArea: actionNodeEditor.drawnArea
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText

@@ -1,5 +1,4 @@
 import QtQuick
-import ".."
 import "ActionGraph.js" as Graph
 
 // A batch of MML command lines; its own text window edits them.
@@ -12,13 +11,13 @@ I_Node {
     height: 60
     titleBarColor: gConfig.currentTheme === 0 ? "#34404B" : "#EDF4FC"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/CommandEdit.png"
-    // The node's text window, made at its first opening: a window per node made with the node
-    // made a graph of many command nodes slow to build and heavy to hold.
+    // The node's text window, made from its file at the first opening; it goes with the node. A
+    // window made with every node made a graph of many command nodes slow to build and heavy.
     property var textWindow: null
 
     function openTextWindow() {
         if (!textWindow) {
-            textWindow = textWindowComponent.createObject(node)
+            textWindow = Qt.createComponent("../DialogActionEditor.qml").createObject(node, { objectName: "cmdsEditor" })
             textWindow.setText(node.cmdText)
             textWindow.textToSave.connect(function (text) { node.cmdText = text })
         }
@@ -56,12 +55,6 @@ I_Node {
                 }
             }
         }
-    }
-
-    // Lives and goes with the node once made.
-    Component {
-        id: textWindowComponent
-        DialogActionEditor { objectName: "cmdsEditor" }
     }
 
     NodeInPort { objectName: "in0"; parentNode: node }

@@ -10,6 +10,4 @@ Port {
     z: 999
     x: parentNode ? parentNode.width - width / 2 : 0
     y: parentNode ? (parentNode.height - height) / 2 : 0
-    onConnectionGuid: function (fromPort, globalPos) { parentNode.portConnGuid(fromPort, globalPos) }
-    onConnectionRequested: function (fromPort, toPort) { parentNode.portConnected(fromPort, toPort) }
 }

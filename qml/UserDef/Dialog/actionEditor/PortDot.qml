@@ -7,10 +7,9 @@ Item {
     id: shown
 
     required property Port port
-    required property MouseArea pointer
 
     anchors.fill: parent
-    ToolTip.visible: pointer.containsMouse && !port.dragging
+    ToolTip.visible: port.hovered && !port.dragging
     ToolTip.text: port.label
 
     Rectangle {

@@ -18,41 +18,85 @@ I_Node {
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "wait" }])
 
+    // Three rows written out: a repeater over them cost a model and a context a row in every node.
     contentComponent: Column {
         padding: 4
         spacing: 2
-        Repeater {
-            model: [
-                { label: qsTr("误差") + "(°):", field: "tol" },
-                { label: qsTr("延迟") + "(ms):", field: "delay" },
-                { label: qsTr("超时") + "(ms):", field: "timeOut" }
-            ]
-            delegate: Row {
-                id: waitRow
-                required property var modelData
-                spacing: 2
-                height: 20
-                Text {
-                    id: rowLabel
-                    text: waitRow.modelData.label
+        Row {
+            spacing: 2
+            height: 20
+            Text {
+                id: tolLabel
+                text: qsTr("误差") + "(°):"
+                color: gConfig.handTextColor
+                font.pixelSize: 11
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GraphFieldBox {
+                width: node.width - 8 - tolLabel.width - 2
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: gConfig.borderDefaultColor
+                NodeTextField {
+                    objectName: "wait_tol"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    value: node.tol
                     color: gConfig.handTextColor
-                    font.pixelSize: 11
-                    anchors.verticalCenter: parent.verticalCenter
+                    pixelSize: 11
+                    onTextEdited: function (text) { node.tol = text }
                 }
-                GraphFieldBox {
-                    width: node.width - 8 - rowLabel.width - waitRow.spacing
-                    height: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: gConfig.borderDefaultColor
-                    NodeTextField {
-                        objectName: "wait_" + waitRow.modelData.field
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        value: node[waitRow.modelData.field]
-                        color: gConfig.handTextColor
-                        pixelSize: 11
-                        onTextEdited: function (text) { node[waitRow.modelData.field] = text }
-                    }
+            }
+        }
+        Row {
+            spacing: 2
+            height: 20
+            Text {
+                id: delayLabel
+                text: qsTr("延迟") + "(ms):"
+                color: gConfig.handTextColor
+                font.pixelSize: 11
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GraphFieldBox {
+                width: node.width - 8 - delayLabel.width - 2
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: gConfig.borderDefaultColor
+                NodeTextField {
+                    objectName: "wait_delay"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    value: node.delay
+                    color: gConfig.handTextColor
+                    pixelSize: 11
+                    onTextEdited: function (text) { node.delay = text }
+                }
+            }
+        }
+        Row {
+            spacing: 2
+            height: 20
+            Text {
+                id: timeOutLabel
+                text: qsTr("超时") + "(ms):"
+                color: gConfig.handTextColor
+                font.pixelSize: 11
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GraphFieldBox {
+                width: node.width - 8 - timeOutLabel.width - 2
+                height: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: gConfig.borderDefaultColor
+                NodeTextField {
+                    objectName: "wait_timeOut"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    value: node.timeOut
+                    color: gConfig.handTextColor
+                    pixelSize: 11
+                    onTextEdited: function (text) { node.timeOut = text }
                 }
             }
         }

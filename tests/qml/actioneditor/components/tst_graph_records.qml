@@ -206,6 +206,24 @@ Item {
             compare(c.startPoint, a.getPort("out0").globalCenter)
             b.nodeId = "B2"
             compare(c.toNodeId, "B2", "ids follow the ports' nodes")
+            // A binding on the ids is told of a new id, a port's new node and another port.
+            var watcher = createTemporaryQmlObject("import QtQuick; QtObject { property var conn; "
+                                                   + "property string from: conn ? conn.fromNodeId + '.' + conn.fromPortId : ''; "
+                                                   + "property string to: conn ? conn.toNodeId : '' }", testCase)
+            watcher.conn = c
+            compare(watcher.from, "A.out0")
+            compare(watcher.to, "B2")
+            b.nodeId = "B3"
+            compare(watcher.to, "B3", "the node's new id")
+            a.getPort("out0").portId = "outX"
+            compare(watcher.from, "A.outX", "the port's new id")
+            a.getPort("outX").parentNode = b
+            compare(watcher.from, "B3.outX", "the port's new node")
+            var d = make(cmdNode, { x: 600, y: 50, nodeId: "D" })
+            c.toPort = d.getPort("in0")
+            compare(watcher.to, "D", "another port")
+            d.nodeId = "D2"
+            compare(watcher.to, "D2", "and its node's id")
         }
 
         // The window points are worked out when read; a binding on them is still told of every

@@ -1,0 +1,240 @@
+#include "GraphTextField.h"
+
+#include "SharedComponents.h"
+
+#include <QFont>
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <utility>
+
+namespace {
+
+// Qt Quick's values for the label's text layout.
+constexpr int kAlignTop = Qt::AlignTop;
+constexpr int kAlignVCenter = Qt::AlignVCenter;
+constexpr int kNoWrap = 0;
+constexpr int kWrap = 4; // wrap at word boundaries or anywhere
+constexpr int kElideRight = Qt::ElideRight;
+constexpr int kElideNone = Qt::ElideNone;
+
+} // namespace
+
+GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void GraphTextField::setValue(const QString &value)
+{
+    if (m_value == value)
+        return;
+    m_value = value;
+    emit valueChanged();
+    setText(value);
+}
+
+void GraphTextField::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    showOnLabel();
+    if (m_editor && m_editor->property("text").toString() != text)
+        m_editor->setProperty("text", text);
+    emit textChanged();
+}
+
+void GraphTextField::setPlaceholderText(const QString &text)
+{
+    if (m_placeholderText == text)
+        return;
+    m_placeholderText = text;
+    showOnLabel();
+    emit placeholderTextChanged();
+}
+
+void GraphTextField::setPlaceholderTextColor(const QColor &color)
+{
+    if (m_placeholderTextColor == color)
+        return;
+    m_placeholderTextColor = color;
+    showOnLabel();
+    emit placeholderTextColorChanged();
+}
+
+void GraphTextField::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    showOnLabel();
+    emit colorChanged();
+}
+
+void GraphTextField::setPixelSize(int size)
+{
+    if (m_pixelSize == size)
+        return;
+    m_pixelSize = size;
+    styleLabel();
+    emit pixelSizeChanged();
+}
+
+void GraphTextField::setMultiLine(bool multiLine)
+{
+    if (m_multiLine == multiLine)
+        return;
+    m_multiLine = multiLine;
+    styleLabel();
+    emit multiLineChanged();
+}
+
+void GraphTextField::setEditOnPress(bool editOnPress)
+{
+    if (m_editOnPress == editOnPress)
+        return;
+    m_editOnPress = editOnPress;
+    emit editOnPressChanged();
+}
+
+void GraphTextField::setPadding(qreal padding)
+{
+    if (m_padding == padding)
+        return;
+    m_padding = padding;
+    layOutLabel();
+    emit paddingChanged();
+}
+
+void GraphTextField::startEditing()
+{
+    edit(false, 0, 0);
+}
+
+void GraphTextField::startEditing(qreal x, qreal y)
+{
+    edit(true, x, y);
+}
+
+void GraphTextField::edit(bool atPoint, qreal x, qreal y)
+{
+    if (!m_editor) {
+        QQmlContext *context = m_label ? qmlContext(m_label) : nullptr;
+        if (!context)
+            return;
+        // The editors' files lie beside the label's, which is declared in the field's own file.
+        const QUrl source = context->resolvedUrl(
+            QUrl(m_multiLine ? QStringLiteral("NodeFieldTextEditor.qml") : QStringLiteral("NodeFieldEditor.qml")));
+        m_editor = qobject_cast<QQuickItem *>(makeShared(
+            context, source, this, this,
+            {{QStringLiteral("field"), QVariant::fromValue<QObject *>(this)}, {QStringLiteral("text"), m_text}}));
+        if (!m_editor)
+            return;
+        showOnLabel();
+        emit editorChanged();
+    }
+    m_editor->forceActiveFocus();
+    int position = m_editor->property("text").toString().size();
+    // The editors' positionAt is callable from script only (a TextInput's takes script arguments).
+    QQmlEngine *engine = qmlEngine(this);
+    if (atPoint && engine) {
+        const QJSValue editor = engine->toScriptValue<QObject *>(m_editor);
+        const QJSValue at = editor.property(QStringLiteral("positionAt"))
+                                .callWithInstance(editor, {x - m_editor->x(), y - m_editor->y()});
+        if (at.isNumber())
+            position = at.toInt();
+    }
+    m_editor->setProperty("cursorPosition", position);
+}
+
+void GraphTextField::endEditing()
+{
+    if (!m_editor)
+        return;
+    // Taken first: hiding it may call back here.
+    discardShown(std::exchange(m_editor, nullptr));
+    showOnLabel();
+    emit editorChanged();
+    emit editingFinished(m_text);
+}
+
+void GraphTextField::typed(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    showOnLabel();
+    emit textChanged();
+    emit textEdited(text);
+}
+
+void GraphTextField::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange && !m_label && value.item->inherits("QQuickText")) {
+        m_label = value.item;
+        styleLabel();
+        layOutLabel();
+        showOnLabel();
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void GraphTextField::componentComplete()
+{
+    QQuickItem::componentComplete();
+    styleLabel();
+    layOutLabel();
+    showOnLabel();
+}
+
+void GraphTextField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        layOutLabel();
+}
+
+void GraphTextField::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_editOnPress || editing() || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    edit(true, event->position().x(), event->position().y());
+}
+
+void GraphTextField::layOutLabel()
+{
+    if (!m_label)
+        return;
+    m_label->setPosition(QPointF(m_padding, m_padding));
+    m_label->setSize(QSizeF(std::max(0.0, width() - 2 * m_padding), std::max(0.0, height() - 2 * m_padding)));
+}
+
+void GraphTextField::showOnLabel()
+{
+    if (!m_label)
+        return;
+    const bool empty = m_text.isEmpty();
+    m_label->setProperty("text", empty ? m_placeholderText : m_text);
+    m_label->setProperty("color", empty ? m_placeholderTextColor : m_color);
+    m_label->setVisible(!editing());
+}
+
+void GraphTextField::styleLabel()
+{
+    if (!m_label)
+        return;
+    m_label->setProperty("verticalAlignment", m_multiLine ? kAlignTop : kAlignVCenter);
+    m_label->setProperty("wrapMode", m_multiLine ? kWrap : kNoWrap);
+    m_label->setProperty("elide", m_multiLine ? kElideNone : kElideRight);
+    m_label->setClip(m_multiLine);
+    QFont font = m_label->property("font").value<QFont>();
+    if (font.pixelSize() != m_pixelSize) {
+        font.setPixelSize(m_pixelSize);
+        m_label->setProperty("font", font);
+    }
+}
