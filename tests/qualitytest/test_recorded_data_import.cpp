@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -433,13 +435,41 @@ TEST(RecordedCsvParserTest, ChunkedParseOfALongRecordingMatchesAndReportsInOrder
     }
 }
 
+// Raises the abort flag when the parse maps bytes from an offset it mapped before: the first
+// pass only counts lines, a window at a time, and the first chunk starts where the first window
+// did. It then counts the maps, each a chunk's parse, made after the flag went up.
+class AbortAtFirstChunkSource : public RecordedCsvSource
+{
+public:
+    AbortAtFirstChunkSource(const QByteArray &bytes, std::atomic<bool> &abort) : m_bytes(bytes), m_abort(abort) {}
+    qint64 size() const override { return m_bytes.size(); }
+    QByteArrayView map(qint64 offset, qint64 length) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_abort.load())
+            ++chunksAfterAbort;
+        else if (!m_seen.insert(offset).second)
+            m_abort = true;
+        return QByteArrayView(m_bytes).sliced(offset, length);
+    }
+    void unmap(QByteArrayView) override {}
+    int chunksAfterAbort = 0;
+
+private:
+    const QByteArray &m_bytes;
+    std::atomic<bool> &m_abort;
+    std::mutex m_mutex;
+    std::set<qint64> m_seen;
+};
+
 TEST(RecordedCsvParserTest, AbortStopsTheWorkers)
 {
     const QByteArray file = kTitle + "时间,A,B\n" + rowsWithStamps(300000, 40);
-    for (const int threads : {1, 4}) {
-        RecordedCsvParseOptions options;
-        options.threads = threads;
-        options.chunkBytes = 65536;
+    RecordedCsvParseOptions options;
+    options.chunkBytes = 65536;
+    {
+        // One thread reports as it reads, so the flag goes up at the first report.
+        options.threads = 1;
         std::atomic<bool> abort{false};
         int atAbort = -1;
         int last = 0;
@@ -454,12 +484,24 @@ TEST(RecordedCsvParserTest, AbortStopsTheWorkers)
                 abort = true;
             },
             &abort, options);
-        EXPECT_EQ(result, "aborted") << threads;
+        EXPECT_EQ(result, "aborted");
         EXPECT_EQ(out.baseTime, "untouched");
-        // A worker reads at most another 1000 lines once it sees the flag, and its count lags
-        // by less than 1000; no further chunk is started.
-        EXPECT_LE(last - atAbort, threads * 2000 + 1000) << threads;
-        EXPECT_LT(last, 300000) << threads;
+        // The worker reads at most another 1000 lines once it sees the flag.
+        EXPECT_LE(last - atAbort, 1000);
+        EXPECT_LT(last, 300000);
+    }
+    {
+        // Four workers: the flag goes up as the first chunk starts, whatever the scheduler does.
+        // Only the workers that had already passed their check may start a chunk after it.
+        options.threads = 4;
+        std::atomic<bool> abort{false};
+        AbortAtFirstChunkSource source(file, abort);
+        ImportedData out;
+        out.baseTime = "untouched";
+        EXPECT_EQ(RecordedCsvParser::parse(source, out, {}, &abort, options), "aborted");
+        EXPECT_EQ(out.baseTime, "untouched");
+        EXPECT_TRUE(abort.load());
+        EXPECT_LT(source.chunksAfterAbort, options.threads);
     }
 }
 
