@@ -2,6 +2,7 @@
 
 #include "GraphCurveItem.h"
 #include "GraphPortItem.h"
+#include "PropertyWatch.h"
 #include "SceneGraphPieces.h"
 
 #include <QVarLengthArray>
@@ -262,17 +263,11 @@ void GraphConnectionItem::watch(End &end, void (GraphConnectionItem::*pointChang
     QObject *port = end.port->data();
     if (!port || end.watch)
         return;
-    const QMetaObject *meta = port->metaObject();
-    const int index = meta->indexOfProperty("globalCenter");
-    if (index < 0 || !meta->property(index).hasNotifySignal())
-        return;
     if (auto *own = qobject_cast<GraphPortItem *>(port)) {
         end.watch = connect(own, &GraphPortItem::globalCenterChanged, this, pointChanged);
         return;
     }
-    const QMetaMethod notify = meta->property(index).notifySignal();
-    const QMetaMethod relay = QMetaMethod::fromSignal(pointChanged);
-    end.watch = connect(port, notify, this, relay);
+    end.watch = connectToNotify(port, "globalCenter", this, QMetaMethod::fromSignal(pointChanged));
 }
 
 void GraphConnectionItem::componentComplete()
@@ -385,18 +380,13 @@ void GraphConnectionItem::watchIds()
     m_idWatches.clear();
     const QMetaMethod relay = QMetaMethod::fromSignal(&GraphConnectionItem::idsChanged);
     const auto relayProperty = [this, &relay](QObject *object, const char *name, bool rewatch) {
-        if (!object)
+        const QMetaObject::Connection watch = connectToNotify(object, name, this, relay);
+        if (!watch)
             return;
-        const QMetaObject *meta = object->metaObject();
-        const int index = meta->indexOfProperty(name);
-        if (index < 0 || !meta->property(index).hasNotifySignal())
-            return;
-        const QMetaMethod notify = meta->property(index).notifySignal();
-        m_idWatches.append(connect(object, notify, this, relay));
-        if (rewatch) {
-            const int slot = metaObject()->indexOfMethod("watchIds()");
-            m_idWatches.append(connect(object, notify, this, metaObject()->method(slot)));
-        }
+        m_idWatches.append(watch);
+        if (rewatch)
+            m_idWatches.append(
+                connectToNotify(object, name, this, metaObject()->method(metaObject()->indexOfMethod("watchIds()"))));
     };
     for (QObject *port : {m_from.data(), m_to.data()}) {
         relayProperty(port, "portId", false);

@@ -1,11 +1,12 @@
 #include "NodeIndicatorItem.h"
 
+#include "PropertyWatch.h"
+#include "SharedComponents.h"
+
 #include <QCoreApplication>
 #include <QLocale>
-#include <QMetaProperty>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
+#include <utility>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
@@ -153,14 +154,10 @@ void NodeIndicatorItem::setMenuItem(QObject *menu)
 void NodeIndicatorItem::watch(QObject *object, const char *property, const char *slot,
                               QList<QMetaObject::Connection> &into)
 {
-    const QMetaObject *meta = object->metaObject();
-    const int at = meta->indexOfProperty(property);
-    if (at < 0)
-        return;
-    const QMetaMethod notify = meta->property(at).notifySignal();
-    const QMetaMethod target = metaObject()->method(metaObject()->indexOfSlot(slot));
-    if (notify.isValid() && target.isValid())
-        into << connect(object, notify, this, target);
+    const QMetaObject::Connection c =
+        connectToNotify(object, property, this, metaObject()->method(metaObject()->indexOfSlot(slot)));
+    if (c)
+        into << c;
 }
 
 void NodeIndicatorItem::setModel3dObj(QObject *object)
@@ -299,24 +296,14 @@ void NodeIndicatorItem::updateLostFramesLine()
 {
     const bool shows = showsLostFrames() && m_text;
     if (shows && !m_lostFramesLine) {
-        QQmlEngine *engine = qmlEngine(this);
-        if (!engine)
-            return;
         // The line takes its colour from the theme in its own file.
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qml/UserDef/LostFramesLine.qml")));
-        m_lostFramesLine = qobject_cast<QQuickItem *>(component.create(qmlContext(this)));
-        if (!m_lostFramesLine) {
-            qWarning("%s", qPrintable(component.errorString()));
+        m_lostFramesLine = qobject_cast<QQuickItem *>(
+            makeShared(qmlContext(this), QUrl(QStringLiteral("qrc:/qml/UserDef/LostFramesLine.qml")), this, this, {}));
+        if (!m_lostFramesLine)
             return;
-        }
-        m_lostFramesLine->setParent(this);
-        m_lostFramesLine->setParentItem(this);
         hangUnder(m_lostFramesLine, m_text, m_ring);
     } else if (!shows && m_lostFramesLine) {
-        m_lostFramesLine->setParentItem(nullptr);
-        m_lostFramesLine->setParent(nullptr);
-        m_lostFramesLine->deleteLater();
-        m_lostFramesLine = nullptr;
+        discardShown(std::exchange(m_lostFramesLine, nullptr));
     }
     if (m_lostFramesLine)
         m_lostFramesLine->setProperty("text", lostFramesText(m_lostFrames));
