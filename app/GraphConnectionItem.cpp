@@ -9,14 +9,6 @@
 
 namespace {
 
-QPointF sceneOrigin(const QQuickItem *item)
-{
-    QPointF sum;
-    for (; item; item = item->parentItem())
-        sum += item->position();
-    return sum;
-}
-
 // The nearest item that is `item` or one of its ancestors and also `other` or one of its ancestors.
 const QQuickItem *commonAncestor(const QQuickItem *item, const QQuickItem *other)
 {

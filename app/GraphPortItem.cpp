@@ -94,10 +94,7 @@ void GraphPortItem::setVisible(bool isVisble)
 
 QPointF GraphPortItem::mapPosToScreen(qreal positionX, qreal positionY) const
 {
-    QPointF sum(positionX, positionY);
-    for (const QQuickItem *item = this; item; item = item->parentItem())
-        sum += item->position();
-    return sum;
+    return sceneOrigin(this) + QPointF(positionX, positionY);
 }
 
 bool GraphPortItem::pointInRect(const QRectF &rect, qreal px, qreal py)
@@ -305,6 +302,14 @@ void GraphPortItem::refollow()
     unfollow();
     follow();
     emit globalCenterChanged();
+}
+
+QPointF sceneOrigin(const QQuickItem *item)
+{
+    QPointF sum;
+    for (; item; item = item->parentItem())
+        sum += item->position();
+    return sum;
 }
 
 QPointF graphPortCenter(const QObject *port)

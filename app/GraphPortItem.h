@@ -121,5 +121,9 @@ private:
     QPointer<QQuickItem> m_dot; // child
 };
 
+// The editor's scene coordinates of `item`'s origin: the sum of the positions up to the window's
+// root, as ports, connections and the editor's script place things.
+QPointF sceneOrigin(const QQuickItem *item);
+
 // `globalCenter` of any port object: the C++ port's directly, another object's through its property.
 QPointF graphPortCenter(const QObject *port);
