@@ -438,7 +438,7 @@ int MotorOperMng::getParameter(int ctrlId, const QVariantList &types, const QStr
         if (!paratables::name(type).isEmpty())
             list << type;
     }
-    oper->getParameters(list, MotorGetParaMng::Plain, 0, 20, queryRepeatFor(*oper), requester);
+    oper->getParameters(list, MotorGetParaMng::Plain, 0, m_timing.queryIntervalMs, queryRepeatFor(*oper), requester);
     return 0;
 }
 
@@ -448,7 +448,7 @@ int MotorOperMng::getTreeViewParameter(int ctrlId, int canType, const QString &r
     if (!oper)
         return -1;
     const QList<uint16_t> types = treeViewTypes(canType);
-    oper->getParameters(types, MotorGetParaMng::Tree, canType, 20, queryRepeatFor(*oper), requester);
+    oper->getParameters(types, MotorGetParaMng::Tree, canType, m_timing.queryIntervalMs, queryRepeatFor(*oper), requester);
     return 0;
 }
 
@@ -505,7 +505,7 @@ int MotorOperMng::getPiecewisePIDParameter(int ctrlId)
                 types << it.key();
         }
     }
-    oper->getParameters(types, MotorGetParaMng::Piecewise, 0, 20, queryRepeatFor(*oper));
+    oper->getParameters(types, MotorGetParaMng::Piecewise, 0, m_timing.queryIntervalMs, queryRepeatFor(*oper));
     return 0;
 }
 
@@ -604,7 +604,7 @@ int MotorOperMng::getLocalPTParam(int ctrlId)
     }
     for (uint16_t type : kPtSetTypes) {
         if (!oper->hasLocalPara(type))
-            oper->getParameter(type, 20, static_cast<uint32_t>(queryRepeatFor(*oper)));
+            oper->getParameter(type, static_cast<uint32_t>(m_timing.queryIntervalMs), static_cast<uint32_t>(queryRepeatFor(*oper)));
     }
     // Look again every 200 ms, at most 30 times; the signal comes with the first complete look.
     auto looks = std::make_shared<int>(0);

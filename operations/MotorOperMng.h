@@ -34,6 +34,8 @@ public:
         // reconnects at the new value closes the old link, and frames still queued there are lost.
         int busChangeNoticeMs = 100;
         int ptLookMs = 200;
+        // How often a parameter read is sent again; it counts as unanswered after the repeats.
+        int queryIntervalMs = 20;
     };
 
     explicit MotorOperMng(QObject *parent = nullptr);

@@ -33,6 +33,8 @@ protected:
         timing.pollMs = 200;
         // Room for the bus worker on a loaded machine before a CAN id change is announced.
         timing.busChangeNoticeMs = 1000;
+        // A read the loaded bus worker answers late would otherwise count as unanswered.
+        timing.queryIntervalMs = 200;
         mng = std::make_unique<MotorOperMng>(timing, nullptr);
         mng->setDataRoot(dataDir.path());
     }

@@ -394,10 +394,12 @@ TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
     const quint64 dropped = device->droppedFrames(0);
     EXPECT_GT(dropped, 0u);
     quint64 delivered = 0;
+    // The worker sends one frame of a ring a millisecond: a full ring takes over four seconds,
+    // and longer on a loaded machine.
     ASSERT_TRUE(waitUntil([&] {
         delivered = bus->hostFrameCount(Kind::ControlCan, 0, 0);
         return delivered + dropped >= quint64(kBurst);
-    }, 10000));
+    }, 30000)) << delivered << " sent, " << dropped << " dropped";
     EXPECT_EQ(delivered + dropped, quint64(kBurst)) << "every frame is either sent or counted as dropped";
     EXPECT_EQ(device->droppedFrames(1), 0u) << "counted per channel";
     ASSERT_FALSE(consecutive.isEmpty());

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -349,8 +350,9 @@ TEST_F(CanInterfaceTest, BusOffReachesTheDriversAndAResetBringsTheChannelBack)
     EXPECT_EQ(pcan.startCAN(0), 1);
     EXPECT_TRUE(pcan.sendData(0, 0x102, 0, 0, data, 2));
     ASSERT_TRUE(can0.waitFor(2));
-    EXPECT_EQ(can0.heard[0].frameId(), 0x101u);
-    EXPECT_EQ(can0.heard[1].frameId(), 0x102u);
+    // Two adapters are two connections to the bus: their frames may arrive in either order.
+    std::set<quint32> heard{can0.heard[0].frameId(), can0.heard[1].frameId()};
+    EXPECT_EQ(heard, (std::set<quint32>{0x101u, 0x102u}));
 
     // The kernel's own restart clears it as well.
     QtCanLink::deliverFromBus(QtCanLink::Kind::Pcan, 0, busOff);

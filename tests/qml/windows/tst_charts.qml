@@ -313,7 +313,9 @@ Item {
             var b = Support.connectJoint(testCase, 4, 0, "J/..")
             var folder = testDataDir
             try {
-                CompositeSys.setRunMode(a, MotorTypeHelper.MODE_SPEED, 2000)
+                compare(CompositeSys.setRunMode(a, MotorTypeHelper.MODE_SPEED, 2000), 0)
+                // Collected once it turns: the samples then show which file holds which joint.
+                tryVerify(function () { return Math.abs(SimJoints.speed(3)) > 100 }, 5000, "joint 3 turns")
                 var m = Support.make(testCase, mainWindow.monitorUrl, {}, null, null) // the real facade
                 win = m
                 m.addPage(a, "J/..")

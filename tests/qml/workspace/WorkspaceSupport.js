@@ -36,6 +36,16 @@ function boxes(obj, out, model) {
     return out
 }
 
+// Waits until the scene's pick at `p` (mouse area coordinates) hits a part of `node`'s model.
+// Under the threaded loop a pick sees a moved object only once a frame with it is prepared; a
+// user never presses faster than that.
+function waitPicked(testCase, mouseArea, p, node, what) {
+    testCase.tryVerify(function () {
+        var hit = mouseArea.pickAt(p.x, p.y).objectHit
+        return !!hit && hit.root === node.root
+    }, 3000, what + " drawn at " + p.x + ", " + p.y)
+}
+
 // Where the mouse area over the scene (inset by the page margin) sees a scene node.
 function mousePoint(view, node, margin) {
     var p = view.mapFrom3DScene(node.scenePosition)

@@ -13,6 +13,7 @@ Item {
     Component { id: hostComponent; WorkspaceHost {} }
 
     TestCase {
+        id: testCase
         name: "AssemblyView"
         when: windowShown
 
@@ -48,7 +49,11 @@ Item {
         // Press on `from`, hold past the hold interval, drag to `to` (a node or a point), release.
         function holdDrag(from, to) {
             var a = at(from)
-            var b = to.x !== undefined && to.scenePosition === undefined ? to : at(to)
+            var toNode = !(to.x !== undefined && to.scenePosition === undefined)
+            var b = toNode ? at(to) : to
+            W.waitPicked(testCase, mouseMain, a, from, "press point")
+            if (toNode)
+                W.waitPicked(testCase, mouseMain, b, to, "drop point")
             mousePress(mouseMain, a.x, a.y)
             wait(400)
             verify(mouseMain.holdFlag, "press-and-hold took")

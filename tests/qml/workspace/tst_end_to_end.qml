@@ -13,6 +13,7 @@ Item {
     Component { id: hostComponent; WorkspaceHost {} }
 
     TestCase {
+        id: testCase
         name: "WorkspaceEndToEnd"
         when: windowShown
 
@@ -45,6 +46,8 @@ Item {
             waitForRendering(view)
             var a = at(W.boxes(from)[0])
             var b = at(W.boxes(to)[0])
+            W.waitPicked(testCase, mouseMain, a, W.boxes(from)[0], "press point")
+            W.waitPicked(testCase, mouseMain, b, W.boxes(to)[0], "drop point")
             mousePress(mouseMain, a.x, a.y)
             wait(400)
             for (var i = 1; i <= 4; ++i)
