@@ -130,8 +130,9 @@ TEST(ActionXmlText, CountsElementsAgainstTheBound)
         qsizetype elements = 0;
         EXPECT_EQ(!actionxml::oversize(c.bytes, &elements).isEmpty(), c.refused) << c.what;
         EXPECT_EQ(actionxml::actionNames(c.bytes, names), !c.refused) << c.what;
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(elements, most) << c.what;
+        }
     }
 }
 

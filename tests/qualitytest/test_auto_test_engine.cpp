@@ -67,8 +67,6 @@ protected:
     int id = -1;
 };
 
-} // namespace
-
 TEST_F(AutoTestEngine, ElevenRecordsReportProgressInStepsAndFailTheUnknownItems)
 {
     loadRecords(11);
@@ -165,3 +163,5 @@ TEST_F(AutoTestEngine, ProtocolSelectionAndStandardsFromTheCache)
     EXPECT_EQ(test->acuType(), "Unknown-B");
     EXPECT_EQ(test->ratedSpeed(), 0);
 }
+
+} // namespace

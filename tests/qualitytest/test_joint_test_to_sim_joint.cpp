@@ -83,8 +83,9 @@ TEST_F(JointTestToSimJoint, SpeedRampReachesTheModuleAtTheRequestedInterval)
     EXPECT_GE(tap->values.size(), 50u);
     for (size_t i = 0; i < tap->values.size(); ++i) {
         EXPECT_EQ(tap->values[i] % 10, 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(tap->values[i], tap->values[i - 1]) << i;
+        }
     }
     std::vector<double> gaps;
     for (size_t i = 1; i < tap->arrivals.size(); ++i)
