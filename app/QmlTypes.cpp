@@ -12,6 +12,7 @@
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
 #include "GraphFieldBox.h"
+#include "GraphGridItem.h"
 #include "GraphTextField.h"
 #include "GraphNodeFrame.h"
 #include "GraphNodeItem.h"
@@ -57,6 +58,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
         qmlRegisterType<GraphNodeItem>("GraphNodeItem", 1, 0, "GraphNodeItem");
         qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
+        qmlRegisterType<GraphGridItem>("GraphGridItem", 1, 0, "GraphGridItem");
         qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");

@@ -287,7 +287,7 @@ Item {
         }
 
         // What a pan and a node drag repaint, counted per surface over several rendered frames:
-        // a pan only the grid, a drag only the dragged node's connections; the curves' ends stay
+        // a pan none, a drag only the dragged node's connections; the curves' ends stay
         // on their ports' centres in the window throughout.
         function test_repaintsOfPanAndDrag() {
             var a = added("CommandNode", { id: "a", x: 100, y: 100 })
@@ -302,9 +302,6 @@ Item {
                 paints[name] = 0
                 surface.paint.connect(function () { paints[name] += 1 })
             }
-            var layers = ["gridVertical", "gridHorizontal", "axisX", "axisY"]
-            for (var g = 0; g < layers.length; ++g)
-                count(layers[g], findChild(editor, layers[g]))
             count("guide", editor.connGuid.surface)
             for (var i = 0; i < editor.connRepeater.count; ++i) {
                 var conn = editor.connRepeater.itemAt(i)
@@ -341,16 +338,15 @@ Item {
             reset()
             frames(findChild(editor, "panArea"), 600, 700, [Qt.point(-20, -10), Qt.point(-60, -30), Qt.point(-150, -70)])
             compare(editor.canvasOffsetX, -150)
-            compare(paints, { gridVertical: 0, gridHorizontal: 0, axisX: 0, axisY: 0, guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 },
-                    "a pan repaints neither the grid, whose painted lines move, nor a connection: " + JSON.stringify(paints))
+            compare(paints, { guide: 0, "a>b": 0, "b>c": 0, "c>d": 0 },
+                    "a pan repaints no connection: " + JSON.stringify(paints))
             endsOnPorts("after the pan")
 
             reset()
             frames(findChild(b, "nodeTitleBar"), 20, 10, [Qt.point(15, 20), Qt.point(40, 50), Qt.point(60, 90)])
             compare(b.x, 460)
             verify(paints["a>b"] >= 3 && paints["b>c"] >= 3, JSON.stringify(paints))
-            compare(paints, { gridVertical: 0, gridHorizontal: 0, axisX: 0, axisY: 0, guide: 0,
-                              "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
+            compare(paints, { guide: 0, "a>b": paints["a>b"], "b>c": paints["b>c"], "c>d": 0 },
                     "a drag repaints only the dragged node's connections: " + JSON.stringify(paints))
             endsOnPorts("after the drag")
         }
@@ -364,7 +360,9 @@ Item {
                 { tag: "right and down", dx: 47, dy: 133 },
                 { tag: "left and up", dx: -150, dy: -70 },
                 { tag: "a step apart", dx: 20, dy: -40 },
-                { tag: "far", dx: -4013, dy: 2291 }
+                { tag: "far", dx: -4013, dy: 2291 },
+                { tag: "half pixels", dx: 10.5, dy: 7.5 },
+                { tag: "quarter pixels", dx: -30.25, dy: 41.75 }
             ]
         }
         function test_gridLinesFollowTheOffset(data) {
