@@ -127,7 +127,7 @@ qsizetype startTags(QByteArrayView bytes, qsizetype limit)
             i = skipTo(i + 8, "]]>");
         else if (c == '?')
             i = skipTo(i + 1, "?>");
-        else if ((c | 0x20) - 'a' < 26u || c == '_' || c == ':' || c >= 0x80)
+        else if (unsigned((c | 0x20) - 'a') < 26u || c == '_' || c == ':' || c >= 0x80)
             ++count;
     }
     return count;

@@ -5,7 +5,7 @@ namespace {
 bool isNumber(QStringView text)
 {
     bool ok = false;
-    text.toDouble(&ok);
+    static_cast<void>(text.toDouble(&ok));
     return ok;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace simecmusb {
 namespace {
@@ -11,8 +12,10 @@ namespace {
 std::vector<uint8_t> framed(std::vector<uint8_t> body)
 {
     const auto n = uint32_t(body.size());
-    std::vector<uint8_t> out{uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
-    out.insert(out.end(), body.begin(), body.end());
+    std::vector<uint8_t> out(4 + body.size());
+    for (int i = 0; i < 4; ++i)
+        out[size_t(i)] = uint8_t(n >> (8 * i));
+    std::copy(body.begin(), body.end(), out.begin() + 4);
     return out;
 }
 

@@ -18,25 +18,6 @@ namespace {
 constexpr int kBlockSize = 128;
 constexpr auto kCalibrationTime = std::chrono::milliseconds(1000);
 
-SimJointState::Mode modeOfIndex(int index)
-{
-    switch (index) {
-    case 0: return Mode::Current;
-    case 1: return Mode::Speed;
-    case 2: return Mode::Position;
-    case 3: return Mode::PositionOut;
-    case 4: return Mode::Torque;
-    case 6: return Mode::ProfilePosition;
-    case 7: return Mode::ProfileSpeed;
-    case 8: return Mode::ProfileTorque;
-    case 10: return Mode::Csp;
-    case 11: return Mode::Css;
-    case 12: return Mode::Cst;
-    case 21: return Mode::Pt;
-    default: return Mode::Stop;
-    }
-}
-
 uint8_t xorOf(const QByteArray &b)
 {
     uint8_t x = 0;

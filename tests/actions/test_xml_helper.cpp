@@ -542,8 +542,9 @@ TEST_F(XmlHelperTest, ARecordIntoItsOwnFileGivesWhatAWholeRewriteGives)
                 ASSERT_TRUE(s->writeAction("Third", {}, kHandPose, "f.xml")) << what;
             }
             EXPECT_EQ(contents("f.xml").toStdString(), readFile(copy).toStdString()) << what;
-            if (listedFirst)
+            if (listedFirst) {
                 EXPECT_EQ(contents("f.xml").toStdString(), rewritten.toStdString()) << what;
+            }
             rewritten = contents("f.xml");
             const QVariantList names = fresh.readAllActionNames("f.xml");
             EXPECT_EQ(names, other.readAllActionNames("f.xml")) << what;

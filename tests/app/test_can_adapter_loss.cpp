@@ -57,8 +57,6 @@ protected:
     std::unique_ptr<MotorOperMng> mng;
 };
 
-} // namespace
-
 TEST_F(CanAdapterLoss, EveryJointHearsOfTheLossAndSearchAndConnectWorkOnceTheAdapterIsBack)
 {
     const int a = connectJoint(3);
@@ -95,3 +93,5 @@ TEST_F(CanAdapterLoss, EveryJointHearsOfTheLossAndSearchAndConnectWorkOnceTheAda
     EXPECT_EQ(mng->connectMotor(a, 0, 4, 0, 1000, 3), 0);
     EXPECT_TRUE(waitUntil([&] { return mng->isConnected(a); }, 3000));
 }
+
+} // namespace

@@ -422,8 +422,6 @@ TEST_F(CompositeSysTest, NamesIdsAndLinesAreRoutedBetweenJointsAndHands)
     EXPECT_FALSE(sys->handManager().isHandExist(h));
 }
 
-} // namespace
-
 TEST_F(CompositeSysTest, QmlStopsATestTaskAndLearnsWhetherItRan)
 {
     const int j = joint(5, "J");
@@ -440,3 +438,5 @@ TEST_F(CompositeSysTest, QmlStopsATestTaskAndLearnsWhetherItRan)
     EXPECT_FALSE(sys->motorManager().oper(j)->isTestTaskRunning());
     EXPECT_EQ(stopFromQml("STR RUNMODETASK: OBJECT=nobody, RUNMODE=SPEED;"), -1);
 }
+
+} // namespace

@@ -222,8 +222,9 @@ TEST(CompositeSysRelays, RawAnswersBecomeTheirCalibrationSignalsAndShortFramesNo
         for (size_t i = 0; i < spies.size(); ++i) {
             const bool wanted = c.signal && std::strcmp(c.signal, names[i]) == 0;
             ASSERT_EQ(spies[i]->count(), wanted ? 1 : 0) << names[i];
-            if (wanted)
+            if (wanted) {
                 EXPECT_EQ(spies[i]->first(), QVariantList{4} + c.args);
+            }
         }
     }
 }

@@ -63,8 +63,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ExternalRunner, RunsAProgramOfTheFolderWithTheWholeArgumentString)
 {
     ExternalProcessMnger runner(nullptr, appDir.path());
@@ -191,3 +189,5 @@ TEST_F(ExternalRunner, DestructorKillsARunningProgram)
     }
     EXPECT_FALSE(QDir(QStringLiteral("/proc/%1").arg(pid)).exists());
 }
+
+} // namespace

@@ -226,8 +226,9 @@ TEST(FileOper, LocalPathsBecomeFileUrls)
         const QUrl url = oper.toLocalFileUrl(in);
         EXPECT_EQ(url.toString(QUrl::FullyEncoded), out) << in.toStdString();
         // Back to the same path (a drive letter comes back as a path only under Windows).
-        if (in.startsWith('/') || in.startsWith("file:"))
+        if (in.startsWith('/') || in.startsWith("file:")) {
             EXPECT_EQ(oper.toLocalFilePath(url.toString()), oper.toLocalFilePath(in)) << in.toStdString();
+        }
     }
 }
 

@@ -71,8 +71,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(FirmwareDownload, RebuiltImageEqualsTheSourceForEveryLastBlockLength)
 {
     // Last block lengths 128 (aligned), 1, 7, 8 and 40 bytes; one run acknowledges as big packs.
@@ -291,8 +289,9 @@ TEST_F(FirmwareDownload, EveryStallEndsInAReportedFailure)
         const int periods = c.sends == 6 ? 6 : 1;
         EXPECT_GE(took, periods * kPeriod - 2);
         EXPECT_LT(took, periods * kPeriod + 200);
-        if (c.fault == FirstBlockUnanswered)
+        if (c.fault == FirstBlockUnanswered) {
             EXPECT_EQ(countEvent(spy, D::EVENT_WAIT_BLOCK_ACK_TIMEOUT), 5);
+        }
         const int sent = static_cast<int>(module.frames.size());
         QTest::qWait(3 * kPeriod);
         EXPECT_EQ(module.frames.size(), sent) << "nothing more is sent";
@@ -559,3 +558,5 @@ TEST(FileDownloadFrames, CommandRecordsCarryTheirValuesFromTheThirdByte)
     EXPECT_EQ(reply.result, 3) << "only the lowest byte is the result";
     EXPECT_FALSE(F::parseReply(F::reply(2, 5, 1), reply));
 }
+
+} // namespace

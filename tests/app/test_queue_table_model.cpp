@@ -23,8 +23,6 @@ protected:
     QueueTableModel model;
 };
 
-} // namespace
-
 TEST_F(QueueTableModelTest, KeepsFractionsUnderAWholeFirstRow)
 {
     model.appendRow(row(2, 52.7, 3));
@@ -70,3 +68,5 @@ TEST_F(QueueTableModelTest, RemovesAndClearsRowsAndIgnoresRowsItDoesNotHold)
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(rows.count(), 2);
 }
+
+} // namespace

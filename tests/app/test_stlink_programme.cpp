@@ -52,8 +52,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST(StLinkProgramme, StatusFromThePrintedPhrases)
 {
     const struct {
@@ -221,3 +219,5 @@ TEST_F(StLinkRun, AHungProgrammerEndsWhenCancelled)
     ASSERT_TRUE(zem::test::waitUntil([&] { return status.count() == 2; }, 5000));
     EXPECT_EQ(status.at(1).at(0).toInt(), 1);
 }
+
+} // namespace

@@ -96,9 +96,10 @@ TEST_F(CanConnTest, IdArithmetic)
             got = conn->sendRawCanWrite(data, r.op, int(r.motorOrId));
         EXPECT_EQ(got, r.result) << r.what;
         // What the calibration window shows as the target is where the raw frame went.
-        if (r.op >= 0)
+        if (r.op >= 0) {
             EXPECT_EQ(conn->rawCanTargetId(int(r.motorOrId)), r.result == SUCCESS ? int64_t(r.busId) : -1)
                 << r.what;
+        }
         if (r.result == SUCCESS) {
             const auto frames = sent(++expectedOnBus);
             ASSERT_EQ(frames.size(), expectedOnBus) << r.what;

@@ -104,8 +104,6 @@ protected:
     std::vector<std::unique_ptr<Joint>> joints;
 };
 
-} // namespace
-
 TEST(EcatCardTables, EveryRequestHasItsHandlerReplyCodeAndWidth)
 {
     const auto &handlers = MasterECanConn::msgHandlerMap();
@@ -293,3 +291,5 @@ TEST_F(EcatCardConn, RepliesToADeletedConnectionAreDropped)
     QCoreApplication::processEvents();
     EXPECT_TRUE(received()[1].empty());
 }
+
+} // namespace

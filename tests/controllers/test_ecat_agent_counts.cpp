@@ -51,8 +51,6 @@ protected:
     SimEcatCard card;
 };
 
-} // namespace
-
 TEST_F(EcatAgentCounts, TheDefaultApiCountsTheCardFromAWorkerOnTheGuiThread)
 {
     SearchNum counts{9, 9, 9, 9};
@@ -103,3 +101,5 @@ TEST_F(EcatAgentCounts, OnTheGuiThreadTheCountRunsAtOnce)
     EXPECT_TRUE(fillEcatCountsOnGuiThread(counts, 0));
     EXPECT_EQ(counts.xfuPcieSlvNum, 2);
 }
+
+} // namespace

@@ -27,8 +27,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(EcatJointEndToEnd, JointBehindTheCardRunsCyclicSpeedReportsLiveValuesStopsAndLeaves)
 {
     JointBusTest::clearResults();
@@ -74,3 +72,5 @@ TEST_F(EcatJointEndToEnd, BrakeReleaseAndEngageReachTheDriveBehindTheCard)
     ASSERT_TRUE(zem::test::waitUntil([&] { return brake(); }));
     EXPECT_EQ(Motor_Destroy(id), 0);
 }
+
+} // namespace

@@ -56,8 +56,6 @@ protected:
     std::vector<int> ids;
 };
 
-} // namespace
-
 TEST_F(EcmUsbJointEndToEnd, JointBehindTheBoxRunsCyclicSpeedReportsLiveValuesStopsAndLeaves)
 {
     const int id = connectJoint(2);
@@ -84,3 +82,5 @@ TEST_F(EcmUsbJointEndToEnd, JointBehindTheBoxRunsCyclicSpeedReportsLiveValuesSto
     ids.clear();
     EXPECT_EQ(runningEcmUsbSlaveCount(), -1) << "the last joint closes the box";
 }
+
+} // namespace

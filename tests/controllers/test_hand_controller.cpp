@@ -185,11 +185,11 @@ TEST_F(HandSerialTest, SerialSettingsAsTheUserPicksThemBecomeTheLineSettings)
         {8, 1, 0, 0, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity},
         {7, 2, 1, 0, QSerialPort::Data7, QSerialPort::TwoStop, QSerialPort::EvenParity},
         {5, 1, 0, 0, QSerialPort::Data5, QSerialPort::OneStop, QSerialPort::NoParity},
-        {9, 1, 0, ERR_INVALID_ARGUMENT},
-        {3, 1, 0, ERR_INVALID_ARGUMENT}, // a serial-layer code is not a bit count
-        {8, 0, 0, ERR_INVALID_ARGUMENT},
-        {8, 3, 0, ERR_INVALID_ARGUMENT},
-        {8, 1, 2, ERR_INVALID_ARGUMENT},
+        {9, 1, 0, ERR_INVALID_ARGUMENT, {}, {}, {}},
+        {3, 1, 0, ERR_INVALID_ARGUMENT, {}, {}, {}}, // a serial-layer code is not a bit count
+        {8, 0, 0, ERR_INVALID_ARGUMENT, {}, {}, {}},
+        {8, 3, 0, ERR_INVALID_ARGUMENT, {}, {}, {}},
+        {8, 1, 2, ERR_INVALID_ARGUMENT, {}, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.dataBits << "/" << c.stopBits << "/" << c.check);

@@ -9,7 +9,7 @@ using namespace jointparam;
 namespace {
 
 // Polls the live values until the position settles; returns the positions seen.
-std::vector<int32_t> followPosition(JointBusTest &t, int ctrlId, int32_t target, int timeoutMs)
+std::vector<int32_t> followPosition(int ctrlId, int32_t target, int timeoutMs)
 {
     std::vector<int32_t> seen;
     QElapsedTimer clock;
@@ -46,7 +46,7 @@ void moduleIsIdentifiedMovedToATargetStoppedAndDestroyed(JointBusTest &t)
     const int32_t target = 400000;
     const MotorCtrlCmd move = makeMotorRunMode(motormode::Position, target);
     ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
-    const auto seen = followPosition(t, id, target, 4000);
+    const auto seen = followPosition(id, target, 4000);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_LT(seen.front(), seen.back());
     for (size_t i = 1; i < seen.size(); ++i)
@@ -75,7 +75,7 @@ void canOpenDriveIsIdentifiedMovedToATargetStoppedAndDestroyed(JointBusTest &t)
     const int32_t target = -300000;
     const MotorCtrlCmd move = makeMotorRunMode(motormode::ProfilePosition, target, 4000, 0x3F);
     ASSERT_EQ(Motor_ExecuteCmd(id, &move), 0);
-    const auto seen = followPosition(t, id, target, 4000);
+    const auto seen = followPosition(id, target, 4000);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_GT(seen.front(), seen.back());
     EXPECT_NEAR(seen.back(), target, 200);

@@ -52,8 +52,6 @@ protected:
     std::unique_ptr<MotorOperMng> mng;
 };
 
-} // namespace
-
 // A joint whose keep-alive probe has no message on its protocol never answers it: an EtherCAT
 // joint turned red a few seconds after connecting, and the failed encode was logged on every tick.
 TEST_F(JointLinkSupervision, OneJointOfEachKindStaysLinkedThroughPollingAndLogsNothingPerTick)
@@ -106,3 +104,5 @@ TEST_F(JointLinkSupervision, OneJointOfEachKindStaysLinkedThroughPollingAndLogsN
     for (const Joint &j : joints)
         EXPECT_TRUE(mng->oper(j.id)->hasLocalPara(P::GET_CURRENT_POSITION)) << j.kind;
 }
+
+} // namespace

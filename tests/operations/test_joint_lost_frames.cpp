@@ -48,8 +48,6 @@ protected:
     std::unique_ptr<MotorOperMng> mng;
 };
 
-} // namespace
-
 // A producer far faster than the bus: the send ring keeps the newest frames and drops the rest.
 // Every dropped frame of the joint reaches the joint's count, the manager's signal and the log.
 TEST_F(JointLostFrames, ABurstOfTenThousandFramesIsCountedForTheJointAndLoggedWithItsTrueCount)
@@ -94,3 +92,5 @@ TEST_F(JointLostFrames, ABurstOfTenThousandFramesIsCountedForTheJointAndLoggedWi
     EXPECT_EQ(notices.last().at(1).toLongLong(), qint64(allDropped)) << "the user sees the final count";
     EXPECT_LE(lines, burstMs / 1000 + 2) << "one line a second: " << log.all().join(QLatin1Char('\n')).toStdString();
 }
+
+} // namespace

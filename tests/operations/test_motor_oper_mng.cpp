@@ -589,8 +589,6 @@ TEST_F(MotorOperMngTest, FirmwareGoesThroughTheJointsOperationObject)
     EXPECT_EQ(module->firmwareImage(), image);
 }
 
-} // namespace
-
 TEST_F(MotorOperMngTest, TheAgentsEtherCatRecordCarriesWhatTheLocalConnectionWouldOpen)
 {
     struct Case {
@@ -656,3 +654,5 @@ TEST_F(MotorOperMngTest, TheAgentsCanRecordCarriesTheRealAdapterType)
         mng->rmvMotor(remote);
     }
 }
+
+} // namespace

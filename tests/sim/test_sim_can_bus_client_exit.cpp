@@ -22,7 +22,6 @@ using namespace adapterchannels;
 
 enum class HolderEnd { Killed, ExitsWithoutClosing };
 
-
 class SimCanBusClientExit : public ::testing::TestWithParam<HolderEnd>
 {
 protected:
@@ -44,8 +43,6 @@ protected:
     SimCanBusServer m_server{m_bus};
     std::string m_endpoint;
 };
-
-} // namespace
 
 TEST_P(SimCanBusClientExit, AdaptersOfAGoneProcessOpenAgainAtOnce)
 {
@@ -142,3 +139,5 @@ TEST(SimCanBusOwnership, AnotherProcessCannotUseOrCloseAnOpenAdapter)
         EXPECT_EQ(bus.handle(request(Op::Open), other).status, Status::Ok);
     }
 }
+
+} // namespace

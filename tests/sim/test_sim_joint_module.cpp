@@ -317,7 +317,7 @@ TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
     call(Op::Open);
     call(Op::Init, 1000000);
     call(Op::Start);
-    auto drive = std::make_shared<SimCanOpenDrive>(SimCanOpenDrive::Config{3});
+    auto drive = std::make_shared<SimCanOpenDrive>(SimCanOpenDrive::Config{3, 1000, {}});
     bus.attachNode(Kind::Pcan, 0, 0, drive);
     auto sdo = [&](std::vector<uint8_t> b) {
         simcan::Frame f;

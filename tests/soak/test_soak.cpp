@@ -123,8 +123,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PollSoak, FortyJointsPolledOnOneChannelLoseNoReply)
 {
     const int seconds = secondsFrom("ZEM_SOAK_POLL_SECONDS", 600);
@@ -325,13 +323,9 @@ TEST(AgentSoak, FiftyClientsComeAndGoBesideAHostilePeer)
     EXPECT_TRUE(server.isListening());
 }
 
-namespace {
-
 class EcatSoak : public EcatCardTest
 {
 };
-
-} // namespace
 
 TEST_F(EcatSoak, EtherCatDevicesConnectAndDisconnectOverAndOver)
 {
@@ -368,3 +362,5 @@ TEST_F(EcatSoak, EtherCatDevicesConnectAndDisconnectOverAndOver)
     EXPECT_EQ(boxFailures, 0);
     EXPECT_EQ(overruns, 0);
 }
+
+} // namespace

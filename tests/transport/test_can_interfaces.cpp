@@ -88,8 +88,9 @@ TEST_F(CanInterfaceTest, DriversFramesReachTheInterfaceWithTheirIdsFlagsAndBytes
             EXPECT_EQ(f.hasExtendedFrameFormat(), bool(c.extended)) << std::hex << c.id;
             EXPECT_EQ(f.frameType(), c.remote ? QCanBusFrame::RemoteRequestFrame : QCanBusFrame::DataFrame);
             EXPECT_EQ(f.payload().size(), c.wantLen) << std::hex << c.id;
-            if (!c.remote)
+            if (!c.remote) {
                 EXPECT_EQ(f.payload(), QByteArray(reinterpret_cast<const char *>(bytes), c.wantLen));
+            }
         }
     }
     pcan.closeDevice();

@@ -51,8 +51,6 @@ protected:
     ECMPCIEDevice::Handle device;
 };
 
-} // namespace
-
 TEST_F(EcatCardDevice, JointModulesGetLogicalIdsAroundAForeignSlave)
 {
     EcatLog log;
@@ -316,3 +314,5 @@ TEST_F(EcatCardDevice, SwitchOnAndEnableAllMoveTheJointModulesByLogicalId)
     }));
     EXPECT_EQ(log.count("in enableSlaves 从站使能失败"), 0);
 }
+
+} // namespace

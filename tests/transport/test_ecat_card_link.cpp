@@ -62,8 +62,6 @@ protected:
     std::string endpoint;
 };
 
-} // namespace
-
 TEST_F(EcatCardLink, WithNoBenchTheCardDoesNotOpen)
 {
     ECMPCIEInterface ecm;
@@ -155,3 +153,5 @@ TEST_F(EcatCardLink, ABenchThatGoesAwayFailsEveryCallAtOnce)
     EXPECT_EQ(ecm.openAndCountSlaves(1), 2);
     ecm.closeForcefully();
 }
+
+} // namespace

@@ -66,8 +66,6 @@ protected:
     RecordingCard card;
 };
 
-} // namespace
-
 TEST_F(EcatPdoAssignment, DefaultRxRecordWritesTheWholeSequenceInOrder)
 {
     PdoAssignment rx = defaultRxPdoTable();
@@ -140,3 +138,5 @@ TEST_F(EcatPdoAssignment, EdgeRecords)
     EXPECT_EQ(shortLists.writePdoAssignment(), -1);
     EXPECT_TRUE(card.downloads.empty());
 }
+
+} // namespace

@@ -21,8 +21,6 @@ protected:
     ECMPCIEDevice::Handle device;
 };
 
-} // namespace
-
 TEST_F(EcatStopAfterStart, AStopQueuedRightBehindAStartStillStopsTheDrive)
 {
     device = ECMPCIEDevice::create();
@@ -42,3 +40,5 @@ TEST_F(EcatStopAfterStart, AStopQueuedRightBehindAStartStillStopsTheDrive)
     EXPECT_EQ(card->withLock([&] { return joint(0)->velocity(); }), 0);
     EXPECT_EQ(card->withLock([&] { return joint(1)->torque(); }), 0);
 }
+
+} // namespace

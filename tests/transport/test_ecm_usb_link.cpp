@@ -67,8 +67,6 @@ protected:
     std::string endpoint;
 };
 
-} // namespace
-
 TEST_F(EcmUsbLinkTest, WithNoBenchTheBoxDoesNotOpen)
 {
     EXPECT_FALSE(NextwUsbOpen());
@@ -149,3 +147,5 @@ TEST_F(EcmUsbLinkTest, ABenchThatGoesAwayFailsTransfersAndTheDeviceComesBackWith
                && driveState(1) == SimEcatDrive::OperationEnabled;
     }, 15000));
 }
+
+} // namespace
