@@ -1,6 +1,7 @@
 #include "ActionGraphModel.h"
 
 #include "ActionsLog.h"
+#include "NodeFieldWatch.h"
 #include "XmlHelper.h"
 
 #include <QDateTime>
@@ -492,7 +493,7 @@ void ActionGraphModel::attachNode(QObject *item, int key)
     if (key < 0)
         key = kStartKey;
     detachNode(item);
-    Attached attached{item, {}};
+    Attached attached{item, {}, {}};
     m_keys.insert(item, key);
     // The start item comes with the editor: what it brings (its title) is no edit.
     const bool wasStored = key == kStartKey && !hasUnsavedEdits();
@@ -502,7 +503,12 @@ void ActionGraphModel::attachNode(QObject *item, int key)
     }
     // From now on the item's state is the node's: taken now, and at every change.
     const QMetaObject *meta = item->metaObject();
-    const int slot = metaObject()->indexOfSlot("itemFieldChanged()");
+    QPointer<QObject> watched(item);
+    auto *watch = new NodeFieldWatch([this, key, watched](int signalIndex) {
+        if (watched)
+            itemFieldChanged(key, watched, signalIndex);
+    }, this);
+    const int slot = watch->metaObject()->indexOfSlot("fieldChanged()");
     for (const auto &[name, field] : watchedProperties()) {
         const int index = meta->indexOfProperty(name);
         if (index < 0)
@@ -511,9 +517,11 @@ void ActionGraphModel::attachNode(QObject *item, int key)
         setNodeField(key, field, property.read(item));
         if (property.hasNotifySignal()) {
             attached.fieldBySignal.insert(property.notifySignalIndex(), field);
-            QMetaObject::connect(item, property.notifySignalIndex(), this, slot);
+            QMetaObject::connect(item, property.notifySignalIndex(), watch, slot);
         }
     }
+    attached.watch = watch;
+    dropEntry(key);
     m_items.insert(key, attached);
     const auto relay = [this, meta, item](const char *signal, const char *method) {
         const int from = meta->indexOfSignal(signal);
@@ -533,7 +541,7 @@ void ActionGraphModel::attachNode(QObject *item, int key)
         if (it == m_keys.end())
             return;
         if (m_items.value(*it).item.isNull())
-            m_items.remove(*it);
+            dropEntry(*it);
         m_keys.erase(it);
     });
     if (m_connections->count() > 0)
@@ -550,7 +558,7 @@ void ActionGraphModel::detachNode(QObject *item)
     const int key = *it;
     m_keys.erase(it);
     if (m_items.value(key).item == item)
-        m_items.remove(key);
+        dropEntry(key);
     disconnect(item, nullptr, this, nullptr);
     if (item->property("graph").value<QObject *>() == this)
         item->setProperty("graph", QVariant::fromValue<ActionGraphModel *>(nullptr));
@@ -571,16 +579,21 @@ void ActionGraphModel::nodeAsksConnection(const QVariant &fromPort, const QVaria
     connectPorts(objectOf(fromPort), objectOf(toPort));
 }
 
-void ActionGraphModel::itemFieldChanged()
+void ActionGraphModel::dropEntry(int key)
 {
-    QObject *item = sender();
-    const auto key = m_keys.constFind(item);
-    if (key == m_keys.constEnd())
+    const Attached gone = m_items.take(key);
+    delete gone.watch.data();
+}
+
+void ActionGraphModel::itemFieldChanged(int key, QObject *item, int signalIndex)
+{
+    const auto attached = m_items.constFind(key);
+    if (attached == m_items.constEnd() || attached->item != item)
         return;
-    const QString field = m_items.value(*key).fieldBySignal.value(senderSignalIndex());
+    const QString field = attached->fieldBySignal.value(signalIndex);
     for (const auto &[name, watched] : watchedProperties()) {
         if (watched == field) {
-            setNodeField(*key, field, item->property(name));
+            setNodeField(key, field, item->property(name));
             return;
         }
     }

@@ -142,13 +142,16 @@ signals:
     void guideRequested(const QVariant &fromPort, const QVariant &globalPos);
 
 private slots:
-    void itemFieldChanged();
     // The requests of an attached node: from its menu and from its ports.
     void nodeWantsDeleting();
     void nodeWantsCopying();
     void nodeAsksConnection(const QVariant &fromPort, const QVariant &toPort);
 
 private:
+    // A watched property of the item attached at `key` changed: its field follows.
+    void itemFieldChanged(int key, QObject *item, int signalIndex);
+    // Forgets the item attached at `key`, and what hears its fields.
+    void dropEntry(int key);
     struct Kind;
     static const Kind *kindOf(int nodeType);
     ActionNodeListModel *listOfKey(int key, int &row) const;
@@ -176,6 +179,7 @@ private:
     struct Attached {
         QPointer<QObject> item;
         QHash<int, QString> fieldBySignal; // notify signal index -> state field
+        QPointer<QObject> watch;           // hears the item's fields
     };
     QHash<int, Attached> m_items;       // key -> item
     QHash<const QObject *, int> m_keys; // item -> key

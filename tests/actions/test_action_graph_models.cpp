@@ -442,6 +442,18 @@ TEST(ActionGraphModel, FollowsItsItems)
     EXPECT_EQ(pairs(graph.connSerialize()), QStringList{"a2.out0>b"}) << "the connection names the new id";
     EXPECT_EQ(graph.allNodes().size(), 2) << "no start item attached";
 
+    // A detached item is no longer heard; attached again, it is, once.
+    const int keyOfA = graph.keyOfId("a2");
+    const qsizetype helpers = graph.findChildren<QObject *>().size();
+    graph.detachNode(a);
+    a->setProperty("x", 40);
+    EXPECT_EQ(recordOf(graph, "a2")["x"].toInt(), 13);
+    graph.attachNode(a, keyOfA);
+    graph.attachNode(a, keyOfA);
+    a->setProperty("x", 50);
+    EXPECT_EQ(recordOf(graph, "a2")["x"].toInt(), 50);
+    EXPECT_EQ(graph.findChildren<QObject *>().size(), helpers) << "what heard the detached item is gone";
+
     graph.deleteNode(b);
     EXPECT_EQ(graph.connectionModel()->count(), 0);
     EXPECT_EQ(graph.cmdNodeModel()->count(), 1);
