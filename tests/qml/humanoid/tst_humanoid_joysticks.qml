@@ -209,8 +209,9 @@ HumanoidHost {
         function checkStopped(st) {
             tryVerify(function () { var v = velocity(); return v[0] === 0 && v[1] === 0 && v[2] === 0 }, 6000,
                       "the robot got the zero command")
-            compare(st.knob.x, st.rest.x, "knob centred")
-            compare(st.knob.y, st.rest.y, "knob centred")
+            // Dragged straight down, the turning stick commands zero before the release comes.
+            tryCompare(st.knob, "x", st.rest.x, 6000, "knob centred")
+            tryCompare(st.knob, "y", st.rest.y, 6000, "knob centred")
             verify(wasd.mouseEnabled, "the camera takes the mouse again")
             if (st.right)
                 verify(!st.input.holdFlag)
