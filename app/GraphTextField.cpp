@@ -1,6 +1,8 @@
 #include "GraphTextField.h"
 
+#include "SceneGraphPieces.h"
 #include "SharedComponents.h"
+#include "ThreadHandover.h"
 
 #include <QFont>
 #include <QJSValue>
@@ -109,6 +111,41 @@ void GraphTextField::setPadding(qreal padding)
     emit paddingChanged();
 }
 
+void GraphTextField::setBoxColor(const QColor &color)
+{
+    if (m_boxColor == color)
+        return;
+    m_boxColor = color;
+    setFlag(ItemHasContents, color.alpha() > 0);
+    zem::handoverRelease(this);
+    update();
+    emit boxColorChanged();
+}
+
+QSGNode *GraphTextField::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    // The render thread reads the state the GUI thread wrote before it waited for the sync.
+    zem::handoverAcquire(this);
+    if (m_boxColor.alpha() == 0) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = old ? static_cast<QSGGeometryNode *>(old) : zem::sg::flatColorNode(m_boxColor);
+    zem::sg::setFlatColor(node, m_boxColor);
+    const qreal w = width();
+    const qreal h = height();
+    zem::sg::FlatTriangles outline;
+    if (w >= 4 && h >= 4) {
+        // The four sides short of the corners, and one pixel inside each corner.
+        for (const QRectF &r : {QRectF(2, 0, w - 4, 1), QRectF(2, h - 1, w - 4, 1), QRectF(0, 2, 1, h - 4),
+                                QRectF(w - 1, 2, 1, h - 4), QRectF(1, 1, 1, 1), QRectF(w - 2, 1, 1, 1),
+                                QRectF(1, h - 2, 1, 1), QRectF(w - 2, h - 2, 1, 1)})
+            outline.rect(r);
+    }
+    outline.fill(node);
+    return node;
+}
+
 void GraphTextField::startEditing()
 {
     edit(false, 0, 0);
@@ -193,8 +230,11 @@ void GraphTextField::componentComplete()
 void GraphTextField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
         layOutLabel();
+        if (m_boxColor.alpha() > 0)
+            update();
+    }
 }
 
 void GraphTextField::mousePressEvent(QMouseEvent *event)

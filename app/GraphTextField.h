@@ -16,7 +16,10 @@
 // The label is the field's first Text child, laid out here from the moment it is added, so that it
 // lays its text out once, when it completes; the editors are the files
 // "NodeFieldEditor.qml" (one line) and "NodeFieldTextEditor.qml" (several lines) beside the
-// label's file, made with `field` set to this item. GUI thread only.
+// label's file, made with `field` set to this item. With a `boxColor` that is not transparent the
+// field draws its 1 px outline along its edges, the corners cut round by a pixel as a small
+// rounded rectangle's are; it is drawn opaque and unsmoothed, so the renderer draws the outlines
+// of every node in one pass beneath the texts, which then batch across nodes. GUI thread only.
 class GraphTextField : public QQuickItem
 {
     Q_OBJECT
@@ -30,6 +33,7 @@ class GraphTextField : public QQuickItem
     Q_PROPERTY(bool multiLine READ multiLine WRITE setMultiLine NOTIFY multiLineChanged)
     Q_PROPERTY(bool editOnPress READ editOnPress WRITE setEditOnPress NOTIFY editOnPressChanged)
     Q_PROPERTY(qreal padding READ padding WRITE setPadding NOTIFY paddingChanged)
+    Q_PROPERTY(QColor boxColor READ boxColor WRITE setBoxColor NOTIFY boxColorChanged)
     // The editable text while editing, else null.
     Q_PROPERTY(QQuickItem *editor READ editor NOTIFY editorChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editorChanged)
@@ -46,6 +50,7 @@ public:
     bool multiLine() const { return m_multiLine; }
     bool editOnPress() const { return m_editOnPress; }
     qreal padding() const { return m_padding; }
+    QColor boxColor() const { return m_boxColor; }
     QQuickItem *editor() const { return m_editor; }
     bool editing() const { return !m_editor.isNull(); }
     QQuickItem *label() const { return m_label; }
@@ -58,6 +63,7 @@ public:
     void setMultiLine(bool multiLine);
     void setEditOnPress(bool editOnPress);
     void setPadding(qreal padding);
+    void setBoxColor(const QColor &color);
 
     // Starts editing with the cursor at (x, y) of the field, or after the last character without a point.
     Q_INVOKABLE void startEditing();
@@ -76,6 +82,7 @@ signals:
     void multiLineChanged();
     void editOnPressChanged();
     void paddingChanged();
+    void boxColorChanged();
     void editorChanged();
     void textEdited(const QString &text);
     void editingFinished(const QString &text);
@@ -85,6 +92,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
     void edit(bool atPoint, qreal x, qreal y);
@@ -101,6 +109,7 @@ private:
     bool m_multiLine = false;
     bool m_editOnPress = true;
     qreal m_padding = 0;
+    QColor m_boxColor = Qt::transparent;
     QPointer<QQuickItem> m_label;
     QPointer<QQuickItem> m_editor; // child while editing
 };

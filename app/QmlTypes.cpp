@@ -11,8 +11,8 @@
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
-#include "GraphFieldBox.h"
 #include "GraphGridItem.h"
+#include "GraphNodeRows.h"
 #include "GraphTextField.h"
 #include "GraphNodeFrame.h"
 #include "GraphNodeItem.h"
@@ -57,8 +57,8 @@ void registerQmlTypes()
         qmlRegisterType<GraphCurveItem>("GraphCurveItem", 1, 0, "GraphCurveItem");
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
         qmlRegisterType<GraphNodeItem>("GraphNodeItem", 1, 0, "GraphNodeItem");
-        qmlRegisterType<GraphFieldBox>("GraphFieldBox", 1, 0, "GraphFieldBox");
         qmlRegisterType<GraphGridItem>("GraphGridItem", 1, 0, "GraphGridItem");
+        qmlRegisterType<GraphNodeRows>("GraphNodeRows", 1, 0, "GraphNodeRows");
         qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");
         qmlRegisterType<HandCommuSettings>("HandCommuSettings", 1, 0, "HandCommuSettings");

@@ -1,4 +1,5 @@
 import QtQuick
+import GraphNodeRows 1.0
 import "ActionGraph.js" as Graph
 
 // A batch of MML command lines; its own text window edits them.
@@ -26,32 +27,25 @@ I_Node {
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "command" }])
 
-    contentComponent: Item {
-        Row {
-            anchors.fill: parent
-            anchors.margins: 8
-            spacing: 4
-            Text {
-                text: "lines:"
-                color: gConfig.handTextColor
-                font.pixelSize: 12
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                objectName: "lineCount"
-                width: parent.width - x
-                text: String(Graph.lineCount(node.cmdText))
-                elide: Text.ElideRight
-                color: gConfig.handTextColor
-                font.pixelSize: 12
-                anchors.verticalCenter: parent.verticalCenter
-                MouseArea {
-                    objectName: "lineCountArea"
-                    anchors.fill: parent
-                    onDoubleClicked: function (mouse) {
-                        if (mouse.button === Qt.LeftButton)
-                            node.openTextWindow()
-                    }
+    contentComponent: GraphNodeRows {
+        captions: ["lines:"]
+        captionColor: gConfig.handTextColor
+        pixelSize: 12
+        padding: 8
+        rowHeight: 14
+        spacing: 4
+        Text {
+            objectName: "lineCount"
+            text: String(Graph.lineCount(node.cmdText))
+            elide: Text.ElideRight
+            color: gConfig.handTextColor
+            font.pixelSize: 12
+            MouseArea {
+                objectName: "lineCountArea"
+                anchors.fill: parent
+                onDoubleClicked: function (mouse) {
+                    if (mouse.button === Qt.LeftButton)
+                        node.openTextWindow()
                 }
             }
         }

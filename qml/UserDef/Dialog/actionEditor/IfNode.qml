@@ -1,5 +1,5 @@
 import QtQuick
-import GraphFieldBox 1.0
+import GraphNodeRows 1.0
 
 // A condition on the script variables; the joint it reads can be picked in the 3D view.
 I_Node {
@@ -28,8 +28,17 @@ I_Node {
             dialog_warning.popUp(text, isWarn, 3000)
     }
 
-    contentComponent: Item {
+    contentComponent: GraphNodeRows {
         id: content
+        captions: ["if:", qsTr("关节:")]
+        captionColor: gConfig.handTextColor
+        pixelSize: 12
+        padding: 6
+        rowHeight: 24
+        rowSpacing: 4
+        spacing: 4
+        fieldHeight: 24
+
         function handlePick(obj3d) {
             if (!node.isPicking)
                 return
@@ -58,77 +67,41 @@ I_Node {
             function onSig3DObjSelected(obj3d) { content.handlePick(obj3d) }
         }
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: 6
-            spacing: 4
-            Row {
-                width: parent.width
-                height: 24
-                spacing: 4
-                Text {
-                    id: ifLabel
-                    text: "if:"
-                    color: gConfig.handTextColor
-                    font.pixelSize: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                GraphFieldBox {
-                    width: parent.width - ifLabel.width - parent.spacing
-                    height: parent.height
-                    color: gConfig.borderDefaultColor
-                    NodeTextField {
-                        id: conditionTextEdit
-                        objectName: "conditionTextEdit"
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        value: node.cmdText
-                        multiLine: true
-                        color: gConfig.handTextColor
-                        pixelSize: 12
-                        onEditingFinished: function (text) { node.cmdText = text }
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                height: 24
-                spacing: 4
-                Text {
-                    id: jointLabel
-                    text: qsTr("关节:")
-                    color: gConfig.handTextColor
-                    font.pixelSize: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                NodeTextField {
-                    id: targetObjTextField
-                    objectName: "targetObjTextField"
-                    width: parent.width - jointLabel.width - parent.spacing
-                    height: parent.height
-                    value: node.targetObject
-                    placeholderText: qsTr("双击此处选择")
-                    placeholderTextColor: gConfig.contentUnenabledTextColor
-                    color: gConfig.handTextColor
-                    pixelSize: 12
-                    padding: 2
-                    editOnPress: false
-                    onEditingFinished: function (text) { node.targetObject = text }
-                    // Takes the presses: a single one puts the cursor into the field for
-                    // typing, a double one starts picking in the 3D view.
-                    MouseArea {
-                        id: pickMouseArea
-                        objectName: "pickMouseArea"
-                        anchors.fill: parent
-                        z: 1
-                        onPressed: function (mouse) { targetObjTextField.startEditing(mouse.x, mouse.y) }
-                        onDoubleClicked: {
-                            node.isPicking = true
-                            var win = node.sequenceEditorWindow()
-                            if (win)
-                                win.visible = false
-                        }
-                    }
+        NodeTextField {
+            id: conditionTextEdit
+            objectName: "conditionTextEdit"
+            padding: 3
+            boxColor: gConfig.borderDefaultColor
+            value: node.cmdText
+            multiLine: true
+            color: gConfig.handTextColor
+            pixelSize: 12
+            onEditingFinished: function (text) { node.cmdText = text }
+        }
+        NodeTextField {
+            id: targetObjTextField
+            objectName: "targetObjTextField"
+            value: node.targetObject
+            placeholderText: qsTr("双击此处选择")
+            placeholderTextColor: gConfig.contentUnenabledTextColor
+            color: gConfig.handTextColor
+            pixelSize: 12
+            padding: 2
+            editOnPress: false
+            onEditingFinished: function (text) { node.targetObject = text }
+            // Takes the presses: a single one puts the cursor into the field for
+            // typing, a double one starts picking in the 3D view.
+            MouseArea {
+                id: pickMouseArea
+                objectName: "pickMouseArea"
+                anchors.fill: parent
+                z: 1
+                onPressed: function (mouse) { targetObjTextField.startEditing(mouse.x, mouse.y) }
+                onDoubleClicked: {
+                    node.isPicking = true
+                    var win = node.sequenceEditorWindow()
+                    if (win)
+                        win.visible = false
                 }
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import GraphFieldBox 1.0
+import GraphNodeRows 1.0
 import "ActionGraph.js" as Graph
 
 // Draws a whole random number from 0 to `rmax` into the script variable `rand`.
@@ -22,33 +22,23 @@ I_Node {
         rmax = Graph.wholeNumberOr(text, rmax)
     }
 
-    contentComponent: Item {
-        Row {
-            anchors.fill: parent
-            anchors.margins: 8
-            spacing: 4
-            Text {
-                text: "max:"
-                color: gConfig.handTextColor
-                font.pixelSize: 12
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            GraphFieldBox {
-                width: parent.width - x
-                height: 20
-                anchors.verticalCenter: parent.verticalCenter
-                color: gConfig.borderDefaultColor
-                NodeTextField {
-                    id: rmaxInput
-                    objectName: "rmaxInput"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    value: String(node.rmax)
-                    color: gConfig.handTextColor
-                    pixelSize: 12
-                    onTextEdited: function (text) { node.setRmaxText(text) }
-                }
-            }
+    contentComponent: GraphNodeRows {
+        captions: ["max:"]
+        captionColor: gConfig.handTextColor
+        pixelSize: 12
+        padding: 8
+        rowHeight: 14
+        spacing: 4
+        fieldHeight: 20
+        NodeTextField {
+            id: rmaxInput
+            objectName: "rmaxInput"
+            padding: 2
+            boxColor: gConfig.borderDefaultColor
+            value: String(node.rmax)
+            color: gConfig.handTextColor
+            pixelSize: 12
+            onTextEdited: function (text) { node.setRmaxText(text) }
         }
     }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import GraphFieldBox 1.0
+import GraphNodeRows 1.0
 
 // Waits for the joints of the command before it, then pauses; the texts are not checked here.
 I_Node {
@@ -18,87 +18,42 @@ I_Node {
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "wait" }])
 
-    // Three rows written out: a repeater over them cost a model and a context a row in every node.
-    contentComponent: Column {
+    // Three rows of a caption and a field, laid out by the rows item.
+    contentComponent: GraphNodeRows {
+        captions: [qsTr("误差") + "(°):", qsTr("延迟") + "(ms):", qsTr("超时") + "(ms):"]
+        captionColor: gConfig.handTextColor
+        pixelSize: 11
         padding: 4
+        rowHeight: 20
+        rowSpacing: 2
         spacing: 2
-        Row {
-            spacing: 2
-            height: 20
-            Text {
-                id: tolLabel
-                text: qsTr("误差") + "(°):"
-                color: gConfig.handTextColor
-                font.pixelSize: 11
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            GraphFieldBox {
-                width: node.width - 8 - tolLabel.width - 2
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: gConfig.borderDefaultColor
-                NodeTextField {
-                    objectName: "wait_tol"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    value: node.tol
-                    color: gConfig.handTextColor
-                    pixelSize: 11
-                    onTextEdited: function (text) { node.tol = text }
-                }
-            }
+        fieldHeight: 18
+        NodeTextField {
+            objectName: "wait_tol"
+            padding: 2
+            boxColor: gConfig.borderDefaultColor
+            value: node.tol
+            color: gConfig.handTextColor
+            pixelSize: 11
+            onTextEdited: function (text) { node.tol = text }
         }
-        Row {
-            spacing: 2
-            height: 20
-            Text {
-                id: delayLabel
-                text: qsTr("延迟") + "(ms):"
-                color: gConfig.handTextColor
-                font.pixelSize: 11
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            GraphFieldBox {
-                width: node.width - 8 - delayLabel.width - 2
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: gConfig.borderDefaultColor
-                NodeTextField {
-                    objectName: "wait_delay"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    value: node.delay
-                    color: gConfig.handTextColor
-                    pixelSize: 11
-                    onTextEdited: function (text) { node.delay = text }
-                }
-            }
+        NodeTextField {
+            objectName: "wait_delay"
+            padding: 2
+            boxColor: gConfig.borderDefaultColor
+            value: node.delay
+            color: gConfig.handTextColor
+            pixelSize: 11
+            onTextEdited: function (text) { node.delay = text }
         }
-        Row {
-            spacing: 2
-            height: 20
-            Text {
-                id: timeOutLabel
-                text: qsTr("超时") + "(ms):"
-                color: gConfig.handTextColor
-                font.pixelSize: 11
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            GraphFieldBox {
-                width: node.width - 8 - timeOutLabel.width - 2
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: gConfig.borderDefaultColor
-                NodeTextField {
-                    objectName: "wait_timeOut"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    value: node.timeOut
-                    color: gConfig.handTextColor
-                    pixelSize: 11
-                    onTextEdited: function (text) { node.timeOut = text }
-                }
-            }
+        NodeTextField {
+            objectName: "wait_timeOut"
+            padding: 2
+            boxColor: gConfig.borderDefaultColor
+            value: node.timeOut
+            color: gConfig.handTextColor
+            pixelSize: 11
+            onTextEdited: function (text) { node.timeOut = text }
         }
     }
 

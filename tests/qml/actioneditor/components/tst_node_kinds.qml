@@ -273,6 +273,51 @@ Item {
             compare(findChild(w, "wait_delay").label.text, "25")
         }
 
+        // Each row of a kind's content: its caption at the left padding, the field after it at the
+        // row's spacing and as wide as the rest of the row, both centred in the row on whole
+        // pixels; the captions take the theme's text colour.
+        function test_contentRowsAsLaidOut_data() {
+            return [
+                { tag: "wait", type: "WaitNode", padding: 4, rowHeight: 20, rowSpacing: 2, spacing: 2,
+                  captions: ["误差(°):", "延迟(ms):", "超时(ms):"], fields: ["wait_tol", "wait_delay", "wait_timeOut"], fieldHeight: 18 },
+                { tag: "random", type: "RandNode", padding: 8, rowHeight: 14, rowSpacing: 0, spacing: 4,
+                  captions: ["max:"], fields: ["rmaxInput"], fieldHeight: 20 },
+                { tag: "condition", type: "ConditionNode", padding: 6, rowHeight: 24, rowSpacing: 4, spacing: 4,
+                  captions: ["if:", "关节:"], fields: ["conditionTextEdit", "targetObjTextField"], fieldHeight: 24 },
+                { tag: "command", type: "CommandNode", padding: 8, rowHeight: 14, rowSpacing: 0, spacing: 4,
+                  captions: ["lines:"], fields: ["lineCount"], fieldHeight: 0 }
+            ]
+        }
+
+        function test_contentRowsAsLaidOut(data) {
+            var n = added(data.type, { x: 100, y: 100 })
+            var content = n.contentItem
+            compare(content.y, 30, "below the title bar")
+            compare(content.width, n.width)
+            var centre = function (h) { return Math.floor(h) % 2 ? (h + 1) / 2 : h / 2 }
+            for (var i = 0; i < data.fields.length; ++i) {
+                var caption = content.captionItem(i)
+                var field = findChild(n, data.fields[i])
+                var rowY = data.padding + i * (data.rowHeight + data.rowSpacing)
+                compare(caption.text, data.captions[i])
+                compare(caption.x, data.padding, data.fields[i] + ": the caption at the left")
+                compare(caption.y, rowY + centre(data.rowHeight) - centre(caption.height), data.fields[i] + ": caption centred")
+                verify(caption.width > 0)
+                compare(field.parent, content)
+                compare(field.x, data.padding + caption.implicitWidth + data.spacing, data.fields[i] + ": after its caption")
+                compare(field.x + field.width, content.width - data.padding, data.fields[i] + ": to the right padding")
+                if (data.fieldHeight > 0)
+                    compare(field.height, data.fieldHeight)
+                compare(field.y, rowY + centre(data.rowHeight) - centre(field.height), data.fields[i] + ": field centred")
+                compare(caption.color, gConfig.handTextColor)
+            }
+            verify(content.captionItem(data.fields.length) === null, "no caption without a row")
+            var theme = gConfig.currentTheme
+            gConfig.currentTheme = theme === 0 ? 1 : 0
+            compare(content.captionItem(0).color, gConfig.handTextColor, "the captions follow the theme")
+            gConfig.currentTheme = theme
+        }
+
         function test_waitFieldsAreTexts() {
             var w = added("WaitNode", { x: 10, y: 10 })
             w.tol = "abc"

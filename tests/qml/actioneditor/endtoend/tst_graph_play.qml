@@ -197,6 +197,21 @@ Item {
                 var c = cases[i]
                 compare(near(at(w, c.x, c.y), c.want), c.is, c.what + ": " + at(w, c.x, c.y))
             }
+            // A field's 1 px outline, its corners cut round, around an inside left to the box.
+            var f = findChild(w, "wait_delay")
+            var outline = gConfig.borderDefaultColor
+            var fieldCases = [
+                { x: f.width / 2, y: 0, is: true, what: "the field's top edge" },
+                { x: 0, y: f.height / 2, is: true, what: "its left edge" },
+                { x: f.width - 1, y: f.height / 2, is: true, what: "its right edge" },
+                { x: f.width / 2, y: f.height - 1, is: true, what: "its bottom edge" },
+                { x: 0, y: 0, is: false, what: "its cut corner" },
+                { x: f.width - 4, y: f.height / 2, is: false, what: "its inside" }
+            ]
+            for (var k = 0; k < fieldCases.length; ++k) {
+                var fc = fieldCases[k]
+                compare(near(at(f, fc.x, fc.y), outline), fc.is, fc.what + ": " + at(f, fc.x, fc.y))
+            }
             var s = editor.nodeStart
             verify(near(at(s, 40, 3), s.titleBarColor), "the start node's bar")
             verify(!near(at(s, 1, 29), s.titleBarColor), "its lower corners are rounded: " + at(s, 1, 29))
