@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <QVariantMap>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -404,6 +405,26 @@ bool XmlHelper::load(const QString &fileName, QDomDocument &doc) const
     return readWhole(path, bytes) && parseFile(bytes, fileName, doc);
 }
 
+bool XmlHelper::loadToRead(const QString &fileName, QDomDocument &doc) const
+{
+    QString path;
+    if (!pathFor(fileName, path))
+        return false;
+    QByteArray bytes;
+    if (!readWhole(path, bytes))
+        return false;
+    if (path == m_lastRead.path && bytes == m_lastRead.bytes) {
+        // Served once: a document of a large file is not kept beyond the pair of reads.
+        doc = std::exchange(m_lastRead, {}).doc;
+        return true;
+    }
+    m_lastRead = {};
+    if (!parseFile(bytes, fileName, doc))
+        return false;
+    m_lastRead = {path, bytes, doc};
+    return true;
+}
+
 bool XmlHelper::refusedUnparsed(const QByteArray &bytes, const QString &fileName, const QString &actionName) const
 {
     const actionxml::Bound bound = actionxml::bound(bytes);
@@ -785,7 +806,7 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
 QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
 {
     QDomDocument doc;
-    if (!load(fileName, doc))
+    if (!loadToRead(fileName, doc))
         return {};
     return actionNodesIn(doc, actionName);
 }
@@ -830,7 +851,7 @@ QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &acti
 QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
 {
     QDomDocument doc;
-    if (!load(fileName, doc))
+    if (!loadToRead(fileName, doc))
         return {};
     return actionConnsIn(doc, actionName);
 }

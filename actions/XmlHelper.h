@@ -120,6 +120,10 @@ private:
 
     bool pathFor(const QString &fileName, QString &path) const;
     bool load(const QString &fileName, QDomDocument &doc) const;
+    // As load, for a caller that only reads the document: the nodes and the connections of one
+    // action are read one after the other from the same bytes, which are then parsed once (the
+    // document is kept for the next read only).
+    bool loadToRead(const QString &fileName, QDomDocument &doc) const;
     bool parseFile(const QByteArray &bytes, const QString &fileName, QDomDocument &doc) const;
     // True, with a warning and lastError() saying why, for bytes the DOM parser is not given:
     // those of the file `fileName`, or of the raw edit of `actionName` when that is given.
@@ -132,4 +136,11 @@ private:
     mutable QString m_lastError;
     mutable QHash<QString, Snapshot> m_snapshots;
     mutable QHash<QString, LayoutCheck> m_layoutChecks;
+    // The document loadToRead parsed last, with the bytes it was parsed from.
+    struct ReadDocument {
+        QString path;
+        QByteArray bytes;
+        QDomDocument doc;
+    };
+    mutable ReadDocument m_lastRead;
 };

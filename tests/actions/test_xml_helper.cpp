@@ -132,6 +132,38 @@ QJsonArray readConns(XmlHelper &store)
     return store.readActionConns("G", "g.xml");
 }
 
+// The nodes and the connections of an action are read one after the other; each read gives what
+// the file holds then, also when it changed in between, by the store or from outside.
+TEST_F(XmlHelperTest, GraphReadsFollowTheFile)
+{
+    ASSERT_TRUE(store.createFile("g.xml"));
+    writeFile("g.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<actions><action name="G"><start id="s" nextId="c"/><command id="c">A;</command>
+<connections><conn fromNodeId="s" fromPortId="out0" toNodeId="c" toPortId="in0"/></connections></action>
+<action name="H"><command id="h">B;</command></action></actions>
+)");
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").size(), 2);
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").size(), 2) << "the same again";
+    EXPECT_EQ(store.readActionNodes("H", "g.xml").at(0)["id"].toString(), "h") << "another action of the same bytes";
+    EXPECT_EQ(store.readActionConns("G", "g.xml").size(), 1);
+
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").size(), 2);
+    writeFile("g.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<actions><action name="G"><start id="s"/><connections/></action></actions>
+)");
+    EXPECT_EQ(store.readActionConns("G", "g.xml").size(), 0) << "changed from outside after the nodes were read";
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").size(), 1);
+
+    const QJsonArray conns = QJsonDocument::fromJson(
+        R"([{"fromNodeId": "s", "fromPortId": "out0", "toNodeId": "d", "toPortId": "in0"}])").array();
+    const QJsonArray nodes = QJsonDocument::fromJson(R"([
+        {"xmlTag": "start", "id": "s", "nextId": "d"}, {"xmlTag": "command", "id": "d", "cmdText": "C;"}])").array();
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").size(), 1);
+    ASSERT_TRUE(store.updateActionNodes("G", conns, nodes, "g.xml"));
+    EXPECT_EQ(store.readActionConns("G", "g.xml").at(0)["toNodeId"].toString(), "d") << "saved by the store in between";
+    EXPECT_EQ(store.readActionNodes("G", "g.xml").at(1)["cmdText"].toString(), "C;");
+}
+
 TEST_F(XmlHelperTest, NodeGraphRoundTrip)
 {
     ASSERT_TRUE(store.createFile("g.xml"));
