@@ -31,6 +31,43 @@ GraphPortItem::GraphPortItem(QQuickItem *parent) : QQuickItem(parent)
 GraphPortItem::~GraphPortItem()
 {
     unfollow();
+    disconnect(m_nodeWidthWatch);
+    disconnect(m_nodeHeightWatch);
+}
+
+void GraphPortItem::setEdgePlaced(bool placed)
+{
+    if (m_edgePlaced == placed)
+        return;
+    m_edgePlaced = placed;
+    watchNodeSize();
+    placeOnEdge();
+    emit edgePlacedChanged();
+}
+
+void GraphPortItem::watchNodeSize()
+{
+    disconnect(m_nodeWidthWatch);
+    disconnect(m_nodeHeightWatch);
+    if (!m_edgePlaced || !m_parentNode)
+        return;
+    m_nodeWidthWatch = connect(m_parentNode, &QQuickItem::widthChanged, this, &GraphPortItem::placeOnEdge);
+    m_nodeHeightWatch = connect(m_parentNode, &QQuickItem::heightChanged, this, &GraphPortItem::placeOnEdge);
+}
+
+void GraphPortItem::placeOnEdge()
+{
+    if (!m_edgePlaced || !m_parentNode)
+        return;
+    const qreal x = m_portType == Output ? m_parentNode->width() - width() / 2 : -width() / 2;
+    setPosition(QPointF(x, (m_parentNode->height() - height()) / 2));
+}
+
+void GraphPortItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        placeOnEdge();
 }
 
 QPointF GraphPortItem::globalCenter() const
@@ -43,6 +80,7 @@ void GraphPortItem::setPortType(int type)
     if (m_portType == type)
         return;
     m_portType = type;
+    placeOnEdge();
     emit portTypeChanged();
 }
 
@@ -67,6 +105,8 @@ void GraphPortItem::setParentNode(QQuickItem *node)
     if (m_parentNode == node)
         return;
     m_parentNode = node;
+    watchNodeSize();
+    placeOnEdge();
     emit parentNodeChanged();
 }
 

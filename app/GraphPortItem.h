@@ -19,6 +19,8 @@
 //   that no binding watches.
 // - The dot and tooltip (the component at `dotSource`, given the port as `port`) exist only while
 //   the pointer is over the port or the port is a drag's snap target.
+// - With `edgePlaced` the port places itself, centred on its node's left edge (an input) or right
+//   edge (an output), and follows the node's size: a kind's ports need no binding of their own.
 // GUI thread only.
 class GraphPortItem : public QQuickItem
 {
@@ -35,6 +37,7 @@ class GraphPortItem : public QQuickItem
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
     Q_PROPERTY(QUrl dotSource READ dotSource WRITE setDotSource NOTIFY dotSourceChanged)
     Q_PROPERTY(QQuickItem *dot READ dot NOTIFY dotChanged)
+    Q_PROPERTY(bool edgePlaced READ edgePlaced WRITE setEdgePlaced NOTIFY edgePlacedChanged)
 public:
     enum PortType { Input, Output, Undefined };
 
@@ -54,6 +57,8 @@ public:
     bool hovered() const { return m_hovered; }
     QUrl dotSource() const { return m_dotSource; }
     QQuickItem *dot() const { return m_dot; }
+    bool edgePlaced() const { return m_edgePlaced; }
+    void setEdgePlaced(bool placed);
     void setPortType(int type);
     void setLabel(const QString &label);
     void setPortId(const QString &id);
@@ -77,6 +82,7 @@ signals:
     void labelChanged();
     void portIdChanged();
     void parentNodeChanged();
+    void edgePlacedChanged();
     void isSnapTargetChanged();
     void draggingChanged();
     void hoveredChanged();
@@ -94,8 +100,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    void watchNodeSize();
+    void placeOnEdge();
     void follow();
     void unfollow();
     void refollow();
@@ -113,6 +122,9 @@ private:
     QString m_label = QStringLiteral("port");
     QString m_portId;
     QPointer<QQuickItem> m_parentNode;
+    bool m_edgePlaced = false;
+    QMetaObject::Connection m_nodeWidthWatch;
+    QMetaObject::Connection m_nodeHeightWatch;
     bool m_isSnapTarget = false;
     bool m_dragging = false;
     bool m_hovered = false;

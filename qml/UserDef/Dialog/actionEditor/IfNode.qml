@@ -114,6 +114,7 @@ I_Node {
         portId: "outFalse"
         label: "false"
         parentNode: node
+        edgePlaced: false
         x: (node.width - width) / 2
         y: -height / 2
     }

@@ -8,6 +8,5 @@ Port {
     label: "in"
     portType: Port.PortType.Input
     z: 999
-    x: -width / 2
-    y: parentNode ? (parentNode.height - height) / 2 : 0
+    edgePlaced: true
 }

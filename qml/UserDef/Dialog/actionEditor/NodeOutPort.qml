@@ -8,6 +8,5 @@ Port {
     label: "out"
     portType: Port.PortType.Output
     z: 999
-    x: parentNode ? parentNode.width - width / 2 : 0
-    y: parentNode ? (parentNode.height - height) / 2 : 0
+    edgePlaced: true
 }

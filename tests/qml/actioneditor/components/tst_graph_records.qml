@@ -87,6 +87,17 @@ Item {
             compare(c.getPort("in0").x, -12, "the input sits half outside the left edge")
             compare(c.getPort("out0").x, c.width - 12)
             compare(i.getPort("outFalse").y, -12, "the false output sits on the top edge")
+            compare(c.getPort("in0").y, (c.height - 24) / 2, "centred on the edge")
+            // The ports follow the node's size.
+            c.width = 160
+            c.height = 100
+            compare(c.getPort("out0").x, 160 - 12)
+            compare(c.getPort("in0").y, (100 - 24) / 2)
+            compare(c.getPort("out0").y, (100 - 24) / 2)
+            i.height = 120
+            compare(i.getPort("outFalse").y, -12, "the false output stays on the top edge")
+            compare(i.getPort("outFalse").x, (i.width - 24) / 2)
+            compare(i.getPort("outTrue").y, (120 - 24) / 2)
         }
 
         // Drags from ports: what is guided and what is requested.
