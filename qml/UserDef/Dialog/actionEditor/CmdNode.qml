@@ -25,7 +25,7 @@ I_Node {
         textWindow.opened()
     }
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "command" }])
+    nodeAttributes: [{ xmlTag: "command" }]
 
     contentComponent: GraphNodeRows {
         captions: ["lines:"]

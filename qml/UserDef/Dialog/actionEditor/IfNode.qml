@@ -16,7 +16,7 @@ I_Node {
     titleBarColor: gConfig.currentTheme === 0 ? "#433A2C" : "#FFF4E6"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/ConditionalStatement.png"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "condition", isCDATA: true }])
+    nodeAttributes: [{ xmlTag: "condition", isCDATA: true }]
 
     // The sequence editor hides while the user clicks in the 3D view; without it nothing hides.
     function sequenceEditorWindow() {

@@ -10,7 +10,7 @@ I_Node {
     height: 60
     titleBarColor: "#4A4A4A"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "jsnode", isCDATA: true }])
+    nodeAttributes: [{ xmlTag: "jsnode", isCDATA: true }]
 
     contentComponent: Item {
         TextEdit {

@@ -11,7 +11,7 @@ I_Node {
     height: 60
     titleBarColor: "#2765BF"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "mml" }])
+    nodeAttributes: [{ xmlTag: "mml" }]
 
     contentComponent: Item {
         Row {

@@ -15,7 +15,7 @@ I_Node {
     titleBarColor: gConfig.currentTheme === 0 ? "#3B3F4D" : "#EFF1FB"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/Random.png"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "rand" }])
+    nodeAttributes: [{ xmlTag: "rand" }]
 
     // Only a whole number changes the bound ("12.5" keeps the last one).
     function setRmaxText(text) {

@@ -10,7 +10,7 @@ I_Node {
     height: 30
     titleBarColor: gConfig.currentTheme === 0 ? "#881238" : "#FF7B8A"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "start" }])
+    nodeAttributes: [{ xmlTag: "start" }]
 
     NodeOutPort { objectName: "out0"; parentNode: node }
 }

@@ -16,7 +16,7 @@ I_Node {
     titleBarColor: gConfig.currentTheme === 0 ? "#32402C" : "#EDF9E8"
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/Wait.png"
 
-    Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "wait" }])
+    nodeAttributes: [{ xmlTag: "wait" }]
 
     // Three rows of a caption and a field, laid out by the rows item.
     contentComponent: GraphNodeRows {
