@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
+#include <QtQuick/private/qquicktext_p.h>
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr qreal kFieldHeight = 26;
 constexpr qreal kFieldRightMargin = 5;
 constexpr qreal kIconSpacing = 2;
 constexpr qreal kTextMargin = 4;
+constexpr int kTitlePixelSize = 12;
 // Qt Quick's horizontal alignments of a Text.
 constexpr int kAlignLeft = Qt::AlignLeft;
 constexpr int kAlignHCenter = Qt::AlignHCenter;
@@ -55,7 +57,28 @@ GraphNodeItem::GraphNodeItem(QQuickItem *parent) : QQuickItem(parent), m_nodeAtt
     m_titleField = new QQuickItem(m_titleBar);
     m_titleField->setHeight(kFieldHeight);
     m_titleField->setY((kBarHeight - kFieldHeight) / 2);
+    m_titleText = new QQuickText(m_titleField);
+    m_titleText->setObjectName(QStringLiteral("nodeTitleText"));
+    m_titleText->setTextFormat(QQuickText::PlainText);
+    m_titleText->setElideMode(QQuickText::ElideRight);
+    m_titleText->setVAlign(QQuickText::AlignVCenter);
+    QFont font = m_titleText->font();
+    font.setPixelSize(kTitlePixelSize);
+    m_titleText->setFont(font);
     styleFrame();
+}
+
+void GraphNodeItem::setPartsFolder(const QUrl &folder)
+{
+    if (assign(m_partsFolder, folder))
+        emit partsFolderChanged();
+}
+
+// Made by QML, the title waits for the node to complete before it lays its text out.
+void GraphNodeItem::classBegin()
+{
+    QQuickItem::classBegin();
+    static_cast<QQmlParserStatus *>(m_titleText)->classBegin();
 }
 
 GraphNodeItem::~GraphNodeItem()
@@ -279,13 +302,13 @@ void GraphNodeItem::endTitleEditing(bool keep)
     emit titleEditorChanged();
 }
 
-// An object of a file beside the title's (the base's own file), given this node as `node`.
+// An object of a file in the parts folder, given this node as `node`.
 QObject *GraphNodeItem::make(const QString &file, QQuickItem *parent)
 {
-    QQmlContext *context = m_titleText ? qmlContext(m_titleText) : qmlContext(this);
+    QQmlContext *context = qmlContext(this);
     if (!context)
         return nullptr;
-    return makeShared(context, context->resolvedUrl(QUrl(file)), this, parent ? parent : this,
+    return makeShared(context, m_partsFolder.resolved(QUrl(file)), this, parent ? parent : this,
                       {{QStringLiteral("node"), QVariant::fromValue<QObject *>(this)}});
 }
 
@@ -317,23 +340,12 @@ void GraphNodeItem::makeContent()
     emit contentItemChanged();
 }
 
-void GraphNodeItem::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemChildAddedChange && !m_titleText && !isComponentComplete() && value.item->inherits("QQuickText")) {
-        m_titleText = value.item;
-        layOut();
-        showTitle();
-    }
-    QQuickItem::itemChange(change, value);
-}
-
 void GraphNodeItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (m_titleText)
-        m_titleText->setParentItem(m_titleField);
     layOut();
     showTitle();
+    static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
     makeContent();
 }
 
@@ -352,10 +364,8 @@ void GraphNodeItem::layOut()
     const qreal fieldX = m_frame->hasIcon() ? m_frame->iconSize() + kIconSpacing : 0;
     m_titleField->setX(fieldX);
     m_titleField->setWidth(width() - kFieldRightMargin - fieldX);
-    if (m_titleText) {
-        m_titleText->setPosition(QPointF(kTextMargin, kTextMargin));
-        m_titleText->setSize(QSizeF(std::max(0.0, m_titleField->width() - 2 * kTextMargin), kFieldHeight - 2 * kTextMargin));
-    }
+    m_titleText->setPosition(QPointF(kTextMargin, kTextMargin));
+    m_titleText->setSize(QSizeF(std::max(0.0, m_titleField->width() - 2 * kTextMargin), kFieldHeight - 2 * kTextMargin));
     if (m_contentItem) {
         m_contentItem->setPosition(QPointF(0, kBarHeight));
         m_contentItem->setSize(QSizeF(width(), std::max(0.0, height() - kBarHeight)));
@@ -364,8 +374,6 @@ void GraphNodeItem::layOut()
 
 void GraphNodeItem::showTitle()
 {
-    if (!m_titleText)
-        return;
     m_titleText->setProperty("text", m_title);
     m_titleText->setProperty("color", m_titleTextColor);
     m_titleText->setProperty("horizontalAlignment", m_frame->hasIcon() ? kAlignLeft : kAlignHCenter);

@@ -10,6 +10,7 @@
 #include "ActionGraphModel.h"
 class GraphNodeFrame;
 class QQmlComponent;
+class QQuickText;
 
 // The base of every graph node: its common fields, the frame (drawn by a `GraphNodeFrame`,
 // objectName "nodeFrame"), the title bar (`header`, objectName "nodeTitleBar", 30 high), the
@@ -18,10 +19,10 @@ class QQmlComponent;
 // own: a right press opens the menu (none on a start node), a left press on the bar drags the
 // node, a double click on the bar starts renaming; a press elsewhere on the node is taken so it
 // reaches nothing below. With `isNode` false the node takes no input.
-// The title is the node's first Text child, laid out and filled here from the moment it is added
-// (so that it lays its text out once, when it completes), and moved into the bar on completion; the menu, the title's
-// editor and the glow are made on demand from "NodeMenu.qml", "NodeTitleEditor.qml" and
-// "NodeGlow.qml" beside the title's file, each given the node as `node`. GUI thread only.
+// The title is a text item of the node's own (objectName "nodeTitleText"), laid out once, when the
+// node completes; the menu, the title's editor and the glow are made on demand from
+// "NodeMenu.qml", "NodeTitleEditor.qml" and "NodeGlow.qml" in `partsFolder`, each given the node
+// as `node`. GUI thread only.
 class GraphNodeItem : public QQuickItem
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ class GraphNodeItem : public QQuickItem
     Q_PROPERTY(QColor titleTextColor READ titleTextColor WRITE setTitleTextColor NOTIFY titleTextColorChanged)
     // With an area (in the parent's coordinates) the node is visible only while its box meets it.
     Q_PROPERTY(QRectF drawnArea READ drawnArea WRITE setDrawnArea NOTIFY drawnAreaChanged)
+    // The folder of the files of the parts made on demand.
+    Q_PROPERTY(QUrl partsFolder READ partsFolder WRITE setPartsFolder NOTIFY partsFolderChanged)
 public:
     // As the QML enum I_Node.NodeType numbers them.
     static constexpr int kStartNode = 1;
@@ -82,6 +85,8 @@ public:
     QColor titleTextColor() const { return m_titleTextColor; }
     QRectF drawnArea() const { return m_drawnArea; }
     void setDrawnArea(const QRectF &area);
+    QUrl partsFolder() const { return m_partsFolder; }
+    void setPartsFolder(const QUrl &folder);
     void setNodeType(int type);
     void setTitle(const QString &title);
     void setTitleBarColor(const QColor &color);
@@ -128,14 +133,15 @@ signals:
     void frameColorChanged();
     void titleTextColorChanged();
     void drawnAreaChanged();
+    void partsFolderChanged();
     void aboutToDelete();
     void duplicate();
     void portConnGuid(const QVariant &fromPort, const QVariant &globalPos);
     void portConnected(const QVariant &fromPort, const QVariant &toPort);
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -169,7 +175,8 @@ private:
     GraphNodeFrame *m_frame = nullptr;  // child
     QQuickItem *m_titleBar = nullptr;   // child
     QQuickItem *m_titleField = nullptr; // child of the bar
-    QPointer<QQuickItem> m_titleText;
+    QQuickText *m_titleText = nullptr; // child of the title field
+    QUrl m_partsFolder;
     QPointer<QQuickItem> m_contentItem; // child
     QPointer<QObject> m_menu;           // child
     QPointer<QQuickItem> m_titleEditor; // child of the title field while editing

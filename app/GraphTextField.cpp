@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
+#include <QtQuick/private/qquicktext_p.h>
 
 namespace {
 
@@ -27,6 +28,29 @@ GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
     setAcceptedMouseButtons(Qt::LeftButton);
+    m_label = new QQuickText(this);
+    m_label->setTextFormat(QQuickText::PlainText);
+    styleLabel();
+}
+
+QQuickItem *GraphTextField::label() const
+{
+    return m_label;
+}
+
+void GraphTextField::setPartsFolder(const QUrl &folder)
+{
+    if (m_partsFolder == folder)
+        return;
+    m_partsFolder = folder;
+    emit partsFolderChanged();
+}
+
+// Made by QML, the label waits for the field to complete before it lays its text out.
+void GraphTextField::classBegin()
+{
+    QQuickItem::classBegin();
+    static_cast<QQmlParserStatus *>(m_label)->classBegin();
 }
 
 void GraphTextField::setValue(const QString &value)
@@ -159,11 +183,10 @@ void GraphTextField::startEditing(qreal x, qreal y)
 void GraphTextField::edit(bool atPoint, qreal x, qreal y)
 {
     if (!m_editor) {
-        QQmlContext *context = m_label ? qmlContext(m_label) : nullptr;
+        QQmlContext *context = qmlContext(this);
         if (!context)
             return;
-        // The editors' files lie beside the label's, which is declared in the field's own file.
-        const QUrl source = context->resolvedUrl(
+        const QUrl source = m_partsFolder.resolved(
             QUrl(m_multiLine ? QStringLiteral("NodeFieldTextEditor.qml") : QStringLiteral("NodeFieldEditor.qml")));
         m_editor = qobject_cast<QQuickItem *>(makeShared(
             context, source, this, this,
@@ -208,23 +231,13 @@ void GraphTextField::typed(const QString &text)
     emit textEdited(text);
 }
 
-void GraphTextField::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemChildAddedChange && !m_label && value.item->inherits("QQuickText")) {
-        m_label = value.item;
-        styleLabel();
-        layOutLabel();
-        showOnLabel();
-    }
-    QQuickItem::itemChange(change, value);
-}
-
 void GraphTextField::componentComplete()
 {
     QQuickItem::componentComplete();
     styleLabel();
     layOutLabel();
     showOnLabel();
+    static_cast<QQmlParserStatus *>(m_label)->componentComplete();
 }
 
 void GraphTextField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

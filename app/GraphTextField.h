@@ -13,13 +13,15 @@
 // editor's losing the focus ends it. As in an editable text, `text` is what is shown and typed: it
 // takes `value` (where the host binds its field) at each change of it; each edit is reported with
 // `textEdited(text)`, the end of editing with `editingFinished(text)`.
-// The label is the field's first Text child, laid out here from the moment it is added, so that it
-// lays its text out once, when it completes; the editors are the files
-// "NodeFieldEditor.qml" (one line) and "NodeFieldTextEditor.qml" (several lines) beside the
-// label's file, made with `field` set to this item. With a `boxColor` that is not transparent the
-// field draws its 1 px outline along its edges, the corners cut round by a pixel as a small
-// rounded rectangle's are; it is drawn opaque and unsmoothed, so the renderer draws the outlines
-// of every node in one pass beneath the texts, which then batch across nodes. GUI thread only.
+// The label is a text item of the field's own, made with it and laid out once, when the field
+// completes; the editors are the files "NodeFieldEditor.qml" (one line) and
+// "NodeFieldTextEditor.qml" (several lines) in `partsFolder`, made with `field` set to this item.
+// With a `boxColor` that is not transparent the field draws its 1 px outline along its edges, the
+// corners cut round by a pixel as a small rounded rectangle's are; it is drawn opaque and
+// unsmoothed, so the renderer draws the outlines of every node in one pass beneath the texts,
+// which then batch across nodes. GUI thread only.
+class QQuickText;
+
 class GraphTextField : public QQuickItem
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ class GraphTextField : public QQuickItem
     Q_PROPERTY(QQuickItem *editor READ editor NOTIFY editorChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editorChanged)
     Q_PROPERTY(QQuickItem *label READ label CONSTANT)
+    // The folder of the editors' files.
+    Q_PROPERTY(QUrl partsFolder READ partsFolder WRITE setPartsFolder NOTIFY partsFolderChanged)
 public:
     explicit GraphTextField(QQuickItem *parent = nullptr);
 
@@ -53,7 +57,9 @@ public:
     QColor boxColor() const { return m_boxColor; }
     QQuickItem *editor() const { return m_editor; }
     bool editing() const { return !m_editor.isNull(); }
-    QQuickItem *label() const { return m_label; }
+    QQuickItem *label() const;
+    QUrl partsFolder() const { return m_partsFolder; }
+    void setPartsFolder(const QUrl &folder);
     void setValue(const QString &value);
     void setText(const QString &text);
     void setPlaceholderText(const QString &text);
@@ -83,13 +89,14 @@ signals:
     void editOnPressChanged();
     void paddingChanged();
     void boxColorChanged();
+    void partsFolderChanged();
     void editorChanged();
     void textEdited(const QString &text);
     void editingFinished(const QString &text);
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -110,6 +117,7 @@ private:
     bool m_editOnPress = true;
     qreal m_padding = 0;
     QColor m_boxColor = Qt::transparent;
-    QPointer<QQuickItem> m_label;
+    QQuickText *m_label = nullptr; // child
+    QUrl m_partsFolder;
     QPointer<QQuickItem> m_editor; // child while editing
 };

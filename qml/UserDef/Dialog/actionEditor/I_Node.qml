@@ -3,7 +3,8 @@ import GraphNodeItem 1.0
 
 // The base of every graph node: frame, title bar, glow, context menu, dragging, renaming and
 // the port lookup, all in the C++ base; the kinds put their ports as direct children and fill
-// `contentComponent`. What is left here is what the theme gives and the title's text.
+// `contentComponent`. What is left here is what the theme gives; the parts made on demand lie
+// beside this file.
 GraphNodeItem {
     enum NodeType {
         UndefinedNode,
@@ -23,12 +24,5 @@ GraphNodeItem {
     frameColor: gConfig.backgroundDefaultColor
     titleTextColor: gConfig.currentTheme === 0 ? "white" : "black"
 
-    // The title, laid out in the title bar by the base.
-    Text {
-        objectName: "nodeTitleText"
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 12
-    }
+    partsFolder: Qt.resolvedUrl(".")
 }

@@ -2,9 +2,8 @@ import QtQuick
 import GraphTextField 1.0
 
 // A node's text field: a plain label while shown, an editable text made only while edited. The
-// field's rules and the label's layout are the C++ base's; the label is the Text below.
+// field's rules, its label and the label's layout are the C++ base's; its editors lie beside this
+// file.
 GraphTextField {
-    Text {
-        textFormat: Text.PlainText
-    }
+    partsFolder: Qt.resolvedUrl(".")
 }
