@@ -394,8 +394,10 @@ Rectangle {
         Repeater {
             id: cmdNodeRepeater
             model: cmdNodeModel
+            // Each item joins the graph as the view adds it and leaves it as the view drops it.
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: CmdNode {
-                id: cmdDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -403,15 +405,14 @@ Rectangle {
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
-                Component.onCompleted: actionNodeEditor.wire(cmdDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(cmdDelegate)
             }
         }
         Repeater {
             id: refNodeRepeater
             model: refNodeModel
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: RefNode {
-                id: refDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -420,15 +421,14 @@ Rectangle {
                 nodeId: model.id
                 cmdText: model.cmdText
                 refAction: model.refAction
-                Component.onCompleted: actionNodeEditor.wire(refDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(refDelegate)
             }
         }
         Repeater {
             id: ifNodeRepeater
             model: ifNodeModel
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: IfNode {
-                id: ifDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -437,15 +437,14 @@ Rectangle {
                 nodeId: model.id
                 cmdText: model.cmdText
                 targetObject: model.targetObject
-                Component.onCompleted: actionNodeEditor.wire(ifDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(ifDelegate)
             }
         }
         Repeater {
             id: randNodeRepeater
             model: randNodeModel
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: RandNode {
-                id: randDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -453,15 +452,14 @@ Rectangle {
                 title: model.name
                 nodeId: model.id
                 rmax: model.rmax
-                Component.onCompleted: actionNodeEditor.wire(randDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(randDelegate)
             }
         }
         Repeater {
             id: waitNodeRepeater
             model: waitNodeModel
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: WaitNode {
-                id: waitDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -472,15 +470,14 @@ Rectangle {
                 tol: model.tol
                 delay: model.delay
                 timeOut: model.timeOut
-                Component.onCompleted: actionNodeEditor.wire(waitDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(waitDelegate)
             }
         }
         Repeater {
             id: mmlNodeRepeater
             model: mmlNodeModel
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
             delegate: MMLNode {
-                id: mmlDelegate
                 required property var model
                 x: model.x
                 y: model.y
@@ -488,8 +485,6 @@ Rectangle {
                 title: model.name
                 nodeId: model.id
                 cmdText: model.cmdText
-                Component.onCompleted: actionNodeEditor.wire(mmlDelegate)
-                Component.onDestruction: actionNodeEditor.unindexNode(mmlDelegate)
             }
         }
 
