@@ -93,12 +93,18 @@ QQuickItem *GraphNodeRows::captionItem(int row) const
     return row >= 0 && row < m_captionItems.size() ? m_captionItems.at(row) : nullptr;
 }
 
+bool GraphNodeRows::isCaption(const QQuickItem *item) const
+{
+    return std::any_of(m_captionItems.cbegin(), m_captionItems.cend(),
+                       [item](const QQuickText *caption) { return caption == item; });
+}
+
 QList<QQuickItem *> GraphNodeRows::fields() const
 {
     QList<QQuickItem *> fields;
     const QList<QQuickItem *> children = childItems();
     for (QQuickItem *child : children) {
-        if (!m_captionItems.contains(static_cast<QQuickText *>(child)))
+        if (!isCaption(child))
             fields.append(child);
     }
     return fields;
@@ -145,7 +151,7 @@ void GraphNodeRows::styleCaption(QQuickText *caption) const
 void GraphNodeRows::itemChange(ItemChange change, const ItemChangeData &value)
 {
     // A field that keeps its own height is placed again when that changes.
-    if (change == ItemChildAddedChange && !m_captionItems.contains(static_cast<QQuickText *>(value.item)))
+    if (change == ItemChildAddedChange && !isCaption(value.item))
         connect(value.item, &QQuickItem::heightChanged, this, &GraphNodeRows::layOut);
     else if (change == ItemChildRemovedChange)
         disconnect(value.item, nullptr, this, nullptr);

@@ -63,6 +63,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    bool isCaption(const QQuickItem *item) const;
     void makeCaptions();
     void styleCaption(QQuickText *caption) const;
     void layOut();
