@@ -264,7 +264,9 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     }
     if (reread) {
         const uint16_t getType = static_cast<uint16_t>(type);
-        QTimer::singleShot(20, this, [this, getType] { getParameter(getType, 20, 5); });
+        QTimer::singleShot(queryInterval, this, [this, getType] {
+            getParameter(getType, static_cast<uint32_t>(queryInterval), 5);
+        });
     }
     switch (type) {
     case P::GET_ERROR_STATUS:
@@ -482,7 +484,7 @@ void MotorOper::startAudit(uint16_t setType, int expected)
     ParaTypeInfo slot;
     if (paratables::info(static_cast<uint16_t>(getType), slot))
         dropQuery(queryKey(slot.group, slot.index));
-    getParameter(static_cast<uint16_t>(getType), 20, 5);
+    getParameter(static_cast<uint16_t>(getType), static_cast<uint32_t>(queryInterval), 5);
 }
 
 int MotorOper::sendControlCommand(uint16_t command)

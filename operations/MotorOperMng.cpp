@@ -180,6 +180,8 @@ QStringList MotorOperMng::getNameList() const
 int MotorOperMng::createMotor()
 {
     auto *oper = new MotorOper(this);
+    // A write's read-back resends at the manager's interval, as its other reads do.
+    oper->queryInterval = m_timing.queryIntervalMs;
     const int id = oper->initController();
     if (id < 0) {
         delete oper;

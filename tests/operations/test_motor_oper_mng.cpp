@@ -145,6 +145,25 @@ TEST_F(MotorOperMngTest, ParameterWriteIsSavedAndAuditedAndEmptyValuesAreRefused
     EXPECT_EQ(piecewise.last().at(1).toJsonObject().value("GET_SPEED_KP_SPEED").toInt(), 100);
 }
 
+// The read-back of a write resends at the manager's interval (200 ms here), as its other reads
+// do: a module that answers only after 300 ms still confirms the write. At a fixed 20 ms the five
+// resends were spent after about 100 ms, and a slow answer reported a good write as failed.
+TEST_F(MotorOperMngTest, AWriteAnsweredLateIsConfirmedWithinTheManagersResends)
+{
+    const int a = connectJoint(5, "J1");
+    QSignalSpy audits(mng.get(), &MotorOperMng::sigSetParaAuditRslt);
+    module->setAnswering(false); // hears the write, answers nothing
+    QTimer wake; // ends with the test, also when a check fails early
+    wake.setSingleShot(true);
+    QObject::connect(&wake, &QTimer::timeout, [this] { module->setAnswering(true); });
+    wake.start(300);
+    EXPECT_EQ(mng->setParameter(a, P::SET_MAX_APP_SPEED, QVariant(4321)), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return audits.count() == 1; }, 5000));
+    EXPECT_EQ(audits.last().at(2).toInt(), 1) << "value " << audits.last().at(3).toInt();
+    EXPECT_EQ(audits.last().at(3).toInt(), 4321);
+    EXPECT_EQ(mng->getLocalPara(a, P::GET_MAX_APP_SPEED), 4321);
+}
+
 // The joint menus check a recorded angle against MAX_ANGLE/MIN_ANGLE of this report: limits that
 // are read but never reported would leave them at 0 and flag every pose as out of range.
 TEST_F(MotorOperMngTest, ReadLimitsReachTheMotionReport)

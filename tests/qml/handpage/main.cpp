@@ -37,7 +37,9 @@
 
 namespace {
 constexpr uint32_t kCanHandId = 7;
-const QString kPortName = QStringLiteral("zem-hand-qml");
+// One name per process: runs side by side (two build trees on one machine) would otherwise
+// replace each other's link, and each page would open the other run's hand.
+QString portLinkName() { return QStringLiteral("zem-handpage-hand-%1").arg(::getpid()); }
 } // namespace
 
 // The two simulated hands as a test sees them, and what RobotHand sent, with the time of each
@@ -65,7 +67,7 @@ public:
     {
         stopAgentServer();
         if (!m_portLink.isEmpty())
-            withdrawBenchSerialPort(kPortName);
+            withdrawBenchSerialPort(portLinkName());
         CanDeviceMng::instance().releaseAllCanDevices();
         m_server.reset();
     }
@@ -81,9 +83,9 @@ public:
         m_canNode = std::make_shared<SimHandCanNode>(kCanHandId, nullptr);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_canNode);
         if (!m_portLink.isEmpty())
-            withdrawBenchSerialPort(kPortName);
+            withdrawBenchSerialPort(portLinkName());
         m_serial = std::make_unique<SimHandSerial>();
-        m_portLink = m_serial->isOpen() ? publishBenchSerialPort(kPortName, m_serial->portPath()) : QString();
+        m_portLink = m_serial->isOpen() ? publishBenchSerialPort(portLinkName(), m_serial->portPath()) : QString();
     }
     Q_INVOKABLE void setAnswering(bool answering)
     {
