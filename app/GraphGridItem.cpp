@@ -68,9 +68,7 @@ struct LineSet {
             length = extent;
             color = lineColor;
         }
-        int count = 0;
-        for (QSGNode *child = group->firstChild(); child; child = child->nextSibling())
-            ++count;
+        int count = group->childCount();
         while (count < centres.size()) {
             QSGImageNode *strip = window->createImageNode();
             strip->setOwnsTexture(false);
@@ -115,15 +113,10 @@ public:
     }
     ~GridNode() override
     {
-        // The strips go before the textures they draw.
+        // The strips (the groups' children) go before the textures they draw.
         removeAllChildNodes();
-        for (LineSet &set : sets) {
-            while (QSGNode *strip = set.group->firstChild()) {
-                set.group->removeChildNode(strip);
-                delete strip;
-            }
+        for (LineSet &set : sets)
             delete set.group;
-        }
     }
     std::array<LineSet, 4> sets;
 };

@@ -4,6 +4,7 @@
 #include "GraphNodeFrame.h"
 #include "SceneGraphPieces.h"
 #include "SharedComponents.h"
+#include "TextPieces.h"
 
 #include <QCursor>
 #include <QJSValue>
@@ -22,9 +23,6 @@ constexpr qreal kFieldRightMargin = 5;
 constexpr qreal kIconSpacing = 2;
 constexpr qreal kTextMargin = 4;
 constexpr int kTitlePixelSize = 12;
-// Qt Quick's horizontal alignments of a Text.
-constexpr int kAlignLeft = Qt::AlignLeft;
-constexpr int kAlignHCenter = Qt::AlignHCenter;
 
 template <typename T>
 bool assign(T &member, const T &value)
@@ -62,9 +60,7 @@ GraphNodeItem::GraphNodeItem(QQuickItem *parent) : QQuickItem(parent), m_nodeAtt
     m_titleText->setTextFormat(QQuickText::PlainText);
     m_titleText->setElideMode(QQuickText::ElideRight);
     m_titleText->setVAlign(QQuickText::AlignVCenter);
-    QFont font = m_titleText->font();
-    font.setPixelSize(kTitlePixelSize);
-    m_titleText->setFont(font);
+    zem::text::setPixelSize(m_titleText, kTitlePixelSize);
     styleFrame();
 }
 
@@ -374,9 +370,9 @@ void GraphNodeItem::layOut()
 
 void GraphNodeItem::showTitle()
 {
-    m_titleText->setProperty("text", m_title);
-    m_titleText->setProperty("color", m_titleTextColor);
-    m_titleText->setProperty("horizontalAlignment", m_frame->hasIcon() ? kAlignLeft : kAlignHCenter);
+    m_titleText->setText(m_title);
+    m_titleText->setColor(m_titleTextColor);
+    m_titleText->setHAlign(m_frame->hasIcon() ? QQuickText::AlignLeft : QQuickText::AlignHCenter);
     m_titleText->setVisible(!isEditingTitle());
 }
 

@@ -1,8 +1,8 @@
 #include "GraphNodeRows.h"
 
-#include <QFont>
+#include "TextPieces.h"
+
 #include <algorithm>
-#include <QtQuick/private/qquicktext_p.h>
 
 namespace {
 
@@ -141,11 +141,7 @@ void GraphNodeRows::makeCaptions()
 void GraphNodeRows::styleCaption(QQuickText *caption) const
 {
     caption->setTextFormat(QQuickText::PlainText);
-    QFont font = caption->font();
-    if (font.pixelSize() != m_pixelSize) {
-        font.setPixelSize(m_pixelSize);
-        caption->setFont(font);
-    }
+    zem::text::setPixelSize(caption, m_pixelSize);
 }
 
 void GraphNodeRows::itemChange(ItemChange change, const ItemChangeData &value)

@@ -2,27 +2,15 @@
 
 #include "SceneGraphPieces.h"
 #include "SharedComponents.h"
+#include "TextPieces.h"
 #include "ThreadHandover.h"
 
-#include <QFont>
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
 #include <QtQuick/private/qquicktext_p.h>
-
-namespace {
-
-// Qt Quick's values for the label's text layout.
-constexpr int kAlignTop = Qt::AlignTop;
-constexpr int kAlignVCenter = Qt::AlignVCenter;
-constexpr int kNoWrap = 0;
-constexpr int kWrap = 4; // wrap at word boundaries or anywhere
-constexpr int kElideRight = Qt::ElideRight;
-constexpr int kElideNone = Qt::ElideNone;
-
-} // namespace
 
 GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -272,8 +260,8 @@ void GraphTextField::showOnLabel()
     if (!m_label)
         return;
     const bool empty = m_text.isEmpty();
-    m_label->setProperty("text", empty ? m_placeholderText : m_text);
-    m_label->setProperty("color", empty ? m_placeholderTextColor : m_color);
+    m_label->setText(empty ? m_placeholderText : m_text);
+    m_label->setColor(empty ? m_placeholderTextColor : m_color);
     m_label->setVisible(!editing());
 }
 
@@ -281,13 +269,9 @@ void GraphTextField::styleLabel()
 {
     if (!m_label)
         return;
-    m_label->setProperty("verticalAlignment", m_multiLine ? kAlignTop : kAlignVCenter);
-    m_label->setProperty("wrapMode", m_multiLine ? kWrap : kNoWrap);
-    m_label->setProperty("elide", m_multiLine ? kElideNone : kElideRight);
+    m_label->setVAlign(m_multiLine ? QQuickText::AlignTop : QQuickText::AlignVCenter);
+    m_label->setWrapMode(m_multiLine ? QQuickText::Wrap : QQuickText::NoWrap);
+    m_label->setElideMode(m_multiLine ? QQuickText::ElideNone : QQuickText::ElideRight);
     m_label->setClip(m_multiLine);
-    QFont font = m_label->property("font").value<QFont>();
-    if (font.pixelSize() != m_pixelSize) {
-        font.setPixelSize(m_pixelSize);
-        m_label->setProperty("font", font);
-    }
+    zem::text::setPixelSize(m_label, m_pixelSize);
 }

@@ -180,7 +180,7 @@ QStringList MotorOperMng::getNameList() const
 int MotorOperMng::createMotor()
 {
     auto *oper = new MotorOper(this);
-    // A write's read-back resends at the manager's interval, as its other reads do.
+    // Every read of the joint, a write's read-back included, resends at the manager's interval.
     oper->queryInterval = m_timing.queryIntervalMs;
     const int id = oper->initController();
     if (id < 0) {
@@ -440,7 +440,7 @@ int MotorOperMng::getParameter(int ctrlId, const QVariantList &types, const QStr
         if (!paratables::name(type).isEmpty())
             list << type;
     }
-    oper->getParameters(list, MotorGetParaMng::Plain, 0, m_timing.queryIntervalMs, queryRepeatFor(*oper), requester);
+    oper->getParameters(list, MotorGetParaMng::Plain, 0, oper->queryInterval, queryRepeatFor(*oper), requester);
     return 0;
 }
 
@@ -450,7 +450,7 @@ int MotorOperMng::getTreeViewParameter(int ctrlId, int canType, const QString &r
     if (!oper)
         return -1;
     const QList<uint16_t> types = treeViewTypes(canType);
-    oper->getParameters(types, MotorGetParaMng::Tree, canType, m_timing.queryIntervalMs, queryRepeatFor(*oper), requester);
+    oper->getParameters(types, MotorGetParaMng::Tree, canType, oper->queryInterval, queryRepeatFor(*oper), requester);
     return 0;
 }
 
@@ -507,7 +507,7 @@ int MotorOperMng::getPiecewisePIDParameter(int ctrlId)
                 types << it.key();
         }
     }
-    oper->getParameters(types, MotorGetParaMng::Piecewise, 0, m_timing.queryIntervalMs, queryRepeatFor(*oper));
+    oper->getParameters(types, MotorGetParaMng::Piecewise, 0, oper->queryInterval, queryRepeatFor(*oper));
     return 0;
 }
 
@@ -606,7 +606,7 @@ int MotorOperMng::getLocalPTParam(int ctrlId)
     }
     for (uint16_t type : kPtSetTypes) {
         if (!oper->hasLocalPara(type))
-            oper->getParameter(type, static_cast<uint32_t>(m_timing.queryIntervalMs), static_cast<uint32_t>(queryRepeatFor(*oper)));
+            oper->getParameter(type, static_cast<uint32_t>(oper->queryInterval), static_cast<uint32_t>(queryRepeatFor(*oper)));
     }
     // Look again every 200 ms, at most 30 times; the signal comes with the first complete look.
     auto looks = std::make_shared<int>(0);
