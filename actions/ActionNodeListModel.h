@@ -36,7 +36,7 @@ public:
     QVariantMap state(int row) const;
     // One field of a node's state; the id map follows a new id.
     void setStateField(int row, const QString &field, const QVariant &value);
-    int keyAt(int row) const;
+    Q_INVOKABLE int keyAt(int row) const;
     int rowOfKey(int key) const;
 
     // The fields a view's items take as roles, in role order; the row's key comes after them.

@@ -12,6 +12,7 @@
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
 #include "GraphGridItem.h"
+#include "GraphItemView.h"
 #include "GraphNodeRows.h"
 #include "GraphTextField.h"
 #include "GraphNodeFrame.h"
@@ -58,6 +59,7 @@ void registerQmlTypes()
         qmlRegisterType<GraphNodeFrame>("GraphNodeFrame", 1, 0, "GraphNodeFrame");
         qmlRegisterType<GraphNodeItem>("GraphNodeItem", 1, 0, "GraphNodeItem");
         qmlRegisterType<GraphGridItem>("GraphGridItem", 1, 0, "GraphGridItem");
+        qmlRegisterType<GraphItemView>("GraphItemView", 1, 0, "GraphItemView");
         qmlRegisterType<GraphNodeRows>("GraphNodeRows", 1, 0, "GraphNodeRows");
         qmlRegisterType<GraphTextField>("GraphTextField", 1, 0, "GraphTextField");
         qmlRegisterType<HandPageState>("HandPageState", 1, 0, "HandPageState");

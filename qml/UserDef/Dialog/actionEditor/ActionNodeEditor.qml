@@ -2,6 +2,7 @@ import QtQuick
 import ActionConnectionModel 1.0
 import ActionGraphModel 1.0
 import ActionNodeListModel 1.0
+import GraphItemView 1.0
 import "sideToolBar"
 import "ActionGraph.js" as Graph
 
@@ -328,9 +329,20 @@ Rectangle {
         }
     }
 
-    // The start node and every view's items join the graph, which carries out their requests.
-    function wire(node) {
-        graph.attachNode(node, node === nodeStart ? -1 : node.model.entryKey)
+    // The start node and every view's items join the graph, which carries out their requests;
+    // a view's item joins under its entry's key.
+    function wire(node, view, index) {
+        graph.attachNode(node, view ? view.model.keyAt(index) : -1)
+    }
+
+    // What a view's node item takes from its entry, beside the kind's own fields of the same
+    // names: its position, its title from `name` and its id from `id`. Given once, when the item
+    // is made; nothing is written back.
+    function nodeRoles(kindFields) {
+        var roles = { x: "x", y: "y", title: "name", nodeId: "id" }
+        for (var i = 0; i < kindFields.length; ++i)
+            roles[kindFields[i]] = kindFields[i]
+        return roles
     }
 
     Item {
@@ -352,17 +364,15 @@ Rectangle {
             width: nodesContainer.width
             height: nodesContainer.height
 
-            Repeater {
+            GraphItemView {
                 id: connRepeater
                 model: connectionModel
+                propertyRoles: ({ fromPort: "from", toPort: "to" })
                 delegate: Connection {
-                    required property var model
                     width: connLayer.width
                     height: connLayer.height
                     bounded: false
                     drawnArea: actionNodeEditor.drawnArea
-                    fromPort: model.from
-                    toPort: model.to
                 }
 
                 function connExists(from, to) {
@@ -388,104 +398,57 @@ Rectangle {
             objectName: "nodeStart"
             x: 50
             y: 50
-            Component.onCompleted: actionNodeEditor.wire(nodeStart)
+            Component.onCompleted: actionNodeEditor.wire(nodeStart, null, -1)
         }
 
-        Repeater {
+        GraphItemView {
             id: cmdNodeRepeater
             model: cmdNodeModel
+            propertyRoles: actionNodeEditor.nodeRoles(["cmdText"])
             // Each item joins the graph as the view adds it and leaves it as the view drops it.
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, cmdNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: CmdNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                cmdText: model.cmdText
-            }
+            delegate: CmdNode { drawnArea: actionNodeEditor.drawnArea }
         }
-        Repeater {
+        GraphItemView {
             id: refNodeRepeater
             model: refNodeModel
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            propertyRoles: actionNodeEditor.nodeRoles(["cmdText", "refAction"])
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, refNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: RefNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                cmdText: model.cmdText
-                refAction: model.refAction
-            }
+            delegate: RefNode { drawnArea: actionNodeEditor.drawnArea }
         }
-        Repeater {
+        GraphItemView {
             id: ifNodeRepeater
             model: ifNodeModel
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            propertyRoles: actionNodeEditor.nodeRoles(["cmdText", "targetObject"])
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, ifNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: IfNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                cmdText: model.cmdText
-                targetObject: model.targetObject
-            }
+            delegate: IfNode { drawnArea: actionNodeEditor.drawnArea }
         }
-        Repeater {
+        GraphItemView {
             id: randNodeRepeater
             model: randNodeModel
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            propertyRoles: actionNodeEditor.nodeRoles(["rmax"])
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, randNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: RandNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                rmax: model.rmax
-            }
+            delegate: RandNode { drawnArea: actionNodeEditor.drawnArea }
         }
-        Repeater {
+        GraphItemView {
             id: waitNodeRepeater
             model: waitNodeModel
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            propertyRoles: actionNodeEditor.nodeRoles(["cmdText", "tol", "delay", "timeOut"])
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, waitNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: WaitNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                cmdText: model.cmdText
-                tol: model.tol
-                delay: model.delay
-                timeOut: model.timeOut
-            }
+            delegate: WaitNode { drawnArea: actionNodeEditor.drawnArea }
         }
-        Repeater {
+        GraphItemView {
             id: mmlNodeRepeater
             model: mmlNodeModel
-            onItemAdded: function (index, item) { actionNodeEditor.wire(item) }
+            propertyRoles: actionNodeEditor.nodeRoles(["cmdText"])
+            onItemAdded: function (index, item) { actionNodeEditor.wire(item, mmlNodeRepeater, index) }
             onItemRemoved: function (index, item) { actionNodeEditor.unindexNode(item) }
-            delegate: MMLNode {
-                required property var model
-                x: model.x
-                y: model.y
-                drawnArea: actionNodeEditor.drawnArea
-                title: model.name
-                nodeId: model.id
-                cmdText: model.cmdText
-            }
+            delegate: MMLNode { drawnArea: actionNodeEditor.drawnArea }
         }
 
         ActionEditorMenu {
