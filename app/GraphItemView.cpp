@@ -33,7 +33,7 @@ void GraphItemView::setModel(QAbstractItemModel *model)
         connect(model, &QAbstractItemModel::rowsRemoved, this,
                 [this](const QModelIndex &parent, int first, int last) {
                     if (!parent.isValid())
-                        removeRows(first, last);
+                        removeRows(first, last, false);
                 });
         connect(model, &QAbstractItemModel::rowsMoved, this,
                 [this](const QModelIndex &from, int first, int last, const QModelIndex &to, int destination) {
@@ -47,7 +47,11 @@ void GraphItemView::setModel(QAbstractItemModel *model)
                 });
         connect(model, &QAbstractItemModel::modelReset, this, &GraphItemView::rebuild);
         connect(model, &QAbstractItemModel::layoutChanged, this, &GraphItemView::rebuild);
-        connect(model, &QObject::destroyed, this, &GraphItemView::removeAll);
+        // The model's owner is going (the editor's graph owns its lists): no one is told.
+        connect(model, &QObject::destroyed, this, [this] {
+            qDeleteAll(std::exchange(m_items, {}));
+            emit countChanged();
+        });
     }
     emit modelChanged();
     rebuild();
@@ -110,7 +114,7 @@ void GraphItemView::rebuild()
 void GraphItemView::removeAll()
 {
     if (!m_items.isEmpty())
-        removeRows(0, count() - 1);
+        removeRows(0, count() - 1, true);
 }
 
 void GraphItemView::resolveRoles()
@@ -186,7 +190,7 @@ void GraphItemView::insertRows(int first, int last)
     emit countChanged();
 }
 
-void GraphItemView::removeRows(int first, int last)
+void GraphItemView::removeRows(int first, int last, bool atOnce)
 {
     if (first < 0 || last >= count() || last < first)
         return;
@@ -195,7 +199,10 @@ void GraphItemView::removeRows(int first, int last)
     for (int i = 0; i < gone.size(); ++i) {
         if (gone.at(i)) {
             emit itemRemoved(first + i, gone.at(i));
-            drop(gone.at(i));
+            if (atOnce)
+                delete gone.at(i);
+            else
+                drop(gone.at(i));
         }
     }
     emit countChanged();

@@ -14,9 +14,8 @@ class QQmlComponent;
 // from the row's roles (`propertyRoles`: delegate property -> role name) before the item
 // completes. A changed row gives its changed roles to the item again; an item sets no binding on
 // the row. Items are children of the view's parent item, stacked after the view in row order, and
-// exist when the model's insert returns. An item of a removed row is hidden at once and deleted
-// from the event loop (the removal may come from a handler of that item); `itemAdded` and
-// `itemRemoved` report each. The view owns its items. GUI thread only.
+// exist when the model's insert returns; `itemAdded` and `itemRemoved` report each. The view owns
+// its items. GUI thread only.
 class GraphItemView : public QQuickItem
 {
     Q_OBJECT
@@ -60,7 +59,10 @@ private:
     void rebuild();
     void removeAll();
     void insertRows(int first, int last);
-    void removeRows(int first, int last);
+    // Items of a reset or replaced model go at once: such a change comes from the model's owner,
+    // and an item left waiting for deletion still follows what it watched. An item of a removed
+    // row goes from the event loop, since its own handler may have removed the row.
+    void removeRows(int first, int last, bool atOnce);
     void moveRows(int first, int last, int destination);
     void updateRows(int first, int last, const QList<int> &roles);
     void resolveRoles();
