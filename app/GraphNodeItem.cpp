@@ -56,6 +56,9 @@ GraphNodeItem::GraphNodeItem(QQuickItem *parent) : QQuickItem(parent), m_nodeAtt
     m_titleField->setHeight(kFieldHeight);
     m_titleField->setY((kBarHeight - kFieldHeight) / 2);
     m_titleText = new QQuickText(m_titleField);
+    // The title waits for the node to complete before it lays its text out: each setter of a
+    // complete text lays it out again. The node is made by QML, which completes it.
+    static_cast<QQmlParserStatus *>(m_titleText)->classBegin();
     m_titleText->setObjectName(QStringLiteral("nodeTitleText"));
     m_titleText->setTextFormat(QQuickText::PlainText);
     m_titleText->setElideMode(QQuickText::ElideRight);
@@ -68,13 +71,6 @@ void GraphNodeItem::setPartsFolder(const QUrl &folder)
 {
     if (assign(m_partsFolder, folder))
         emit partsFolderChanged();
-}
-
-// Made by QML, the title waits for the node to complete before it lays its text out.
-void GraphNodeItem::classBegin()
-{
-    QQuickItem::classBegin();
-    static_cast<QQmlParserStatus *>(m_titleText)->classBegin();
 }
 
 GraphNodeItem::~GraphNodeItem()
@@ -304,7 +300,7 @@ QObject *GraphNodeItem::make(const QString &file, QQuickItem *parent)
     QQmlContext *context = qmlContext(this);
     if (!context)
         return nullptr;
-    return makeShared(context, m_partsFolder.resolved(QUrl(file)), this, parent ? parent : this,
+    return makeShared(context, resolvedInDeclaringFile(this, m_partsFolder).resolved(QUrl(file)), this, parent ? parent : this,
                       {{QStringLiteral("node"), QVariant::fromValue<QObject *>(this)}});
 }
 

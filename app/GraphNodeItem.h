@@ -54,7 +54,8 @@ class GraphNodeItem : public QQuickItem
     Q_PROPERTY(QColor titleTextColor READ titleTextColor WRITE setTitleTextColor NOTIFY titleTextColorChanged)
     // With an area (in the parent's coordinates) the node is visible only while its box meets it.
     Q_PROPERTY(QRectF drawnArea READ drawnArea WRITE setDrawnArea NOTIFY drawnAreaChanged)
-    // The folder of the files of the parts made on demand.
+    // The folder of the files of the parts made on demand; a relative one is taken from the file
+    // that declares the node's type.
     Q_PROPERTY(QUrl partsFolder READ partsFolder WRITE setPartsFolder NOTIFY partsFolderChanged)
 public:
     // As the QML enum I_Node.NodeType numbers them.
@@ -140,7 +141,6 @@ signals:
     void portConnected(const QVariant &fromPort, const QVariant &toPort);
 
 protected:
-    void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;

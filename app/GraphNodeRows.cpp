@@ -124,12 +124,15 @@ void GraphNodeRows::makeCaptions()
         delete m_captionItems.takeLast();
     while (m_captionItems.size() < m_captions.size()) {
         auto *caption = new QQuickText;
+        // Styled and given its text before it completes: it is laid out once, then.
+        static_cast<QQmlParserStatus *>(caption)->classBegin();
         m_captionItems.append(caption);
         caption->setParent(this);
         caption->setParentItem(this);
-        // Style first: the text is then laid out once, when it is set.
         styleCaption(caption);
         caption->setColor(m_captionColor);
+        caption->setText(m_captions.at(m_captionItems.size() - 1));
+        static_cast<QQmlParserStatus *>(caption)->componentComplete();
         connect(caption, &QQuickItem::implicitWidthChanged, this, &GraphNodeRows::layOut);
         connect(caption, &QQuickItem::heightChanged, this, &GraphNodeRows::layOut);
     }

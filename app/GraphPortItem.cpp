@@ -189,7 +189,7 @@ void GraphPortItem::showDot()
         if (!context && qmlEngine(this))
             context = qmlEngine(this)->rootContext();
         m_dot = qobject_cast<QQuickItem *>(
-            makeShared(context, m_dotSource, this, this, {{QStringLiteral("port"), QVariant::fromValue<QObject *>(this)}}));
+            makeShared(context, resolvedInDeclaringFile(this, m_dotSource), this, this, {{QStringLiteral("port"), QVariant::fromValue<QObject *>(this)}}));
         if (m_dot)
             emit dotChanged();
     } else if (!shown && m_dot) {

@@ -18,7 +18,8 @@
 //   something listens to `globalCenterChanged`, so a pan of the node layer costs nothing per port
 //   that no binding watches.
 // - The dot and tooltip (the component at `dotSource`, given the port as `port`) exist only while
-//   the pointer is over the port or the port is a drag's snap target.
+//   the pointer is over the port or the port is a drag's snap target. A relative `dotSource` is
+//   taken from the file that declares the port's type.
 // - With `edgePlaced` the port places itself, centred on its node's left edge (an input) or right
 //   edge (an output), and follows the node's size: a kind's ports need no binding of their own.
 // GUI thread only.

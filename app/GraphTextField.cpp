@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 
 GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
@@ -17,6 +18,9 @@ GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemIsFocusScope);
     setAcceptedMouseButtons(Qt::LeftButton);
     m_label = new QQuickText(this);
+    // The label waits for the field to complete before it lays its text out: each setter of a
+    // complete text lays it out again. The field is made by QML, which completes it.
+    static_cast<QQmlParserStatus *>(m_label)->classBegin();
     m_label->setTextFormat(QQuickText::PlainText);
     styleLabel();
 }
@@ -32,13 +36,6 @@ void GraphTextField::setPartsFolder(const QUrl &folder)
         return;
     m_partsFolder = folder;
     emit partsFolderChanged();
-}
-
-// Made by QML, the label waits for the field to complete before it lays its text out.
-void GraphTextField::classBegin()
-{
-    QQuickItem::classBegin();
-    static_cast<QQmlParserStatus *>(m_label)->classBegin();
 }
 
 void GraphTextField::setValue(const QString &value)
@@ -174,7 +171,7 @@ void GraphTextField::edit(bool atPoint, qreal x, qreal y)
         QQmlContext *context = qmlContext(this);
         if (!context)
             return;
-        const QUrl source = m_partsFolder.resolved(
+        const QUrl source = resolvedInDeclaringFile(this, m_partsFolder).resolved(
             QUrl(m_multiLine ? QStringLiteral("NodeFieldTextEditor.qml") : QStringLiteral("NodeFieldEditor.qml")));
         m_editor = qobject_cast<QQuickItem *>(makeShared(
             context, source, this, this,
@@ -225,6 +222,25 @@ void GraphTextField::componentComplete()
     styleLabel();
     layOutLabel();
     showOnLabel();
+    // A parent that is still being made (a node's rows) gives the field its size as it completes:
+    // the label is laid out once, after that, before the next frame.
+    if (parentItem() && !QQuickItemPrivate::get(parentItem())->componentComplete) {
+        m_labelPending = true;
+        polish();
+    } else {
+        completeLabel();
+    }
+}
+
+void GraphTextField::updatePolish()
+{
+    if (m_labelPending)
+        completeLabel();
+}
+
+void GraphTextField::completeLabel()
+{
+    m_labelPending = false;
     static_cast<QQmlParserStatus *>(m_label)->componentComplete();
 }
 

@@ -40,7 +40,8 @@ class GraphTextField : public QQuickItem
     Q_PROPERTY(QQuickItem *editor READ editor NOTIFY editorChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY editorChanged)
     Q_PROPERTY(QQuickItem *label READ label CONSTANT)
-    // The folder of the editors' files.
+    // The folder of the editors' files; a relative one is taken from the file that declares the
+    // field's type.
     Q_PROPERTY(QUrl partsFolder READ partsFolder WRITE setPartsFolder NOTIFY partsFolderChanged)
 public:
     explicit GraphTextField(QQuickItem *parent = nullptr);
@@ -95,8 +96,8 @@ signals:
     void editingFinished(const QString &text);
 
 protected:
-    void classBegin() override;
     void componentComplete() override;
+    void updatePolish() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -106,6 +107,7 @@ private:
     void layOutLabel();
     void showOnLabel();
     void styleLabel();
+    void completeLabel();
 
     QString m_value;
     QString m_text;
@@ -118,6 +120,7 @@ private:
     qreal m_padding = 0;
     QColor m_boxColor = Qt::transparent;
     QQuickText *m_label = nullptr; // child
+    bool m_labelPending = false;
     QUrl m_partsFolder;
     QPointer<QQuickItem> m_editor; // child while editing
 };

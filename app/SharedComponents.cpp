@@ -9,6 +9,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtQml/private/qqmlcontextdata_p.h>
+#include <QtQml/private/qqmldata_p.h>
 
 // GUI thread only, as the engines are.
 QQmlComponent *sharedComponent(QQmlEngine *engine, const QUrl &source)
@@ -46,4 +48,15 @@ void discardShown(QQuickItem *item)
         return;
     item->setVisible(false);
     item->deleteLater();
+}
+
+QUrl resolvedInDeclaringFile(const QObject *object, const QUrl &url)
+{
+    if (!url.isRelative())
+        return url;
+    const QQmlData *data = QQmlData::get(object);
+    if (data && data->context)
+        return data->context->resolvedUrl(url);
+    QQmlContext *context = qmlContext(object);
+    return context ? context->resolvedUrl(url) : url;
 }

@@ -20,6 +20,11 @@ QQmlComponent *sharedComponent(QQmlEngine *engine, const QUrl &source);
 QObject *makeShared(QQmlContext *context, const QUrl &source, QObject *owner, QQuickItem *parentItem,
                     const QVariantMap &properties);
 
+// `url` resolved as Qt.resolvedUrl would resolve it in the QML file that made `object` (for the
+// root of a type declared in a file, that file): a constant relative address in a node kind's file
+// then costs no binding per item. An absolute url comes back unchanged.
+QUrl resolvedInDeclaringFile(const QObject *object, const QUrl &url);
+
 // Hides an item made on demand and deletes it at the next pass of the event loop (it may be
 // the sender of what made it go).
 void discardShown(QQuickItem *item);

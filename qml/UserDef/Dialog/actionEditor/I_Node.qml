@@ -24,5 +24,5 @@ GraphNodeItem {
     frameColor: gConfig.backgroundDefaultColor
     titleTextColor: gConfig.currentTheme === 0 ? "white" : "black"
 
-    partsFolder: Qt.resolvedUrl(".")
+    partsFolder: "."
 }

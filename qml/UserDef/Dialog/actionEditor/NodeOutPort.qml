@@ -1,12 +1,16 @@
 import QtQuick
+import GraphPortItem 1.0
 
-// An output of a node kind, centred on its right edge ("out0" unless the kind says otherwise).
-Port {
-    id: port
-
+// An output of a node kind, centred on its right edge ("out0" unless the kind says otherwise): a
+// port as Port.qml draws it, made straight on the C++ port so that a node's ports add no document
+// level of their own.
+GraphPortItem {
     portId: "out0"
     label: "out"
-    portType: Port.PortType.Output
+    portType: 1 // Port.PortType.Output
     z: 999
     edgePlaced: true
+    dotSource: "PortDot.qml"
+    width: 24
+    height: 24
 }

@@ -5,5 +5,5 @@ import GraphTextField 1.0
 // field's rules, its label and the label's layout are the C++ base's; its editors lie beside this
 // file.
 GraphTextField {
-    partsFolder: Qt.resolvedUrl(".")
+    partsFolder: "."
 }

@@ -11,7 +11,7 @@ GraphPortItem {
         Undefined
     }
 
-    dotSource: Qt.resolvedUrl("PortDot.qml")
+    dotSource: "PortDot.qml"
     width: 24
     height: 24
 }

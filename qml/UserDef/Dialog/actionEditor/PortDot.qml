@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import GraphPortItem 1.0
 
 // A port's dot and tooltip while shown: the cursor is over the port or the port is a drag's snap
 // target (see Port). The dot grows in as it appears.
 Item {
     id: shown
 
-    required property Port port
+    required property GraphPortItem port
 
     anchors.fill: parent
     ToolTip.visible: port.hovered && !port.dragging
