@@ -201,11 +201,25 @@ void GraphNodeItem::setDrawnArea(const QRectF &area)
     }
 }
 
+bool GraphNodeItem::isDrawn() const
+{
+    return !m_drawnArea.isValid() || zem::sg::meetsDrawnArea(QRectF(position(), size()), m_drawnArea);
+}
+
 void GraphNodeItem::showIfDrawn()
 {
     if (!m_drawnArea.isValid())
         return;
-    setVisible(zem::sg::meetsDrawnArea(QRectF(position(), size()), m_drawnArea));
+    const bool drawn = isDrawn();
+    setVisible(drawn);
+    if (drawn && isComponentComplete()) {
+        if (m_titlePending) {
+            m_titlePending = false;
+            static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
+        }
+        if (m_contentPending)
+            makeContent();
+    }
 }
 
 QVariantMap GraphNodeItem::serialize() const
@@ -309,10 +323,13 @@ void GraphNodeItem::makeContent()
 {
     if (!isComponentComplete())
         return;
-    if (m_contentItem) {
+    const bool hadContent = m_contentItem;
+    if (m_contentItem)
         discardShown(std::exchange(m_contentItem, nullptr));
-    }
-    if (m_contentComponent) {
+    // A node outside its drawn area makes its content when it first enters it: most nodes of a
+    // large graph are off the view when it is built or loaded.
+    m_contentPending = m_contentComponent && !isDrawn();
+    if (m_contentComponent && !m_contentPending) {
         QQmlContext *context = m_contentComponent->creationContext();
         QObject *made = m_contentComponent->beginCreate(context ? context : qmlContext(this));
         auto *item = qobject_cast<QQuickItem *>(made);
@@ -329,7 +346,8 @@ void GraphNodeItem::makeContent()
             delete made;
         }
     }
-    emit contentItemChanged();
+    if (hadContent || m_contentItem)
+        emit contentItemChanged();
 }
 
 void GraphNodeItem::componentComplete()
@@ -337,7 +355,10 @@ void GraphNodeItem::componentComplete()
     QQuickItem::componentComplete();
     layOut();
     showTitle();
-    static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
+    // The title of a node outside its drawn area is laid out when the node first enters it.
+    m_titlePending = !isDrawn();
+    if (!m_titlePending)
+        static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
     makeContent();
 }
 

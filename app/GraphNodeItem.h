@@ -38,7 +38,8 @@ class GraphNodeItem : public QQuickItem
     Q_PROPERTY(bool isNode READ isNode WRITE setIsNode NOTIFY isNodeChanged)
     Q_PROPERTY(QQmlComponent *contentComponent READ contentComponent WRITE setContentComponent NOTIFY contentComponentChanged)
     Q_PROPERTY(QQuickItem *header READ header CONSTANT)
-    // The content item the kind's component made (null without one).
+    // The content item the kind's component made: null without one, and while the node has not
+    // yet been inside its drawn area (it is made when the node first enters it).
     Q_PROPERTY(QQuickItem *contentItem READ contentItem NOTIFY contentItemChanged)
     // The context menu, made at its first opening; null until then, and always on a start node.
     Q_PROPERTY(QObject *menu READ menu NOTIFY menuChanged)
@@ -157,6 +158,7 @@ private:
     void styleFrame();
     bool onBar(QPointF point) const;
     void setDragging(bool dragging);
+    bool isDrawn() const;
     void showIfDrawn();
 
     int m_nodeType = 0;
@@ -184,6 +186,8 @@ private:
     QPointer<ActionGraphModel> m_graph;
     ActionGraphModel *m_recordRules = nullptr; // child, for a node of no graph
     QString m_titleBefore;
+    bool m_contentPending = false;
+    bool m_titlePending = false;
     bool m_dragging = false;
     QPointF m_pressOffset;
 };

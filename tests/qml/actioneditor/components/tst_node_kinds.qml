@@ -318,6 +318,43 @@ Item {
             gConfig.currentTheme = theme
         }
 
+        // A node off the drawn area makes its title's layout and its content only when it first
+        // enters the area (by a pan or a move), showing the node's values of that moment; it keeps
+        // them when it leaves again. Its record is complete all along.
+        function test_farNodeMakesItsContentWhenDrawn() {
+            var w = added("WaitNode", { x: 6000, y: 100, tol: "2.5" })
+            var moved = added("RandNode", { x: 6400, y: 100, rmax: 7 })
+            verify(!w.visible && !moved.visible, "off the drawn area")
+            compare(w.contentItem, null)
+            compare(findChild(w, "wait_tol"), null)
+            var title = findChild(w, "nodeTitleText")
+            compare(title.implicitWidth, 0, "the title is not laid out yet")
+            w.delay = "25"
+            var record = recordOf(w)
+            compare(record.tol, "2.5")
+            compare(record.delay, "25")
+            var made = 0
+            w.contentItemChanged.connect(function () { ++made })
+            editor.panBy(-5700, 0)
+            verify(w.visible)
+            compare(made, 1)
+            var content = w.contentItem
+            verify(content !== null)
+            compare(content.y, 30, "below the title bar")
+            compare(content.width, w.width)
+            compare(findChild(w, "wait_tol").label.text, "2.5")
+            compare(findChild(w, "wait_delay").label.text, "25")
+            verify(findChild(w, "wait_tol").width > 0, "the fields are laid out")
+            verify(title.implicitWidth > 0, "the title is laid out")
+            editor.resetOffset()
+            verify(!w.visible)
+            compare(w.contentItem, content, "the content stays when the node leaves")
+            compare(made, 1)
+            moved.x = 300
+            verify(moved.visible)
+            compare(findChild(moved, "rmaxInput").label.text, "7", "made when moved into the area")
+        }
+
         function test_waitFieldsAreTexts() {
             var w = added("WaitNode", { x: 10, y: 10 })
             w.tol = "abc"
