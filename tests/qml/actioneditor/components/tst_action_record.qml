@@ -53,15 +53,22 @@ Item {
                 win.show()
             })
         }
+        // A list's rows are made when the window next lays it out (on the threaded loop, at its
+        // next frame): wait for the item as a user waits to see it.
+        function shown(name) {
+            var item = null
+            tryVerify(function () {
+                item = findChild(win.contentItem, name)
+                return item !== null && item.visible && item.width > 0
+            }, 3000, name)
+            return item
+        }
         function tick(group) {
-            var box = findChild(win.contentItem, "group_" + group)
-            verify(box !== null, group)
+            var box = shown("group_" + group)
             mouseClick(box, 10, box.height / 2)
         }
         function click(name) {
-            var item = findChild(win.contentItem, name)
-            verify(item !== null, name)
-            mouseClick(item)
+            mouseClick(shown(name))
         }
         function typeName(field, text) {
             field.value = text
@@ -181,8 +188,7 @@ Item {
         }
 
         function openMenu(name) {
-            var row = findChild(win.contentItem, "action_" + name)
-            verify(row !== null, name)
+            var row = shown("action_" + name)
             mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
             tryCompare(win.actionMenu, "opened", true)
         }
@@ -242,8 +248,8 @@ Item {
             writeFile("a.xml", ["Wave", "Bow"])
             open()
             var list = findChild(win.contentItem, "actionList")
-            var wave = list.itemAtIndex(0)
-            compare(wave.name, "Wave")
+            var wave = shown("action_Wave")
+            compare(list.itemAtIndex(0), wave)
             verify(CompositeSys.writeAction("Nod", {}, {}, "a.xml"))
             win.updateActionListModel()
             compare(rowNames(win.actionModel), ["Wave", "Bow", "Nod"])
