@@ -56,9 +56,8 @@ GraphNodeItem::GraphNodeItem(QQuickItem *parent) : QQuickItem(parent), m_nodeAtt
     m_titleField->setHeight(kFieldHeight);
     m_titleField->setY((kBarHeight - kFieldHeight) / 2);
     m_titleText = new QQuickText(m_titleField);
-    // The title waits for the node to complete before it lays its text out: each setter of a
-    // complete text lays it out again. The node is made by QML, which completes it.
-    static_cast<QQmlParserStatus *>(m_titleText)->classBegin();
+    // Laid out when the node completes (QML completes it).
+    zem::text::holdLayout(m_titleText);
     m_titleText->setObjectName(QStringLiteral("nodeTitleText"));
     m_titleText->setTextFormat(QQuickText::PlainText);
     m_titleText->setElideMode(QQuickText::ElideRight);
@@ -215,7 +214,7 @@ void GraphNodeItem::showIfDrawn()
     if (drawn && isComponentComplete()) {
         if (m_titlePending) {
             m_titlePending = false;
-            static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
+            zem::text::releaseLayout(m_titleText);
         }
         if (m_contentPending)
             makeContent();
@@ -358,7 +357,7 @@ void GraphNodeItem::componentComplete()
     // The title of a node outside its drawn area is laid out when the node first enters it.
     m_titlePending = !isDrawn();
     if (!m_titlePending)
-        static_cast<QQmlParserStatus *>(m_titleText)->componentComplete();
+        zem::text::releaseLayout(m_titleText);
     makeContent();
 }
 

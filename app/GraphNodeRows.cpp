@@ -124,15 +124,14 @@ void GraphNodeRows::makeCaptions()
         delete m_captionItems.takeLast();
     while (m_captionItems.size() < m_captions.size()) {
         auto *caption = new QQuickText;
-        // Styled and given its text before it completes: it is laid out once, then.
-        static_cast<QQmlParserStatus *>(caption)->classBegin();
+        zem::text::holdLayout(caption);
         m_captionItems.append(caption);
         caption->setParent(this);
         caption->setParentItem(this);
         styleCaption(caption);
         caption->setColor(m_captionColor);
         caption->setText(m_captions.at(m_captionItems.size() - 1));
-        static_cast<QQmlParserStatus *>(caption)->componentComplete();
+        zem::text::releaseLayout(caption);
         connect(caption, &QQuickItem::implicitWidthChanged, this, &GraphNodeRows::layOut);
         connect(caption, &QQuickItem::heightChanged, this, &GraphNodeRows::layOut);
     }

@@ -18,9 +18,8 @@ GraphTextField::GraphTextField(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemIsFocusScope);
     setAcceptedMouseButtons(Qt::LeftButton);
     m_label = new QQuickText(this);
-    // The label waits for the field to complete before it lays its text out: each setter of a
-    // complete text lays it out again. The field is made by QML, which completes it.
-    static_cast<QQmlParserStatus *>(m_label)->classBegin();
+    // Laid out when the field completes (QML completes it).
+    zem::text::holdLayout(m_label);
     m_label->setTextFormat(QQuickText::PlainText);
     styleLabel();
 }
@@ -241,7 +240,7 @@ void GraphTextField::updatePolish()
 void GraphTextField::completeLabel()
 {
     m_labelPending = false;
-    static_cast<QQmlParserStatus *>(m_label)->componentComplete();
+    zem::text::releaseLayout(m_label);
 }
 
 void GraphTextField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -17,4 +17,16 @@ inline void setPixelSize(QQuickText *text, int size)
     text->setFont(font);
 }
 
+// A text made in C++ lays itself out again at each setter once it is complete. Held, it waits:
+// style it and give it its text, then release it, and it is laid out once.
+inline void holdLayout(QQuickText *text)
+{
+    static_cast<QQmlParserStatus *>(text)->classBegin();
+}
+
+inline void releaseLayout(QQuickText *text)
+{
+    static_cast<QQmlParserStatus *>(text)->componentComplete();
+}
+
 } // namespace zem::text

@@ -6,7 +6,7 @@ import GraphPortItem 1.0
 GraphPortItem {
     portId: "in0"
     label: "in"
-    portType: 0 // Port.PortType.Input
+    portType: 0 // Port.PortType.Input, as a literal: an enum lookup costs each port a binding
     z: 999
     edgePlaced: true
     dotSource: "PortDot.qml"

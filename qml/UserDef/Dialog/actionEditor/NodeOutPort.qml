@@ -7,7 +7,7 @@ import GraphPortItem 1.0
 GraphPortItem {
     portId: "out0"
     label: "out"
-    portType: 1 // Port.PortType.Output
+    portType: 1 // Port.PortType.Output, as a literal: an enum lookup costs each port a binding
     z: 999
     edgePlaced: true
     dotSource: "PortDot.qml"
