@@ -148,13 +148,14 @@ int MotorOper::connectMotor(const MasterConnPara &para)
     m_para = para;
     const int result = Motor_Connect(m_ctrlId, &m_para);
     m_controllerUp = result == 0;
+    m_answeredSinceConnect = false;
     if (m_keepAlive && m_keepAlive->isLinked())
         m_keepAlive->setLinkState(false); // a new link proves itself by its first answer
     if (result == 0)
         watchController();
     if (result == 0 && m_linkSupervision) {
         getParameter(P::GET_CURRENT_POSITION);
-        keepAlive().start(2000, 500, 3);
+        keepAlive().start(2000, 500, kKeepAliveMissLimit);
     }
     return result;
 }
@@ -207,7 +208,11 @@ bool MotorOper::isLinkLive() const
 {
     if (!m_controllerUp)
         return false;
-    return !m_linkSupervision || isConnected();
+    if (!m_linkSupervision || isConnected())
+        return true;
+    // A joint just connected is given the keep-alive's misses to answer for the first time; one
+    // that answered and then fell silent, or never answered within them, is down.
+    return !m_answeredSinceConnect && m_keepAlive && m_keepAlive->missCount() < kKeepAliveMissLimit;
 }
 
 JointTargetRoad::JointFacts MotorOper::roadFacts() const
@@ -270,6 +275,7 @@ int MotorOper::onQueryResult(MotorQueryResult *result)
 void MotorOper::handleQueryResult(const MotorQueryResult &result)
 {
     keepAlive().resetMissCount();
+    m_answeredSinceConnect = true;
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
@@ -847,8 +853,12 @@ int MotorOper::modMotionPara(const QVariantMap &object)
 // so the new offset is the old one plus the present position; without both read, nothing is sent.
 int MotorOper::setAngleZero(int value)
 {
-    if (m_para.protType == 2 || m_para.protType == 3)
-        return setParameter(P::SET_POSITION_OFFSET, value);
+    if (m_para.protType == 2 || m_para.protType == 3) {
+        const int r = setParameter(P::SET_POSITION_OFFSET, value);
+        if (r > 0)
+            refuse(tr("关节「%1」：驱动器没有接受位置偏移的写入（结果 %2），零点未设置。").arg(roadFacts().name).arg(r));
+        return r;
+    }
     if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION))
         return refuse(tr("关节「%1」的位置偏移或当前位置尚未读到，零点未设置。").arg(roadFacts().name));
     const qint64 offset = qint64(localPara(P::GET_POSITION_OFFSET)) + localPara(P::GET_CURRENT_POSITION);

@@ -59,8 +59,9 @@ public:
     void setLinkSupervision(bool enabled) { m_linkSupervision = enabled; }
     void stopKeepAlive();
     bool isConnected() const;
-    // The joint can be commanded: its connection stands and (under link supervision) it answers.
-    // Every command that carries a value is refused while this is false.
+    // The joint can be commanded: its connection stands and (under link supervision) it answers,
+    // or, just connected, has not yet missed the keep-alive's limit of answers. Every command
+    // is refused while this is false.
     bool isLinkLive() const;
     // The checked road of this joint: every command with a user's value passes it.
     const JointTargetRoad &road() const { return m_road; }
@@ -194,6 +195,7 @@ signals:
 
 private:
     static constexpr int kLostFramesNoticeMs = 100;
+    static constexpr int kKeepAliveMissLimit = 3;
     void watchController();
     // Made when the joint connects or first answers: a placed joint that is never connected
     // carries no timer for it.
@@ -225,6 +227,7 @@ private:
     MasterConnPara m_para{};
     JointTargetRoad m_road;
     bool m_controllerUp = false; // connected and not failed under us since
+    bool m_answeredSinceConnect = false;
     QTimer *m_secondWordTimer = nullptr; // child; the relative move's second control word
     MotorCtrlCmd m_secondWord{};
     QString m_name;
