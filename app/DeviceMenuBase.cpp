@@ -1,5 +1,7 @@
 #include "DeviceMenuBase.h"
 
+#include "CompositeSys.h"
+
 #include <QQmlContext>
 
 DeviceMenuBase::DeviceMenuBase(QQuickItem *parent) : QQuickItem(parent) {}
@@ -26,6 +28,21 @@ void DeviceMenuBase::setLinkState(bool state)
         return;
     m_linkState = state;
     emit linkStateChanged();
+}
+
+void DeviceMenuBase::connLost(int ctrlId)
+{
+    if (ctrlId < 0 || ctrlId != m_ctrlId)
+        return;
+    setLinkState(false);
+    setIsConnected(false);
+}
+
+void DeviceMenuBase::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (auto *sys = qobject_cast<CompositeSys *>(facade()))
+        connect(sys, &CompositeSys::sigConnLost, this, [this](int ctrlId, const QString &) { connLost(ctrlId); });
 }
 
 QObject *DeviceMenuBase::facade() const
