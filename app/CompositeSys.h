@@ -249,8 +249,12 @@ public:
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
     // The joints whose parameters an export would write: those the facade holds and has a
-    // parameter reply of. None: an export writes nothing and says so.
+    // parameter reply of, and that answer now or reported a value of their own before (a joint
+    // never connected has only "无"). None: an export writes nothing and says so.
     Q_INVOKABLE int parameterExportCount() const;
+    // Of the named joints, those an export leaves out, each as "name（why）" in the user's
+    // language, in the order given.
+    Q_INVOKABLE QStringList parameterExportLeftOut(const QStringList &jointNames) const;
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 
