@@ -816,11 +816,10 @@ int MotorOper::modMotionAngle(double targetAngle, int duration)
     const bool unchanged = std::abs(targetAngle) > 0.01 && m_motion.hasLastAngle
                            && std::abs(targetAngle - m_motion.lastAngle) <= 0.01;
     if (!unchanged) {
-        // A move that did not go out is no success.
-        const int sent = setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION,
-                                    *counts, 0, 0);
-        if (sent != 0)
-            return sent;
+        const int r = setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION,
+                                 *counts, 0, 0);
+        if (r != 0)
+            return r;
     }
     emit sigAngleChg(m_ctrlId, targetAngle, double(duration));
     m_motion.lastAngle = targetAngle;
