@@ -1,4 +1,5 @@
 #include "CompositeSys.h"
+#include "WriteFailureText.h"
 #include "AppLog.h"
 #include "CsvText.h"
 #include "QmlPath.h"
@@ -1101,6 +1102,15 @@ bool CompositeSys::outPutAllparameter(QString filePath)
         return false;
     }
     return true;
+}
+
+QString CompositeSys::exportFileFailure(int result, QString filePath) const
+{
+    if (result == -1)
+        return tr("该关节已不存在，没有可导出的数据");
+    if (result == -2)
+        return writeFailureText(localFilePath(filePath));
+    return tr("错误代码 %1").arg(result);
 }
 
 bool CompositeSys::saveTextToFile(QString filePath, QString content)

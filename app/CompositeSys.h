@@ -113,6 +113,8 @@ public:
     {
         return motorMng.exportFile(ctrlId, filePath, motorName);
     }
+    // Why exportFile gave `result` for `filePath`, in the user's language.
+    Q_INVOKABLE QString exportFileFailure(int result, QString filePath) const;
     Q_INVOKABLE int getCollectDataCount(int ctrlId) { return motorMng.getCollectDataCount(ctrlId); }
     Q_INVOKABLE int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0)
     {
