@@ -6,7 +6,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("WriteFailureText", text);
 }
@@ -22,13 +22,15 @@ QString writeFailureText(const QString &path)
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir())
-        return tr("同名文件夹已存在：%1").arg(path);
+        return translated(QT_TRANSLATE_NOOP("WriteFailureText", "同名文件夹已存在：%1")).arg(path);
     if (!folder.isDir())
-        return tr("文件夹不存在：%1").arg(folder.filePath());
+        return translated(QT_TRANSLATE_NOOP("WriteFailureText", "文件夹不存在：%1")).arg(folder.filePath());
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return tr("没有写入权限：%1").arg(path);
+        return translated(QT_TRANSLATE_NOOP("WriteFailureText", "没有写入权限：%1")).arg(path);
     const QStorageInfo storage(folder.filePath());
     if (storage.isValid() && storage.bytesAvailable() < kFullBelowBytes)
-        return tr("磁盘空间不足（剩余 %1 KB）：%2").arg(storage.bytesAvailable() / 1024).arg(path);
-    return tr("文件无法写入：%1").arg(path);
+        return translated(QT_TRANSLATE_NOOP("WriteFailureText", "磁盘空间不足（剩余 %1 KB）：%2"))
+            .arg(storage.bytesAvailable() / 1024)
+            .arg(path);
+    return translated(QT_TRANSLATE_NOOP("WriteFailureText", "文件无法写入：%1")).arg(path);
 }
