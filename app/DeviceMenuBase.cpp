@@ -1,7 +1,5 @@
 #include "DeviceMenuBase.h"
 
-#include "CompositeSys.h"
-
 #include <QQmlContext>
 
 DeviceMenuBase::DeviceMenuBase(QQuickItem *parent) : QQuickItem(parent) {}
@@ -41,8 +39,16 @@ void DeviceMenuBase::connLost(int ctrlId)
 void DeviceMenuBase::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (auto *sys = qobject_cast<CompositeSys *>(facade()))
-        connect(sys, &CompositeSys::sigConnLost, this, [this](int ctrlId, const QString &) { connLost(ctrlId); });
+    // By name, as the menu reaches the facade for everything: a stand-in facade without the
+    // signal simply has no losses to tell.
+    QObject *sys = facade();
+    if (sys && sys->metaObject()->indexOfSignal("sigConnLost(int,QString)") >= 0)
+        connect(sys, SIGNAL(sigConnLost(int,QString)), this, SLOT(onFacadeConnLost(int,QString)));
+}
+
+void DeviceMenuBase::onFacadeConnLost(int ctrlId, const QString &)
+{
+    connLost(ctrlId);
 }
 
 QObject *DeviceMenuBase::facade() const

@@ -69,6 +69,9 @@ protected:
         return sys && QMetaObject::invokeMethod(sys, method, Qt::DirectConnection, args...);
     }
 
+private slots:
+    void onFacadeConnLost(int ctrlId, const QString &reason);
+
 private:
     int m_ctrlId = -1;
     bool m_isConnected = false;
