@@ -685,3 +685,75 @@ TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
 }
 
 } // namespace
+
+#include "../transport/EcatTestSupport.h"
+#include "SimEcmUsbBox.h"
+#include "platform/NextwUsbLib.h"
+#include "transport/EcatDeviceMap.h"
+
+namespace {
+
+// An EtherCAT joint behind the card and one behind the USB box: their drives report the rated
+// current; a target that needs what the master cannot read (the cyclic torque's maximum current)
+// or a profile speed of 0 is refused in words.
+class JointTargetRoadEcat : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        card = std::make_unique<SimEcatCard>();
+        card->addSlave(std::make_shared<SimEcatDrive>());
+        setEcmCardBackend(card.get());
+        box = SimEcmUsbBox::withDrives(1);
+        setNextwUsbBackend(box.get());
+        mng = std::make_unique<MotorOperMng>(MotorOperMng::Timing{}, nullptr);
+    }
+    void TearDown() override
+    {
+        mng.reset();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        setNextwUsbBackend(nullptr);
+        box.reset();
+        card.reset();
+        JointBusTest::TearDown();
+    }
+    std::unique_ptr<SimEcatCard> card;
+    std::unique_ptr<SimEcmUsbBox> box;
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckonedIsRefused)
+{
+    const struct {
+        const char *master;
+        int deviceType;
+        std::function<SimEcatDrive *()> drive;
+    } masters[] = {
+        {"card", 1, [&] { return card->drive(0).get(); }},
+        {"USB box", 0, [&] { return box->drive(1); }},
+    };
+    for (const auto &m : masters) {
+        SCOPED_TRACE(m.master);
+        const int id = mng->createMotor();
+        mng->setMotorName(id, QStringLiteral("E%1").arg(m.deviceType));
+        ASSERT_EQ(mng->connectMotor(id, ushort(0), m.deviceType, 1000000, 0u), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 5000));
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 5000; }, 5000))
+            << mng->getLocalPara(id, P::GET_RATED_CURRENT);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int before = m.drive()->lastTargetTorque();
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), -1);
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_TRUE(said.last().at(0).toString().contains(QStringLiteral("最大正电流")));
+        QTest::qWait(100);
+        EXPECT_EQ(m.drive()->lastTargetTorque(), before) << "nothing reached the drive";
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0), -1) << "a profile speed of 0";
+        EXPECT_EQ(said.count(), 2);
+    }
+}
+
+} // namespace

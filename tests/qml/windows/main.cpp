@@ -117,7 +117,7 @@ public:
 };
 
 // What reached the EtherCAT drives of the bench: "card" (the PCIe card's slave 0) or "box" (the
-// USB box's slave 0). GUI thread; the drives are read between cycles of their master.
+// USB box's first position). GUI thread; the drives are read between cycles of their master.
 class SimEcatBench : public QObject
 {
     Q_OBJECT
@@ -148,7 +148,7 @@ private:
     const SimEcatDrive *drive(const QString &master) const
     {
         if (master == QLatin1String("box"))
-            return m_box ? m_box->drive(0) : nullptr;
+            return m_box ? m_box->drive(1) : nullptr; // positions count from 1
         return m_card ? m_card->drive(0).get() : nullptr;
     }
     SimEcatCard *m_card;
