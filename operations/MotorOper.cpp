@@ -323,6 +323,11 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
             reread = true;
             ++it;
         } else if (it->getType == type) {
+            if (value != it->expected)
+                emit needUserAction(tr("关节「%1」：设置失败，%2 写入 %3 后读回 %4。")
+                                        .arg(roadFacts().name, paratables::name(static_cast<uint16_t>(type)))
+                                        .arg(it->expected)
+                                        .arg(value));
             emit sigSetParaAuditRslt(m_ctrlId, it.key(), value == it->expected ? 1 : 0, value);
             it = m_audits.erase(it);
         } else {
@@ -387,6 +392,9 @@ void MotorOper::onQueryTimeout(MotorCtrlCmd &cmd)
             request->onTimeout(static_cast<uint16_t>(type));
         for (auto it = m_audits.begin(); it != m_audits.end();) {
             if (it->getType == type) {
+                emit needUserAction(tr("关节「%1」：设置失败，%2 写入 %3 后没有读回（模块未应答）。")
+                                        .arg(roadFacts().name, paratables::name(static_cast<uint16_t>(type)))
+                                        .arg(it->expected));
                 emit sigSetParaAuditRslt(m_ctrlId, it.key(), 0, localPara(static_cast<uint16_t>(type)));
                 it = m_audits.erase(it);
             } else {
@@ -934,6 +942,10 @@ int MotorOper::modMotionAngle(const QVariant &target, int duration)
 
 int MotorOper::updateFirwarePrepare()
 {
+    // A joint left moving (a test's last target, or its stop still queued behind a command list)
+    // would go on turning in the bootloader, beyond any stop: stop it first.
+    if (isLinkLive())
+        setRunMode(P::MODE_STOP, 0, 0, 0);
     stopKeepAlive(); // the module stops answering ordinary reads while it loads
     return fileDownload().sendDownloadPrepare();
 }
@@ -954,9 +966,6 @@ int MotorOper::updateFirwarePrepare(const QString &fileName, const QString &pass
     const JointTargetRoad::Checked live = m_road.link(tr("升级准备"));
     if (!live.ok)
         return refuse(live.message);
-    // A joint left moving by a test would go on turning in the bootloader, beyond any stop.
-    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
-        return r;
     return updateFirwarePrepare();
 }
 

@@ -60,10 +60,14 @@ DialogBasic {
         }
     }
 
+    // The chosen file is read and decrypted first: a missing or unusable file leaves the module
+    // as it was and the other joints connected (the refusal is said by the joint's road).
     function prepare() {
+        if (CompositeSys.updateFirwarePrepare(ctrlId, appFileNameField.text, pwdField.text) !== 0)
+            return false
         disconnectAllOtherMotors(ctrlId)
-        CompositeSys.updateFirwarePrepare(ctrlId)
         upgProgressBar.value = 0
+        return true
     }
     function upgrade() {
         var name = appFileNameField.text

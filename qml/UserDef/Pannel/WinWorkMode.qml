@@ -53,9 +53,10 @@ CWindow {
         CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_PROFILE_POSITION, position, speed,
                                 spinBox_profile_position_canopen.checked ? 1 : 0)
     }
-    // The PT set with the window's fixed limits and the typed Kp.
+    // The typed Kp of the PT mode.
     function sendCanOpenPt(kp) {
-        CompositeSys.setPTModePara(dialogCtrlId, 0, kp, 0, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5)
+        // The Kp alone: the drive's gear ratio, KT and limits are not this row's to change.
+        CompositeSys.setPTKp(dialogCtrlId, kp)
     }
     function stopMotor() {
         CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_STOP, 0)
