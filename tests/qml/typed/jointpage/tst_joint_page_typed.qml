@@ -1,0 +1,159 @@
+import QtQuick
+import QtTest
+import "../TypedSupport.js" as Typed
+
+// The joint page's target fields as a user drives them: keys typed into the real field, Enter or
+// a step button pressed with the pointer, then what the simulated module received on the bus.
+// Each row gives the exact value at the module, or a refusal the user reads and no target on
+// the wire.
+Item {
+    id: mainWindow
+    width: 1400
+    height: 900
+
+    Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
+    property alias gConfig: config.item
+
+    TestCase {
+        id: testCase
+        name: "JointPageTyped"
+        when: windowShown && config.status === Loader.Ready
+
+        property var page: null
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/qml/contents/MotorControlPage.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            page = component.createObject(mainWindow, { width: 1400, height: 900 })
+        }
+        function init() {
+            SimJoints.reset()
+            Typed.forgetPrompts(testCase, mainWindow)
+        }
+        function cleanup() {
+            if (page.state === "run")
+                mouseClick(findChild(page, "btn_motor_control"))
+            MotorSearch.stopSearch()
+            findChild(page, "dialog_motor_error").close()
+            MotorOperMng.rmvAll()
+            findChild(page, "tableModel_motor").clear()
+            page.state = "default"
+            wait(50)
+        }
+
+        function table() { return findChild(page, "tableModel_motor") }
+        function searchBus() {
+            page.search_startID = 1
+            page.search_endID = 13
+            page.search_timeOut = 50
+            page.search()
+            tryCompare(page, "state", "run_idle", 3000)
+        }
+        function select(appId) {
+            var view = findChild(findChild(page, "tableView_motorSelect"), "tableView")
+            for (var i = 0; i < table().rowCount; ++i) {
+                if (table().getRow(i).ID === appId) {
+                    view.selectionModel.setCurrentIndex(view.model.index(i, 0), 0)
+                    tryVerify(function () { return MotorOperMng.isConnected(page.getCtrlId()) }, 3000, "joint connected")
+                    return
+                }
+            }
+            fail("no row for " + appId)
+        }
+        function startRun() {
+            mouseClick(findChild(page, "btn_motor_control"))
+            tryCompare(page, "state", "run", 2000)
+        }
+
+        // (field, row, keys, step) -> the module's target, or a refusal with no target at all.
+        function test_ownProtocolTargets_data() {
+            var W = Typed.Msg
+            return [
+                { tag: "position in range", mode: 2, field: "spinBox_position", keys: "50000", msg: W.TargetPosition, at: { position: 50000 } },
+                { tag: "position, top end", mode: 2, field: "spinBox_position", keys: "2147483647", msg: W.TargetPosition, at: { position: 2147483647 } },
+                { tag: "position, bottom end", mode: 2, field: "spinBox_position", keys: "-2147483647", msg: W.TargetPosition, at: { position: -2147483647 } },
+                { tag: "position, one past the top", mode: 2, field: "spinBox_position", keys: "2147483648", refused: true },
+                { tag: "position, + at the top end", mode: 2, field: "spinBox_position", keys: "2147483647", step: "up", refused: true },
+                { tag: "position, - at the bottom end", mode: 2, field: "spinBox_position", keys: "-2147483647", step: "down", refused: true },
+                { tag: "position, + in range", mode: 2, field: "spinBox_position", keys: "1000", step: "up", msg: W.TargetPosition, at: { position: 2000 } },
+                { tag: "position emptied", mode: 2, field: "spinBox_position", keys: "", refused: true },
+                { tag: "position \"-\"", mode: 2, field: "spinBox_position", keys: "-", refused: true },
+                { tag: "position letters", mode: 2, field: "spinBox_position", keys: "abc", refused: true },
+                { tag: "speed in range", mode: 1, field: "spinBox_speed", keys: "-300", msg: W.TargetSpeed, at: { speed: -300 } },
+                { tag: "speed emptied", mode: 1, field: "spinBox_speed", keys: "", refused: true },
+                { tag: "current in range", mode: 0, field: "spinBox_current", keys: "120", msg: W.TargetCurrent, at: { current: 120 } },
+                { tag: "current \"-\"", mode: 0, field: "spinBox_current", keys: "-", refused: true },
+                { tag: "output position emptied", mode: 3, field: "spinBox_position_out", keys: "", refused: true }
+            ]
+        }
+        function test_ownProtocolTargets(data) {
+            searchBus()
+            select(5)
+            startRun()
+            findChild(page, "comboBox_runMode_can").currentIndex = data.mode
+            var frame = findChild(page, data.field)
+            tryVerify(function () { return frame.visible }, 1000)
+            var mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, frame, 0, data.keys)
+            if (data.step)
+                Typed.step(testCase, frame, 0, data.step)
+            else
+                keyClick(Qt.Key_Return)
+            if (data.refused) {
+                var prompt = Typed.waitPrompt(testCase, mainWindow)
+                compare(prompt.level, "warning")
+                verify(prompt.text.length > 0)
+                Typed.noTargetSince(testCase, SimJoints, 5, mark)
+            } else {
+                Typed.waitTarget(testCase, SimJoints, 5, mark, data.msg, data.at)
+            }
+        }
+
+        // A joint whose link is down gets nothing: the refusal says so on the page.
+        function test_aLostJointIsRefusedAtTheField() {
+            searchBus()
+            select(5)
+            startRun()
+            findChild(page, "comboBox_runMode_can").currentIndex = 1
+            var ctrlId = page.getCtrlId()
+            SimJoints.unplug(5)
+            tryVerify(function () { return !MotorOperMng.isConnected(ctrlId) }, 15000, "the page's manager lost the joint")
+            var mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, findChild(page, "spinBox_speed"), 0, "200")
+            keyClick(Qt.Key_Return)
+            var prompt = Typed.waitPrompt(testCase, mainWindow)
+            compare(prompt.level, "warning")
+            Typed.noTargetSince(testCase, SimJoints, 5, mark)
+            SimJoints.plug(5)
+        }
+
+        // A search while a joint runs stops it first: it is not left turning without a row.
+        function test_aSearchDuringARunStopsTheJoint() {
+            searchBus()
+            select(5)
+            startRun()
+            findChild(page, "comboBox_runMode_can").currentIndex = 1
+            Typed.typeInto(testCase, findChild(page, "spinBox_speed"), 0, "800")
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 1 }, 2000, "the joint runs in speed mode")
+            page.search()
+            tryCompare(page, "state", "run_idle", 3000)
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 5 }, 2000, "the joint was stopped")
+            verify(!findChild(page, "pageController").running)
+        }
+
+        // "丢帧" shows the selected joint's own count.
+        function test_lostFramesAreTheSelectedJoints() {
+            searchBus()
+            select(5)
+            var label = findChild(page, "text_lostFrames")
+            var ctrl5 = page.getCtrlId()
+            for (var i = 0; i < 10000; ++i)
+                MotorOperMng.rawCanWrite(ctrl5, 0, [0x30, i & 0xff, (i >> 8) & 0xff], 0)
+            tryVerify(function () { return label.value !== "0" }, 3000, "frames of joint 5 were lost")
+            select(3)
+            compare(label.value, "0", "joint 3 lost none")
+            verify(!label.visible)
+        }
+    }
+}
