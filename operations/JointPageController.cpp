@@ -87,7 +87,8 @@ void JointPageController::selectJoint(int appId)
         m_selectedId = appId;
         emit selectedIdChanged();
     }
-    if (appId >= 0)
+    // A joint already linked keeps its link: connecting again would drop it for a moment.
+    if (appId >= 0 && m_motors && !m_motors->isConnected(ctrlIdOf(appId)))
         connectJoint(appId);
     m_samples = 0;
     if (!m_tiles.isEmpty()) {
@@ -159,7 +160,13 @@ void JointPageController::stopRun()
     setRunning(false);
 }
 
-void JointPageController::prepareSearch() { stopRun(); }
+bool JointPageController::prepareSearch()
+{
+    if (!m_running)
+        return true;
+    emit sigRefused(tr("电机运行中，请先停止电机再搜索"));
+    return false;
+}
 
 void JointPageController::setRunning(bool running)
 {

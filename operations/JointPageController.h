@@ -16,6 +16,8 @@ class MotorOperMng;
 // the first refusal), the stop of a running joint before a search drops its object, the
 // reconnect of a joint whose link came back, the live tiles (every sixth sample) and the
 // lost-frames count of the selected joint. Refusals are said through sigRefused. GUI thread only.
+// A search is refused while a run goes: the search drops the joints' objects, and a stop queued
+// just before would go with them.
 class JointPageController : public QObject
 {
     Q_OBJECT
@@ -52,8 +54,8 @@ public:
     // Connects the listed joint `appId` (making its operation object when it has none); the
     // manager's result, 0 when connected. A failure is said through sigRefused.
     Q_INVOKABLE int connectJoint(int appId);
-    // The row of `appId` (-1: none) is now the selected one: it is connected, and the lost-frames
-    // count and the tiles are the new joint's.
+    // The row of `appId` (-1: none) is now the selected one: it is connected unless its link is up,
+    // and the lost-frames count and the tiles are the new joint's.
     Q_INVOKABLE void selectJoint(int appId);
     // The operation-object ids a target or a run reaches, in list order.
     Q_INVOKABLE QVariantList targets() const;
@@ -63,8 +65,9 @@ public:
     Q_INVOKABLE bool toggleRun();
     // Stops a run, if one is going: every joint it started is stopped.
     Q_INVOKABLE void stopRun();
-    // Before a search drops the joints' objects: a running joint is stopped first.
-    Q_INVOKABLE void prepareSearch();
+    // Before a search drops the joints' objects: refused (false, with the reason said) while a run
+    // goes, so that no joint is left turning without a row that can stop it.
+    Q_INVOKABLE bool prepareSearch();
 
     // A typed target of a one-value frame, `text` as shown in the field. Sends only while a run
     // goes; false when nothing was sent.

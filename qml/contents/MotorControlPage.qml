@@ -59,8 +59,9 @@ CPage {
     }
 
     function search() {
-        // A running joint is stopped before its object goes with the old list.
-        pageController.prepareSearch()
+        // Refused while a joint runs: its object would go with the old list, leaving it turning.
+        if (!pageController.prepareSearch())
+            return
         pageController.setLink(search_devIndex, search_canType, search_canIndex, search_baudRate)
         tableModel_motor.clear()
         isExportFile = false

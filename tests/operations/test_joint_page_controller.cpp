@@ -60,12 +60,12 @@ protected:
         m.withState([&](SimJointState &s) { mode = s.mode(); });
         return mode;
     }
-    // Frames the host sent to the CANopen drive's SDO channel.
-    int driveRequests() const
+    // Writes the host sent to the CANopen drive's SDO channel (its reads are the poll's).
+    int driveWrites() const
     {
         int n = 0;
         for (const auto &f : bus->hostFrames(Kind::ControlCan, 0, 0))
-            n += f.id == 0x603 ? 1 : 0;
+            n += f.id == 0x603 && (f.data[0] == 0x2F || f.data[0] == 0x2B || f.data[0] == 0x23) ? 1 : 0;
         return n;
     }
     QString lastRefusal() const { return refusals->isEmpty() ? QString() : refusals->last().at(0).toString(); }
@@ -121,7 +121,7 @@ TEST_F(JointPageControllerTest, TypedTargetsReachEveryTargetOrNoneWithTheRefusal
     }
     EXPECT_EQ(modeOf(*module), SimJointState::Mode::Stop) << "nothing reached the joint";
 
-    EXPECT_TRUE(page->sendTarget(P::MODE_POSITION, "2147483647"));
+    EXPECT_TRUE(page->sendTarget(P::MODE_POSITION, "2147483647")) << lastRefusal().toStdString();
     ASSERT_TRUE(zem::test::waitUntil([&] { return modeOf(*module) == SimJointState::Mode::Position; }, 2000));
     EXPECT_EQ(mng->getLocalRunModePara(mng->getCtrlIdByAppId(5)).value(1).toInt(), 2147483647);
     page->stopRun();
@@ -157,17 +157,22 @@ TEST_F(JointPageControllerTest, ALostJointIsRefusedAndReconnectedWhenTheRunStart
     page->stopRun();
 }
 
-// A search drops every joint's object: a running joint is stopped first, never left turning.
-TEST_F(JointPageControllerTest, ASearchDuringARunStopsTheRunningJointFirst)
+// A search drops every joint's object: it is refused while a run goes, so that the running joint
+// keeps its row and its stop; once stopped, the joint is at rest before the search goes on.
+TEST_F(JointPageControllerTest, ASearchIsRefusedWhileAJointRuns)
 {
     listOwnJoints(5);
     ASSERT_TRUE(page->toggleRun());
-    ASSERT_TRUE(page->sendTarget(P::MODE_SPEED, "500"));
+    ASSERT_TRUE(page->sendTarget(P::MODE_SPEED, "500")) << lastRefusal().toStdString();
     ASSERT_TRUE(zem::test::waitUntil([&] { return modeOf(*module) == SimJointState::Mode::Speed; }, 2000));
-    page->prepareSearch();
-    EXPECT_FALSE(page->running());
-    mng->rmvAll();
+    refusals->clear();
+    EXPECT_FALSE(page->prepareSearch());
+    EXPECT_EQ(refusals->count(), 1);
+    EXPECT_TRUE(page->running());
+    EXPECT_TRUE(page->sendTarget(P::MODE_SPEED, "100")) << "the joint can still be commanded";
+    EXPECT_TRUE(page->toggleRun());
     ASSERT_TRUE(zem::test::waitUntil([&] { return modeOf(*module) == SimJointState::Mode::Stop; }, 2000));
+    EXPECT_TRUE(page->prepareSearch());
 }
 
 // CANopen: each target is preceded by servo-on to the same drive; a refused text sends neither.
@@ -181,10 +186,10 @@ TEST_F(JointPageControllerTest, CanOpenTargetsPowerTheDriveFirstAndRefusalsSendN
     ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 3000));
     zem::test::waitUntil([] { return false; }, 500); // the connect's reads
     ASSERT_TRUE(page->toggleRun());
-    const int before = driveRequests();
+    const int before = driveWrites();
     EXPECT_FALSE(page->sendTarget(P::MODE_PROFILE_SPEED, "-"));
     zem::test::waitUntil([] { return false; }, 200);
-    EXPECT_EQ(driveRequests(), before) << "no servo-on for a refused target";
+    EXPECT_EQ(driveWrites(), before) << "no servo-on for a refused target";
     EXPECT_TRUE(page->sendTarget(P::MODE_PROFILE_SPEED, "700"));
     SimJointState::Mode mode{};
     ASSERT_TRUE(zem::test::waitUntil([&] {

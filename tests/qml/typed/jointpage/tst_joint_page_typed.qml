@@ -49,12 +49,12 @@ Item {
             page.search()
             tryCompare(page, "state", "run_idle", 3000)
         }
-        function select(appId) {
+        function select(appId, waitMs) {
             var view = findChild(findChild(page, "tableView_motorSelect"), "tableView")
             for (var i = 0; i < table().rowCount; ++i) {
                 if (table().getRow(i).ID === appId) {
                     view.selectionModel.setCurrentIndex(view.model.index(i, 0), 0)
-                    tryVerify(function () { return MotorOperMng.isConnected(page.getCtrlId()) }, 3000, "joint connected")
+                    tryVerify(function () { return MotorOperMng.isConnected(page.getCtrlId()) }, waitMs || 3000, "joint connected")
                     return
                 }
             }
@@ -127,8 +127,9 @@ Item {
             SimJoints.plug(5)
         }
 
-        // A search while a joint runs stops it first: it is not left turning without a row.
-        function test_aSearchDuringARunStopsTheJoint() {
+        // A search while a joint runs is refused in words: the joint keeps its row and can be
+        // stopped from the page.
+        function test_aSearchDuringARunIsRefused() {
             searchBus()
             select(5)
             startRun()
@@ -137,9 +138,11 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(function () { return SimJoints.runModeIndex(5) === 1 }, 2000, "the joint runs in speed mode")
             page.search()
-            tryCompare(page, "state", "run_idle", 3000)
-            tryVerify(function () { return SimJoints.runModeIndex(5) === 5 }, 2000, "the joint was stopped")
-            verify(!findChild(page, "pageController").running)
+            compare(Typed.waitPrompt(testCase, mainWindow).level, "warning")
+            compare(page.state, "run")
+            compare(table().rowCount, 3, "the rows stay")
+            mouseClick(findChild(page, "btn_motor_control"))
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 5 }, 2000, "stopped from the page")
         }
 
         // "丢帧" shows the selected joint's own count.
@@ -151,7 +154,8 @@ Item {
             for (var i = 0; i < 10000; ++i)
                 MotorOperMng.rawCanWrite(ctrl5, 0, [0x30, i & 0xff, (i >> 8) & 0xff], 0)
             tryVerify(function () { return label.value !== "0" }, 3000, "frames of joint 5 were lost")
-            select(3)
+            // The burst is still on the bus: joint 3's connect waits behind it.
+            select(3, 10000)
             compare(label.value, "0", "joint 3 lost none")
             verify(!label.visible)
         }
