@@ -155,14 +155,19 @@ void ownProtocolRows(RowList &r, const QVariantMap &object, const QVariantMap &r
     if (r.has("GET_NTC_TYPE"))
         r.edit(ROW_TEXT("基本"), kBasic, ROW_TEXT("温度传感器类型"), P::SET_NTC_TYPE, P::GET_NTC_TYPE, "GET_NTC_TYPE",
                "number40", "0~9999");
-    if (r.has("GET_HARDWARE_VERSION"))
-        r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("硬件版本号"), P::GET_HARDWARE_VERSION,
-               QStringLiteral("GET_HARDWARE_VERSION"), r.value("GET_HARDWARE_VERSION"));
-    r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("软件版本号"), P::GET_SOFTWARE_VERSION, QStringLiteral("GET_SOFTWARE_VERSION"),
-           r.value("GET_SOFTWARE_VERSION"));
-    if (r.has("GET_BATTERY_VOLTAGE"))
-        r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("电池电压"), P::GET_BATTERY_VOLTAGE, QStringLiteral("GET_BATTERY_VOLTAGE"),
-               r.value("GET_BATTERY_VOLTAGE"));
+    // The page shows the versions before the settings of the basic group, the window after them.
+    const auto versions = [&r] {
+        if (r.has("GET_HARDWARE_VERSION"))
+            r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("硬件版本号"), P::GET_HARDWARE_VERSION,
+                   QStringLiteral("GET_HARDWARE_VERSION"), r.value("GET_HARDWARE_VERSION"));
+        r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("软件版本号"), P::GET_SOFTWARE_VERSION,
+               QStringLiteral("GET_SOFTWARE_VERSION"), r.value("GET_SOFTWARE_VERSION"));
+        if (r.has("GET_BATTERY_VOLTAGE"))
+            r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("电池电压"), P::GET_BATTERY_VOLTAGE,
+                   QStringLiteral("GET_BATTERY_VOLTAGE"), r.value("GET_BATTERY_VOLTAGE"));
+    };
+    if (host == JointParameterRows::PageHost)
+        versions();
     if (r.has("GET_REDUC_RATIO"))
         r.edit(ROW_TEXT("基本"), kBasic, ROW_TEXT("减速比"), P::SET_REDUC_RATIO, P::GET_REDUC_RATIO, "GET_REDUC_RATIO",
                "number40", "0~9999");
@@ -171,6 +176,8 @@ void ownProtocolRows(RowList &r, const QVariantMap &object, const QVariantMap &r
                "GET_ENCODER_WORK_MODE", "number40", "0/1");
     r.edit(ROW_TEXT("基本"), kBasic, ROW_TEXT("8字节指令控制模式"), P::SET_ENCODER_COMMAND_MODE, P::GET_ENCODER_COMMAND_MODE,
            "GET_ENCODER_COMMAND_MODE", "number40", "0/1");
+    if (host == JointParameterRows::WindowHost)
+        versions();
     if (r.has("MOTOR_POLE_PAIR")) {
         // Read once with the model word: shown, never refreshed by member.
         r.text(ROW_TEXT("基本"), kBasic, ROW_TEXT("刹车类型"), P::GET_MOTOR_MODEL, QString(), r.value("MOTOR_BRAKE_TYPE"));

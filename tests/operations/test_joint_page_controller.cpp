@@ -245,14 +245,20 @@ TEST(JointParameterRows, PageAndWindowShareTheRowsAndDifferOnlyInTheirOwn)
                              {"typeMin", "number-7000"},    {"rangeMin", "-7000~0"}};
     const QVariantList page = JointParameterRows::rows(object, true, record, JointParameterRows::PageHost, 5, 500, "");
     const QVariantList win = JointParameterRows::rows(object, true, record, JointParameterRows::WindowHost, 5, 0, "SN1");
-    const auto titles = [](const QVariantList &rows, const QStringList &skip) {
+    // The titles of the rows outside the basic group, or of the basic group's rows sorted.
+    const auto titles = [](const QVariantList &rows, const QStringList &skip, bool basic = false) {
         QStringList out;
-        for (const QVariant &r : rows)
-            if (!skip.contains(r.toMap().value("title").toString()))
-                out << r.toMap().value("title").toString();
+        for (const QVariant &r : rows) {
+            const QVariantMap m = r.toMap();
+            if (!skip.contains(m.value("title").toString()) && (m.value("group") == "基本") == basic)
+                out << m.value("title").toString();
+        }
+        if (basic)
+            out.sort();
         return out;
     };
-    EXPECT_EQ(titles(page, {"波特率"}), titles(win, {"SN码", "电机型号"}));
+    EXPECT_EQ(titles(page, {"波特率"}), titles(win, {}));
+    EXPECT_EQ(titles(page, {}, true), titles(win, {"SN码", "电机型号"}, true)) << "the basic group in each host's order";
     const auto row = [](const QVariantList &rows, const QString &title) {
         for (const QVariant &r : rows)
             if (r.toMap().value("title") == title)
@@ -277,7 +283,8 @@ TEST(JointParameterRows, PageAndWindowShareTheRowsAndDifferOnlyInTheirOwn)
     // CANopen: the window has no CAN id row, the page its bit rate and CAN id.
     const QVariantList openPage = JointParameterRows::rows({}, false, {}, JointParameterRows::PageHost, 3, 1000, "");
     const QVariantList openWin = JointParameterRows::rows({}, false, {}, JointParameterRows::WindowHost, 3, 0, "");
-    EXPECT_EQ(titles(openPage, {"波特率", "CAN ID"}), titles(openWin, {}));
+    EXPECT_EQ(titles(openPage, {"波特率"}), titles(openWin, {}));
+    EXPECT_TRUE(titles(openWin, {}, true).isEmpty());
     EXPECT_FALSE(row(openPage, "CAN ID").isEmpty());
 }
 

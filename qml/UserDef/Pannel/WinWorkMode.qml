@@ -57,6 +57,8 @@ CWindow {
             CompositeSys.sendControlCommand(dialogCtrlId, MotorTypeHelper.SERVO_POSER_ON)
         if (text1 === undefined)
             CompositeSys.setRunMode(dialogCtrlId, mode, first.value)
+        else if (option === undefined)
+            CompositeSys.setRunMode(dialogCtrlId, mode, first.value, second.value)
         else
             CompositeSys.setRunMode(dialogCtrlId, mode, first.value, second.value, option)
     }
@@ -78,7 +80,7 @@ CWindow {
             CompositeSys.setPTModePara(dialogCtrlId, 0, r.value, 0, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5)
     }
     // EtherCAT: the speed fields hold the speed of the next position command.
-    function sendEcat(mode, text, text1) { sendChecked(false, mode, text, text1, 0) }
+    function sendEcat(mode, text, text1) { sendChecked(false, mode, text, text1) }
     function stopMotor() {
         CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_STOP, 0)
     }

@@ -15,12 +15,25 @@ function spinOf(testCase, frame, row) {
     return spin !== null ? spin : frame
 }
 
+// The text input of a field: a spin box's content item, a text field itself, or the first text
+// input below a composed field.
+function textInputOf(item) {
+    if (item.cursorPosition !== undefined)
+        return item
+    if (item.contentItem && item.contentItem.cursorPosition !== undefined)
+        return item.contentItem
+    for (var i = 0; i < item.children.length; ++i) {
+        var found = textInputOf(item.children[i])
+        if (found)
+            return found
+    }
+    return null
+}
+
 // Clicks into the field, selects what it shows, deletes it and types `keys` one key at a time,
 // as a user does; the field's validator takes or drops each key.
 function typeInto(testCase, frame, row, keys) {
-    var field = spinOf(testCase, frame, row)
-    // A spin box's text is its content item; a text field is its own.
-    var input = field.contentItem ? field.contentItem : field
+    var input = textInputOf(spinOf(testCase, frame, row))
     testCase.mouseClick(input)
     testCase.tryVerify(function () { return input.activeFocus }, 2000, "the field has the focus")
     testCase.keyClick(Qt.Key_A, Qt.ControlModifier)
