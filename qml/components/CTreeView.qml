@@ -466,6 +466,17 @@ Item {
                                     ToolTip.visible: hovered && rowItem.rowType === "textField" && rowItem.prompt !== ""
                                     ToolTip.text: rowItem.prompt
                                     onEditingFinished: root.commitRow(field, groupBox.rows.get(rowItem.rowIndex), storeTimer)
+                                    // Enter on a text the validator does not accept (empty, "-") finishes
+                                    // no edit: the row says why and shows the joint's value again.
+                                    Keys.onReturnPressed: function (event) { field.refuseUnfinished(event) }
+                                    Keys.onEnterPressed: function (event) { field.refuseUnfinished(event) }
+                                    function refuseUnfinished(event) {
+                                        event.accepted = false
+                                        if (field.acceptableInput || rowItem.rowType !== "textField")
+                                            return
+                                        field.text = groupBox.rows.get(rowItem.rowIndex).value
+                                        root.openPrompt(qsTr("请输入数值"), "warning")
+                                    }
                                     Connections {
                                         target: root
                                         function onFieldTextSet(g, r, text) {

@@ -136,8 +136,10 @@ CWindow {
     // Enter in a parameter field writes it in the units shown; an empty or non-numeric text, or
     // one the parameter cannot hold (a ratio of 0, -3 or 50.7, a KT above its range), is refused
     // instead of being written (and saved).
-    function writeParameter(field, label, request) {
-        var n = numberOf(field, label, false, request, 0)
+    // `ptField`, when given, is the PT field whose range the value has in this window (KT 0~50).
+    function writeParameter(field, label, request, ptField) {
+        var n = numberOf(field, label, false, ptField === undefined ? request : MotorTypeHelper.MODE_PT,
+                         ptField === undefined ? 0 : ptField)
         if (n === null)
             return
         lastRefusal = ""
@@ -397,12 +399,12 @@ CWindow {
                     FieldRow {
                         id: rowRatio
                         label: qsTr("减速比"); field.objectName: "reducRatio" // qmllint disable type
-                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_REDUC_RATIO)
+                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_REDUC_RATIO, ptWindow.ptFields.ratio)
                     }
                     FieldRow {
                         id: rowKt
                         label: qsTr("力矩KT(0~50)"); field.objectName: "kt" // qmllint disable type
-                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KT)
+                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KT, ptWindow.ptFields.kt)
                     }
                     FieldRow {
                         id: rowKpMax

@@ -35,6 +35,14 @@ SpinBox {
     }
 
     textFromValue: function(value, locale) { return value }
+    // The spin box reads its text back when the field loses the focus: a text it cannot hold
+    // (empty, "-", out of range) keeps the value as it is, so that the text stays as typed for
+    // the road that refuses it, instead of becoming a clamped or old number unseen.
+    valueFromText: function(text, locale) {
+        var t = String(text).trim()
+        var n = Number(t)
+        return t === "" || isNaN(n) || n < from || n > to ? value : Math.trunc(n)
+    }
 
     onIsUpPressedChanged: if (isUpPressed) upPressed(shownInt())
     onIsDownPressedChanged: if (isDownPressed) downPressed(shownInt())

@@ -30,12 +30,28 @@ function textInputOf(item) {
     return null
 }
 
+// Scrolls `flickable` as a user does until `item` lies in its view.
+function scrollTo(testCase, flickable, item) {
+    var y = item.mapToItem(flickable.contentItem, 0, 0).y
+    flickable.contentY = Math.max(0, Math.min(y - 20, flickable.contentHeight - flickable.height))
+    testCase.tryVerify(function () {
+        var p = item.mapToItem(flickable, 0, 0)
+        return p.y >= 0 && p.y + item.height <= flickable.height
+    }, 2000, "scrolled into view")
+}
+
 // Clicks into the field, selects what it shows, deletes it and types `keys` one key at a time,
 // as a user does; the field's validator takes or drops each key.
 function typeInto(testCase, frame, row, keys) {
     var input = textInputOf(spinOf(testCase, frame, row))
-    testCase.mouseClick(input)
-    testCase.tryVerify(function () { return input.activeFocus }, 2000, "the field has the focus")
+    // A field whose view is still settling (rows just built, a group just opened) is clicked
+    // again, as a user would.
+    for (var attempt = 0; attempt < 5 && !input.activeFocus; ++attempt) {
+        testCase.mouseClick(input)
+        for (var waited = 0; waited < 400 && !input.activeFocus; waited += 50)
+            testCase.wait(50)
+    }
+    testCase.verify(input.activeFocus, "the field has the focus")
     testCase.keyClick(Qt.Key_A, Qt.ControlModifier)
     testCase.keyClick(Qt.Key_Delete)
     testCase.compare(input.text, "", "the field was emptied")

@@ -30,8 +30,9 @@ Item {
             host = createTemporaryObject(hostComponent, root)
         }
         function cleanup() {
+            var opened = ["WinWorkMode", "PTMode", "WinParameter", "WinPiecewisePid"]
             ControlProbe.openWindows().forEach(function (w) {
-                if (w.window !== null && typeof w.window.close === "function")
+                if (opened.indexOf(w.type) >= 0)
                     w.window.close()
             })
             host.list.clear()
@@ -174,6 +175,7 @@ Item {
             var beforePt = SimJoints.pt(3).count
             var beforeParam = data.param !== undefined ? SimJoints.param(3, data.param) : 0
             var mark = SimJoints.wireMark()
+            Typed.scrollTo(testCase, findChild(w.contentItem, "scroller"), w[data.field])
             Typed.typeInto(testCase, w[data.field], 0, data.keys)
             if (data.stream) {
                 mouseClick(findChild(w.contentItem, "btn_SendKp"))
@@ -222,6 +224,9 @@ Item {
             compare(w.ctrlId, m.ctrlId)
             w.requestActivate()
             tryVerify(function () { return w.active }, 3000, "the motion window is the active window")
+            if (data.ratioUnknown)
+                compare([w.reduceRatio, w.encoderNum, CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_REDUC_RATIO)], [0, 1, 0],
+                        "neither the window nor the module knows the ratio")
             if (data.lost)
                 loseJoint(m, 3)
             var mark = SimJoints.wireMark()
@@ -242,26 +247,30 @@ Item {
         }
 
         // --- parameter window (its tree) ---
-        function fieldOfRow(w, title) {
+        // The row's field, its group opened with a click on the group's header as a user does.
+        function fieldOfRow(w, group, title) {
             var row = null
             tryVerify(function () { row = findChild(w.contentItem, "row_" + title); return row !== null }, 5000, title)
+            if (!row.visible)
+                mouseClick(findChild(findChild(w.contentItem, "group_" + group), "header"))
+            tryVerify(function () { return row.visible }, 2000, title + " shown")
             return findChild(row, "valueField")
         }
         function test_parameterWindowFields_data() {
             var P = MotorTypeHelper
             return [
-                { tag: "position Kp 40", row: "位置环比例", keys: "40", param: P.GET_POSITION_KP, value: 40 },
-                { tag: "ratio 0", row: "减速比", keys: "0", param: P.GET_REDUC_RATIO, refused: true },
-                { tag: "emptied", row: "位置环比例", keys: "", param: P.GET_POSITION_KP, refused: true },
-                { tag: "\"-\"", row: "位置环比例", keys: "-", param: P.GET_POSITION_KP, refused: true },
-                { tag: "letters", row: "位置环比例", keys: "abc", param: P.GET_POSITION_KP, refused: true },
-                { tag: "lost joint", row: "位置环比例", keys: "40", param: P.GET_POSITION_KP, lost: true, refused: true }
+                { tag: "position Kp 40", group: "PID", row: "位置环比例", keys: "40", param: P.GET_POSITION_KP, value: 40 },
+                { tag: "ratio 0", group: "基本", row: "减速比", keys: "0", param: P.GET_REDUC_RATIO, refused: true },
+                { tag: "emptied", row: "位置环比例", group: "PID", keys: "", param: P.GET_POSITION_KP, refused: true },
+                { tag: "\"-\"", row: "位置环比例", group: "PID", keys: "-", param: P.GET_POSITION_KP, refused: true },
+                { tag: "letters", row: "位置环比例", group: "PID", keys: "abc", param: P.GET_POSITION_KP, refused: true },
+                { tag: "lost joint", row: "位置环比例", group: "PID", keys: "40", param: P.GET_POSITION_KP, lost: true, refused: true }
             ]
         }
         function test_parameterWindowFields(data) {
             var m = joint({})
             var w = openThroughMenu(m, "itemMotorParameter", "WinParameter")
-            var field = fieldOfRow(w, data.row)
+            var field = fieldOfRow(w, data.group, data.row)
             var shown = field.text
             var before = SimJoints.param(3, data.param)
             if (data.lost)
