@@ -438,6 +438,10 @@
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>关节回读值为 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWindow</name>
@@ -4005,6 +4009,10 @@
         <source>请选择机器！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>电机运行中，请先停止电机再搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JointParameterRows</name>
@@ -5563,6 +5571,10 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标位置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -438,6 +438,10 @@
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
+    <message>
+        <source>关节回读值为 %1</source>
+        <translation>the joint read back %1</translation>
+    </message>
 </context>
 <context>
     <name>CWindow</name>
@@ -4006,6 +4010,10 @@ Deleted items cannot be recovered!</translation>
         <source>请选择机器！</source>
         <translation>Please select a device!</translation>
     </message>
+    <message>
+        <source>电机运行中，请先停止电机再搜索</source>
+        <translation>A motor is running: stop it before searching</translation>
+    </message>
 </context>
 <context>
     <name>JointParameterRows</name>
@@ -5565,6 +5573,10 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
         <translation>Target position (-3~3 rad)</translation>
+    </message>
+    <message>
+        <source>目标位置</source>
+        <translation>Target position</translation>
     </message>
 </context>
 <context>
