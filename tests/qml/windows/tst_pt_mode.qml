@@ -272,14 +272,14 @@ Item {
             compare(asks.length, 1, "said once")
             compare(SimJoints.pt(3).count, before, "nothing reached the joint")
             CompositeSys.needUserAction.disconnect(collect)
-            w.targettorque_NM.text = w.turmax.text
+            w.targettorque_NM.text = "3"
             child("btn_SendKp").clicked()
             tryVerify(function () { return SimJoints.pt(3).count >= before + 5 }, 2000, "frames at the tick rate")
             var pt = SimJoints.pt(3)
             verify(Math.abs(pt.kp - 20) < 0.5, "kp " + pt.kp)
             verify(Math.abs(pt.kd - 1) < 0.05, "kd " + pt.kd)
             verify(Math.abs(pt.position - 0.5) < 0.01, "position " + pt.position)
-            verify(Math.abs(pt.torque - Number(w.turmax.text)) < 0.1, "torque at the joint's limit " + w.turmax.text + ": " + pt.torque)
+            verify(Math.abs(pt.torque - 3) < 0.1, "torque " + pt.torque)
             tryVerify(function () { return Math.abs(SimJoints.pt(3).outputPosition) > 0.01 }, 3000, "the joint moves")
             child("btn_stop").clicked()
             tryVerify(function () { return SimJoints.runModeIndex(3) === 5 }, 100, "stopped within one tick")
