@@ -1672,6 +1672,10 @@
         <source>恢复</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>升级准备未进行</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogFirmwareEncrypt</name>

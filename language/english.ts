@@ -1673,6 +1673,10 @@ Deleted items cannot be recovered!</translation>
         <source>恢复</source>
         <translation>Recover</translation>
     </message>
+    <message>
+        <source>升级准备未进行</source>
+        <translation>Upgrade preparation not done</translation>
+    </message>
 </context>
 <context>
     <name>DialogFirmwareEncrypt</name>

@@ -28,7 +28,8 @@ class JointPageController : public QObject
     Q_PROPERTY(bool allJoints READ allJoints WRITE setAllJoints NOTIFY allJointsChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(bool listLocked READ listLocked NOTIFY runningChanged)
-    Q_PROPERTY(qint64 lostFrames READ lostFrames NOTIFY lostFramesChanged)
+    // A count; double for QML, which has no 64-bit integer.
+    Q_PROPERTY(double lostFrames READ lostFramesShown NOTIFY lostFramesChanged)
     Q_PROPERTY(QVariantMap tiles READ tiles NOTIFY tilesChanged)
 public:
     // The tiles change on the sixth sample of the selected joint and then on every sixth.
@@ -47,6 +48,7 @@ public:
     bool running() const { return m_running; }
     bool listLocked() const { return m_running && !m_runAll; }
     qint64 lostFrames() const { return m_lostFrames; }
+    double lostFramesShown() const { return double(m_lostFrames); }
     QVariantMap tiles() const { return m_tiles; }
 
     // The adapter, protocol and bit rate of the last search: how listed joints are connected.

@@ -22,6 +22,8 @@ CPage {
     state: "default"
 
     readonly property int pageMargin: 13
+    // The data tiles' texts, every sixth sample of the selected joint (the page controller's).
+    readonly property var liveTiles: pageController.tiles
     property int search_devIndex: 0
     property int search_canType: 0
     property int search_canIndex: 0
@@ -315,23 +317,23 @@ CPage {
                 color: gConfig.rectContentColor
                 RectangleTitleFrame { x: 13; y: 7; width: 48; height: 21; text: qsTr("状态显示") }
                 Rectangle { y: 28; width: parent.width; height: 1; color: gConfig.rectSplitLineColor }
-                CMotorDataFrame { id: motorData_current; objectName: "motorData_current"; value: pageController.tiles.current || ""; x: 13; y: 35
+                CMotorDataFrame { id: motorData_current; objectName: "motorData_current"; value: page_motorContrl.liveTiles.current || ""; x: 13; y: 35
                                   source: gConfig.motorDataCurrent; title: qsTr("电流(mA)") }
-                CMotorDataFrame { id: motorData_speed; objectName: "motorData_speed"; value: pageController.tiles.speed || ""; x: 13; y: 80
+                CMotorDataFrame { id: motorData_speed; objectName: "motorData_speed"; value: page_motorContrl.liveTiles.speed || ""; x: 13; y: 80
                                   source: gConfig.motorDataSpeed; title: qsTr("速度(0.01Hz)") }
-                CMotorDataFrame { id: motorData_position; objectName: "motorData_position"; value: pageController.tiles.position || ""; x: 13; y: 125
+                CMotorDataFrame { id: motorData_position; objectName: "motorData_position"; value: page_motorContrl.liveTiles.position || ""; x: 13; y: 125
                                   source: gConfig.motorDataPosition; title: qsTr("位置(cnt)") }
-                CMotorDataFrame { id: motorData_driveTemp; objectName: "motorData_driveTemp"; value: pageController.tiles.driveTemp || ""; x: 13; y: 170
+                CMotorDataFrame { id: motorData_driveTemp; objectName: "motorData_driveTemp"; value: page_motorContrl.liveTiles.driveTemp || ""; x: 13; y: 170
                                   source: gConfig.motorDataDrivingTemp; title: qsTr("驱动温度(℃)") }
-                CMotorDataFrame { id: motorData_busVoltage; objectName: "motorData_busVoltage"; value: pageController.tiles.busVoltage || ""; x: 13; y: 215
+                CMotorDataFrame { id: motorData_busVoltage; objectName: "motorData_busVoltage"; value: page_motorContrl.liveTiles.busVoltage || ""; x: 13; y: 215
                                   source: gConfig.motorDataBusVoltage; title: qsTr("母线电压(V)") }
-                CMotorDataFrame { id: motorData_kalmanCurrent; objectName: "motorData_kalmanCurrent"; value: pageController.tiles.kalmanCurrent || ""; x: 153; y: 35
+                CMotorDataFrame { id: motorData_kalmanCurrent; objectName: "motorData_kalmanCurrent"; value: page_motorContrl.liveTiles.kalmanCurrent || ""; x: 153; y: 35
                                   source: gConfig.motorDataFilterCurrent; title: qsTr("滤波电流(mA)") }
-                CMotorDataFrame { id: motorData_torque; objectName: "motorData_torque"; value: pageController.tiles.torque || ""; x: 153; y: 80
+                CMotorDataFrame { id: motorData_torque; objectName: "motorData_torque"; value: page_motorContrl.liveTiles.torque || ""; x: 153; y: 80
                                   source: gConfig.motorDataTorque; title: qsTr("扭矩") }
-                CMotorDataFrame { id: motorData_positionOut; objectName: "motorData_positionOut"; value: pageController.tiles.positionOut || ""; x: 153; y: 125
+                CMotorDataFrame { id: motorData_positionOut; objectName: "motorData_positionOut"; value: page_motorContrl.liveTiles.positionOut || ""; x: 153; y: 125
                                   source: gConfig.motorDataPositionOut; title: qsTr("输出端位置(cnt)") }
-                CMotorDataFrame { id: motorData_motorTemp; objectName: "motorData_motorTemp"; value: pageController.tiles.motorTemp || ""; x: 153; y: 170
+                CMotorDataFrame { id: motorData_motorTemp; objectName: "motorData_motorTemp"; value: page_motorContrl.liveTiles.motorTemp || ""; x: 153; y: 170
                                   source: gConfig.motorDataMotorTemp; title: qsTr("电机温度(℃)") }
             }
 

@@ -60,9 +60,15 @@ DialogBasic {
         }
     }
 
+    // The chosen file is read and decrypted before the module is prepared and before the other
+    // joints are let go: a file that cannot be used leaves everything as it was (the facade says
+    // why).
     function prepare() {
+        if (CompositeSys.updateFirwarePrepare(ctrlId, appFileNameField.text, pwdField.text) !== 0) {
+            openAlertDlg(qsTr("升级准备未进行"))
+            return
+        }
         disconnectAllOtherMotors(ctrlId)
-        CompositeSys.updateFirwarePrepare(ctrlId)
         upgProgressBar.value = 0
     }
     function upgrade() {

@@ -77,7 +77,7 @@ CWindow {
     function sendCanOpenPt(kp) {
         var r = checked(MotorTypeHelper.MODE_PT, 10, kp)
         if (r)
-            CompositeSys.setPTModePara(dialogCtrlId, 0, r.value, 0, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5)
+            CompositeSys.setPTKp(dialogCtrlId, r.value)
     }
     // EtherCAT: the speed fields hold the speed of the next position command.
     function sendEcat(mode, text, text1) { sendChecked(false, mode, text, text1) }

@@ -61,6 +61,7 @@ QtObject {
     function setRunMode() { return record("setRunMode", arguments) }
     function sendControlCommand() { return record("sendControlCommand", arguments) }
     function setPTModePara() { return record("setPTModePara", arguments) }
+    function setPTKp() { return record("setPTKp", arguments) }
     function sendPTControlCommand() { return record("sendPTControlCommand", arguments) }
     function activatePTMode() { return record("activatePTMode", arguments) }
     function setParameter() { return record("setParameter", arguments) }

@@ -110,7 +110,7 @@ Item {
                   calls: [["sendControlCommand", 5, M.SERVO_ON], ["setRunMode", 5, M.PROFILE_POSITION, 70000, 1000, 1]] },
                 { tag: "CANopen force-position, typed Kp", c: 0, t: 2, list: "comboBox_runMode_canopen", entry: 3,
                   field: "spinBox_pt_mode_canopen", row: 0, val: 150,
-                  calls: [["setPTModePara", 5, 0, 150, 0, 0, 0, 0, 1, 100, -50, 50, -10, 10, 500, 5]] },
+                  calls: [["setPTKp", 5, 150]] },
                 { tag: "EtherCAT profile speed field", c: 1, t: 0, list: "comboBox_runMode_eCAT", entry: 0, field: "spinBox_proSpd", row: 0, val: 6000,
                   calls: [] },
                 { tag: "EtherCAT profile position", c: 1, t: 0, list: "comboBox_runMode_eCAT", entry: 0, field: "spinBox_pro_position", row: 0, val: 110000,
