@@ -47,6 +47,14 @@ CPage {
     // The shared motor-type table (model text and speed-limit class by actuator type).
     property var actTypeDescripeMap: MotorTypes.jointTable
     function getCtrlId() { return tableView_motorSelect.getCtrlId() }
+    // The device list's ids, in row order, for the page controller (the table model does not
+    // notify its rows when one is added).
+    function listChanged() {
+        var ids = []
+        for (var i = 0; i < tableModel_motor.rowCount; ++i)
+            ids.push(tableModel_motor.getRow(i).ID)
+        pageController.listedIds = ids
+    }
 
     function searchFailureText(result) {
         switch (result) {
@@ -66,6 +74,7 @@ CPage {
             return
         pageController.setLink(search_devIndex, search_canType, search_canIndex, search_baudRate)
         tableModel_motor.clear()
+        listChanged()
         isExportFile = false
         MotorOperMng.rmvAll()
         var result = MotorSearch.startSearch(search_devIndex, search_canType, search_canIndex, search_baudRate,
@@ -136,7 +145,6 @@ CPage {
         objectName: "pageController"
         motors: typeof MotorOperMng !== "undefined" ? MotorOperMng : null
         allJoints: checkBox_all_can.checked || checkBox_all_canopen.checked
-        listedIds: tableModel_motor.rows.map(function (row) { return row.ID })
         onSigRefused: function (text) { PromptDialog.openPrompt(mainWindow, text, "warning") }
         onRunningChanged: {
             if (running) {
@@ -211,7 +219,10 @@ CPage {
 
     Connections {
         target: typeof MotorSearch !== "undefined" ? MotorSearch : null
-        function onSigAddDevice(deviceObj) { tableModel_motor.appendRow(deviceObj) }
+        function onSigAddDevice(deviceObj) {
+            tableModel_motor.appendRow(deviceObj)
+            page_motorContrl.listChanged()
+        }
         function onSigSearchFinished() {
             if (page_motorContrl.state !== "search_device" && !page_motorContrl.saveParam) {
                 dialog_search_motor.searching = false
@@ -371,6 +382,7 @@ CPage {
                     function setCurrentID(id) {
                         if (currentRow >= 0)
                             tableModel_motor.setData(tableModel_motor.index(currentRow, 0), "display", Number(id))
+                        page_motorContrl.listChanged()
                     }
 
                     enabled: !pageController.listLocked
@@ -705,7 +717,10 @@ CPage {
     DialogBaudRateDetection {
         id: dialog_baudRate_detection
         objectName: "dialog_baudRate_detection"
-        onSigDetectionTrigger: tableModel_motor.clear()
+        onSigDetectionTrigger: {
+            tableModel_motor.clear()
+            page_motorContrl.listChanged()
+        }
     }
     DialogMotorErrorInfo {
         id: dialog_motor_error

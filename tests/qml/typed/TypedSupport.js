@@ -44,6 +44,8 @@ function scrollTo(testCase, flickable, item) {
 // as a user does; the field's validator takes or drops each key.
 function typeInto(testCase, frame, row, keys) {
     var input = textInputOf(spinOf(testCase, frame, row))
+    // A frame just shown is laid out at the next frame: click where it is drawn.
+    testCase.waitForRendering(input, 1000)
     // A field whose view is still settling (rows just built, a group just opened) is clicked
     // again, as a user would.
     for (var attempt = 0; attempt < 5 && !input.activeFocus; ++attempt) {
@@ -106,12 +108,13 @@ function waitTarget(testCase, sim, moduleId, mark, msg, at) {
 }
 
 // The drive's writes of object `sdo` after `mark`, waiting for the first.
-function waitDriveWrite(testCase, sim, driveId, mark, sdo, value) {
+function waitDriveWrite(testCase, sim, driveId, mark, sdo, value, notices) {
     var writes = []
     testCase.tryVerify(function () {
         writes = sim.wire(driveId, mark).filter(function (f) { return f.sdo === sdo })
         return writes.length > 0
-    }, 3000, "object 0x" + sdo.toString(16) + " written")
+    }, 3000, "object 0x" + sdo.toString(16) + " written; wire " + describe(sim.wire(driveId, mark))
+       + (notices ? "; notices " + describe(notices) : ""))
     testCase.compare(writes[writes.length - 1].value, value, describe(writes))
     return writes
 }

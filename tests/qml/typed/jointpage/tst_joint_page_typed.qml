@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import MotorTypeHelper 1.0
 import "../TypedSupport.js" as Typed
 
 // The joint page's target fields as a user drives them: keys typed into the real field, Enter or
@@ -106,6 +107,62 @@ Item {
                 Typed.noTargetSince(testCase, SimJoints, 5, mark)
             } else {
                 Typed.waitTarget(testCase, SimJoints, 5, mark, data.msg, data.at)
+            }
+        }
+
+        // The CANopen drive (node 7): the page's torque in mA reaches 0x6071 in per mille of the
+        // drive's rated current, never wrapped to 16 bits; the force-position frame (only while no
+        // run goes) and the profile position give 0x607A the position row, whatever the speed row.
+        function test_canOpenTargets_data() {
+            return [
+                { tag: "torque 40000 mA", mode: 0, field: "spinBox_torque_canopen", keys: "40000", run: true, sdo: 0x6071, mA: 40000 },
+                { tag: "torque -100000 mA, the bottom end", mode: 0, field: "spinBox_torque_canopen", keys: "-100000", run: true, sdo: 0x6071, mA: -100000 },
+                { tag: "torque emptied", mode: 0, field: "spinBox_torque_canopen", keys: "", run: true, refused: true },
+                { tag: "force-position 2000, speed row 0", mode: 3, field: "spinBox_cyclic_position_canopen", row: 1, keys: "2000",
+                  other: "0", sdo: 0x607A, value: 2000 },
+                { tag: "force-position 50000, speed row 300", mode: 3, field: "spinBox_cyclic_position_canopen", row: 1, keys: "50000",
+                  other: "300", sdo: 0x607A, value: 50000 },
+                { tag: "force-position emptied", mode: 3, field: "spinBox_cyclic_position_canopen", row: 1, keys: "", other: "0", refused: true },
+                { tag: "profile position 70000", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000", run: true,
+                  sdo: 0x607A, value: 70000 },
+                { tag: "profile position \"-\"", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "-", run: true, refused: true }
+            ]
+        }
+        property var asks: []
+        Connections {
+            target: MotorOperMng
+            function onNeedUserAction(msg) { testCase.asks = testCase.asks.concat([msg]) }
+        }
+        function test_canOpenTargets(data) {
+            page.search_canType = 2
+            try {
+                searchBus()
+                select(7)
+                if (data.run)
+                    startRun()
+                findChild(page, "comboBox_runMode_canopen").currentIndex = data.mode
+                var frame = findChild(page, data.field)
+                tryVerify(function () { return frame.visible }, 1000)
+                if (data.other !== undefined)
+                    Typed.typeInto(testCase, frame, 0, data.other)
+                var mark = SimJoints.wireMark()
+                Typed.typeInto(testCase, frame, data.row === 1 ? 1 : 0, data.keys)
+                verify(!findChild(page, "pageController").allJoints, "the selected drive only")
+                keyClick(Qt.Key_Return)
+                if (data.refused) {
+                    compare(Typed.waitPrompt(testCase, mainWindow).level, "warning")
+                    Typed.noTargetSince(testCase, SimJoints, 7, mark)
+                } else if (data.mA !== undefined) {
+                    var rated = MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_RATED_CURRENT)
+                    verify(rated > 0, "the drive reported its rated current")
+                    Typed.waitDriveWrite(testCase, SimJoints, 7, mark, data.sdo, Math.round(data.mA * 1000 / rated))
+                } else {
+                    var shown = findChild(mainWindow, "dialogPrompt")
+                    Typed.waitDriveWrite(testCase, SimJoints, 7, mark, data.sdo, data.value,
+                                         asks.concat(shown ? [shown.text] : []))
+                }
+            } finally {
+                page.search_canType = 0
             }
         }
 
