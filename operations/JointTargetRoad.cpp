@@ -270,8 +270,9 @@ JointTargetRoad::Checked JointTargetRoad::checkValue(const FieldInfo &info, cons
         return c;
     }
     if (number < info.min || number > info.max) {
+        const QString unit = info.unit.isEmpty() ? QString() : QStringLiteral(" ") + info.unit;
         c.message = refusal(tr("%1 %2%3 超出范围（%4 ~ %5%3），指令未下发。")
-                                .arg(info.label, shown(value), info.unit, shownNumber(info.min), shownNumber(info.max)));
+                                .arg(info.label, shown(value), unit, shownNumber(info.min), shownNumber(info.max)));
         return c;
     }
     c.ok = true;
