@@ -321,9 +321,13 @@ Item {
             // Ten refusals end the transfer.
             dlg.logText = ""
             SimJoints.refuseNextBlocks(3, 10)
+            // The preparation reads the file with the password first: a wrong one prepares nothing.
+            dlg.prepare()
+            wait(300)
+            verify(!dlg.prepareReady, "not prepared with the wrong password")
+            child("pwdField").text = "secret_1"
             dlg.prepare()
             tryVerify(function () { return dlg.prepareReady }, 20000)
-            child("pwdField").text = "secret_1"
             dlg.upgrade()
             tryVerify(function () { return !dlg.upgProcessing }, 30000)
             verify(dlg.logText.indexOf("升级失败!!!!, Nack达到最大次数") >= 0, dlg.logText)
