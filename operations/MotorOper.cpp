@@ -322,6 +322,11 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
             reread = true;
             ++it;
         } else if (it->getType == type) {
+            if (value != it->expected)
+                emit needUserAction(tr("关节「%1」：设置失败，%2 写入 %3 后读回 %4。")
+                                        .arg(roadFacts().name, paratables::name(static_cast<uint16_t>(type)))
+                                        .arg(it->expected)
+                                        .arg(value));
             emit sigSetParaAuditRslt(m_ctrlId, it.key(), value == it->expected ? 1 : 0, value);
             it = m_audits.erase(it);
         } else {
@@ -386,6 +391,9 @@ void MotorOper::onQueryTimeout(MotorCtrlCmd &cmd)
             request->onTimeout(static_cast<uint16_t>(type));
         for (auto it = m_audits.begin(); it != m_audits.end();) {
             if (it->getType == type) {
+                emit needUserAction(tr("关节「%1」：设置失败，%2 写入 %3 后没有读回（模块未应答）。")
+                                        .arg(roadFacts().name, paratables::name(static_cast<uint16_t>(type)))
+                                        .arg(it->expected));
                 emit sigSetParaAuditRslt(m_ctrlId, it.key(), 0, localPara(static_cast<uint16_t>(type)));
                 it = m_audits.erase(it);
             } else {

@@ -209,7 +209,8 @@ int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
         QList<uint16_t> types = treeViewTypes(canType);
         types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS << P::GET_TEMP
               << P::GET_CIRCUIT_BOARD_TEMP << P::GET_BUS_VOLTAGE
-              << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << kPtSetTypes;
+              << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << P::GET_FORCE_KP << P::GET_FORCE_KD
+              << kPtSetTypes;
         oper->queryMaxCount = queryRepeatFor(*oper);
         oper->primeCache(types);
     }

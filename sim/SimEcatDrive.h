@@ -46,6 +46,7 @@ public:
     uint16_t lastControlword() const { return m_controlword; }
     int32_t lastTargetPosition() const { return m_targetPosition; }
     int32_t lastTargetVelocity() const { return m_targetVelocity; }
+    int16_t lastTargetTorque() const { return m_targetTorque; }
     int32_t objectValue(uint16_t index, uint8_t sub) const;
     void setObjectValue(uint16_t index, uint8_t sub, int32_t value);
     // Refuses every SDO write to this object (a failing download).

@@ -1,6 +1,7 @@
 // The one checked road from a user's value to a joint: what each field lets through, what it
 // refuses and in which words, and what then reaches the simulated module or drive.
 #include "../controllers/JointBusFixture.h"
+#include "JointFileDownload.h"
 #include "JointTargetRoad.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
@@ -10,6 +11,7 @@
 
 #include <bit>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -584,6 +586,174 @@ TEST_F(JointTargetRoadWire, ACanIdChangeTakesEffectWhenTheModuleIsPoweredAgain)
     ASSERT_EQ(mng->setRunMode(fresh, P::MODE_POSITION, 3000), 0);
     ASSERT_EQ(waitRunCommands(1), 1u);
     EXPECT_EQ(module->runCommands().front().value, 3000);
+}
+
+} // namespace
+
+namespace {
+
+// 10: the friction test's settings (command mode, force Kp and Kd) come back, saved, however the
+// procedure ends; what was never read cannot be kept.
+TEST_F(JointTargetRoadWire, KeptSettingsComeBackSavedWhateverTheProcedureChanged)
+{
+    const int id = own();
+    module->withState([](SimJointState &s) {
+        s.writeParam(jointparam::kGroupForce, jointparam::idx::ForceKp, std::bit_cast<int32_t>(12.5f));
+        s.writeParam(jointparam::kGroupForce, jointparam::idx::ForceKd, std::bit_cast<int32_t>(0.75f));
+        s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 1);
+    });
+    reread(id, P::GET_FORCE_KP, 1250000);
+    reread(id, P::GET_FORCE_KD, 75000);
+    reread(id, P::GET_ENCODER_COMMAND_MODE, 1);
+    const QVariantList kept{P::SET_ENCODER_COMMAND_MODE, P::SET_FORCE_KP, P::SET_FORCE_KD};
+    ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+
+    // What the test writes for its run, each saved.
+    ASSERT_EQ(mng->setParameter(id, P::SET_ENCODER_COMMAND_MODE, 0), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KP, 0), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KD, 0), 0);
+    const auto force = [&](uint8_t index) {
+        float v = -1;
+        module->withState([&](SimJointState &s) { v = s.paramFloat(jointparam::kGroupForce, index); });
+        return v;
+    };
+    ASSERT_TRUE(zem::test::waitUntil([&] { return force(jointparam::idx::ForceKd) == 0.0f; }, 2000));
+    // A second keep during the run keeps the values from before it.
+    reread(id, P::GET_FORCE_KP, 0);
+    ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+
+    ASSERT_EQ(mng->restoreJointSettings(id), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return force(jointparam::idx::ForceKd) == 0.75f; }, 2000));
+    EXPECT_EQ(force(jointparam::idx::ForceKp), 12.5f);
+    // Saved: they survive the module's next power cycle.
+    QTest::qWait(200);
+    bus->powerCycle(module.get());
+    EXPECT_EQ(force(jointparam::idx::ForceKp), 12.5f);
+    EXPECT_EQ(force(jointparam::idx::ForceKd), 0.75f);
+    int mode = -1;
+    module->withState([&](SimJointState &s) { mode = s.readParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode); });
+    EXPECT_EQ(mode, 1);
+    EXPECT_FALSE(mng->oper(id)->hasKeptSettings());
+
+    QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->keepJointSettings(id, {P::SET_CAN_ID}), -1) << "no value to put back";
+    EXPECT_EQ(said.count(), 1);
+}
+
+// 17: a firmware file that is missing or does not decrypt leaves the module as it was; a good one
+// stops the joint and prepares the module.
+TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
+{
+    const int id = own();
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("fw.bin"), sealed = dir.filePath("fw.enc");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a plain image, not sealed");
+    }
+    ASSERT_FALSE(JointFileDownload::encryptFile(plain, "secret_1", sealed));
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_SPEED, -2000), 0);
+
+    struct Case {
+        const char *name;
+        QString file, password;
+        const char *says;
+    } refused[] = {
+        {"missing file", dir.filePath("none.enc"), "secret_1", "文件不存在"},
+        {"wrong password", sealed, "other_2", "密码错误"},
+        {"not encrypted", plain, "secret_1", "不是加密的固件"},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        EXPECT_EQ(mng->updateFirwarePrepare(id, c.file, c.password), -1);
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_TRUE(said.first().at(0).toString().contains(QString::fromUtf8(c.says))) << said.first().at(0).toString().toStdString();
+        QTest::qWait(100);
+        EXPECT_FALSE(module->inBootloader());
+        EXPECT_EQ(mng->oper(id)->rememberedRunModeCode(), 2) << "still commanded as before, not prepared";
+    }
+
+    module->clearRunCommands();
+    ASSERT_EQ(mng->updateFirwarePrepare(id, sealed, "secret_1"), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return module->inBootloader(); }, 2000));
+    const auto got = module->runCommands();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front().msg, JointMsg::ModeSwitch) << "stopped before the bootloader";
+    EXPECT_EQ(got.front().value, 5);
+}
+
+} // namespace
+
+#include "../transport/EcatTestSupport.h"
+#include "SimEcmUsbBox.h"
+#include "platform/NextwUsbLib.h"
+#include "transport/EcatDeviceMap.h"
+
+namespace {
+
+// An EtherCAT joint behind the card and one behind the USB box: their drives report the rated
+// current; a target that needs what the master cannot read (the cyclic torque's maximum current)
+// or a profile speed of 0 is refused in words.
+class JointTargetRoadEcat : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        card = std::make_unique<SimEcatCard>();
+        card->addSlave(std::make_shared<SimEcatDrive>());
+        setEcmCardBackend(card.get());
+        box = SimEcmUsbBox::withDrives(1);
+        setNextwUsbBackend(box.get());
+        mng = std::make_unique<MotorOperMng>(MotorOperMng::Timing{}, nullptr);
+    }
+    void TearDown() override
+    {
+        mng.reset();
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+        setNextwUsbBackend(nullptr);
+        box.reset();
+        card.reset();
+        JointBusTest::TearDown();
+    }
+    std::unique_ptr<SimEcatCard> card;
+    std::unique_ptr<SimEcmUsbBox> box;
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckonedIsRefused)
+{
+    const struct {
+        const char *master;
+        int deviceType;
+        std::function<SimEcatDrive *()> drive;
+    } masters[] = {
+        {"card", 1, [&] { return card->drive(0).get(); }},
+        {"USB box", 0, [&] { return box->drive(1); }},
+    };
+    for (const auto &m : masters) {
+        SCOPED_TRACE(m.master);
+        const int id = mng->createMotor();
+        mng->setMotorName(id, QStringLiteral("E%1").arg(m.deviceType));
+        ASSERT_EQ(mng->connectMotor(id, ushort(0), m.deviceType, 1000000, 0u), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 5000));
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 5000; }, 5000))
+            << mng->getLocalPara(id, P::GET_RATED_CURRENT);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int before = m.drive()->lastTargetTorque();
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), -1);
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_TRUE(said.last().at(0).toString().contains(QStringLiteral("最大正电流")));
+        QTest::qWait(100);
+        EXPECT_EQ(m.drive()->lastTargetTorque(), before) << "nothing reached the drive";
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0), -1) << "a profile speed of 0";
+        EXPECT_EQ(said.count(), 2);
+    }
 }
 
 } // namespace

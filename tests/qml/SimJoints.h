@@ -245,6 +245,52 @@ public:
             m_bus.detachNode(m_joints[moduleId].get());
         add(static_cast<uint32_t>(moduleId), 19, false, 1000, encoders);
     }
+    // A CANopen drive (node `nodeId`, model 9) on channel 0 until the next reset, for a bench
+    // made without one.
+    Q_INVOKABLE void addCanOpenDrive(int nodeId)
+    {
+        if (m_drive)
+            m_bus.detachNode(m_drive.get());
+        addDrive(static_cast<uint32_t>(nodeId));
+    }
+    // What reached a module: its run-mode frames, oldest first, each {msg (the frame's name),
+    // value, second, controlWord}; the drive's: every object written, {index, sub, value}.
+    Q_INVOKABLE QVariantList runCommands(int moduleId) const
+    {
+        QVariantList out;
+        const auto it = m_joints.find(moduleId);
+        if (it == m_joints.end())
+            return out;
+        for (const SimJointModule::RunCommand &c : it->second->runCommands()) {
+            out.append(QVariantMap{{"msg", runFrameName(c.msg)},
+                                   {"value", c.value},
+                                   {"second", c.second},
+                                   {"controlWord", c.controlWord}});
+        }
+        return out;
+    }
+    Q_INVOKABLE void clearRunCommands(int moduleId)
+    {
+        if (m_joints.count(moduleId))
+            m_joints[moduleId]->clearRunCommands();
+    }
+    // The drive's writes of one object (index), oldest first; all when index is 0.
+    Q_INVOKABLE QVariantList driveWrites(int index) const
+    {
+        QVariantList out;
+        if (!m_drive)
+            return out;
+        for (const SimCanOpenDrive::ObjectWrite &w : m_drive->writes()) {
+            if (index == 0 || w.index == index)
+                out.append(QVariantMap{{"index", w.index}, {"sub", w.sub}, {"value", w.value}});
+        }
+        return out;
+    }
+    Q_INVOKABLE void clearDriveWrites()
+    {
+        if (m_drive)
+            m_drive->clearWrites();
+    }
     // The position the module reports, in the counts of its position loop.
     Q_INVOKABLE double loopPosition(int moduleId)
     {
@@ -314,6 +360,25 @@ public:
     }
 
 private:
+    static QString runFrameName(JointMsg msg)
+    {
+        switch (msg) {
+        case JointMsg::ModeSwitch: return QStringLiteral("ModeSwitch");
+        case JointMsg::TargetCurrent: return QStringLiteral("TargetCurrent");
+        case JointMsg::TargetTorque: return QStringLiteral("TargetTorque");
+        case JointMsg::TargetSpeed: return QStringLiteral("TargetSpeed");
+        case JointMsg::TargetPosition: return QStringLiteral("TargetPosition");
+        case JointMsg::TargetPositionOut: return QStringLiteral("TargetPositionOut");
+        case JointMsg::ProfilePosition: return QStringLiteral("ProfilePosition");
+        case JointMsg::ProfilePosition8: return QStringLiteral("ProfilePosition8");
+        case JointMsg::ProfileSpeed: return QStringLiteral("ProfileSpeed");
+        case JointMsg::ProfileTorque: return QStringLiteral("ProfileTorque");
+        case JointMsg::CspTarget: return QStringLiteral("CspTarget");
+        case JointMsg::CssTarget: return QStringLiteral("CssTarget");
+        case JointMsg::CstTarget: return QStringLiteral("CstTarget");
+        default: return QString::number(int(msg));
+        }
+    }
     void withJoint(int moduleId, const std::function<void(SimJointState &)> &f)
     {
         if (m_drive && moduleId == static_cast<int>(m_drive->nodeId()))
@@ -321,10 +386,10 @@ private:
         else if (m_joints.count(moduleId))
             m_joints[moduleId]->withState(f);
     }
-    void addDrive()
+    void addDrive(uint32_t nodeId = 7)
     {
         SimCanOpenDrive::Config dc;
-        dc.nodeId = 7;
+        dc.nodeId = nodeId;
         dc.identity.modelNumber = 9;
         m_drive = std::make_shared<SimCanOpenDrive>(dc);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_drive);

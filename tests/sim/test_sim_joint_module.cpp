@@ -150,6 +150,107 @@ TEST_F(SimModuleTest, PositionTargetMovesTheJointAndTheLiveQueryReportsIt)
     EXPECT_EQ(readParam(kGroupRunMode, 0), 2);
 }
 
+std::vector<uint8_t> i32Bytes(int32_t v)
+{
+    uint8_t b[4];
+    jointframe::writeI32(b, v);
+    return {b[0], b[1], b[2], b[3]};
+}
+
+// The position offset: the module reports and takes positions less its offset, so writing the
+// present report as the offset makes the present position the zero, without a move.
+TEST_F(SimModuleTest, PositionsAreReportedAndTakenRelativeToTheOffset)
+{
+    sendJoint(JointMsg::TargetPosition, i32Bytes(300000));
+    for (int i = 0; i < 30; ++i)
+        now += std::chrono::milliseconds(100), module->withState([](SimJointState &) {});
+    const int32_t before = readParam(kGroupPosition, idx::PositionActual);
+    ASSERT_NEAR(before, 300000, 500);
+    auto write = i32Bytes(before);
+    sendJoint(JointMsg::ParamWrite, {kGroupPosition, idx::PositionOffset, write[0], write[1], write[2], write[3]});
+    read();
+    EXPECT_NEAR(readParam(kGroupPosition, idx::PositionActual), 0, 2) << "the present position is the zero";
+    double loop = 0;
+    module->withState([&](SimJointState &st) { loop = st.loopPosition(); });
+    EXPECT_NEAR(loop, before, 500) << "and the joint did not move";
+    // A target is taken in the same counts: 1000 beyond the new zero.
+    sendJoint(JointMsg::TargetPosition, i32Bytes(1000));
+    for (int i = 0; i < 30; ++i)
+        now += std::chrono::milliseconds(100), module->withState([](SimJointState &) {});
+    EXPECT_NEAR(readParam(kGroupPosition, idx::PositionActual), 1000, 50);
+    module->withState([&](SimJointState &st) { loop = st.loopPosition(); });
+    EXPECT_NEAR(loop, before + 1000, 500);
+}
+
+// The 8-byte profile frame: bit 4 of its control word takes a set-point, absolute or, with bit
+// 6, relative to the last target; the relative move's second word (0x6F) takes none.
+TEST_F(SimModuleTest, TheEightByteProfileControlWordChoosesAbsoluteOrRelative)
+{
+    sendJoint(JointMsg::ParamWrite, {kGroupEncoder, idx::EncoderCommandMode, 1, 0, 0, 0});
+    read();
+    const auto profile = [&](int32_t position, uint16_t speed, uint8_t cw) {
+        auto f = i32Bytes(position);
+        f.push_back(uint8_t(speed & 0xFF));
+        f.push_back(uint8_t(speed >> 8));
+        f.push_back(cw);
+        sendJoint(JointMsg::ProfilePosition8, f);
+    };
+    const auto target = [&] {
+        double t = 0;
+        module->withState([&](SimJointState &st) { t = st.positionTarget(); });
+        return t;
+    };
+    const struct {
+        const char *name;
+        int32_t position;
+        uint8_t cw;
+        double expected;
+    } steps[] = {
+        {"absolute", 50000, 0x1F, 50000},
+        {"immediate", 20000, 0x3F, 20000},
+        {"relative", 10000, 0x7F, 30000},
+        {"the relative move's second word", 10000, 0x6F, 30000},
+        {"relative again", -5000, 0x7F, 25000},
+        {"absolute after relative", 50000, 0x1F, 50000},
+    };
+    for (const auto &step : steps) {
+        profile(step.position, 500, step.cw);
+        EXPECT_EQ(target(), step.expected) << step.name;
+    }
+    const auto log = module->runCommands();
+    ASSERT_EQ(log.size(), std::size(steps));
+    EXPECT_EQ(log[3].controlWord, 0x6F);
+    EXPECT_EQ(log[3].second, 500);
+
+    // In PT frame mode the frame is logged but not obeyed.
+    sendJoint(JointMsg::ParamWrite, {kGroupEncoder, idx::EncoderCommandMode, 0, 0, 0, 0});
+    read();
+    profile(1, 500, 0x1F);
+    EXPECT_EQ(target(), 50000);
+}
+
+// A CAN id written and saved takes effect at the next power cycle: until then the module answers
+// on its old id only.
+TEST_F(SimModuleTest, ANewCanIdTakesEffectAtThePowerCycle)
+{
+    sendJoint(JointMsg::ParamWrite, {kGroupDevice, 16, 9, 0, 0, 0});
+    control(2); // save
+    read();
+    EXPECT_EQ(module->moduleId(), 5u);
+    send(9, QByteArray(1, char(0x64)));
+    EXPECT_TRUE(read().empty()) << "nobody at the new id yet";
+    send(5, QByteArray(1, char(0x64)));
+    ASSERT_EQ(read().size(), 1u);
+    bus.powerCycle(module.get());
+    EXPECT_EQ(module->moduleId(), 9u);
+    send(5, QByteArray(1, char(0x64)));
+    EXPECT_TRUE(read().empty());
+    send(9, QByteArray(1, char(0x64)));
+    const auto r = read();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].id, 9u);
+}
+
 TEST_F(SimModuleTest, ErrorsAreReportedAndClearedByTheControlCommand)
 {
     module->raiseError(1u << 17);
@@ -343,6 +444,53 @@ TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
     f = sdo({0x2B, 0x40, 0x60, 0, 6, 0, 0, 0});
     EXPECT_EQ(f.data[0], 0x60);
     EXPECT_EQ(drive->statusWord() & 0x6F, 0x21); // ready to switch on
+}
+
+// Profile torque (0x6071) is per mille of the rated torque, which the rated current (0x6075)
+// carries: 400 per mille of a 5000 mA rating drives 2000 mA. The drive logs every write.
+TEST(SimCanOpenDrive, ProfileTorqueIsPerMilleOfTheRatedCurrent)
+{
+    SimCanBus bus;
+    bus.addAdapter(Kind::Pcan, 0, 1);
+    auto call = [&](Op op, uint32_t value = 0, const simcan::Frame *f = nullptr) {
+        simcan::Request r;
+        r.op = op;
+        r.kind = Kind::Pcan;
+        r.value = value;
+        if (f)
+            r.frame = *f;
+        return bus.handle(r, 1);
+    };
+    call(Op::Open);
+    call(Op::Init, 1000000);
+    call(Op::Start);
+    auto clock = std::chrono::steady_clock::time_point{};
+    auto drive = std::make_shared<SimCanOpenDrive>(SimCanOpenDrive::Config{3, 1000, {}}, [&] { return clock; });
+    bus.attachNode(Kind::Pcan, 0, 0, drive);
+    EXPECT_TRUE(drive->writes().empty()) << "the drive's own defaults are not the host's writes";
+    auto write = [&](uint8_t cs, uint16_t index, int32_t value) {
+        simcan::Frame f;
+        f.id = 0x603;
+        f.len = 8;
+        const uint8_t b[8] = {cs, uint8_t(index), uint8_t(index >> 8), 0, 0, 0, 0, 0};
+        std::memcpy(f.data, b, 8);
+        jointframe::writeI32(f.data + 4, value);
+        call(Op::Send, 0, &f);
+        call(Op::Read, 10);
+    };
+    write(0x2F, canopenobj::kModesOfOperation, canopenobj::kModeProfileTorque);
+    write(0x2B, canopenobj::kTargetTorque, 400);
+    write(0x2B, canopenobj::kControlWord, 0x0F);
+    double current = 0;
+    for (int i = 0; i < 50; ++i) {
+        clock += std::chrono::milliseconds(20);
+        drive->withState([&](SimJointState &s) { current = s.current(); });
+    }
+    EXPECT_NEAR(current, 2000, 50);
+    const auto log = drive->writes();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].index, canopenobj::kTargetTorque);
+    EXPECT_EQ(log[1].value, 400);
 }
 
 } // namespace

@@ -61,15 +61,16 @@ DialogBasic {
     }
 
     // The chosen file is read and decrypted before the module is prepared and before the other
-    // joints are let go: a file that cannot be used leaves everything as it was (the facade says
-    // why).
+    // joints are let go: a file that cannot be used leaves everything as it was (the joint's road
+    // says why).
     function prepare() {
         if (CompositeSys.updateFirwarePrepare(ctrlId, appFileNameField.text, pwdField.text) !== 0) {
             openAlertDlg(qsTr("升级准备未进行"))
-            return
+            return false
         }
         disconnectAllOtherMotors(ctrlId)
         upgProgressBar.value = 0
+        return true
     }
     function upgrade() {
         var name = appFileNameField.text

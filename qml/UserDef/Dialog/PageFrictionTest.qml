@@ -60,7 +60,6 @@ Item {
 
     // The joint's 8-byte command mode before the run switched it to PT frames; put back at the
     // end, as profile position in 8-byte commands is refused while it stays 0. -1: nothing to do.
-    property int savedCommandMode: -1
     // PT replies within the present direction: a direction without any measured nothing.
     property int directionReplies: 0
     property int noReplyDirections: 0
@@ -156,6 +155,14 @@ Item {
             statusText = refusal
             return false
         }
+        // The settings the run changes are kept to be put back however it ends; a joint whose
+        // settings were never read is not tested (the refusal is said by the joint's road).
+        if (CompositeSys.keepJointSettings(dialogCtrlId, [MotorTypeHelper.SET_ENCODER_COMMAND_MODE,
+                                                          MotorTypeHelper.SET_FORCE_KP,
+                                                          MotorTypeHelper.SET_FORCE_KD]) !== 0) {
+            statusText = qsTr("未读到当前的控制模式与力控增益，测试未开始")
+            return false
+        }
         // A start during a run (the window's start of all pages) begins afresh.
         stopTimers()
         isTesting = true
@@ -184,10 +191,6 @@ Item {
         frictionNegative = 0
         avgFriction = 0
         directionReplies = 0
-        if (savedCommandMode < 0) {
-            var mode = CompositeSys.getLocalPara(dialogCtrlId, MotorTypeHelper.GET_ENCODER_COMMAND_MODE)
-            savedCommandMode = mode > 0 ? mode : -1
-        }
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, 0)
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KP, 0)
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KD, 0)
@@ -353,10 +356,8 @@ Item {
         isTesting = false
         stopTimers()
         setPTModePara(0.0, 0.0, 0.0)
-        if (savedCommandMode > 0) {
-            CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, savedCommandMode)
-            savedCommandMode = -1
-        }
+        // Every setting the run changed goes back, saved, whether it finished, failed or was stopped.
+        CompositeSys.restoreJointSettings(dialogCtrlId)
         statusText = qsTr("测试已停止，等待重新开始")
     }
 

@@ -62,6 +62,8 @@ QtObject {
     function sendControlCommand() { return record("sendControlCommand", arguments) }
     function setPTModePara() { return record("setPTModePara", arguments) }
     function setPTKp() { return record("setPTKp", arguments) }
+    function keepJointSettings() { return record("keepJointSettings", arguments) }
+    function restoreJointSettings() { return record("restoreJointSettings", arguments) }
     function sendPTControlCommand() { return record("sendPTControlCommand", arguments) }
     function activatePTMode() { return record("activatePTMode", arguments) }
     function setParameter() { return record("setParameter", arguments) }

@@ -12,6 +12,8 @@
 #include "ControllerTable.h"
 #include "FileOper.h"
 #include "SimEcatCard.h"
+#include "SimEcmUsbBox.h"
+#include "platform/NextwUsbLib.h"
 #include "SimEcatDrive.h"
 #include "platform/EcmXfuLib.h"
 #include "transport/EcatDeviceMap.h"
@@ -114,6 +116,45 @@ public:
     }
 };
 
+// What reached the EtherCAT drives of the bench: "card" (the PCIe card's slave 0) or "box" (the
+// USB box's first position). GUI thread; the drives are read between cycles of their master.
+class SimEcatBench : public QObject
+{
+    Q_OBJECT
+public:
+    SimEcatBench(SimEcatCard *card, SimEcmUsbBox *box, QObject *parent) : QObject(parent), m_card(card), m_box(box) {}
+    Q_INVOKABLE int objectValue(const QString &master, int index, int sub) const
+    {
+        const SimEcatDrive *d = drive(master);
+        return d ? d->objectValue(uint16_t(index), uint8_t(sub)) : INT32_MIN;
+    }
+    Q_INVOKABLE int targetPosition(const QString &master) const
+    {
+        const SimEcatDrive *d = drive(master);
+        return d ? d->lastTargetPosition() : INT32_MIN;
+    }
+    Q_INVOKABLE int targetVelocity(const QString &master) const
+    {
+        const SimEcatDrive *d = drive(master);
+        return d ? d->lastTargetVelocity() : INT32_MIN;
+    }
+    Q_INVOKABLE int sdoWrites(const QString &master) const
+    {
+        const SimEcatDrive *d = drive(master);
+        return d ? d->sdoWrites() : -1;
+    }
+
+private:
+    const SimEcatDrive *drive(const QString &master) const
+    {
+        if (master == QLatin1String("box"))
+            return m_box ? m_box->drive(1) : nullptr; // positions count from 1
+        return m_card ? m_card->drive(0).get() : nullptr;
+    }
+    SimEcatCard *m_card;
+    SimEcmUsbBox *m_box;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -131,6 +172,11 @@ public slots:
             m_card->addSlave(std::make_shared<SimEcatDrive>());
             setEcmCardBackend(m_card.get());
         }
+        // One drive behind the USB EtherCAT box (device type 0, slave 0).
+        if (!m_box) {
+            m_box = SimEcmUsbBox::withDrives(1);
+            setNextwUsbBackend(m_box.get());
+        }
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
         auto *facade = new CompositeSys(engine);
@@ -139,6 +185,7 @@ public slots:
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
         context->setContextProperty(QStringLiteral("WindowHost"), new WindowHost(engine));
         context->setContextProperty(QStringLiteral("simToolsDir"), QStringLiteral(ZEM_SIM_TOOLS_DIR));
+        context->setContextProperty(QStringLiteral("SimEcat"), new SimEcatBench(m_card.get(), m_box.get(), engine));
         // The quality test with its standards in the runner's folder and times a test can wait for.
         context->setContextProperty(QStringLiteral("TestController"),
                                     new MotorAutoTest(autotestfixture::shortTiming(), folder, engine));
@@ -148,12 +195,15 @@ public slots:
         controllertable::clear();
         EcatDeviceMap::instance().releaseAll();
         setEcmCardBackend(nullptr);
+        setNextwUsbBackend(nullptr);
         m_card.reset();
+        m_box.reset();
     }
 
 private:
     SimJoints *m_sim = nullptr; // child of this object
     std::unique_ptr<SimEcatCard> m_card;
+    std::unique_ptr<SimEcmUsbBox> m_box;
 };
 
 ZEM_QUICK_TEST_MAIN("zem_qml_windows", Setup)

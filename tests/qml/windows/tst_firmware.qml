@@ -318,15 +318,20 @@ Item {
             verify(dlg.logText.indexOf("开始发送块") < 0, dlg.logText)
             compare(SimJoints.firmwareDownloads(3), downloads)
 
+            // A file that does not decrypt is refused before the module is prepared.
+            dlg.prepareReady = false
+            verify(!dlg.prepare(), "prepared with the wrong password")
+            wait(300)
+            verify(!dlg.prepareReady, "the module was not prepared")
+
             // Ten refusals end the transfer.
             dlg.logText = ""
             SimJoints.refuseNextBlocks(3, 10)
             // The preparation reads the file with the password first: a wrong one prepares nothing.
-            dlg.prepare()
-            wait(300)
-            verify(!dlg.prepareReady, "not prepared with the wrong password")
+            verify(!dlg.prepare(), "not prepared with the wrong password")
+            verify(!dlg.prepareReady)
             child("pwdField").text = "secret_1"
-            dlg.prepare()
+            verify(dlg.prepare())
             tryVerify(function () { return dlg.prepareReady }, 20000)
             dlg.upgrade()
             tryVerify(function () { return !dlg.upgProcessing }, 30000)

@@ -68,8 +68,9 @@ Item {
             fake.results = { getLocalPara: 1 }
             fake.clear()
             verify(page.startFrictionTest())
+            var kept = [MotorTypeHelper.SET_ENCODER_COMMAND_MODE, MotorTypeHelper.SET_FORCE_KP, MotorTypeHelper.SET_FORCE_KD]
             compare(fake.calls, [
-                ["getLocalPara", 5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE],
+                ["keepJointSettings", 5, kept],
                 ["setParameter", 5, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, 0],
                 ["setParameter", 5, MotorTypeHelper.SET_FORCE_KP, 0],
                 ["setParameter", 5, MotorTypeHelper.SET_FORCE_KD, 0],
@@ -78,19 +79,18 @@ Item {
             compare(page.statusText, "开始第1组测试，获取初始位置中...")
             fake.clear()
             page.stopFrictionTest()
+            // Every setting kept goes back, however the run ends (the joint's road writes what it kept).
             compare(fake.calls, [
                 ["setPTModePara", 5, 0, 0, 0, 0, 0, 0, 0.1, 101, -10, 10, -10, 10, 0, 0],
-                ["setParameter", 5, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, 1]
+                ["restoreJointSettings", 5]
             ])
+            compare(fake.named("setParameter"), [], "the page writes nothing back itself")
+            // Settings that cannot be kept: nothing is changed and no run starts.
+            fake.results = { keepJointSettings: -1 }
             fake.clear()
-            page.stopFrictionTest()
-            compare(fake.named("setParameter"), [], "restored once")
-            // A joint already in PT frames is left there.
-            fake.results = { getLocalPara: 0 }
-            page.startFrictionTest()
-            fake.clear()
-            page.stopFrictionTest()
-            compare(fake.named("setParameter"), [])
+            verify(!page.startFrictionTest())
+            compare(fake.calls, [["keepJointSettings", 5, kept]])
+            verify(!page.isTesting)
         }
 
         // (position reported, direction) -> whether the ramp begins.
