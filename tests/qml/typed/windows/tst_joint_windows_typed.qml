@@ -144,6 +144,30 @@ Item {
             waitRefusal(w)
         }
 
+        // The same for a CANopen joint: its profile modes, and its torque in mA reaches 0x6071 in
+        // per mille of the drive's rated current.
+        function test_workModeOfACanOpenJointOffersItsModes() {
+            SimJoints.addCanOpenDrive(9)
+            var m = joint({ name: "C9", appId: 9, canType: 2, encoderNum: 2 })
+            var w = openThroughMenu(m, "itemWorkMode", "WinWorkMode")
+            verify(findChild(w.contentItem, "column_canopen_control").visible, "the CANopen modes")
+            verify(!findChild(w.contentItem, "column_workMode_can").visible)
+            findChild(w.contentItem, "comboBox_runMode_canopen").currentIndex = 0
+            var frame = findChild(w.contentItem, "spinBox_currentopen")
+            var mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, frame, 0, "")
+            keyClick(Qt.Key_Return)
+            waitRefusal(w)
+            Typed.noTargetSince(testCase, SimJoints, 9, mark)
+            var rated = CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_RATED_CURRENT)
+            verify(rated > 0, "the drive reported its rated current")
+            mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, frame, 0, "40000")
+            keyClick(Qt.Key_Return)
+            Typed.waitDriveWrite(testCase, SimJoints, 9, mark, 0x6071, Math.round(40000 * 1000 / rated))
+            findChild(w.contentItem, "btn_stop").clicked()
+        }
+
         // --- force-position (PT) window ---
         // (field, keys, how it is sent) -> the PT command or parameter at the module, or a refusal.
         function test_ptWindowFields_data() {
