@@ -5669,6 +5669,11 @@
 <context>
     <name>PageFrictionTest</name>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="161"/>
+        <source>未读到当前的控制模式与力控增益，测试未开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="74"/>
         <source>等待开始测试</source>
         <translation type="unfinished"></translation>

@@ -5670,6 +5670,11 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PageFrictionTest</name>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="161"/>
+        <source>未读到当前的控制模式与力控增益，测试未开始</source>
+        <translation>The present command mode and force gains were not read: the test did not start</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="74"/>
         <source>等待开始测试</source>
         <translation>Waiting for the test to start</translation>

@@ -942,6 +942,10 @@ int MotorOper::modMotionAngle(const QVariant &target, int duration)
 
 int MotorOper::updateFirwarePrepare()
 {
+    // A joint left moving (a test's last target, or its stop still queued behind a command list)
+    // would go on turning in the bootloader, beyond any stop: stop it first.
+    if (isLinkLive())
+        setRunMode(P::MODE_STOP, 0, 0, 0);
     stopKeepAlive(); // the module stops answering ordinary reads while it loads
     return fileDownload().sendDownloadPrepare();
 }
@@ -962,9 +966,6 @@ int MotorOper::updateFirwarePrepare(const QString &fileName, const QString &pass
     const JointTargetRoad::Checked live = m_road.link(tr("升级准备"));
     if (!live.ok)
         return refuse(live.message);
-    // A joint left moving by a test would go on turning in the bootloader, beyond any stop.
-    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
-        return r;
     return updateFirwarePrepare();
 }
 

@@ -1,7 +1,6 @@
 // Link supervision of the joint operation objects: one joint of each kind, connected and polled,
 // stays linked as long as its device answers, and the polling writes nothing to the log.
-#include "../controllers/JointBusFixture.h"
-#include "../transport/EcatTestSupport.h"
+#include "EcatJointsFixture.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
@@ -18,38 +17,22 @@ namespace {
 
 // An own-protocol joint (id 5) on PCAN, a CANopen drive (node 3) on ControlCAN, a drive behind
 // the EtherCAT card and one behind the USB EtherCAT box, all in one manager.
-class JointLinkSupervision : public JointBusTest
+class JointLinkSupervision : public EcatJointsTest
 {
 protected:
     void SetUp() override
     {
-        JointBusTest::SetUp();
+        EcatJointsTest::SetUp();
         SimCanOpenDrive::Config dc;
         dc.nodeId = 3;
         bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<SimCanOpenDrive>(dc));
-        card = std::make_unique<SimEcatCard>();
-        card->addSlave(std::make_shared<SimEcatDrive>());
-        setEcmCardBackend(card.get());
-        box = SimEcmUsbBox::withDrives(1);
-        setNextwUsbBackend(box.get());
-        MotorOperMng::Timing timing;
-        timing.pollMs = 200;
-        mng = std::make_unique<MotorOperMng>(timing, nullptr);
     }
-    void TearDown() override
+    MotorOperMng::Timing timing() const override
     {
-        mng.reset();
-        EcatDeviceMap::instance().releaseAll();
-        setEcmCardBackend(nullptr);
-        setNextwUsbBackend(nullptr);
-        box.reset();
-        card.reset();
-        JointBusTest::TearDown();
+        MotorOperMng::Timing t;
+        t.pollMs = 200;
+        return t;
     }
-
-    std::unique_ptr<SimEcatCard> card;
-    std::unique_ptr<SimEcmUsbBox> box;
-    std::unique_ptr<MotorOperMng> mng;
 };
 
 // A joint whose keep-alive probe has no message on its protocol never answers it: an EtherCAT

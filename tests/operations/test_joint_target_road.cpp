@@ -686,43 +686,14 @@ TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
 
 } // namespace
 
-#include "../transport/EcatTestSupport.h"
-#include "SimEcmUsbBox.h"
-#include "platform/NextwUsbLib.h"
-#include "transport/EcatDeviceMap.h"
+#include "EcatJointsFixture.h"
 
 namespace {
 
 // An EtherCAT joint behind the card and one behind the USB box: their drives report the rated
 // current; a target that needs what the master cannot read (the cyclic torque's maximum current)
 // or a profile speed of 0 is refused in words.
-class JointTargetRoadEcat : public JointBusTest
-{
-protected:
-    void SetUp() override
-    {
-        JointBusTest::SetUp();
-        card = std::make_unique<SimEcatCard>();
-        card->addSlave(std::make_shared<SimEcatDrive>());
-        setEcmCardBackend(card.get());
-        box = SimEcmUsbBox::withDrives(1);
-        setNextwUsbBackend(box.get());
-        mng = std::make_unique<MotorOperMng>(MotorOperMng::Timing{}, nullptr);
-    }
-    void TearDown() override
-    {
-        mng.reset();
-        EcatDeviceMap::instance().releaseAll();
-        setEcmCardBackend(nullptr);
-        setNextwUsbBackend(nullptr);
-        box.reset();
-        card.reset();
-        JointBusTest::TearDown();
-    }
-    std::unique_ptr<SimEcatCard> card;
-    std::unique_ptr<SimEcmUsbBox> box;
-    std::unique_ptr<MotorOperMng> mng;
-};
+using JointTargetRoadEcat = EcatJointsTest;
 
 TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckonedIsRefused)
 {

@@ -402,11 +402,17 @@ TEST_F(SimModuleTest, ARefusedBlockIsAcceptedWhenSentAgain)
     EXPECT_EQ(jointframe::readI32(r[0].payload), 1);
 }
 
-TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
-{
-    SimCanBus bus;
-    bus.addAdapter(Kind::Pcan, 0, 1);
-    auto call = [&](Op op, uint32_t value = 0, const simcan::Frame *f = nullptr) {
+// A started PCAN channel of an in-process bus, for a drive under test.
+struct PcanBench {
+    PcanBench()
+    {
+        bus.addAdapter(Kind::Pcan, 0, 1);
+        call(Op::Open);
+        call(Op::Init, 1000000);
+        call(Op::Start);
+    }
+    simcan::Response call(Op op, uint32_t value = 0, const simcan::Frame *f = nullptr)
+    {
         simcan::Request r;
         r.op = op;
         r.kind = Kind::Pcan;
@@ -414,10 +420,15 @@ TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
         if (f)
             r.frame = *f;
         return bus.handle(r, 1);
-    };
-    call(Op::Open);
-    call(Op::Init, 1000000);
-    call(Op::Start);
+    }
+    SimCanBus bus;
+};
+
+TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
+{
+    PcanBench bench;
+    SimCanBus &bus = bench.bus;
+    auto call = [&](Op op, uint32_t value = 0, const simcan::Frame *f = nullptr) { return bench.call(op, value, f); };
     auto drive = std::make_shared<SimCanOpenDrive>(SimCanOpenDrive::Config{3, 1000, {}});
     bus.attachNode(Kind::Pcan, 0, 0, drive);
     auto sdo = [&](std::vector<uint8_t> b) {
@@ -450,20 +461,9 @@ TEST(SimCanOpenDrive, AnswersSdosAndAbortsWhatItLacks)
 // carries: 400 per mille of a 5000 mA rating drives 2000 mA. The drive logs every write.
 TEST(SimCanOpenDrive, ProfileTorqueIsPerMilleOfTheRatedCurrent)
 {
-    SimCanBus bus;
-    bus.addAdapter(Kind::Pcan, 0, 1);
-    auto call = [&](Op op, uint32_t value = 0, const simcan::Frame *f = nullptr) {
-        simcan::Request r;
-        r.op = op;
-        r.kind = Kind::Pcan;
-        r.value = value;
-        if (f)
-            r.frame = *f;
-        return bus.handle(r, 1);
-    };
-    call(Op::Open);
-    call(Op::Init, 1000000);
-    call(Op::Start);
+    PcanBench bench;
+    SimCanBus &bus = bench.bus;
+    auto call = [&](Op op, uint32_t value = 0, const simcan::Frame *f = nullptr) { return bench.call(op, value, f); };
     auto clock = std::chrono::steady_clock::time_point{};
     auto drive = std::make_shared<SimCanOpenDrive>(SimCanOpenDrive::Config{3, 1000, {}}, [&] { return clock; });
     bus.attachNode(Kind::Pcan, 0, 0, drive);
