@@ -25,6 +25,8 @@
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
 #include "JointMenuBase.h"
+#include "JointPageController.h"
+#include "JointParameterRows.h"
 #include "LabelSpread.h"
 #include "MmlObjectListModel.h"
 #include "ModelRowFinder.h"
@@ -73,6 +75,8 @@ void registerQmlTypes()
         qmlRegisterType<ModelRowFinder>("ModelRowFinder", 1, 0, "ModelRowFinder");
         qmlRegisterType<NodeIndicatorItem>("NodeIndicatorItem", 1, 0, "NodeIndicatorItem");
         qmlRegisterType<JointMenuBase>("JointMenuBase", 1, 0, "JointMenuBase");
+        qmlRegisterType<JointPageController>("JointPageController", 1, 0, "JointPageController");
+        qmlRegisterType<JointParameterRows>("JointParameterRows", 1, 0, "JointParameterRows");
         qmlRegisterType<HandMenuBase>("HandMenuBase", 1, 0, "HandMenuBase");
         qmlRegisterType<WorkspaceRules>("WorkspaceRules", 1, 0, "WorkspaceRules");
         return true;

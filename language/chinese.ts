@@ -438,6 +438,10 @@
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>关节回读值为 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWindow</name>
@@ -1678,6 +1682,10 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="367"/>
         <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级准备未进行</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4000,6 +4008,300 @@
     </message>
 </context>
 <context>
+    <name>JointPageController</name>
+    <message>
+        <source>电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接失败：没有空闲的控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接失败，错误码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择机器！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机运行中，请先停止电机再搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JointParameterRows</name>
+    <message>
+        <source>波特率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置环微分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩环比例</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩环积分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩环微分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板温度保护值(℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机温度保护值(℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小电压(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正向加速度(0.01Hz/ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大反向加速度(0.01Hz/ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓加速度(cnt/s/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓加加速度(cnt/s/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小负电流(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大电流绝对值(mA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正向允许速度(0.01Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大反向允许速度(0.01Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置偏移(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大反向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出端位置偏移(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出端最大正向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出端最大反向位置(cnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SN码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度传感器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>硬件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电池电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器工作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8字节指令控制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刹车类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机极对数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>采样电阻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>板温度保护值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机温度保护值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓加速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓减速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小负电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大电流绝对值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩斜率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大正向位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大反向位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Jointbtn</name>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="44"/>
@@ -5285,6 +5587,10 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标位置</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -438,6 +438,10 @@
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
+    <message>
+        <source>关节回读值为 %1</source>
+        <translation>the joint read back %1</translation>
+    </message>
 </context>
 <context>
     <name>CWindow</name>
@@ -1680,6 +1684,10 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Dialog/DialogFirmwareDownload.qml" line="367"/>
         <source>恢复</source>
         <translation>Recover</translation>
+    </message>
+    <message>
+        <source>升级准备未进行</source>
+        <translation>Upgrade preparation not done</translation>
     </message>
 </context>
 <context>
@@ -4001,6 +4009,300 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>JointPageController</name>
+    <message>
+        <source>电机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>连接失败：没有空闲的控制器</source>
+        <translation>Connection failed: no free controller</translation>
+    </message>
+    <message>
+        <source>连接失败，错误码：</source>
+        <translation>connection failed, error code: </translation>
+    </message>
+    <message>
+        <source>请选择机器！</source>
+        <translation>Please select a device!</translation>
+    </message>
+    <message>
+        <source>电机运行中，请先停止电机再搜索</source>
+        <translation>A motor is running: stop it before searching</translation>
+    </message>
+</context>
+<context>
+    <name>JointParameterRows</name>
+    <message>
+        <source>波特率</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>CAN ID</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>位置环比例</source>
+        <translation>Position loop P</translation>
+    </message>
+    <message>
+        <source>位置环微分</source>
+        <translation>Position loop D</translation>
+    </message>
+    <message>
+        <source>速度环比例</source>
+        <translation>Speed loop P</translation>
+    </message>
+    <message>
+        <source>速度环积分</source>
+        <translation>Speed loop I</translation>
+    </message>
+    <message>
+        <source>电流环比例</source>
+        <translation>Current loop P</translation>
+    </message>
+    <message>
+        <source>电流环积分</source>
+        <translation>Current loop I</translation>
+    </message>
+    <message>
+        <source>扭矩环比例</source>
+        <translation>Torque loop P</translation>
+    </message>
+    <message>
+        <source>扭矩环积分</source>
+        <translation>Torque loop I</translation>
+    </message>
+    <message>
+        <source>扭矩环微分</source>
+        <translation>Torque loop D</translation>
+    </message>
+    <message>
+        <source>温度保护</source>
+        <translation>Temperature protection</translation>
+    </message>
+    <message>
+        <source>板温度保护值(℃)</source>
+        <translation>Board temp. limit (℃)</translation>
+    </message>
+    <message>
+        <source>电机温度保护值(℃)</source>
+        <translation>Motor temp. limit (℃)</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>最大电压(V)</source>
+        <translation>Max. voltage (V)</translation>
+    </message>
+    <message>
+        <source>最小电压(V)</source>
+        <translation>Min. voltage (V)</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>最大正向加速度(0.01Hz/ms)</source>
+        <translation>Max. fwd accel. (0.01Hz/ms)</translation>
+    </message>
+    <message>
+        <source>最大反向加速度(0.01Hz/ms)</source>
+        <translation>Max. rev accel. (0.01Hz/ms)</translation>
+    </message>
+    <message>
+        <source>轮廓加速度(cnt/s/s)</source>
+        <translation>Profile accel. (cnt/s/s)</translation>
+    </message>
+    <message>
+        <source>轮廓加加速度(cnt/s/s)</source>
+        <translation>Profile jerk (cnt/s/s)</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>最大正电流(mA)</source>
+        <translation>Max. pos. current (mA)</translation>
+    </message>
+    <message>
+        <source>最小负电流(mA)</source>
+        <translation>Min. neg. current (mA)</translation>
+    </message>
+    <message>
+        <source>最大电流绝对值(mA)</source>
+        <translation>Max. abs. current (mA)</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>最大正向允许速度(0.01Hz)</source>
+        <translation>Max. fwd speed (0.01Hz)</translation>
+    </message>
+    <message>
+        <source>最大反向允许速度(0.01Hz)</source>
+        <translation>Max. rev speed (0.01Hz)</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>位置偏移(cnt)</source>
+        <translation>Position offset (cnt)</translation>
+    </message>
+    <message>
+        <source>最大正向位置(cnt)</source>
+        <translation>Max. fwd position (cnt)</translation>
+    </message>
+    <message>
+        <source>最大反向位置(cnt)</source>
+        <translation>Max. rev position (cnt)</translation>
+    </message>
+    <message>
+        <source>编码偏移</source>
+        <translation>Encoder offset</translation>
+    </message>
+    <message>
+        <source>输出端位置偏移(cnt)</source>
+        <translation>Output pos. offset (cnt)</translation>
+    </message>
+    <message>
+        <source>输出端最大正向位置(cnt)</source>
+        <translation>Output max. fwd pos. (cnt)</translation>
+    </message>
+    <message>
+        <source>输出端最大反向位置(cnt)</source>
+        <translation>Output max. rev pos. (cnt)</translation>
+    </message>
+    <message>
+        <source>SN码</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>电机型号</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <source>温度传感器类型</source>
+        <translation>Temperature sensor type</translation>
+    </message>
+    <message>
+        <source>硬件版本号</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>编码器工作模式</source>
+        <translation>Encoder mode</translation>
+    </message>
+    <message>
+        <source>8字节指令控制模式</source>
+        <translation>8-byte command mode</translation>
+    </message>
+    <message>
+        <source>刹车类型</source>
+        <translation>Brake type</translation>
+    </message>
+    <message>
+        <source>电机极对数</source>
+        <translation>Motor pole pairs</translation>
+    </message>
+    <message>
+        <source>采样电阻</source>
+        <translation>Shunt resistor</translation>
+    </message>
+    <message>
+        <source>板温度保护值</source>
+        <translation>Board temperature limit</translation>
+    </message>
+    <message>
+        <source>电机温度保护值</source>
+        <translation>Motor temperature limit</translation>
+    </message>
+    <message>
+        <source>轮廓速度</source>
+        <translation>Profile velocity</translation>
+    </message>
+    <message>
+        <source>轮廓加速度</source>
+        <translation>Profile acceleration</translation>
+    </message>
+    <message>
+        <source>轮廓减速度</source>
+        <translation>Profile deceleration</translation>
+    </message>
+    <message>
+        <source>最大正电流</source>
+        <translation>Max. positive current</translation>
+    </message>
+    <message>
+        <source>最小负电流</source>
+        <translation>Min. negative current</translation>
+    </message>
+    <message>
+        <source>最大电流绝对值</source>
+        <translation>Max. absolute current</translation>
+    </message>
+    <message>
+        <source>扭矩</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>最大扭矩</source>
+        <translation>Max. torque</translation>
+    </message>
+    <message>
+        <source>扭矩斜率</source>
+        <translation>Torque slope</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <source>位置偏移</source>
+        <translation>Position offset</translation>
+    </message>
+    <message>
+        <source>最大正向位置</source>
+        <translation>Max. forward position</translation>
+    </message>
+    <message>
+        <source>最大反向位置</source>
+        <translation>Max. reverse position</translation>
+    </message>
+    <message>
+        <source>未知型号</source>
+        <translation>Unknown model</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Jointbtn</name>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="44"/>
@@ -5287,6 +5589,10 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Pannel/PTModeWindow.qml" line="322"/>
         <source>目标位置(-3~3rad)</source>
         <translation>Target position (-3~3 rad)</translation>
+    </message>
+    <message>
+        <source>目标位置</source>
+        <translation>Target position</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ParaTypeTables.h"
 #include "coders/CanOpenObjectTable.h"
 #include "coders/JointParamTable.h"
+#include "coders/PtFrameCodec.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -466,9 +467,20 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
                                      shownNumber(pt.maxCurrent)));
         return c;
     }
-    if (pt.kp > pt.kpMax || pt.kd > pt.kdMax) {
+    // An implausible scaling (a Kp maximum below 1, a Kd maximum below 0.1) packs with the
+    // defaults: the gains are measured against the maxima the frame is packed with.
+    PtScaling typed;
+    typed.kpMax = float(pt.kpMax);
+    typed.kdMax = float(pt.kdMax);
+    typed.torqueMin = float(pt.minTorque);
+    typed.torqueMax = float(pt.maxTorque);
+    typed.currentMin = float(pt.minCurrent);
+    typed.currentMax = float(pt.maxCurrent);
+    const PtScaling packed = typed.isPlausible() ? typed : PtScaling::defaults();
+    if (pt.kp > packed.kpMax || pt.kd > packed.kdMax) {
         c.message = refusal(tr("Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。")
-                                .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownNumber(pt.kpMax), shownNumber(pt.kdMax)));
+                                .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownNumber(packed.kpMax),
+                                     shownNumber(packed.kdMax)));
         return c;
     }
     if (pt.targetTorque < pt.minTorque || pt.targetTorque > pt.maxTorque) {

@@ -20,8 +20,10 @@ Rectangle {
     property alias value: spinBox.value
     property alias stepSize: spinBox.stepSize
     property int padding: 8
+    readonly property alias text: spinBox.shownText
 
-    signal enterPressed(int val)
+    // Enter or a step button, with the text to send as typed (or as the step makes it).
+    signal enterPressed(string text)
     signal editFinished()
 
     CText {
@@ -43,12 +45,11 @@ Rectangle {
         anchors.rightMargin: root.padding
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.padding
-        onEnterPressed: function (val) { root.enterPressed(val) }
+        onEnterText: function (text) { root.enterPressed(text) }
         onEditFinished: root.editFinished()
     }
     SpinPressWatch {
         spinBox: spinBox
-        onPressedUp: function (shown) { root.enterPressed(shown + spinBox.stepSize) }
-        onPressedDown: function (shown) { root.enterPressed(shown - spinBox.stepSize) }
+        onStepped: function (text) { root.enterPressed(text) }
     }
 }

@@ -74,6 +74,15 @@ Item {
             groupModel.get(g).subNode.append(row)
     }
 
+    // The rows of JointParameterRows, each with its group icon from the theme.
+    function addRows(rows) {
+        for (var i = 0; i < rows.length; ++i) {
+            var r = rows[i]
+            addModelData(r.group, gConfig[r.iconKey], r.title, r.setType, r.getType, r.member, r.kind, r.value,
+                         r.validator, r.prompt)
+        }
+    }
+
     function insertModelDataAfter(groupName, afterGetTypeStr, groupSource, titleName, setType, getType,
                                   getTypeStr, type, value, inputType, prompt) {
         var g = findIndex(groupName)
@@ -154,12 +163,12 @@ Item {
         var list = setTypeList.slice()
         list.splice(at, 1)
         setTypeList = list
-        if (auditRslt === 1) {
+        // The row shows what the joint read back, confirmed or not.
+        updateTextFieldText(setReqType, rsltParaValue)
+        if (auditRslt === 1)
             openPrompt(qsTr("设置成功") + auditRslt, "success")
-        } else {
-            openPrompt(qsTr("设置失败") + auditRslt, "warning")
-            updateTextFieldText(setReqType, rsltParaValue)
-        }
+        else
+            openPrompt(qsTr("设置失败") + ": " + qsTr("关节回读值为 %1").arg(rsltParaValue), "warning")
     }
 
     // The store line that follows a CAN ID change, composed with it (the name may not change
@@ -190,6 +199,16 @@ Item {
         }
         if (number === Number(row.value))
             return
+        if (row.setType !== MotorTypeHelper.SET_CAN_ID) {
+            // The joint's road knows the parameter's range and wire width, and whether its link is up.
+            var check = isCompositeSys ? CompositeSys.checkText(treeViewCtrlId, row.setType, 0, text)
+                                       : MotorOperMng.checkText(treeViewCtrlId, row.setType, 0, text)
+            if (!check.ok) {
+                field.text = row.value
+                openPrompt(check.message, "warning")
+                return
+            }
+        }
         if (row.setType === MotorTypeHelper.SET_CAN_ID && isCompositeSys) {
             // The joint's name goes into the lines only through the facade's composer, which
             // refuses a name holding command syntax.
@@ -212,10 +231,11 @@ Item {
             openPrompt(qsTr("设置失败") + result, "warning")
             return
         }
-        row.value = String(number)
         if (row.setType === MotorTypeHelper.SET_CAN_ID) {
+            row.value = String(number)
             updateCanID(text)
         } else {
+            // The row takes the new value when the joint's read-back confirms it (updateSetResult).
             var list = setTypeList.slice()
             list.push(row.setType)
             setTypeList = list
@@ -446,6 +466,17 @@ Item {
                                     ToolTip.visible: hovered && rowItem.rowType === "textField" && rowItem.prompt !== ""
                                     ToolTip.text: rowItem.prompt
                                     onEditingFinished: root.commitRow(field, groupBox.rows.get(rowItem.rowIndex), storeTimer)
+                                    // Enter on a text the validator does not accept (empty, "-") finishes
+                                    // no edit: the row says why and shows the joint's value again.
+                                    Keys.onReturnPressed: function (event) { field.refuseUnfinished(event) }
+                                    Keys.onEnterPressed: function (event) { field.refuseUnfinished(event) }
+                                    function refuseUnfinished(event) {
+                                        event.accepted = false
+                                        if (field.acceptableInput || rowItem.rowType !== "textField")
+                                            return
+                                        field.text = groupBox.rows.get(rowItem.rowIndex).value
+                                        root.openPrompt(qsTr("请输入数值"), "warning")
+                                    }
                                     Connections {
                                         target: root
                                         function onFieldTextSet(g, r, text) {

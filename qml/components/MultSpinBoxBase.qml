@@ -28,8 +28,13 @@ Rectangle {
     property int padding: 13
     readonly property alias firstTitle: title0
 
-    signal enterPressed(int val)
-    signal enterPressed1(int val)
+    readonly property alias text: spin0.shownText
+    readonly property alias text1: spin1.shownText
+
+    // Enter or a step button in a row, with that row's text as typed (or as the step makes it);
+    // the other row's text is `text` or `text1`.
+    signal enterPressed(string text)
+    signal enterPressed1(string text)
 
     CText {
         id: title1
@@ -50,7 +55,7 @@ Rectangle {
         anchors.rightMargin: root.padding
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.padding
-        onEnterPressed: function (val) { root.enterPressed1(val) }
+        onEnterText: function (text) { root.enterPressed1(text) }
     }
     CText {
         id: title0
@@ -71,16 +76,14 @@ Rectangle {
         anchors.rightMargin: root.padding
         anchors.bottom: spin1.top
         anchors.bottomMargin: root.padding
-        onEnterPressed: function (val) { root.enterPressed(val) }
+        onEnterText: function (text) { root.enterPressed(text) }
     }
     SpinPressWatch {
         spinBox: spin0
-        onPressedUp: function (shown) { root.enterPressed(shown + spin0.stepSize) }
-        onPressedDown: function (shown) { root.enterPressed(shown - spin0.stepSize) }
+        onStepped: function (text) { root.enterPressed(text) }
     }
     SpinPressWatch {
         spinBox: spin1
-        onPressedUp: function (shown) { root.enterPressed1(shown + spin1.stepSize) }
-        onPressedDown: function (shown) { root.enterPressed1(shown - spin1.stepSize) }
+        onStepped: function (text) { root.enterPressed1(text) }
     }
 }

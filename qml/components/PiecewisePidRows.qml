@@ -10,9 +10,16 @@ Column {
     width: 530
     spacing: 10
 
+    // The joint the rows are written to and the object that reaches it (MotorOperMng or
+    // CompositeSys): its road checks each typed half before a row is written.
+    property var facade: null
+    property int ctrlId: -1
+
     // A row's button: the host writes `gain` (low half) and `speed` (high half) with `type`;
     // `failure` is the text to show when the joint refuses it.
     signal writeRequested(int type, int gain, int speed, string failure)
+    // A typed half the joint's road refused, in its words; nothing was written.
+    signal refused(string text)
 
     readonly property var rows: [
         { frame: pid_zero_kp, speed: "GET_SPEED_KP_SPEED", gain: "GET_SPEED_KP_VALUE", type: MotorTypeHelper.SET_SPEED_KP,
@@ -45,7 +52,13 @@ Column {
     }
     function request(i) {
         var row = rows[i]
-        writeRequested(row.type, row.frame.value1, row.frame.value, row.gainName + row.band + qsTr("设置失败"))
+        var gain = facade.checkText(ctrlId, row.type, 2, row.frame.text1)
+        var speed = gain.ok ? facade.checkText(ctrlId, row.type, 3, row.frame.text) : gain
+        if (!speed.ok) {
+            refused(speed.message)
+            return
+        }
+        writeRequested(row.type, gain.value, speed.value, row.gainName + row.band + qsTr("设置失败"))
     }
 
     CText { width: 530; height: 28; text: qsTr("零速"); color: gConfig.contentDefaultTextColor }

@@ -13,6 +13,8 @@ Row {
     property alias title1: caption1.text
     property alias value: spin0.value
     property alias value1: spin1.value
+    readonly property alias text: spin0.shownText
+    readonly property alias text1: spin1.shownText
     property alias btnEnabled: btnSet.enabled
     property int titleWidth: 80
 

@@ -7,6 +7,8 @@ Item {
     property Item spinBox
     signal pressedUp(int shown)
     signal pressedDown(int shown)
+    // The same press as the text the step gives (CSpinBox.steppedText).
+    signal stepped(string text)
 
     parent: spinBox
     anchors.fill: parent
@@ -18,6 +20,7 @@ Item {
         height: parent.height
         onPressed: function (mouse) {
             root.pressedDown(root.spinBox.shownInt())
+            root.stepped(root.spinBox.steppedText(-root.spinBox.stepSize))
             mouse.accepted = false
         }
     }
@@ -27,6 +30,7 @@ Item {
         height: parent.height
         onPressed: function (mouse) {
             root.pressedUp(root.spinBox.shownInt())
+            root.stepped(root.spinBox.steppedText(root.spinBox.stepSize))
             mouse.accepted = false
         }
     }

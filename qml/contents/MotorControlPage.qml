@@ -3,6 +3,8 @@ import QtQuick.Controls
 import Qt.labs.qmlmodels
 import Qt.labs.platform as Platform
 import DesignCode 1.0
+import JointPageController 1.0
+import JointParameterRows 1.0
 import MotorTypeHelper 1.0
 import "../components"
 import "../components/basic"
@@ -20,7 +22,8 @@ CPage {
     state: "default"
 
     readonly property int pageMargin: 13
-    property int updateValueCount: 0
+    // The data tiles' texts, every sixth sample of the selected joint (the page controller's).
+    readonly property var liveTiles: pageController.tiles
     property int search_devIndex: 0
     property int search_canType: 0
     property int search_canIndex: 0
@@ -43,13 +46,15 @@ CPage {
 
     // The shared motor-type table (model text and speed-limit class by actuator type).
     property var actTypeDescripeMap: MotorTypes.jointTable
-    // Speed rows of a module whose actuator type is unknown or not read yet: the widest range,
-    // marked as unknown, so that the rest of the tree is still built.
-    readonly property var unknownActuatorType: ({ description: "", value: 10000, typeMax: "number40",
-                                                  rangeMax: qsTr("未知型号") + " 0~9999", typeMin: "number-40",
-                                                  rangeMin: qsTr("未知型号") + " -9999~0" })
-
     function getCtrlId() { return tableView_motorSelect.getCtrlId() }
+    // The device list's ids, in row order, for the page controller (the table model does not
+    // notify its rows when one is added).
+    function listChanged() {
+        var ids = []
+        for (var i = 0; i < tableModel_motor.rowCount; ++i)
+            ids.push(tableModel_motor.getRow(i).ID)
+        pageController.listedIds = ids
+    }
 
     function searchFailureText(result) {
         switch (result) {
@@ -64,7 +69,12 @@ CPage {
     }
 
     function search() {
+        // Refused while a joint runs: its object would go with the old list, leaving it turning.
+        if (!pageController.prepareSearch())
+            return
+        pageController.setLink(search_devIndex, search_canType, search_canIndex, search_baudRate)
         tableModel_motor.clear()
+        listChanged()
         isExportFile = false
         MotorOperMng.rmvAll()
         var result = MotorSearch.startSearch(search_devIndex, search_canType, search_canIndex, search_baudRate,
@@ -77,21 +87,7 @@ CPage {
         }
     }
 
-    function connectMotor(canID) {
-        var ctrlId = MotorOperMng.getCtrlIdByAppId(canID)
-        if (ctrlId < 0)
-            ctrlId = MotorOperMng.createMotor()
-        if (ctrlId < 0) {
-            PromptDialog.openPrompt(mainWindow, qsTr("连接失败：没有空闲的控制器"), "warning")
-            return -1
-        }
-        var result = MotorOperMng.connectMotor(ctrlId, search_devIndex, search_canType, search_canIndex,
-                                               search_baudRate, canID)
-        if (result !== 0)
-            PromptDialog.openPrompt(mainWindow, qsTr("电机") + " " + canID + " " + qsTr("连接失败，错误码：") + result,
-                                    "warning")
-        return result
-    }
+    function connectMotor(canID) { return pageController.connectJoint(Number(canID)) }
 
     function addTarValue(type, value) {
         switch (type) {
@@ -107,167 +103,19 @@ CPage {
         }
     }
 
-    function hasValue(object, member) {
-        return object[member] !== undefined && object[member] !== "无"
-    }
-
+    // The tree's rows come from the table the workspace's parameter window shares.
     function addCanRows(object) {
-        var t = treeView_setting
         var record = actTypeDescripeMap[object["MOTOR_ACTUATOR_TYPE"]]
-        if (record === undefined)
-            record = unknownActuatorType
-        var hw = String(object["GET_HARDWARE_VERSION"] === undefined ? "" : object["GET_HARDWARE_VERSION"]).toLowerCase()
-        var piecewise = hw.slice(-4) === "0a05"
-        var P = MotorTypeHelper
-        var pid = gConfig.treeGroupIconPid
-        function edit(group, icon, title, setType, getType, member, validator, prompt) {
-            t.addModelData(group, icon, title, setType, getType, member, "textField", object[member], validator, prompt)
-        }
-        function text(group, icon, title, getType, member, shown) {
-            t.addModelData(group, icon, title, getType, getType, member, "text", 1, "", shown)
-        }
-        edit("PID", pid, QT_TR_NOOP("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0~10000")
-        edit("PID", pid, QT_TR_NOOP("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0~10000")
-        if (!piecewise) {
-            edit("PID", pid, QT_TR_NOOP("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1~9999")
-            edit("PID", pid, QT_TR_NOOP("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0~10000")
-        }
-        adaptationPid = piecewise ? 1 : 0
-        if (hasValue(object, "GET_CURRENT_KP")) {
-            edit("PID", pid, QT_TR_NOOP("电流环比例"), P.SET_CURRENT_KP, P.GET_CURRENT_KP, "GET_CURRENT_KP", "number50", "0~10000")
-            edit("PID", pid, QT_TR_NOOP("电流环积分"), P.SET_CURRENT_KI, P.GET_CURRENT_KI, "GET_CURRENT_KI", "number50", "0~10000")
-        }
-        if (hasValue(object, "GET_TORQUE_KP")) {
-            edit("PID", pid, QT_TR_NOOP("扭矩环比例"), P.SET_TORQUE_KP, P.GET_TORQUE_KP, "GET_TORQUE_KP", "number50", "0~10000")
-            edit("PID", pid, QT_TR_NOOP("扭矩环积分"), P.SET_TORQUE_KI, P.GET_TORQUE_KI, "GET_TORQUE_KI", "number50", "0~10000")
-            edit("PID", pid, QT_TR_NOOP("扭矩环微分"), P.SET_TORQUE_KD, P.GET_TORQUE_KD, "GET_TORQUE_KD", "number50", "0~10000")
-        }
-        var temp = gConfig.treeGroupIconTemp
-        if (hasValue(object, "GET_CIRCUIT_TEMP_PROTECTION")) {
-            edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("板温度保护值(℃)"), P.SET_CIRCUIT_TEMP_PROTECTION,
-                 P.GET_CIRCUIT_TEMP_PROTECTION, "GET_CIRCUIT_TEMP_PROTECTION", "number100", "0~100")
-            edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("电机温度保护值(℃)"), P.SET_MOTOR_TEMP_PROTECTION,
-                 P.GET_MOTOR_TEMP_PROTECTION, "GET_MOTOR_TEMP_PROTECTION", "number100", "0~100")
-        }
-        var volt = gConfig.treeGroupIconVoltage
-        if (hasValue(object, "GET_MAX_VOLTAGE")) {
-            edit(QT_TR_NOOP("电压"), volt, QT_TR_NOOP("最大电压(V)"), P.SET_MAX_VOLTAGE, P.GET_MAX_VOLTAGE, "GET_MAX_VOLTAGE", "number100", "20~60")
-            edit(QT_TR_NOOP("电压"), volt, QT_TR_NOOP("最小电压(V)"), P.SET_MIN_VOLTAGE, P.GET_MIN_VOLTAGE, "GET_MIN_VOLTAGE", "number100", "20~60")
-        }
-        var accel = gConfig.treeGroupIconAccel
-        edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("最大正向加速度(0.01Hz/ms)"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL,
-             "GET_MAX_APP_ACCEL", "number100", "0~100")
-        edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("最大反向加速度(0.01Hz/ms)"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL,
-             "GET_MIN_APP_ACCEL", "number-100", "-100~0")
-        if (hasValue(object, "GET_CONTOUR_ACCEL"))
-            edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("轮廓加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL, P.GET_CONTOUR_ACCEL,
-                 "GET_CONTOUR_ACCEL", "number80", "0~1310720(cnt/s^2)")
-        if (hasValue(object, "GET_CONTOUR_ACCEL_ACCEL"))
-            edit(QT_TR_NOOP("加速度"), accel, QT_TR_NOOP("轮廓加加速度(cnt/s/s)"), P.SET_CONTOUR_ACCEL_ACCEL,
-                 P.GET_CONTOUR_ACCEL_ACCEL, "GET_CONTOUR_ACCEL_ACCEL", "number80", "0~1310720(cnt/s^3)")
-        var cur = gConfig.treeGroupIconCurrent
-        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大正电流(mA)"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
-             "number60", "0~100000")
-        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最小负电流(mA)"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
-             "number-60", "-100000~0")
-        t.addModelData(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大电流绝对值(mA)"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
-                       "GET_MAX_CURR_ABSOLUTE", "text", 1, "number50", object["GET_MAX_CURR_ABSOLUTE"])
-        var spd = gConfig.treeGroupIconSpeed
-        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大正向允许速度(0.01Hz)"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED,
-             "GET_MAX_APP_SPEED", record.typeMax, record.rangeMax)
-        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大反向允许速度(0.01Hz)"), P.SET_MIN_APP_SPEED, P.GET_MIN_APP_SPEED,
-             "GET_MIN_APP_SPEED", record.typeMin, record.rangeMin)
-        var pos = gConfig.treeGroupIconPosition
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("位置偏移(cnt)"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
-             "yi10", "+/-2147483647")
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大正向位置(cnt)"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
-             "GET_MAX_APP_POSITION", "yi10", "+/-2147483647")
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大反向位置(cnt)"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
-             "GET_MIN_APP_POSITION", "yi10", "+/-2147483647")
-        text(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("编码偏移"), P.GET_ENCODER_OFFSET, "GET_ENCODER_OFFSET", object["GET_ENCODER_OFFSET"])
-        if (hasValue(object, "GET_OUT_POSITION_OFFSET"))
-            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端位置偏移(cnt)"), P.SET_OUT_POSITION_OFFSET, P.GET_OUT_POSITION_OFFSET,
-                 "GET_OUT_POSITION_OFFSET", "yi10", "+/-2147483647")
-        if (hasValue(object, "GET_OUT_MAX_APP_POSITION")) {
-            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端最大正向位置(cnt)"), P.SET_OUT_MAX_APP_POSITION, P.GET_OUT_MAX_APP_POSITION,
-                 "GET_OUT_MAX_APP_POSITION", "yi10", "+/-2147483647")
-            edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("输出端最大反向位置(cnt)"), P.SET_OUT_MIN_APP_POSITION, P.GET_OUT_MIN_APP_POSITION,
-                 "GET_OUT_MIN_APP_POSITION", "yi10", "+/-2147483647")
-        }
-        addCommonTail(object)
-        var basic = gConfig.treeGroupIconBasic
-        if (hasValue(object, "GET_NTC_TYPE"))
-            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("温度传感器类型"), P.SET_NTC_TYPE, P.GET_NTC_TYPE, "GET_NTC_TYPE", "number40", "0~9999")
-        if (hasValue(object, "GET_HARDWARE_VERSION"))
-            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("硬件版本号"), P.GET_HARDWARE_VERSION, "GET_HARDWARE_VERSION", object["GET_HARDWARE_VERSION"])
-        text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("软件版本号"), P.GET_SOFTWARE_VERSION, "GET_SOFTWARE_VERSION", object["GET_SOFTWARE_VERSION"])
-        if (hasValue(object, "GET_BATTERY_VOLTAGE"))
-            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("电池电压"), P.GET_BATTERY_VOLTAGE, "GET_BATTERY_VOLTAGE", object["GET_BATTERY_VOLTAGE"])
-        if (hasValue(object, "GET_REDUC_RATIO"))
-            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("减速比"), P.SET_REDUC_RATIO, P.GET_REDUC_RATIO, "GET_REDUC_RATIO", "number40", "0~9999")
-        if (hasValue(object, "GET_ENCODER_WORK_MODE"))
-            edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("编码器工作模式"), P.SET_ENCODER_WORK_MODE, P.GET_ENCODER_WORK_MODE,
-                 "GET_ENCODER_WORK_MODE", "number40", "0/1")
-        edit(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("8字节指令控制模式"), P.SET_ENCODER_COMMAND_MODE, P.GET_ENCODER_COMMAND_MODE,
-             "GET_ENCODER_COMMAND_MODE", "number40", "0/1")
-        if (hasValue(object, "MOTOR_POLE_PAIR")) {
-            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("刹车类型"), P.GET_MOTOR_MODEL, "", object["MOTOR_BRAKE_TYPE"])
-            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("电机极对数"), P.GET_MOTOR_MODEL, "", object["MOTOR_POLE_PAIR"])
-            text(QT_TR_NOOP("基本"), basic, QT_TR_NOOP("采样电阻"), P.GET_MOTOR_MODEL, "", object["MOTOR_RESISTOR"])
-        }
+        treeView_setting.addRows(parameterRows.rows(object, true, record === undefined ? {} : record,
+                                                         JointParameterRows.PageHost, tableView_motorSelect.getCurrentID(),
+                                                         search_baudRate, ""))
+        adaptationPid = parameterRows.hasPiecewisePid(object) ? 1 : 0
         maxSpeed = Number(object["GET_MAX_APP_SPEED"]) || 0
         minSpeed = Number(object["GET_MIN_APP_SPEED"]) || 0
     }
-
-    // The bit-rate and CAN-id rows, shared by both protocols.
-    function addCommonTail(object) {
-        var P = MotorTypeHelper
-        treeView_setting.addModelData(QT_TR_NOOP("波特率"), gConfig.treeGroupIconBaudRate, QT_TR_NOOP("波特率"), P.SET_BAUD_RATE,
-                                      P.SET_BAUD_RATE, "", "comboBox", search_baudRate, "yi10", "")
-        treeView_setting.addModelData(QT_TR_NOOP("基本"), gConfig.treeGroupIconBasic, QT_TR_NOOP("CAN ID"), P.SET_CAN_ID, P.SET_CAN_ID,
-                                      "", "textField", qsTr("%1").arg(tableView_motorSelect.getCurrentID()), "canid", "1-127")
-    }
-
     function addCanOpenRows(object) {
-        var t = treeView_setting
-        var P = MotorTypeHelper
-        function edit(group, icon, title, setType, getType, member, validator, prompt) {
-            t.addModelData(group, icon, title, setType, getType, member, "textField", object[member], validator, prompt)
-        }
-        var pid = gConfig.treeGroupIconPid
-        edit("PID", pid, QT_TR_NOOP("位置环比例"), P.SET_POSITION_KP, P.GET_POSITION_KP, "GET_POSITION_KP", "number50", "0-10000")
-        edit("PID", pid, QT_TR_NOOP("位置环微分"), P.SET_POSITION_KD, P.GET_POSITION_KD, "GET_POSITION_KD", "number50", "0-10000")
-        edit("PID", pid, QT_TR_NOOP("速度环比例"), P.SET_SPEED_KP, P.GET_SPEED_KP, "GET_SPEED_KP", "number41", "1-9999")
-        edit("PID", pid, QT_TR_NOOP("速度环积分"), P.SET_SPEED_KI, P.GET_SPEED_KI, "GET_SPEED_KI", "number50", "0-10000")
-        var temp = gConfig.treeGroupIconTemp
-        edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("板温度保护值"), P.SET_CIRCUIT_TEMP_PROTECTION, P.GET_CIRCUIT_TEMP_PROTECTION,
-             "GET_CIRCUIT_TEMP_PROTECTION", "number100", "0~100")
-        edit(QT_TR_NOOP("温度保护"), temp, QT_TR_NOOP("电机温度保护值"), P.SET_MOTOR_TEMP_PROTECTION, P.GET_MOTOR_TEMP_PROTECTION,
-             "GET_MOTOR_TEMP_PROTECTION", "number100", "0~100")
-        var spd = gConfig.treeGroupIconSpeed
-        edit(QT_TR_NOOP("轮廓速度"), spd, QT_TR_NOOP("轮廓加速度"), P.SET_MAX_APP_ACCEL, P.GET_MAX_APP_ACCEL, "GET_MAX_APP_ACCEL",
-             "number50", "0~10000")
-        edit(QT_TR_NOOP("轮廓速度"), spd, QT_TR_NOOP("轮廓减速度"), P.SET_MIN_APP_ACCEL, P.GET_MIN_APP_ACCEL, "GET_MIN_APP_ACCEL",
-             "number50", "0~10000")
-        var cur = gConfig.treeGroupIconCurrent
-        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大正电流"), P.SET_MAX_CURR_VALUE, P.GET_MAX_CURR_VALUE, "GET_MAX_CURR_VALUE",
-             "number60", "0~100000")
-        edit(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最小负电流"), P.SET_MIN_CURR_VALUE, P.GET_MIN_CURR_VALUE, "GET_MIN_CURR_VALUE",
-             "number-60", "-100000~0")
-        t.addModelData(QT_TR_NOOP("电流"), cur, QT_TR_NOOP("最大电流绝对值"), P.GET_MAX_CURR_ABSOLUTE, P.GET_MAX_CURR_ABSOLUTE,
-                       "GET_MAX_CURR_ABSOLUTE", "text", 1, "number50", object["GET_MAX_CURR_ABSOLUTE"])
-        var tq = gConfig.treeGroupIconTorque
-        edit(QT_TR_NOOP("扭矩"), tq, QT_TR_NOOP("最大扭矩"), P.SET_MAX_TORQUE, P.GET_MAX_TORQUE, "GET_MAX_TORQUE", "number60", "0~100000")
-        edit(QT_TR_NOOP("扭矩"), tq, QT_TR_NOOP("扭矩斜率"), P.SET_TORQUE_SLOPE, P.GET_TORQUE_SLOPE, "GET_TORQUE_SLOPE", "number60", "0~100000")
-        edit(QT_TR_NOOP("速度"), spd, QT_TR_NOOP("最大速度"), P.SET_MAX_APP_SPEED, P.GET_MAX_APP_SPEED, "GET_MAX_APP_SPEED", "number5", "+/-10000")
-        var pos = gConfig.treeGroupIconPosition
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("位置偏移"), P.SET_POSITION_OFFSET, P.GET_POSITION_OFFSET, "GET_POSITION_OFFSET",
-             "yi10", "+/-2147483647")
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大正向位置"), P.SET_MAX_APP_POSITION, P.GET_MAX_APP_POSITION,
-             "GET_MAX_APP_POSITION", "yi10", "+/-2147483647")
-        edit(QT_TR_NOOP("位置"), pos, QT_TR_NOOP("最大反向位置"), P.SET_MIN_APP_POSITION, P.GET_MIN_APP_POSITION,
-             "GET_MIN_APP_POSITION", "yi10", "+/-2147483647")
-        addCommonTail(object)
+        treeView_setting.addRows(parameterRows.rows(object, false, {}, JointParameterRows.PageHost,
+                                                         tableView_motorSelect.getCurrentID(), search_baudRate, ""))
     }
 
     function initTreeViewSettings() {
@@ -279,85 +127,35 @@ CPage {
         refreshTimer.start()
     }
 
-    function clickMotorControl() {
-        if (tableView_motorSelect.currentRow < 0) {
-            PromptDialog.openPrompt(mainWindow, qsTr("请选择机器！"), "warning")
-            return
-        }
-        if (checkBox_all_can.checked || checkBox_all_canopen.checked)
-            startAll()
-        else
-            start()
-    }
-
-    function start() {
-        if (page_motorContrl.state === "run_idle") {
-            page_motorContrl.state = "run"
-            isExportFile = false
-            tableView_motorSelect.enabled = false
-            MotorOperMng.startCollectData(getCtrlId())
-        } else if (page_motorContrl.state === "run") {
-            page_motorContrl.state = "run_idle"
-            isExportFile = true
-            MotorOperMng.stopCollectData(getCtrlId())
-            tableView_motorSelect.enabled = true
-        }
-        treeView_setting.setSubmitState(page_motorContrl.state === "run_idle")
-    }
-
-    function startAll() {
-        var rows = tableModel_motor.rows
-        if (page_motorContrl.state === "run_idle") {
-            page_motorContrl.state = "run"
-            isExportFile = false
-            for (var i = 0; i < rows.length; ++i)
-                MotorOperMng.startCollectData(MotorOperMng.getCtrlIdByAppId(rows[i].ID))
-        } else if (page_motorContrl.state === "run") {
-            page_motorContrl.state = "run_idle"
-            isExportFile = true
-            for (var j = 0; j < rows.length; ++j)
-                MotorOperMng.stopCollectData(MotorOperMng.getCtrlIdByAppId(rows[j].ID))
-        }
-        treeView_setting.setSubmitState(page_motorContrl.state === "run_idle")
-    }
-
-    // A target from a value frame: to every listed module or to the selected one.
-    function sendTarget(allBox, canOpen, stopOnRefusal, send) {
-        var targets = []
-        if (allBox.checked) {
-            for (var i = 0; i < tableModel_motor.rowCount; ++i)
-                targets.push(MotorOperMng.getCtrlIdByAppId(tableModel_motor.getRow(i).ID))
-        } else {
-            targets.push(tableView_motorSelect.getCtrlId())
-        }
-        for (var j = 0; j < targets.length; ++j) {
-            if (canOpen)
-                MotorOperMng.sendControlCommand(targets[j], MotorTypeHelper.SERVO_POSER_ON)
-            var result = send(targets[j])
-            if (stopOnRefusal && result < 0)
-                break
-        }
-    }
-    function sendCanTarget(mode, val) {
-        if (page_motorContrl.state !== "run")
-            return
-        sendTarget(checkBox_all_can, false, false, function (ctrlId) { return MotorOperMng.setRunMode(ctrlId, mode, val) })
-    }
-    function sendCanOpenTarget(mode, val, val1, option, onlyIdle) {
-        if (onlyIdle ? page_motorContrl.state === "run" : page_motorContrl.state !== "run")
-            return
-        sendTarget(checkBox_all_canopen, true, false, function (ctrlId) {
-            return val1 === undefined ? MotorOperMng.setRunMode(ctrlId, mode, val)
-                                      : MotorOperMng.setRunMode(ctrlId, mode, val, val1, option)
-        })
-    }
+    // The run and the targets follow the page controller's rules (all listed joints or the
+    // selected one, the field's text checked by the joint before anything is sent).
+    function clickMotorControl() { pageController.toggleRun() }
+    function start() { pageController.toggleRun() }
+    function startAll() { pageController.toggleRun() }
+    function sendCanTarget(mode, text) { pageController.sendTarget(mode, text) }
+    function sendCanOpenTarget(mode, text) { pageController.sendTarget(mode, text) }
+    function sendCanOpenTarget2(mode, position, speed, option) { pageController.sendTarget2(mode, position, speed, option) }
     function sendProfilePosition8(position, speed) {
-        if (page_motorContrl.state !== "run")
-            return
-        var option = spinBox_profile_position.modeIndex
-        sendTarget(checkBox_all_can, false, true, function (ctrlId) {
-            return MotorOperMng.setRunMode(ctrlId, MotorTypeHelper.MODE_PROFILE_POSITION_8BIT, position, speed, option)
-        })
+        pageController.sendTarget2(MotorTypeHelper.MODE_PROFILE_POSITION_8BIT, position, speed, spinBox_profile_position.modeIndex)
+    }
+
+    JointParameterRows { id: parameterRows }
+    JointPageController {
+        id: pageController
+        objectName: "pageController"
+        motors: typeof MotorOperMng !== "undefined" ? MotorOperMng : null
+        allJoints: checkBox_all_can.checked || checkBox_all_canopen.checked
+        onSigRefused: function (text) { PromptDialog.openPrompt(mainWindow, text, "warning") }
+        onRunningChanged: {
+            if (running) {
+                page_motorContrl.state = "run"
+                page_motorContrl.isExportFile = false
+            } else if (page_motorContrl.state === "run") {
+                page_motorContrl.state = "run_idle"
+                page_motorContrl.isExportFile = true
+            }
+            treeView_setting.setSubmitState(!running)
+        }
     }
 
     function onMotorData(ctrlId, motorData) {
@@ -372,20 +170,6 @@ CPage {
         var para = motorData.runModePara
         if (para && para.length >= 2)
             addTarValue(para[0], para[1])
-        if (updateValueCount >= 5) {
-            motorData_current.value = String(motorData.current)
-            motorData_speed.value = String(motorData.speed)
-            motorData_position.value = String(motorData.position)
-            motorData_driveTemp.value = String(motorData.driveTemp)
-            motorData_busVoltage.value = String(motorData.busVoltage)
-            motorData_kalmanCurrent.value = String(motorData.currentKalman)
-            motorData_torque.value = String(motorData.torque)
-            motorData_positionOut.value = String(motorData.positionOut)
-            motorData_motorTemp.value = String(motorData.motorTemp)
-            updateValueCount = 0
-        } else {
-            updateValueCount += 1
-        }
     }
 
     function exportTo(fileUrl) {
@@ -435,7 +219,10 @@ CPage {
 
     Connections {
         target: typeof MotorSearch !== "undefined" ? MotorSearch : null
-        function onSigAddDevice(deviceObj) { tableModel_motor.appendRow(deviceObj) }
+        function onSigAddDevice(deviceObj) {
+            tableModel_motor.appendRow(deviceObj)
+            page_motorContrl.listChanged()
+        }
         function onSigSearchFinished() {
             if (page_motorContrl.state !== "search_device" && !page_motorContrl.saveParam) {
                 dialog_search_motor.searching = false
@@ -489,10 +276,6 @@ CPage {
         function onSigConnLost(ctrlId, reason) {
             PromptDialog.openPrompt(mainWindow, qsTr("关节通信已断开") + ": " + reason, "warning")
         }
-        function onSigLostFramesChg(ctrlId, total) {
-            if (ctrlId === page_motorContrl.getCtrlId())
-                text_lostFrames.value = String(total)
-        }
     }
 
     // Header row
@@ -545,23 +328,23 @@ CPage {
                 color: gConfig.rectContentColor
                 RectangleTitleFrame { x: 13; y: 7; width: 48; height: 21; text: qsTr("状态显示") }
                 Rectangle { y: 28; width: parent.width; height: 1; color: gConfig.rectSplitLineColor }
-                CMotorDataFrame { id: motorData_current; objectName: "motorData_current"; x: 13; y: 35
+                CMotorDataFrame { id: motorData_current; objectName: "motorData_current"; value: page_motorContrl.liveTiles.current || ""; x: 13; y: 35
                                   source: gConfig.motorDataCurrent; title: qsTr("电流(mA)") }
-                CMotorDataFrame { id: motorData_speed; objectName: "motorData_speed"; x: 13; y: 80
+                CMotorDataFrame { id: motorData_speed; objectName: "motorData_speed"; value: page_motorContrl.liveTiles.speed || ""; x: 13; y: 80
                                   source: gConfig.motorDataSpeed; title: qsTr("速度(0.01Hz)") }
-                CMotorDataFrame { id: motorData_position; objectName: "motorData_position"; x: 13; y: 125
+                CMotorDataFrame { id: motorData_position; objectName: "motorData_position"; value: page_motorContrl.liveTiles.position || ""; x: 13; y: 125
                                   source: gConfig.motorDataPosition; title: qsTr("位置(cnt)") }
-                CMotorDataFrame { id: motorData_driveTemp; objectName: "motorData_driveTemp"; x: 13; y: 170
+                CMotorDataFrame { id: motorData_driveTemp; objectName: "motorData_driveTemp"; value: page_motorContrl.liveTiles.driveTemp || ""; x: 13; y: 170
                                   source: gConfig.motorDataDrivingTemp; title: qsTr("驱动温度(℃)") }
-                CMotorDataFrame { id: motorData_busVoltage; objectName: "motorData_busVoltage"; x: 13; y: 215
+                CMotorDataFrame { id: motorData_busVoltage; objectName: "motorData_busVoltage"; value: page_motorContrl.liveTiles.busVoltage || ""; x: 13; y: 215
                                   source: gConfig.motorDataBusVoltage; title: qsTr("母线电压(V)") }
-                CMotorDataFrame { id: motorData_kalmanCurrent; objectName: "motorData_kalmanCurrent"; x: 153; y: 35
+                CMotorDataFrame { id: motorData_kalmanCurrent; objectName: "motorData_kalmanCurrent"; value: page_motorContrl.liveTiles.kalmanCurrent || ""; x: 153; y: 35
                                   source: gConfig.motorDataFilterCurrent; title: qsTr("滤波电流(mA)") }
-                CMotorDataFrame { id: motorData_torque; objectName: "motorData_torque"; x: 153; y: 80
+                CMotorDataFrame { id: motorData_torque; objectName: "motorData_torque"; value: page_motorContrl.liveTiles.torque || ""; x: 153; y: 80
                                   source: gConfig.motorDataTorque; title: qsTr("扭矩") }
-                CMotorDataFrame { id: motorData_positionOut; objectName: "motorData_positionOut"; x: 153; y: 125
+                CMotorDataFrame { id: motorData_positionOut; objectName: "motorData_positionOut"; value: page_motorContrl.liveTiles.positionOut || ""; x: 153; y: 125
                                   source: gConfig.motorDataPositionOut; title: qsTr("输出端位置(cnt)") }
-                CMotorDataFrame { id: motorData_motorTemp; objectName: "motorData_motorTemp"; x: 153; y: 170
+                CMotorDataFrame { id: motorData_motorTemp; objectName: "motorData_motorTemp"; value: page_motorContrl.liveTiles.motorTemp || ""; x: 153; y: 170
                                   source: gConfig.motorDataMotorTemp; title: qsTr("电机温度(℃)") }
             }
 
@@ -599,14 +382,15 @@ CPage {
                     function setCurrentID(id) {
                         if (currentRow >= 0)
                             tableModel_motor.setData(tableModel_motor.index(currentRow, 0), "display", Number(id))
+                        page_motorContrl.listChanged()
                     }
 
+                    enabled: !pageController.listLocked
                     onCurrentRowChanged: {
                         treeView_setting.clearListModel()
-                        if (currentRow >= 0) {
-                            page_motorContrl.connectMotor(getCurrentID())
+                        pageController.selectJoint(currentRow >= 0 ? getCurrentID() : -1)
+                        if (currentRow >= 0)
                             page_motorContrl.initTreeViewSettings()
-                        }
                     }
                 }
             }
@@ -644,7 +428,7 @@ CPage {
                     height: 32
                     titleWidth: 70
                     title: qsTr("丢帧") + ":"
-                    value: "0"
+                    value: String(pageController.lostFrames)
                     visible: value !== "0"
                 }
                 Row {
@@ -724,7 +508,7 @@ CPage {
                 CTreeView {
                     id: treeView_setting
                     objectName: "treeView_setting"
-                    translationContext: "MotorControlPage"
+                    translationContext: "JointParameterRows"
                     x: 6.5
                     y: 28
                     width: rect_motorParam.width
@@ -797,31 +581,31 @@ CPage {
                             CSpinBoxFrame { id: spinBox_current; objectName: "spinBox_current"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_can.currentIndex === 0
                                 title: qsTr("电流(mA):"); from: -100000; to: 100000; value: 0; stepSize: 20
-                                onEnterPressed: function (val) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_CURRENT, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_CURRENT, text) } }
                             CSpinBoxFrame { id: spinBox_speed; objectName: "spinBox_speed"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_can.currentIndex === 1
                                 title: qsTr("速度(0.01Hz):"); from: -100000; to: 100000; value: 0; stepSize: 20
-                                onEnterPressed: function (val) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_SPEED, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_SPEED, text) } }
                             CSpinBoxFrame { id: spinBox_position; objectName: "spinBox_position"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_can.currentIndex === 2
                                 title: qsTr("位置(cnt):"); from: -2147483647; to: 2147483647; value: 100000; stepSize: 1000
-                                onEnterPressed: function (val) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_POSITION, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_POSITION, text) } }
                             CSpinBoxFrame { id: spinBox_position_out; objectName: "spinBox_position_out"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_can.currentIndex === 3
                                 title: qsTr("输出端位置(cnt):"); from: -2147483647; to: 2147483647; value: 100000; stepSize: 1000
-                                onEnterPressed: function (val) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_POSITION_OUT, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_POSITION_OUT, text) } }
                             CSpinBoxFrame { id: spinBox_torque; objectName: "spinBox_torque"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_can.currentIndex === 4
                                 title: qsTr("扭矩:"); from: -100000; to: 100000; value: 0; stepSize: 20
-                                onEnterPressed: function (val) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_TORQUE, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanTarget(MotorTypeHelper.MODE_TORQUE, text) } }
                             CComoMultSpinBoxFrame { id: spinBox_profile_position; objectName: "spinBox_profile_position"
                                 width: parent.width; visible: comboBox_runMode_can.currentIndex === 5
                                 titleWidth: column_right.titleWidth; titleWidth1: column_right.titleWidth
                                 editable: true; editable1: true
                                 title: qsTr("速度(0.01Hz):"); from: -10000; to: 10000; value: 15; stepSize: 1
                                 title1: qsTr("位置(cnt):"); from1: -2147483647; to1: 2147483647; value1: 100000; stepSize1: 10000
-                                onEnterPressed: function (val) { page_motorContrl.sendProfilePosition8(value1, val) }
-                                onEnterPressed1: function (val) { page_motorContrl.sendProfilePosition8(val, value) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendProfilePosition8(text1, text) }
+                                onEnterPressed1: function (text) { page_motorContrl.sendProfilePosition8(text, spinBox_profile_position.text) } }
                             CCheckBoxFrame { id: checkBox_all_can; objectName: "checkBox_all_can"; width: parent.width
                                 text: qsTr("全部开关") }
                         }
@@ -862,27 +646,27 @@ CPage {
                             CSpinBoxFrame { id: spinBox_torque_canopen; objectName: "spinBox_torque_canopen"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_canopen.currentIndex === 0
                                 title: qsTr("电流(mA):"); from: -100000; to: 100000; value: 0; stepSize: 20
-                                onEnterPressed: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_TORQUE, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_TORQUE, text) } }
                             CSpinBoxFrame { id: spinBox_speed_canopen; objectName: "spinBox_speed_canopen"; width: parent.width
                                 titleWidth: column_right.titleWidth; editable: true; visible: comboBox_runMode_canopen.currentIndex === 1
                                 title: qsTr("速度(0.01Hz):"); from: -100000; to: 100000; value: 0; stepSize: 20
-                                onEnterPressed: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_SPEED, val) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_SPEED, text) } }
                             CMultSpinBoxFrame { id: spinBox_profile_position_canopen; objectName: "spinBox_profile_position_canopen"
                                 width: parent.width; visible: comboBox_runMode_canopen.currentIndex === 2
                                 titleWidth: column_right.titleWidth; titleWidth1: column_right.titleWidth
                                 editable: true; editable1: true
                                 title: qsTr("速度(0.01Hz):"); from: -100000; to: 100000; value: 1000; stepSize: 20
                                 title1: qsTr("位置(cnt):"); from1: -2147483647; to1: 2147483647; value1: 100000; stepSize1: 10000
-                                onEnterPressed: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_POSITION, value1, val, checked ? 1 : 0) }
-                                onEnterPressed1: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_PROFILE_POSITION, val, value, checked ? 1 : 0) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanOpenTarget2(MotorTypeHelper.MODE_PROFILE_POSITION, text1, text, checked ? 1 : 0) }
+                                onEnterPressed1: function (text) { page_motorContrl.sendCanOpenTarget2(MotorTypeHelper.MODE_PROFILE_POSITION, text, spinBox_profile_position_canopen.text, checked ? 1 : 0) } }
                             CMultSpinBoxFrame { id: spinBox_cyclic_position_canopen; objectName: "spinBox_cyclic_position_canopen"
                                 width: parent.width; visible: comboBox_runMode_canopen.currentIndex === 3
                                 titleWidth: column_right.titleWidth; titleWidth1: column_right.titleWidth
                                 editable: true; editable1: true
                                 title: qsTr("速度(0.01Hz):"); from: -100000; to: 100000; value: 0; stepSize: 20
                                 title1: qsTr("位置(cnt):"); from1: -2147483647; to1: 2147483647; value1: 100000; stepSize1: 10000
-                                onEnterPressed: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, val, value1, checked ? 1 : 0, true) }
-                                onEnterPressed1: function (val) { page_motorContrl.sendCanOpenTarget(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, value, val, checked ? 1 : 0, true) } }
+                                onEnterPressed: function (text) { page_motorContrl.sendCanOpenTarget2(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, text1, text, checked ? 1 : 0) }
+                                onEnterPressed1: function (text) { page_motorContrl.sendCanOpenTarget2(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, text, spinBox_cyclic_position_canopen.text, checked ? 1 : 0) } }
                             CCheckBoxFrame { id: checkBox_all_canopen; objectName: "checkBox_all_canopen"; width: parent.width
                                 text: qsTr("全部开关") }
                         }
@@ -933,7 +717,10 @@ CPage {
     DialogBaudRateDetection {
         id: dialog_baudRate_detection
         objectName: "dialog_baudRate_detection"
-        onSigDetectionTrigger: tableModel_motor.clear()
+        onSigDetectionTrigger: {
+            tableModel_motor.clear()
+            page_motorContrl.listChanged()
+        }
     }
     DialogMotorErrorInfo {
         id: dialog_motor_error

@@ -22,7 +22,7 @@ CDialog {
 
     function writeRow(type, gain, speed, failure) {
         var result = MotorOperMng.setPiecewisePIDParameter(page_motorContrl.getCtrlId(), type, gain, speed)
-        if (result > 0)
+        if (result !== 0)
             PromptDialog.openPrompt(mainWindow, failure, "warning")
     }
 
@@ -48,7 +48,10 @@ CDialog {
         id: pidRows
         y: 24
         x: (640 - 530) / 2
+        facade: typeof MotorOperMng !== "undefined" ? MotorOperMng : null
+        ctrlId: dialog.askedCtrlId
         onWriteRequested: function (type, gain, speed, failure) { dialog.writeRow(type, gain, speed, failure) }
+        onRefused: function (text) { PromptDialog.openPrompt(mainWindow, text, "warning") }
     }
 
     CBasicButton {

@@ -187,9 +187,12 @@ function openPiecewisePID(parentId, ctrlId, ctrlName) {
              { dialogCtrlId: ctrlId, dialogCtrlName: ctrlName }, "destroyed")
 }
 
-function openMotorWorkMode(parentId, ctrlId, canType, ctrlName) {
-    return openOnce(workModeWindows, windowUrls.workMode, parentId, ctrlId,
-                    joint3(ctrlId, canType, ctrlName), "destroyed")
+// `connectType` (0 CAN, 1 EtherCAT) with `canType` chooses the window's modes: a window made on
+// first use has no joint record in its context to read them from.
+function openMotorWorkMode(parentId, ctrlId, canType, ctrlName, connectType) {
+    var props = joint3(ctrlId, canType, ctrlName)
+    props.dialogConnectType = connectType === undefined ? -1 : connectType
+    return openOnce(workModeWindows, windowUrls.workMode, parentId, ctrlId, props, "destroyed")
 }
 
 function openMotorGetTime(parentId, ctrlId, canType, ctrlName) {

@@ -12,10 +12,12 @@
 #include "SimCanOpenDrive.h"
 #include "SimHandCanNode.h"
 #include "SimJointModule.h"
+#include "coders/JointFrameTable.h"
 
 #include <QObject>
 #include <QVariantMap>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -298,6 +300,66 @@ public:
         double v = 0;
         withJoint(moduleId, [&](SimJointState &s) { v = s.loopPosition(); });
         return v;
+    }
+
+    // What the host has sent on the channel so far: a mark for wire().
+    Q_INVOKABLE double wireMark() const
+    {
+        return double(m_bus.hostFrameCount(SimCanBus::Kind::ControlCan, 0, 0));
+    }
+    // The commands the host sent to a module (or to the drive, id 7) after `mark`, decoded with
+    // the wire table: {msg: the JointMsg number, <field name>: value, ...}; for the drive's SDO
+    // writes {sdo: object index, sub, value (signed at the written width)}.
+    Q_INVOKABLE QVariantList wire(int moduleId, double mark) const
+    {
+        const auto frames = m_bus.hostFrames(SimCanBus::Kind::ControlCan, 0, 0);
+        const uint64_t total = m_bus.hostFrameCount(SimCanBus::Kind::ControlCan, 0, 0);
+        const uint64_t first = total - frames.size();
+        const bool drive = m_drive && moduleId == static_cast<int>(m_drive->nodeId());
+        QVariantList out;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (first + i < static_cast<uint64_t>(mark))
+                continue;
+            const simcan::Frame &f = frames[i];
+            if (drive) {
+                if (f.id != 0x600u + static_cast<uint32_t>(moduleId) || f.len < 8)
+                    continue;
+                const uint8_t cmd = f.data[0];
+                const int width = cmd == 0x2F ? 1 : cmd == 0x2B ? 2 : cmd == 0x23 ? 4 : 0;
+                if (width == 0)
+                    continue; // reads and answers
+                uint32_t raw = 0;
+                std::memcpy(&raw, f.data + 4, 4);
+                const int value = width == 1 ? int(int8_t(raw)) : width == 2 ? int(int16_t(raw)) : int(int32_t(raw));
+                out.append(QVariantMap{{"sdo", f.data[1] | (f.data[2] << 8)}, {"sub", f.data[3]}, {"value", value}});
+                continue;
+            }
+            if (f.id != static_cast<uint32_t>(moduleId))
+                continue;
+            uint8_t p[16] = {};
+            int len = 0;
+            const QByteArray bytes(reinterpret_cast<const char *>(f.data), f.len);
+            const JointFrameDef *def =
+                jointframe::decode(JointDir::ToModule, JointChannel::Normal, bytes, p, sizeof p, &len);
+            if (!def)
+                continue;
+            QVariantMap m{{"msg", static_cast<int>(def->msg)}};
+            int at = 0;
+            for (int k = 0; k < def->fieldCount && at < len; ++k) {
+                const JointField &field = def->fields[k];
+                int64_t v = 0;
+                if (field.width == 1)
+                    v = field.isSigned ? int8_t(p[at]) : p[at];
+                else if (field.width == 2)
+                    v = field.isSigned ? int16_t(jointframe::readU16(p + at)) : jointframe::readU16(p + at);
+                else if (field.width == 4)
+                    v = field.isSigned ? int64_t(jointframe::readI32(p + at)) : int64_t(uint32_t(jointframe::readI32(p + at)));
+                m.insert(QString::fromLatin1(field.name), double(v));
+                at += field.width == 0 ? len - at : field.width;
+            }
+            out.append(m);
+        }
+        return out;
     }
 
 private:

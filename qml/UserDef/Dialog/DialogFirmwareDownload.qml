@@ -60,11 +60,14 @@ DialogBasic {
         }
     }
 
-    // The chosen file is read and decrypted first: a missing or unusable file leaves the module
-    // as it was and the other joints connected (the refusal is said by the joint's road).
+    // The chosen file is read and decrypted before the module is prepared and before the other
+    // joints are let go: a file that cannot be used leaves everything as it was (the joint's road
+    // says why).
     function prepare() {
-        if (CompositeSys.updateFirwarePrepare(ctrlId, appFileNameField.text, pwdField.text) !== 0)
+        if (CompositeSys.updateFirwarePrepare(ctrlId, appFileNameField.text, pwdField.text) !== 0) {
+            openAlertDlg(qsTr("升级准备未进行"))
             return false
+        }
         disconnectAllOtherMotors(ctrlId)
         upgProgressBar.value = 0
         return true

@@ -19,7 +19,7 @@ CWindow {
 
     function writeRow(type, gain, speed, failure) {
         var result = CompositeSys.setPiecewisePIDParameter(dialogCtrlId, type, gain, speed)
-        if (result > 0)
+        if (result !== 0)
             PromptDialog.openPrompt(mainWindow, failure, "warning")
     }
 
@@ -54,7 +54,10 @@ CWindow {
             objectName: "pidRows"
             x: (winPiecewisePid.width - width) / 2 - content.x
             y: 24
+            facade: CompositeSys
+            ctrlId: winPiecewisePid.dialogCtrlId
             onWriteRequested: function (type, gain, speed, failure) { winPiecewisePid.writeRow(type, gain, speed, failure) }
+            onRefused: function (text) { PromptDialog.openPrompt(winPiecewisePid.contentItem, text, "warning") }
         }
         CBasicButton {
             objectName: "btn_save"

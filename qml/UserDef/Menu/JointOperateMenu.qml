@@ -105,7 +105,8 @@ MenuBasic {
         enabled: jointMenuId.isConnected
         iconSource: motorOperateMenu.icon("workMode.png", enabled)
         onTriggered: motorOperateMenu.place(motorOperateMenu.prompts().openMotorWorkMode(
-                                           mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name()))
+                                           mainWindow, jointMenuId.ctrlId, model.canType, jointMenuId.name(),
+                                           model.connectType))
     }
     MenuItemBasic {
         objectName: "itemMotion"

@@ -54,9 +54,11 @@ JointMenuBase {
 
     function newController() {
         ctrlId = jointMenuId.createMotor(model.name)
-        // Whatever road the record came by, the device gets a usable ratio.
-        var ratio = CompositeSys.usableReduceRatio(model.reduceRatio)
-        jointMenuId.setReduceRatio(ratio)
+        // The record's ratio when it has one; otherwise none is assumed: the module's own, once
+        // read, is the joint's, and until then an angle of a one-encoder joint is refused.
+        var ratio = Number(model.reduceRatio) >= 1 ? CompositeSys.usableReduceRatio(model.reduceRatio) : 0
+        if (ratio > 0)
+            jointMenuId.setReduceRatio(ratio)
         jointMenuId.setEncoderNum(model.encoderNum)
         // The facade reports the change at once, before the view can find this menu by the joint's
         // name: without these the angles of a one-encoder joint would be converted as with two.

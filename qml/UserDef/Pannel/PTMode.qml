@@ -22,8 +22,11 @@ PTModeWindow {
         if (p === null)
             return
         sendingAccepted()
-        CompositeSys.setPTModePara(dialogCtrlId, tmvType, c[0], c[1], c[2], c[3], c[4],
-                                   p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7])
+        // A set the joint's road refuses (its reason is said once) ends the streaming: the next
+        // tick would only repeat the refusal.
+        if (CompositeSys.setPTModePara(dialogCtrlId, tmvType, c[0], c[1], c[2], c[3], c[4],
+                                       p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]) < 0 && sendKP)
+            toggleSending()
     }
 
     Component.onCompleted: timeRead.start()

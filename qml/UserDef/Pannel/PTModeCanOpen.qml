@@ -33,13 +33,14 @@ PTModeWindow {
     // All eight values or none: an empty field must not be written (and saved) as 0.
     function configure() {
         var P = MotorTypeHelper
-        var writes = [[reducRatio, qsTr("减速比"), P.SET_REDUC_RATIO], [kt, qsTr("力矩KT(0~50)"), P.SET_FORCE_KT],
-                      [kpmax, qsTr("Kp最大值"), P.SET_FORCE_KP_MAX], [kdmax, qsTr("Kd最大值"), P.SET_FORCE_KD_MAX],
-                      [turmax, qsTr("最大扭矩 "), P.SET_PTTORQUE_MAX], [turmin, qsTr("最小扭矩 "), P.SET_PTTORQUE_MIN],
-                      [imax, qsTr("最大电流 "), P.SET_PTINTENSITY_MAX], [imin, qsTr("最小电流 "), P.SET_PTINTENSITY_MIN]]
+        var F = ptFields
+        var writes = [[reducRatio, qsTr("减速比"), P.SET_REDUC_RATIO, F.ratio], [kt, qsTr("力矩KT(0~50)"), P.SET_FORCE_KT, F.kt],
+                      [kpmax, qsTr("Kp最大值"), P.SET_FORCE_KP_MAX, F.kpMax], [kdmax, qsTr("Kd最大值"), P.SET_FORCE_KD_MAX, F.kdMax],
+                      [turmax, qsTr("最大扭矩 "), P.SET_PTTORQUE_MAX, F.torqueMax], [turmin, qsTr("最小扭矩 "), P.SET_PTTORQUE_MIN, F.torqueMin],
+                      [imax, qsTr("最大电流 "), P.SET_PTINTENSITY_MAX, F.currentMax], [imin, qsTr("最小电流 "), P.SET_PTINTENSITY_MIN, F.currentMin]]
         var values = []
         for (var i = 0; i < writes.length; ++i) {
-            var n = numberOf(writes[i][0], writes[i][1], false)
+            var n = numberOf(writes[i][0], writes[i][1], false, P.MODE_PT, writes[i][3])
             if (n === null)
                 return
             values.push(n) // qmllint disable type

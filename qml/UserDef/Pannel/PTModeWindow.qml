@@ -77,39 +77,54 @@ CWindow {
         lastRefusal = reason
     }
     // The number of a field, or null with a notice when the text is no number (or empty where
-    // an empty text would silently command 0).
-    function numberOf(field, label, emptyAllowed) {
+    // an empty text would silently command 0), or when the joint's road refuses it: `type` and
+    // `checkField` name the field there (a PT field, or a parameter's SET_ type with field 0).
+    function numberOf(field, label, emptyAllowed, type, checkField) {
         var text = String(field.text).trim()
         if (text === "" && !emptyAllowed) {
             refuse(qsTr("「%1」为空，未发送").arg(label))
             return null
         }
+        if (text === "")
+            return 0
         var n = Number(text)
         if (isNaN(n)) {
             refuse(qsTr("「%1」不是数字，未发送").arg(label))
             return null
         }
-        return n
+        var r = CompositeSys.checkText(dialogCtrlId, type, checkField, text)
+        if (!r.ok) {
+            refuse(r.message)
+            return null
+        }
+        return Number(r.value)
     }
+    // The road's fields of the PT values.
+    readonly property var ptFields: ({ kp: 10, kd: 11, position: 12, speed: 13, torque: 14, kt: 15, ratio: 16,
+                                       torqueMin: 17, torqueMax: 18, currentMin: 19, currentMax: 20, kpMax: 21, kdMax: 22 })
     // Kp, Kd, position, speed, torque; null (nothing may be sent) when one is not a number.
     function commandValues() {
-        var kpVal = numberOf(kp, qsTr("Kp(0~500)"), false)
-        var kdVal = kpVal === null ? null : numberOf(kd, qsTr("阻尼KD(0~50)"), false)
-        var speedVal = kdVal === null ? null : numberOf(targetspeed_rads, qsTr("目标速度(-12~12rad/s)"), false)
-        var torqueVal = speedVal === null ? null : numberOf(targettorque_NM, qsTr("目标转矩(-30~30Nm) "), false)
-        if (torqueVal === null)
+        var F = ptFields, PT = MotorTypeHelper.MODE_PT
+        var kpVal = numberOf(kp, qsTr("Kp(0~500)"), false, PT, F.kp)
+        var kdVal = kpVal === null ? null : numberOf(kd, qsTr("阻尼KD(0~50)"), false, PT, F.kd)
+        var speedVal = kdVal === null ? null : numberOf(targetspeed_rads, qsTr("目标速度(-12~12rad/s)"), false, PT, F.speed)
+        var torqueVal = speedVal === null ? null : numberOf(targettorque_NM, qsTr("目标转矩(-30~30Nm) "), false, PT, F.torque)
+        var positionVal = torqueVal === null ? null : numberOf(postxt, qsTr("目标位置"), false, PT, F.position)
+        if (positionVal === null)
             return null
-        return [kpVal, kdVal, Number(postxt.text), speedVal, torqueVal]
+        return [kpVal, kdVal, positionVal, speedVal, torqueVal]
     }
     // KT, ratio and the limits; an empty field stands for 0, which leaves the joint's stored
     // value as it is.
     function parameterValues() {
         var values = []
-        var fields = [[kt, qsTr("力矩KT(0~50)")], [reducRatio, qsTr("减速比")], [turmin, qsTr("最小扭矩 ")],
-                      [turmax, qsTr("最大扭矩 ")], [imin, qsTr("最小电流 ")], [imax, qsTr("最大电流 ")],
-                      [kpmax, qsTr("Kp最大值")], [kdmax, qsTr("Kd最大值")]]
+        var F = ptFields
+        var fields = [[kt, qsTr("力矩KT(0~50)"), F.kt], [reducRatio, qsTr("减速比"), F.ratio],
+                      [turmin, qsTr("最小扭矩 "), F.torqueMin], [turmax, qsTr("最大扭矩 "), F.torqueMax],
+                      [imin, qsTr("最小电流 "), F.currentMin], [imax, qsTr("最大电流 "), F.currentMax],
+                      [kpmax, qsTr("Kp最大值"), F.kpMax], [kdmax, qsTr("Kd最大值"), F.kdMax]]
         for (var i = 0; i < fields.length; ++i) {
-            var n = numberOf(fields[i][0], fields[i][1], true)
+            var n = numberOf(fields[i][0], fields[i][1], true, MotorTypeHelper.MODE_PT, fields[i][2])
             if (n === null)
                 return null
             values.push(n)
@@ -118,10 +133,13 @@ CWindow {
     }
     function sendingAccepted() { lastRefusal = "" }
 
-    // Enter in a parameter field writes it in the units shown; an empty or non-numeric text is
-    // refused instead of being written (and saved) as 0.
-    function writeParameter(field, label, request) {
-        var n = numberOf(field, label, false)
+    // Enter in a parameter field writes it in the units shown; an empty or non-numeric text, or
+    // one the parameter cannot hold (a ratio of 0, -3 or 50.7, a KT above its range), is refused
+    // instead of being written (and saved).
+    // `ptField`, when given, is the PT field whose range the value has in this window (KT 0~50).
+    function writeParameter(field, label, request, ptField) {
+        var n = numberOf(field, label, false, ptField === undefined ? request : MotorTypeHelper.MODE_PT,
+                         ptField === undefined ? 0 : ptField)
         if (n === null)
             return
         lastRefusal = ""
@@ -381,12 +399,12 @@ CWindow {
                     FieldRow {
                         id: rowRatio
                         label: qsTr("减速比"); field.objectName: "reducRatio" // qmllint disable type
-                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_REDUC_RATIO)
+                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_REDUC_RATIO, ptWindow.ptFields.ratio)
                     }
                     FieldRow {
                         id: rowKt
                         label: qsTr("力矩KT(0~50)"); field.objectName: "kt" // qmllint disable type
-                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KT)
+                        onAccepted: ptWindow.writeParameter(field, label, MotorTypeHelper.SET_FORCE_KT, ptWindow.ptFields.kt)
                     }
                     FieldRow {
                         id: rowKpMax

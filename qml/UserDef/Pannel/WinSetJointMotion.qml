@@ -6,6 +6,7 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/JointLabel.js" as JointLabel
+import "../../js/PromptDialog.js" as PromptDialog
 
 // The workspace's one motion window: ratio, encoder count, angle and speed limits and a control
 // angle of the joint it is pointed at. Values are kept in module units (counts, 0.01 Hz) and shown
@@ -21,7 +22,9 @@ CWindow {
     backgroundBottomHeight: 50
 
     property int ctrlId: -1
-    property int reduceRatio: 101
+    // 0 while neither the joint's record nor the module knows it: a one-encoder joint then gets
+    // no angle (the window assumes no ratio of its own).
+    property int reduceRatio: 0
     property int encoderNum: 2
     property bool ctrlEnable: false
     property int connectType: 0
@@ -102,8 +105,8 @@ CWindow {
         positionOffsetCnt = CompositeSys.getLocalPara(ctrlId, P.GET_POSITION_OFFSET)
         maxSpeedCnt = CompositeSys.getLocalPara(ctrlId, P.GET_MAX_APP_SPEED)
         minSpeedCnt = CompositeSys.getLocalPara(ctrlId, P.GET_MIN_APP_SPEED)
-        var ratio = CompositeSys.getLocalPara(ctrlId, P.GET_REDUC_RATIO)
-        reduceRatio = CompositeSys.usableReduceRatio(ratio)
+        var ratio = Number(CompositeSys.getLocalPara(ctrlId, P.GET_REDUC_RATIO))
+        reduceRatio = ratio >= 1 ? Math.floor(ratio) : 0
         updateStaticDisplayValues(force)
     }
     function rewrite(frame, text, force) {
@@ -112,7 +115,7 @@ CWindow {
     }
     function speedText(cnt) { return speedUnit === 3 ? cnt : getOutputSpeed(cnt, reduceRatio, speedUnit) }
     function updateStaticDisplayValues(force) {
-        rewrite(field_ratio, reduceRatio, force)
+        rewrite(field_ratio, reduceRatio > 0 ? reduceRatio : "", force)
         rewrite(field_encoder, encoderNum, force)
         rewrite(field_maxAngle, getDisplayValue(maxPositionCnt), force)
         rewrite(field_minAngle, getDisplayValue(minPositionCnt), force)
@@ -154,8 +157,34 @@ CWindow {
     function ensureMotionConfigSynced() {
         if (motionConfigSynced)
             return
-        CompositeSys.modMotionPara(ctrlId, { "ENCODER_NUM": encoderNum, "REDUCE_RATIO": reduceRatio })
+        var para = { "ENCODER_NUM": encoderNum }
+        if (reduceRatio > 0)
+            para["REDUCE_RATIO"] = reduceRatio
+        CompositeSys.modMotionPara(ctrlId, para)
         motionConfigSynced = true
+    }
+    // A typed angle: the joint's road checks the text (empty, "-", letters, out of range, a
+    // one-encoder joint without a known ratio, a lost joint) and says why in the window.
+    function sendControlText(text) {
+        if (ctrlId < 0)
+            return
+        ensureMotionConfigSynced()
+        var P = MotorTypeHelper
+        var n = Number(String(text).trim())
+        var shown = angleUnit === 1 && String(text).trim() !== "" && !isNaN(n) ? String(n * 180 / Math.PI) : text
+        var r = CompositeSys.checkText(ctrlId, angleUnit === 2 ? P.MODE_POSITION : P.SET_MOTION_ANGLE, 0, shown)
+        if (!r.ok) {
+            PromptDialog.openPrompt(dialogMotion.contentItem, r.message, "warning")
+            spin_control.refreshText()
+            return
+        }
+        if (angleUnit === 2) {
+            CompositeSys.setRunMode(ctrlId, P.MODE_POSITION, r.value)
+            curPositionCnt = r.value
+        } else {
+            CompositeSys.modMotionAngle(ctrlId, r.value)
+        }
+        spin_control.value = angleUnit === 1 ? r.value * Math.PI / 180 : r.value
     }
     function sendControlAngle(val) {
         if (ctrlId < 0)
@@ -334,7 +363,9 @@ CWindow {
                     height: 30
                     stepSize: dialogMotion.angleAdjustStep
                     decimals: dialogMotion.angleUnit === 2 ? 0 : 5
+                    textCommits: false
                     onUserChgValue: function (val) { dialogMotion.sendControlAngle(val) }
+                    onEnterText: function (text) { dialogMotion.sendControlText(text) }
                 }
             }
             UdfTextFieldFrame {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import MotorTypeHelper 1.0
 import "../../components"
 import "../../components/basic"
+import "../../js/PromptDialog.js" as PromptDialog
 
 // Run modes of one workspace joint: the section follows how the joint is connected (own CAN
 // protocol, CANopen or EtherCAT); each field sends its mode when Enter or a step button is used.
@@ -17,11 +18,15 @@ CWindow {
     property int dialogCanType: 0
     property string dialogCtrlName: ""
     property int dialogTitleWidth: 130
+    // How the joint is connected, as the menu that opened the window gives it (-1: not given,
+    // the joint's record in the creation context tells).
+    property int dialogConnectType: -1
 
     // The joint's workspace record (`model` of the menu that opened the window), read live.
     property var jointRecord: typeof model !== "undefined" ? model : null
-    readonly property int recordConnectType: jointRecord ? Number(jointRecord.connectType) : 0
-    readonly property int recordCanType: jointRecord ? Number(jointRecord.canType) : 0
+    readonly property int recordConnectType: dialogConnectType >= 0 ? dialogConnectType
+                                             : jointRecord ? Number(jointRecord.connectType) : 0
+    readonly property int recordCanType: dialogConnectType >= 0 || !jointRecord ? dialogCanType : Number(jointRecord.canType)
     // "can", "canopen", "ecat" or "" (no section, only the stop button).
     readonly property string section: recordConnectType === 1 ? "ecat"
         : recordConnectType !== 0 ? ""
@@ -35,29 +40,47 @@ CWindow {
 
     WinVisibleCtrl { ctrlTarget: dialog_workMode }
 
-    // Own CAN protocol.
-    function sendCan(mode, val) {
-        CompositeSys.setRunMode(dialogCtrlId, mode, val)
+    // Each field hands on its text as typed; the joint's road checks it (an empty field, "-", a
+    // number the field cannot carry or a lost joint is refused in words) before anything is sent.
+    function checked(mode, field, text) {
+        var r = CompositeSys.checkText(dialogCtrlId, mode, field, text)
+        if (!r.ok)
+            PromptDialog.openPrompt(dialog_workMode.contentItem, r.message, "warning")
+        return r.ok ? r : null
     }
+    function sendChecked(powerFirst, mode, text, text1, option) {
+        var first = checked(mode, 0, text)
+        var second = first && text1 !== undefined ? checked(mode, 1, text1) : null
+        if (!first || (text1 !== undefined && !second))
+            return
+        if (powerFirst)
+            CompositeSys.sendControlCommand(dialogCtrlId, MotorTypeHelper.SERVO_POSER_ON)
+        if (text1 === undefined)
+            CompositeSys.setRunMode(dialogCtrlId, mode, first.value)
+        else if (option === undefined)
+            CompositeSys.setRunMode(dialogCtrlId, mode, first.value, second.value)
+        else
+            CompositeSys.setRunMode(dialogCtrlId, mode, first.value, second.value, option)
+    }
+    // Own CAN protocol.
+    function sendCan(mode, text) { sendChecked(false, mode, text) }
     function sendCanProfile(position, speed) {
-        CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_PROFILE_POSITION_8BIT, position, speed,
-                                spinBox_profile_position.modeIndex)
+        sendChecked(false, MotorTypeHelper.MODE_PROFILE_POSITION_8BIT, position, speed, spinBox_profile_position.modeIndex)
     }
     // CANopen: the drive is powered before each profile command.
-    function sendCanOpen(mode, val) {
-        CompositeSys.sendControlCommand(dialogCtrlId, MotorTypeHelper.SERVO_POSER_ON)
-        CompositeSys.setRunMode(dialogCtrlId, mode, val)
-    }
+    function sendCanOpen(mode, text) { sendChecked(true, mode, text) }
     function sendCanOpenProfile(position, speed) {
-        CompositeSys.sendControlCommand(dialogCtrlId, MotorTypeHelper.SERVO_POSER_ON)
-        CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_PROFILE_POSITION, position, speed,
-                                spinBox_profile_position_canopen.checked ? 1 : 0)
+        sendChecked(true, MotorTypeHelper.MODE_PROFILE_POSITION, position, speed,
+                    spinBox_profile_position_canopen.checked ? 1 : 0)
     }
-    // The typed Kp of the PT mode.
+    // The typed Kp alone; the drive's other PT settings stay as they are.
     function sendCanOpenPt(kp) {
-        // The Kp alone: the drive's gear ratio, KT and limits are not this row's to change.
-        CompositeSys.setPTKp(dialogCtrlId, kp)
+        var r = checked(MotorTypeHelper.MODE_PT, 10, kp)
+        if (r)
+            CompositeSys.setPTKp(dialogCtrlId, r.value)
     }
+    // EtherCAT: the speed fields hold the speed of the next position command.
+    function sendEcat(mode, text, text1) { sendChecked(false, mode, text, text1) }
     function stopMotor() {
         CompositeSys.setRunMode(dialogCtrlId, MotorTypeHelper.MODE_STOP, 0)
     }
@@ -103,7 +126,7 @@ CWindow {
                     visible: comboBox_runMode_can.currentIndex === 0
                     title: qsTr("电流(mA):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) { dialog_workMode.sendCan(MotorTypeHelper.MODE_CURRENT, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCan(MotorTypeHelper.MODE_CURRENT, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_speed
@@ -111,7 +134,7 @@ CWindow {
                     visible: comboBox_runMode_can.currentIndex === 1
                     title: qsTr("速度(0.01Hz):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) { dialog_workMode.sendCan(MotorTypeHelper.MODE_SPEED, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCan(MotorTypeHelper.MODE_SPEED, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_position
@@ -119,7 +142,7 @@ CWindow {
                     visible: comboBox_runMode_can.currentIndex === 2
                     title: qsTr("位置(cnt):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -2147483647; to: 2147483647; stepSize: 1000; value: 100000
-                    onEnterPressed: function (val) { dialog_workMode.sendCan(MotorTypeHelper.MODE_POSITION, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCan(MotorTypeHelper.MODE_POSITION, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_position_out
@@ -127,7 +150,7 @@ CWindow {
                     visible: comboBox_runMode_can.currentIndex === 3
                     title: qsTr("输出端位置(cnt):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -2147483647; to: 2147483647; stepSize: 1000; value: 100000
-                    onEnterPressed: function (val) { dialog_workMode.sendCan(MotorTypeHelper.MODE_POSITION_OUT, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCan(MotorTypeHelper.MODE_POSITION_OUT, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_torque
@@ -135,7 +158,7 @@ CWindow {
                     visible: comboBox_runMode_can.currentIndex === 4
                     title: qsTr("扭矩:"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) { dialog_workMode.sendCan(MotorTypeHelper.MODE_TORQUE, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCan(MotorTypeHelper.MODE_TORQUE, text) }
                 }
                 CComoMultSpinBoxFrame {
                     id: spinBox_profile_position
@@ -145,8 +168,8 @@ CWindow {
                     editable: true; from: -10000; to: 10000; stepSize: 1; value: 15
                     title1: qsTr("位置(cnt):"); titleWidth1: dialog_workMode.dialogTitleWidth
                     editable1: true; from1: -2147483647; to1: 2147483647; stepSize1: 10000; value1: 100000
-                    onEnterPressed: function (val) { dialog_workMode.sendCanProfile(spinBox_profile_position.value1, val) }
-                    onEnterPressed1: function (val) { dialog_workMode.sendCanProfile(val, spinBox_profile_position.value) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCanProfile(spinBox_profile_position.text1, text) }
+                    onEnterPressed1: function (text) { dialog_workMode.sendCanProfile(text, spinBox_profile_position.text) }
                 }
             }
         }
@@ -191,7 +214,7 @@ CWindow {
                     visible: comboBox_runMode_canopen.currentIndex === 0
                     title: qsTr("电流(mA):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) { dialog_workMode.sendCanOpen(MotorTypeHelper.MODE_PROFILE_TORQUE, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCanOpen(MotorTypeHelper.MODE_PROFILE_TORQUE, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_speedopen
@@ -199,7 +222,7 @@ CWindow {
                     visible: comboBox_runMode_canopen.currentIndex === 1
                     title: qsTr("速度(0.01Hz):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) { dialog_workMode.sendCanOpen(MotorTypeHelper.MODE_PROFILE_SPEED, val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCanOpen(MotorTypeHelper.MODE_PROFILE_SPEED, text) }
                 }
                 CMultSpinBoxFrame {
                     id: spinBox_profile_position_canopen
@@ -209,8 +232,8 @@ CWindow {
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 1000
                     title1: qsTr("位置(cnt):"); titleWidth1: dialog_workMode.dialogTitleWidth
                     editable1: true; from1: -2147483647; to1: 2147483647; stepSize1: 10000; value1: 100000
-                    onEnterPressed: function (val) { dialog_workMode.sendCanOpenProfile(spinBox_profile_position_canopen.value1, val) }
-                    onEnterPressed1: function (val) { dialog_workMode.sendCanOpenProfile(val, spinBox_profile_position_canopen.value) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCanOpenProfile(spinBox_profile_position_canopen.text1, text) }
+                    onEnterPressed1: function (text) { dialog_workMode.sendCanOpenProfile(text, spinBox_profile_position_canopen.text) }
                 }
                 CMultSpinBoxFrame {
                     id: spinBox_pt_mode_canopen
@@ -218,7 +241,7 @@ CWindow {
                     visible: comboBox_runMode_canopen.currentIndex === 3
                     title: qsTr("KP参数:"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: 0; to: 500; stepSize: 10; value: 100
-                    onEnterPressed: function (val) { dialog_workMode.sendCanOpenPt(val) }
+                    onEnterPressed: function (text) { dialog_workMode.sendCanOpenPt(text) }
                 }
             }
         }
@@ -271,9 +294,8 @@ CWindow {
                     visible: comboBox_runMode_eCAT.currentIndex === 0
                     title: qsTr("位置(cnt):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -2147483647; to: 2147483647; stepSize: 1000; value: 100000
-                    onEnterPressed: function (val) {
-                        CompositeSys.setRunMode(dialog_workMode.dialogCtrlId, MotorTypeHelper.MODE_PROFILE_POSITION,
-                                                val, spinBox_proSpd.value)
+                    onEnterPressed: function (text) {
+                        dialog_workMode.sendEcat(MotorTypeHelper.MODE_PROFILE_POSITION, text, spinBox_proSpd.text)
                     }
                 }
                 CSpinBoxFrame {
@@ -289,10 +311,9 @@ CWindow {
                     visible: comboBox_runMode_eCAT.currentIndex === 1
                     title: qsTr("位置(cnt):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -2147483647; to: 2147483647; stepSize: 1000; value: 100000
-                    onEnterPressed: function (val) {
-                        CompositeSys.setRunMode(dialog_workMode.dialogCtrlId,
-                                                MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, val,
-                                                spinBox_cycPos_proSpd.value)
+                    onEnterPressed: function (text) {
+                        dialog_workMode.sendEcat(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_POSITION, text,
+                                                 spinBox_cycPos_proSpd.text)
                     }
                 }
                 CSpinBoxFrame {
@@ -301,10 +322,7 @@ CWindow {
                     visible: comboBox_runMode_eCAT.currentIndex === 2
                     title: qsTr("速度(0.01Hz):"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 1000
-                    onEnterPressed: function (val) {
-                        CompositeSys.setRunMode(dialog_workMode.dialogCtrlId,
-                                                MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_SPEED, val)
-                    }
+                    onEnterPressed: function (text) { dialog_workMode.sendEcat(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_SPEED, text) }
                 }
                 CSpinBoxFrame {
                     id: spinBox_cyc_torque
@@ -312,10 +330,7 @@ CWindow {
                     visible: comboBox_runMode_eCAT.currentIndex === 3
                     title: qsTr("扭矩:"); titleWidth: dialog_workMode.dialogTitleWidth
                     editable: true; from: -100000; to: 100000; stepSize: 20; value: 0
-                    onEnterPressed: function (val) {
-                        CompositeSys.setRunMode(dialog_workMode.dialogCtrlId,
-                                                MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_TORQUE, val)
-                    }
+                    onEnterPressed: function (text) { dialog_workMode.sendEcat(MotorTypeHelper.MODE_CYCLIC_SYNCHRONOUS_TORQUE, text) }
                 }
             }
         }

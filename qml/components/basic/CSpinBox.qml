@@ -11,6 +11,9 @@ SpinBox {
     property alias textSize: control.font.pixelSize
 
     signal enterPressed(int val)
+    // Enter with the field's text as it stands, for a road that checks it (an empty field, "-"
+    // or a number the field's int cannot hold is refused there, not turned into a number here).
+    signal enterText(string text)
     signal upPressed(int val)
     signal downPressed(int val)
     signal editFinished()
@@ -21,14 +24,32 @@ SpinBox {
         return isNaN(n) ? 0 : Math.trunc(n)
     }
 
+    readonly property alias shownText: content.text
+
+    // The text a step button sends: the shown number moved by `step`, in full (never wrapped to
+    // the int range); a text that is no number is handed on as it is, to be refused.
+    function steppedText(step) {
+        var t = content.text.trim()
+        var n = Number(t)
+        return t === "" || isNaN(n) ? content.text : String(n + step)
+    }
+
     textFromValue: function(value, locale) { return value }
+    // The spin box reads its text back when the field loses the focus: a text it cannot hold
+    // (empty, "-", out of range) keeps the value as it is, so that the text stays as typed for
+    // the road that refuses it, instead of becoming a clamped or old number unseen.
+    valueFromText: function(text, locale) {
+        var t = String(text).trim()
+        var n = Number(t)
+        return t === "" || isNaN(n) || n < from || n > to ? value : Math.trunc(n)
+    }
 
     onIsUpPressedChanged: if (isUpPressed) upPressed(shownInt())
     onIsDownPressedChanged: if (isDownPressed) downPressed(shownInt())
     onValueChanged: content.selectWord()
 
-    Keys.onReturnPressed: enterPressed(shownInt())
-    Keys.onEnterPressed: enterPressed(shownInt())
+    Keys.onReturnPressed: { enterText(content.text); enterPressed(shownInt()) }
+    Keys.onEnterPressed: { enterText(content.text); enterPressed(shownInt()) }
 
     Component.onCompleted: content.selectByMouse = true
 

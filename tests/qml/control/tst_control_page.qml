@@ -100,12 +100,16 @@ Item {
                 tryVerify(function () { return CompositeSys.getLocalPara(p[0].ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === p[2] },
                           5000, "the facade has the offset of module " + p[1])
             })
+            // The new offset is the old one plus the position the joint reports (relative to it).
+            var P = MotorTypeHelper
+            var expected3 = 4096 + CompositeSys.getLocalPara(j3.ctrlId, P.GET_CURRENT_POSITION)
+            var expected4 = -2048 + CompositeSys.getLocalPara(j4.ctrlId, P.GET_CURRENT_POSITION)
             S.entry(sceneMenu, "itemZeroAll").triggered()
             verify(sceneMenu.dialogSetZeroAngle.visible, "asked first")
             sceneMenu.dialogSetZeroAngle.accept()
-            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 4096
-                                           && SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET) === -2048 },
-                      5000, "both modules zeroed and saved")
+            tryVerify(function () { return SimJoints.savedParam(3, P.GET_POSITION_OFFSET) === expected3
+                                           && SimJoints.savedParam(4, P.GET_POSITION_OFFSET) === expected4 },
+                      5000, "both modules zeroed and saved: " + expected3 + ", " + expected4)
 
             // The export names each joint with the CAN id of its record in the scene.
             ;[[j3, 3], [j4, 4]].forEach(function (p) {

@@ -267,8 +267,11 @@ Item {
             var m = connected({})
             primeOffset(m, 3, 4096)
             compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET), 0)
+            // The module reports its position relative to its offset: the new offset is the old one
+            // plus the position the joint reports.
+            var expected = 4096 + CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
             S.entry(m.ensureOperateMenu(), "itemSetZero").triggered()
-            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000,
+            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === expected }, 5000,
                       "offset written and saved")
             compare(host.view.zeroChecks, 0, "a CAN joint is zeroed without the angle check")
         }

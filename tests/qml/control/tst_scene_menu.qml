@@ -190,6 +190,8 @@ Item {
             verify(SimJoints.writeParam(4, MotorTypeHelper.GET_POSITION_OFFSET, 4096))
             CompositeSys.getParameter(can.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
             tryVerify(function () { return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000)
+            // The new offset is the old one plus the position the joint reports (relative to it).
+            var expected = 4096 + CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
             compare(menu.zeroAllJoints(), data.skipped)
             compare(host.view.zeroChecks, data.checks, "EtherCAT joints reached")
             var saved = function () { return SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET) }
@@ -198,7 +200,7 @@ Item {
                 wait(500)
                 compare(saved(), 0, "the CAN joint after the box is not zeroed")
             } else {
-                tryVerify(function () { return saved() === 4096 }, 5000, "the CAN joint is zeroed")
+                tryVerify(function () { return saved() === expected }, 5000, "the CAN joint is zeroed")
             }
         }
 

@@ -28,7 +28,7 @@ public slots:
         zem::test::hideWindowsWhenTheFileEnds(engine);
         AppStartup::registerQmlTypes();
         if (!m_sim)
-            m_sim = new SimJoints(false, this);
+            m_sim = new SimJoints(true, this);
         m_sim->reset();
         const QString folder = publishRunnerContext(engine, m_sim);
         auto *mng = new MotorOperMng(engine);

@@ -3,8 +3,9 @@ import QtTest
 import "qrc:/qml/components"
 import "JointTestSupport.js" as Support
 
-// The field frames forward Enter and each button press as one number; the two-row frames keep
-// the other row's number and their option readable while a handler runs.
+// The field frames forward Enter and each button press as one text (CSpinBoxFrame and the two-row
+// frames: the field's text, or the stepped number in full; SpinBoxFrame: a number); the two-row
+// frames keep the other row's number and their option readable while a handler runs.
 Item {
     id: mainWindow
     width: 800
@@ -34,10 +35,10 @@ TestCase {
 
     function test_enterPressed_data() {
         return [
-            { tag: "CSpinBoxFrame up at the top", url: "CSpinBoxFrame.qml", from: 0, to: 100000, value: 100000, step: 20, act: "up", want: 100020, stays: 100000 },
-            { tag: "CSpinBoxFrame down", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "down", want: -20 },
-            { tag: "CSpinBoxFrame typed then up", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "type1500up", want: 1520 },
-            { tag: "CSpinBoxFrame Enter", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "type1500enter", want: 1500 },
+            { tag: "CSpinBoxFrame up at the top", url: "CSpinBoxFrame.qml", from: 0, to: 100000, value: 100000, step: 20, act: "up", want: "100020", stays: 100000 },
+            { tag: "CSpinBoxFrame down", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "down", want: "-20" },
+            { tag: "CSpinBoxFrame typed then up", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "type1500up", want: "1520" },
+            { tag: "CSpinBoxFrame Enter", url: "CSpinBoxFrame.qml", from: -100000, to: 100000, value: 0, step: 20, act: "type1500enter", want: "1500" },
             { tag: "SpinBoxFrame typed then up", url: "SpinBoxFrame.qml", from: 0, to: 9000, value: 100, step: 20, act: "type1500up", want: 1520 },
             { tag: "SpinBoxFrame Enter", url: "SpinBoxFrame.qml", from: 0, to: 9000, value: 100, step: 10, act: "type1500enter", want: 1500 }
         ]
@@ -79,7 +80,7 @@ TestCase {
         wait(700) // the spin box repeats while held
         mouseRelease(spin, 4, spin.height / 2)
         compare(spy.count, 1)
-        compare(spy.signalArguments[0][0], -20)
+        compare(spy.signalArguments[0][0], "-20")
     }
 
     function test_layoutOfTheTitledFrames() {
@@ -123,7 +124,7 @@ TestCase {
         keyClick(Qt.Key_5); keyClick(Qt.Key_0)
         keyClick(Qt.Key_Return)
         // The first row stepped itself to 16 after its press, as a spin box does.
-        compare(seen, [["first", 16, 100000, 0], ["second", 90000, 16, 0], ["second", 50, 16, 2]])
+        compare(seen, [["first", "16", 100000, 0], ["second", "90000", 16, 0], ["second", "50", 16, 2]])
         var mult = Support.make(testCase, "qrc:/qml/components/CMultSpinBoxFrame.qml", {})
         compare(mult.checked, false)
     }

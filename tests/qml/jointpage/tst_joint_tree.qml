@@ -104,7 +104,7 @@ Item {
                 // "number60" accepts an empty text: refused instead of writing 0 to flash.
                 { tag: "emptied field", submit: true, text: "", prompt: "warning:请输入数值", validator: "number60" },
                 { tag: "unchanged number", submit: true, text: "100", prompt: "" },
-                { tag: "unknown joint", submit: true, text: "150", prompt: "warning:设置失败-1", noJoint: true }
+                { tag: "unknown joint", submit: true, text: "150", prompt: "warning:*", noJoint: true }
             ]
         }
         function test_refusedEditsSendNothing(data) {
@@ -117,7 +117,12 @@ Item {
             tree.setSubmitState(data.submit)
             var field = fieldOf("位置环比例")
             type(field, data.text)
-            compare(prompts, data.prompt === "" ? [] : [data.prompt])
+            if (data.prompt === "warning:*") {
+                compare(prompts.length, 1)
+                verify(prompts[0].indexOf("warning:") === 0 && prompts[0].length > "warning:".length, prompts[0])
+            } else {
+                compare(prompts, data.prompt === "" ? [] : [data.prompt])
+            }
             compare(field.text, "100")
             compare(tree.model.get(0).subNode.get(0).value, "100")
             compare(tree.setTypeList.length, 0)
@@ -132,10 +137,12 @@ Item {
                     tree.updateSetResult(setType, audit, value)
             }
             MotorOperMng.sigSetParaAuditRslt.connect(forward)
-            addGainRow(String(SimJoints.param(3, Support.Request.GET_POSITION_KP)))
+            var before = String(SimJoints.param(3, Support.Request.GET_POSITION_KP))
+            addGainRow(before)
             var field = fieldOf("位置环比例")
             type(field, "321")
-            compare(tree.model.get(0).subNode.get(0).value, "321")
+            // The row takes the value the joint read back.
+            tryCompare(tree.model.get(0).subNode.get(0), "value", "321", 3000)
             tryVerify(function () { return SimJoints.param(3, Support.Request.GET_POSITION_KP) === 321 }, 2000)
             tryVerify(function () { return SimJoints.savedParam(3, Support.Request.GET_POSITION_KP) === 321 }, 2000,
                       "saved to the module's flash")
@@ -151,7 +158,7 @@ Item {
             addGainRow("100")
             tree.setTypeList = [Support.Request.SET_POSITION_KP, Support.Request.SET_POSITION_KP]
             tree.updateSetResult(Support.Request.SET_POSITION_KP, 0, 77)
-            compare(prompts, ["warning:设置失败0"])
+            compare(prompts, ["warning:设置失败: 关节回读值为 77"])
             compare(tree.model.get(0).subNode.get(0).value, "77")
             compare(fieldOf("位置环比例").text, "77")
             compare(tree.setTypeList, [Support.Request.SET_POSITION_KP])

@@ -49,6 +49,15 @@ QtObject {
     }
     function clear() { calls = [] }
 
+    // Not recorded: every field asks it before a call. `results.checkText(ctrlId, type, field,
+    // text)` may answer; otherwise a number is accepted as it stands and anything else refused.
+    function checkText(ctrlId, type, field, text) {
+        if (typeof results.checkText === "function")
+            return results.checkText(ctrlId, type, field, text)
+        var t = String(text).trim()
+        var ok = t !== "" && !isNaN(Number(t))
+        return { ok: ok, value: ok ? Number(t) : 0, message: ok ? "" : "refused: " + t }
+    }
     function setRunMode() { return record("setRunMode", arguments) }
     function sendControlCommand() { return record("sendControlCommand", arguments) }
     function setPTModePara() { return record("setPTModePara", arguments) }

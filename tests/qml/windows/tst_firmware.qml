@@ -327,6 +327,9 @@ Item {
             // Ten refusals end the transfer.
             dlg.logText = ""
             SimJoints.refuseNextBlocks(3, 10)
+            // The preparation reads the file with the password first: a wrong one prepares nothing.
+            verify(!dlg.prepare(), "not prepared with the wrong password")
+            verify(!dlg.prepareReady)
             child("pwdField").text = "secret_1"
             verify(dlg.prepare())
             tryVerify(function () { return dlg.prepareReady }, 20000)

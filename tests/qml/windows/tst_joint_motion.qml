@@ -30,9 +30,11 @@ Item {
         when: windowShown && config.status === Loader.Ready
 
         property var win: null
-        function open(props, cache) {
+        // The cache of a joint whose module reported ratio 101, unless `ratio` says otherwise.
+        function open(props, ratio) {
             fake.clear()
-            fake.results = {}
+            var known = ratio === undefined ? 101 : ratio
+            fake.results = { getLocalPara: function (id, type) { return type === MotorTypeHelper.GET_REDUC_RATIO ? known : 0 } }
             win = Support.make(testCase, mainWindow.url, {}, fake, null)
             for (var k in props)
                 win[k] = props[k]
@@ -99,10 +101,14 @@ Item {
                     CompositeSys.outputSpeedToCntSpeed(Number(shown), data.ratio, data.type))
         }
 
-        function test_openingReadsTheCacheAndARatioOfZeroIs101() {
-            open({ ctrlId: 4, ctrlEnable: true })
-            compare(win.reduceRatio, 101, "cache 0 shows as 101")
-            compare(frame("field_ratio").value, "101")
+        // A ratio neither the record nor the module knows stays unknown: the window assumes none,
+        // and gives the joint's motion none.
+        function test_openingReadsTheCacheAndAnUnknownRatioStaysUnknown() {
+            open({ ctrlId: 4, ctrlEnable: true }, 0)
+            compare(win.reduceRatio, 0, "cache 0: not known")
+            compare(frame("field_ratio").value, "")
+            frame("spin_control").userChgValue(10)
+            compare(fake.named("modMotionPara"), [["modMotionPara", 4, { ENCODER_NUM: 2 }]], "no ratio of the window's own")
             compare(frame("spin_control").from, 0, "unread limits bound the control angle to 0")
             compare(frame("spin_control").to, 0)
             verify(fake.named("getLocalPara").length >= 7)

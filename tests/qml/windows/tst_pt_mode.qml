@@ -242,9 +242,10 @@ Item {
                                  ["setParameter", 5, P.SET_PTINTENSITY_MAX, 10], ["setParameter", 5, P.SET_PTINTENSITY_MIN, -10]])
         }
 
-        // The CAN window as the workspace opens it, streaming to a simulated joint in PT mode: the
-        // module decodes what the fields say (the torque clamped to the joint's limit), the joint
-        // moves toward the target, and stop halts it within one tick.
+        // The CAN window as the workspace opens it, streaming to a simulated joint in PT mode: a
+        // torque beyond the joint's limit is refused once and ends the streaming; then the module
+        // decodes what the fields say, the joint moves toward the target, and stop halts it within
+        // one tick.
         function test_endToEndStreamingToTheSimulatedJoint() {
             SimJoints.reset()
             var id = Support.connectJoint(testCase, 3, 0, "J3")
@@ -256,14 +257,23 @@ Item {
             tryVerify(function () { return w.kt.text !== "" && w.turmax.text !== "" }, 5000, "PT set shown")
             w.kp.text = "20"
             w.kd.text = "1"
-            // A torque beyond the joint's limit is refused, not clamped: nothing streams.
+            // A torque beyond the joint's limit is refused in words, once: the streaming ends.
             w.targettorque_NM.text = "1000"
             child("slider").value = 0.5
+            var asks = []
+            var collect = function (msg) { asks.push(msg) }
+            CompositeSys.needUserAction.connect(collect)
             var before = SimJoints.pt(3).count
             child("btn_SendKp").clicked()
-            wait(300)
-            compare(SimJoints.pt(3).count, before, "a torque beyond the limit sends nothing")
+            tryVerify(function () { return asks.length === 1 }, 2000, "the refusal")
+            verify(asks[0].indexOf("1000") >= 0, asks[0])
+            tryCompare(w, "sendKP", false)
+            wait(200)
+            compare(asks.length, 1, "said once")
+            compare(SimJoints.pt(3).count, before, "nothing reached the joint")
+            CompositeSys.needUserAction.disconnect(collect)
             w.targettorque_NM.text = "3"
+            child("btn_SendKp").clicked()
             tryVerify(function () { return SimJoints.pt(3).count >= before + 5 }, 2000, "frames at the tick rate")
             var pt = SimJoints.pt(3)
             verify(Math.abs(pt.kp - 20) < 0.5, "kp " + pt.kp)

@@ -287,8 +287,9 @@ Item {
             return [
                 { tag: "profile torque", name: "canopen_torque", first: true, call: ["setRunMode", 3, P.MODE_PROFILE_TORQUE, 120] },
                 { tag: "profile speed", name: "canopen_speed", first: true, call: ["setRunMode", 3, P.MODE_PROFILE_SPEED, 120] },
-                { tag: "profile position", name: "canopen_profile_position", first: true, call: ["setRunMode", 3, P.MODE_PROFILE_POSITION, 120, 100000, 0] },
-                { tag: "cyclic position", name: "canopen_cyclic_position", first: false, call: ["setRunMode", 3, P.MODE_CYCLIC_SYNCHRONOUS_POSITION, 0, 120, 0] }
+                // The two-row frames hand on the typed text; the facade's road checks it.
+                { tag: "profile position", name: "canopen_profile_position", first: true, call: ["setRunMode", 3, P.MODE_PROFILE_POSITION, "120", 100000, 0] },
+                { tag: "cyclic position", name: "canopen_cyclic_position", first: false, call: ["setRunMode", 3, P.MODE_CYCLIC_SYNCHRONOUS_POSITION, 0, "120", 0] }
             ]
         }
         function test_canOpenColumn(data) {

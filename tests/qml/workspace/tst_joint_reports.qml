@@ -72,7 +72,8 @@ Item {
 
         function test_aQuarterOutputTurnIs90DegreesEverywhere() {
             var j = placeJoint()
-            compare(j.menu.jointRptData.reduceRatio, 101, "a joint without a ratio gets the default")
+            // No ratio is assumed for a record without one: the joint takes the module's own.
+            tryCompare(j.menu.jointRptData, "reduceRatio", SimJoints.param(15, 63), 5000, "the module's ratio")
 
             // Freed for teaching, then its output turned a quarter turn.
             verify(CompositeSys.createActionFile(file))

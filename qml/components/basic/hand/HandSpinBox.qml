@@ -20,8 +20,13 @@ Item {
     property real stepSize: 1
     property alias decimals: spinbox.decimals
 
+    // false: Enter hands on the typed text (enterText) for a road that checks it, instead of
+    // turning it into a number here (where an empty field would read 0 and the range would clamp).
+    property bool textCommits: true
+
     signal enterPressed()
     signal userChgValue(double val)
+    signal enterText(string text)
 
     function plusImage() {
         switch (btnColor) {
@@ -143,6 +148,10 @@ Item {
             scale: activeFocus || contentWidth <= width ? 1 : width / contentWidth
 
             function commit() {
+                if (!root.textCommits) {
+                    root.enterText(text)
+                    return
+                }
                 var n = Number(text)
                 if (isNaN(n)) {
                     // not a number: keep the value, show it again
