@@ -1,0 +1,604 @@
+#include "ChartPlotItem.h"
+
+#include "SceneGraphPieces.h"
+#include "TextPieces.h"
+
+#include <QFontMetricsF>
+#include <QSGClipNode>
+#include <QScatterSeries>
+#include <QXYSeries>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Room the layout keeps, in pixels, beside the Y labels, the last X label, above the plot and
+// below the X labels; the legend's top, its marker, the marker's gap to the name and the space
+// between two entries. The background leaves a frame of kBackgroundInset around it.
+constexpr qreal kYLabelRoom = 18;
+constexpr qreal kRightRoom = 11;
+constexpr qreal kTopRoom = 20;
+constexpr qreal kBottomRoom = 11;
+constexpr qreal kLegendTop = 22;
+constexpr qreal kLegendMarker = 8;
+constexpr qreal kLegendGap = 5;
+constexpr qreal kLegendSpacing = 12;
+// A line series shows its points as dots of this diameter when it is asked to.
+constexpr qreal kPointDot = 6;
+constexpr int kCircleSegments = 20;
+constexpr qreal kBackgroundInset = 9;
+
+bool isScatter(const QXYSeries *series)
+{
+    return series->type() == QAbstractSeries::SeriesTypeScatter;
+}
+
+// Qt Charts gives a series it has not coloured this pen colour; the chart's palette colours it.
+const QColor kUnsetColor(1, 2, 0);
+const QColor kPalette[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53), QColor(0xf6, 0xa6, 0x25),
+                           QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e)};
+
+QColor seriesColor(const QXYSeries *series, int index)
+{
+    const QColor c = series->color();
+    return c == kUnsetColor ? kPalette[index % std::size(kPalette)] : c;
+}
+
+// A line drawn on a pixel's centre, so that a one-pixel line covers one row or column.
+qreal crisp(qreal v)
+{
+    return std::floor(v) + 0.5;
+}
+
+QSGGeometryNode *lineNode(QSGGeometry::DrawingMode mode)
+{
+    QSGGeometryNode *node = zem::sg::flatColorNode(Qt::black);
+    node->geometry()->setDrawingMode(mode);
+    return node;
+}
+
+// Fills a flat colour node with line segments (two points each) or a strip.
+void fillLines(QSGGeometryNode *node, const std::vector<QPointF> &points, const QColor &color, qreal width = 1)
+{
+    QSGGeometry *g = node->geometry();
+    g->allocate(int(points.size()));
+    g->setLineWidth(float(width));
+    auto *v = g->vertexDataAsPoint2D();
+    for (const QPointF &p : points)
+        (v++)->set(float(p.x()), float(p.y()));
+    node->markDirty(QSGNode::DirtyGeometry);
+    zem::sg::setFlatColor(node, color);
+}
+
+void circle(std::vector<QSGGeometry::ColoredPoint2D> &out, QPointF c, qreal r, const QColor &color)
+{
+    for (int i = 0; i < kCircleSegments; ++i) {
+        const qreal a0 = 2 * M_PI * i / kCircleSegments, a1 = 2 * M_PI * (i + 1) / kCircleSegments;
+        out.push_back(zem::sg::colouredVertex(c, color));
+        out.push_back(zem::sg::colouredVertex(c + QPointF(r * std::cos(a0), r * std::sin(a0)), color));
+        out.push_back(zem::sg::colouredVertex(c + QPointF(r * std::cos(a1), r * std::sin(a1)), color));
+    }
+}
+
+void square(std::vector<QSGGeometry::ColoredPoint2D> &out, const QRectF &r, const QColor &color)
+{
+    const QPointF p[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomLeft(), r.topRight(), r.bottomRight()};
+    for (const QPointF &q : p)
+        out.push_back(zem::sg::colouredVertex(q, color));
+}
+
+void fillColoured(QSGGeometryNode *node, const std::vector<QSGGeometry::ColoredPoint2D> &vertices)
+{
+    QSGGeometry *g = node->geometry();
+    g->allocate(int(vertices.size()), 0);
+    std::copy(vertices.begin(), vertices.end(), g->vertexDataAsColoredPoint2D());
+    node->markDirty(QSGNode::DirtyGeometry);
+}
+
+// The paint node's fixed children, in drawing order, then the clip of the series.
+enum Child { Background, GridX, GridY, AxisLines, Legend, Clip, ChildCount };
+
+} // namespace
+
+ChartPlotItem::ChartPlotItem(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    m_legendFont.setPointSize(9);
+    m_labelsFont.setPointSize(9);
+}
+
+ChartPlotItem::~ChartPlotItem() = default;
+
+void ChartPlotItem::setAxisX(ChartValueAxis *axis)
+{
+    setAxis(m_axisX, axis);
+}
+
+void ChartPlotItem::setAxisY(ChartValueAxis *axis)
+{
+    setAxis(m_axisY, axis);
+}
+
+void ChartPlotItem::setAxis(QPointer<ChartValueAxis> &member, ChartValueAxis *axis)
+{
+    if (member == axis)
+        return;
+    if (member)
+        member->disconnect(this);
+    member = axis;
+    watchAxis(axis);
+    relayoutSoon();
+    emit axesChanged();
+}
+
+void ChartPlotItem::watchAxis(ChartValueAxis *axis)
+{
+    if (!axis)
+        return;
+    connect(axis, &ChartValueAxis::rangeChanged, this, &ChartPlotItem::relayoutSoon);
+    connect(axis, &ChartValueAxis::lookChanged, this, &ChartPlotItem::relayoutSoon);
+    connect(axis, &QObject::destroyed, this, &ChartPlotItem::relayoutSoon);
+}
+
+void ChartPlotItem::setBackgroundColor(const QColor &value)
+{
+    if (!zem::assignChanged(m_backgroundColor, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+void ChartPlotItem::setMargin(qreal value)
+{
+    if (!zem::assignChanged(m_margin, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+void ChartPlotItem::setLegendVisible(bool value)
+{
+    if (!zem::assignChanged(m_legendVisible, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+void ChartPlotItem::setLegendLabelColor(const QColor &value)
+{
+    if (!zem::assignChanged(m_legendLabelColor, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+void ChartPlotItem::setLegendFont(const QFont &value)
+{
+    if (!zem::assignChanged(m_legendFont, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+void ChartPlotItem::setLabelsFont(const QFont &value)
+{
+    if (!zem::assignChanged(m_labelsFont, value))
+        return;
+    relayoutSoon();
+    emit lookChanged();
+}
+
+QRectF ChartPlotItem::plotArea()
+{
+    if (m_layoutDirty)
+        relayout();
+    return m_plotArea;
+}
+
+PlotMapping ChartPlotItem::mapping()
+{
+    if (m_layoutDirty)
+        relayout();
+    return laidOutMapping();
+}
+
+PlotMapping ChartPlotItem::laidOutMapping() const
+{
+    PlotMapping m;
+    m.plot = m_plotArea;
+    if (m_axisX) {
+        m.xMin = m_axisX->min();
+        m.xMax = m_axisX->max();
+    }
+    if (m_axisY) {
+        m.yMin = m_axisY->min();
+        m.yMax = m_axisY->max();
+    }
+    return m;
+}
+
+QStringList ChartPlotItem::legendTexts() const
+{
+    QStringList texts;
+    for (const LegendEntry &e : m_legend)
+        if (e.series)
+            texts << e.series->name();
+    return texts;
+}
+
+void ChartPlotItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_complete = true;
+    collectSeries();
+    relayoutSoon();
+}
+
+void ChartPlotItem::collectSeries()
+{
+    for (QObject *child : children()) {
+        auto *series = qobject_cast<QXYSeries *>(child);
+        if (!series || std::find(m_series.begin(), m_series.end(), series) != m_series.end())
+            continue;
+        m_series.emplace_back(series);
+        watchSeries(series);
+    }
+}
+
+void ChartPlotItem::watchSeries(QXYSeries *series)
+{
+    // Points: drawn at the next frame. Names, colours and visibility: the legend too.
+    connect(series, &QXYSeries::pointAdded, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::pointRemoved, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::pointsRemoved, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::pointReplaced, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::pointsReplaced, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::penChanged, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::markerSizeChanged, this, &ChartPlotItem::redraw);
+    connect(series, &QXYSeries::colorChanged, this, &ChartPlotItem::relayoutSoon);
+    connect(series, &QAbstractSeries::visibleChanged, this, &ChartPlotItem::relayoutSoon);
+    connect(series, &QAbstractSeries::nameChanged, this, &ChartPlotItem::relayoutSoon);
+    connect(series, &QObject::destroyed, this, &ChartPlotItem::relayoutSoon);
+    if (auto *scatter = qobject_cast<QScatterSeries *>(series)) {
+        connect(scatter, &QScatterSeries::borderColorChanged, this, &ChartPlotItem::redraw);
+        connect(scatter, &QScatterSeries::colorChanged, this, &ChartPlotItem::redraw);
+    }
+}
+
+void ChartPlotItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        relayoutSoon();
+}
+
+void ChartPlotItem::redraw()
+{
+    update();
+}
+
+void ChartPlotItem::relayoutSoon()
+{
+    m_layoutDirty = true;
+    polish();
+    update();
+}
+
+void ChartPlotItem::updatePolish()
+{
+    if (m_layoutDirty)
+        relayout();
+}
+
+QQuickText *ChartPlotItem::makeText(const QFont &font)
+{
+    auto *text = new QQuickText(this);
+    zem::text::holdLayout(text);
+    text->setTextFormat(QQuickText::PlainText);
+    text->setFont(font);
+    zem::text::releaseLayout(text);
+    return text;
+}
+
+void ChartPlotItem::syncTexts(std::vector<QQuickText *> &texts, int count, const QFont &font, const QColor &color)
+{
+    while (int(texts.size()) > count) {
+        delete texts.back();
+        texts.pop_back();
+    }
+    while (int(texts.size()) < count)
+        texts.push_back(makeText(font));
+    for (QQuickText *t : texts) {
+        if (t->font() != font)
+            t->setFont(font);
+        t->setColor(color);
+    }
+}
+
+void ChartPlotItem::relayout()
+{
+    m_layoutDirty = false;
+    if (!m_complete)
+        return;
+    const QList<double> xTicks = m_axisX ? m_axisX->ticks() : QList<double>();
+    const QList<double> yTicks = m_axisY ? m_axisY->ticks() : QList<double>();
+    syncTexts(m_xLabels, int(xTicks.size()), m_labelsFont, m_axisX ? m_axisX->labelsColor() : QColor());
+    syncTexts(m_yLabels, int(yTicks.size()), m_labelsFont, m_axisY ? m_axisY->labelsColor() : QColor());
+    qreal yLabelWidth = 0;
+    for (int i = 0; i < int(yTicks.size()); ++i) {
+        m_yLabels[i]->setText(m_axisY->label(yTicks[i]));
+        yLabelWidth = std::max(yLabelWidth, m_yLabels[i]->implicitWidth());
+    }
+    for (int i = 0; i < int(xTicks.size()); ++i)
+        m_xLabels[i]->setText(m_axisX->label(xTicks[i]));
+    const qreal lastXWidth = m_xLabels.empty() ? 0 : m_xLabels.back()->implicitWidth();
+    const qreal labelHeight = QFontMetricsF(m_labelsFont).height();
+
+    // The Y title, turned to read upwards, left of the labels.
+    const QString title = m_axisY ? m_axisY->titleText() : QString();
+    qreal titleRoom = 0;
+    if (!title.isEmpty()) {
+        if (!m_yTitle)
+            m_yTitle = makeText(m_labelsFont);
+        m_yTitle->setFont(m_labelsFont);
+        m_yTitle->setColor(m_axisY->labelsColor());
+        m_yTitle->setText(title);
+        m_yTitle->setRotation(-90);
+        titleRoom = m_yTitle->implicitHeight() + 4;
+    } else if (m_yTitle) {
+        delete m_yTitle;
+        m_yTitle = nullptr;
+    }
+
+    const qreal legendHeight = layoutLegend();
+    const qreal left = m_margin + titleRoom + yLabelWidth + kYLabelRoom;
+    const qreal top = m_margin + (legendHeight > 0 ? kLegendTop + legendHeight : 0) + kTopRoom;
+    const qreal right = m_margin + lastXWidth / 2 + kRightRoom;
+    const qreal bottom = m_margin + kTickLength + labelHeight + kBottomRoom;
+    const QRectF plot(left, top, std::max<qreal>(0, width() - left - right), std::max<qreal>(0, height() - top - bottom));
+    if (plot != m_plotArea) {
+        m_plotArea = plot;
+        emit plotAreaChanged();
+    }
+
+    const PlotMapping map = laidOutMapping();
+    for (int i = 0; i < int(xTicks.size()); ++i) {
+        QQuickText *t = m_xLabels[i];
+        t->setPosition(QPointF(std::round(map.toPixel({xTicks[i], 0}).x() - t->implicitWidth() / 2),
+                               plot.bottom() + kTickLength));
+    }
+    for (int i = 0; i < int(yTicks.size()); ++i) {
+        QQuickText *t = m_yLabels[i];
+        t->setPosition(QPointF(plot.left() - kYLabelRoom / 2 - t->implicitWidth(),
+                               std::round(map.toPixel({0, yTicks[i]}).y() - t->implicitHeight() / 2)));
+    }
+    if (m_yTitle) {
+        // Turned about its centre: placed so that its turned box lies left of the labels.
+        const qreal w = m_yTitle->implicitWidth(), h = m_yTitle->implicitHeight();
+        m_yTitle->setPosition(QPointF(m_margin + h / 2 - w / 2, plot.center().y() - h / 2));
+    }
+    update();
+}
+
+qreal ChartPlotItem::layoutLegend()
+{
+    std::vector<QXYSeries *> shown;
+    if (m_legendVisible)
+        for (const QPointer<QXYSeries> &s : m_series)
+            if (s && !isScatter(s) && s->isVisible())
+                shown.push_back(s);
+    while (m_legend.size() > shown.size()) {
+        delete m_legend.back().text;
+        m_legend.pop_back();
+    }
+    while (m_legend.size() < shown.size())
+        m_legend.push_back({nullptr, makeText(m_legendFont), {}});
+    qreal total = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        LegendEntry &e = m_legend[i];
+        e.series = shown[i];
+        if (e.text->font() != m_legendFont)
+            e.text->setFont(m_legendFont);
+        e.text->setColor(m_legendLabelColor);
+        e.text->setText(shown[i]->name());
+        total += kLegendMarker + kLegendGap + e.text->implicitWidth() + (i > 0 ? kLegendSpacing : 0);
+    }
+    qreal height = 0;
+    for (const LegendEntry &e : m_legend)
+        height = std::max(height, e.text->implicitHeight());
+    qreal x = std::round((width() - total) / 2);
+    const qreal centre = m_margin + kLegendTop + height / 2;
+    for (LegendEntry &e : m_legend) {
+        e.marker = QRectF(x, std::round(centre - kLegendMarker / 2), kLegendMarker, kLegendMarker);
+        x += kLegendMarker + kLegendGap;
+        e.text->setPosition(QPointF(x, std::round(centre - e.text->implicitHeight() / 2)));
+        x += e.text->implicitWidth() + kLegendSpacing;
+    }
+    emit legendChanged();
+    return height;
+}
+
+void ChartPlotItem::scrollBy(qreal dx, qreal dy)
+{
+    const PlotMapping m = mapping();
+    if (dx != 0 && m_axisX && m.plot.width() > 0) {
+        const double d = dx * (m.xMax - m.xMin) / m.plot.width();
+        m_axisX->setRange(m.xMin + d, m.xMax + d);
+    }
+    if (dy != 0 && m_axisY && m.plot.height() > 0) {
+        const double d = dy * (m.yMax - m.yMin) / m.plot.height();
+        m_axisY->setRange(m.yMin + d, m.yMax + d);
+    }
+}
+
+void ChartPlotItem::zoom(qreal factor)
+{
+    if (!(factor > 0) || factor == 1 || !std::isfinite(factor) || !m_axisX || !m_axisY)
+        return;
+    if (!m_zoomed) {
+        m_zoomResetX[0] = m_axisX->min();
+        m_zoomResetX[1] = m_axisX->max();
+        m_zoomResetY[0] = m_axisY->min();
+        m_zoomResetY[1] = m_axisY->max();
+        m_zoomed = true;
+    }
+    const double cx = (m_axisX->min() + m_axisX->max()) / 2, hx = (m_axisX->max() - m_axisX->min()) / 2 / factor;
+    const double cy = (m_axisY->min() + m_axisY->max()) / 2, hy = (m_axisY->max() - m_axisY->min()) / 2 / factor;
+    m_axisX->setRange(cx - hx, cx + hx);
+    m_axisY->setRange(cy - hy, cy + hy);
+}
+
+void ChartPlotItem::zoomReset()
+{
+    if (!m_zoomed)
+        return;
+    m_zoomed = false;
+    if (m_axisX)
+        m_axisX->setRange(m_zoomResetX[0], m_zoomResetX[1]);
+    if (m_axisY)
+        m_axisY->setRange(m_zoomResetY[0], m_zoomResetY[1]);
+}
+
+QPointF ChartPlotItem::mapToValue(const QPointF &position, QObject *)
+{
+    return mapping().toValue(position);
+}
+
+QPointF ChartPlotItem::mapToPosition(const QPointF &value, QObject *)
+{
+    return mapping().toPixel(value);
+}
+
+QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    QSGNode *root = old;
+    if (!root) {
+        root = new QSGNode;
+        root->appendChildNode(zem::sg::flatColorNode(Qt::white));   // Background
+        root->appendChildNode(lineNode(QSGGeometry::DrawLines));    // GridX
+        root->appendChildNode(lineNode(QSGGeometry::DrawLines));    // GridY
+        root->appendChildNode(new QSGNode);                         // AxisLines: one per axis
+        root->firstChild()->nextSibling()->nextSibling()->nextSibling()->appendChildNode(lineNode(QSGGeometry::DrawLines));
+        root->firstChild()->nextSibling()->nextSibling()->nextSibling()->appendChildNode(lineNode(QSGGeometry::DrawLines));
+        root->appendChildNode(zem::sg::vertexColorNode());          // Legend
+        auto *clip = new QSGClipNode;
+        clip->setIsRectangular(true);
+        clip->appendChildNode(zem::sg::vertexColorNode());          // the dots and markers, last
+        root->appendChildNode(clip);                                // Clip
+    }
+    QSGNode *child[ChildCount];
+    QSGNode *n = root->firstChild();
+    for (int i = 0; i < ChildCount; ++i, n = n->nextSibling())
+        child[i] = n;
+
+    // Laid out in the polish before this frame.
+    const PlotMapping map = laidOutMapping();
+    const QRectF plot = map.plot;
+
+    zem::sg::FlatTriangles background;
+    if (m_backgroundColor.alpha() > 0)
+        background.rect(boundingRect().adjusted(kBackgroundInset, kBackgroundInset, -kBackgroundInset, -kBackgroundInset));
+    background.fill(static_cast<QSGGeometryNode *>(child[Background]));
+    zem::sg::setFlatColor(static_cast<QSGGeometryNode *>(child[Background]), m_backgroundColor);
+
+    const QList<double> xTicks = m_axisX ? m_axisX->ticks() : QList<double>();
+    const QList<double> yTicks = m_axisY ? m_axisY->ticks() : QList<double>();
+    std::vector<QPointF> lines;
+    if (m_axisX && m_axisX->gridVisible())
+        for (double t : xTicks) {
+            const qreal x = crisp(map.toPixel({t, 0}).x());
+            lines.insert(lines.end(), {QPointF(x, plot.top()), QPointF(x, plot.bottom())});
+        }
+    fillLines(static_cast<QSGGeometryNode *>(child[GridX]), lines, m_axisX ? m_axisX->gridLineColor() : QColor());
+    lines.clear();
+    if (m_axisY && m_axisY->gridVisible())
+        for (double t : yTicks) {
+            const qreal y = crisp(map.toPixel({0, t}).y());
+            lines.insert(lines.end(), {QPointF(plot.left(), y), QPointF(plot.right(), y)});
+        }
+    fillLines(static_cast<QSGGeometryNode *>(child[GridY]), lines, m_axisY ? m_axisY->gridLineColor() : QColor());
+
+    // The axis lines, each with its tick marks outside the plot.
+    auto *xLine = static_cast<QSGGeometryNode *>(child[AxisLines]->firstChild());
+    auto *yLine = static_cast<QSGGeometryNode *>(child[AxisLines]->lastChild());
+    lines.clear();
+    if (m_axisX && m_axisX->lineVisible()) {
+        const qreal y = crisp(plot.bottom());
+        lines.insert(lines.end(), {QPointF(plot.left(), y), QPointF(plot.right() + 1, y)});
+        for (double t : xTicks) {
+            const qreal x = crisp(map.toPixel({t, 0}).x());
+            lines.insert(lines.end(), {QPointF(x, y), QPointF(x, y + kTickLength)});
+        }
+    }
+    fillLines(xLine, lines, m_axisX ? m_axisX->color() : QColor());
+    lines.clear();
+    if (m_axisY && m_axisY->lineVisible()) {
+        const qreal x = crisp(plot.left());
+        lines.insert(lines.end(), {QPointF(x, plot.top()), QPointF(x, plot.bottom() + 1)});
+        for (double t : yTicks) {
+            const qreal y = crisp(map.toPixel({0, t}).y());
+            lines.insert(lines.end(), {QPointF(x - kTickLength, y), QPointF(x, y)});
+        }
+    }
+    fillLines(yLine, lines, m_axisY ? m_axisY->color() : QColor());
+
+    std::vector<QSGGeometry::ColoredPoint2D> legend;
+    for (const LegendEntry &e : m_legend) {
+        if (!e.series)
+            continue;
+        const int index = int(std::find(m_series.begin(), m_series.end(), e.series) - m_series.begin());
+        const QColor c = seriesColor(e.series, index);
+        square(legend, e.marker, c.darker(150));
+        square(legend, e.marker.adjusted(1, 1, -1, -1), c);
+    }
+    fillColoured(static_cast<QSGGeometryNode *>(child[Legend]), legend);
+
+    // The series: a line strip each, then the dots and markers over all of them.
+    auto *clip = static_cast<QSGClipNode *>(child[Clip]);
+    clip->setClipRect(plot.adjusted(-1, -1, 1, 1));
+    std::erase_if(m_series, [](const QPointer<QXYSeries> &s) { return s.isNull(); });
+    const int strips = int(m_series.size());
+    while (clip->childCount() > strips + 1)
+        delete clip->firstChild(); // a node leaves its parent as it goes
+    while (clip->childCount() < strips + 1)
+        clip->prependChildNode(lineNode(QSGGeometry::DrawLineStrip));
+    std::vector<QSGGeometry::ColoredPoint2D> marks;
+    const QRectF shown = plot.adjusted(-kPointDot, -kPointDot, kPointDot, kPointDot);
+    QSGNode *strip = clip->firstChild();
+    for (int i = 0; i < strips; ++i, strip = strip->nextSibling()) {
+        QXYSeries *s = m_series[i];
+        auto *node = static_cast<QSGGeometryNode *>(strip);
+        const QList<QPointF> points = s->isVisible() ? s->points() : QList<QPointF>();
+        std::vector<QPointF> pixels;
+        if (isScatter(s)) {
+            const auto *scatter = static_cast<QScatterSeries *>(s);
+            // The border is centred on the marker's edge.
+            const qreal r = scatter->markerSize() / 2, border = scatter->pen().widthF() / 2;
+            for (const QPointF &p : points) {
+                const QPointF c = map.toPixel(p);
+                if (!shown.contains(c))
+                    continue;
+                circle(marks, c, r + border, scatter->borderColor());
+                circle(marks, c, std::max<qreal>(0, r - border), scatter->color());
+            }
+        } else {
+            const QColor c = seriesColor(s, i);
+            pixels.reserve(points.size() >= 2 ? points.size() : 0);
+            if (points.size() >= 2)
+                for (const QPointF &p : points)
+                    pixels.push_back(map.toPixel(p));
+            if (s->pointsVisible())
+                for (const QPointF &p : points) {
+                    const QPointF px = map.toPixel(p);
+                    if (shown.contains(px))
+                        circle(marks, px, kPointDot / 2, c);
+                }
+            fillLines(node, pixels, c, s->pen().widthF());
+            continue;
+        }
+        fillLines(node, pixels, Qt::black);
+    }
+    fillColoured(static_cast<QSGGeometryNode *>(clip->lastChild()), marks);
+    return root;
+}
