@@ -239,30 +239,32 @@ void ChartPlotItem::collectSeries()
 {
     for (QObject *child : children()) {
         auto *series = qobject_cast<QXYSeries *>(child);
-        if (!series || std::find(m_series.begin(), m_series.end(), series) != m_series.end())
+        if (!series || std::find_if(m_series.begin(), m_series.end(), [series](const SeriesSlot &s) { return s.series == series; }) != m_series.end())
             continue;
-        m_series.emplace_back(series);
+        m_series.push_back({series, true});
         watchSeries(series);
     }
 }
 
 void ChartPlotItem::watchSeries(QXYSeries *series)
 {
-    // Points: drawn at the next frame. Names, colours and visibility: the legend too.
-    connect(series, &QXYSeries::pointAdded, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::pointRemoved, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::pointsRemoved, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::pointReplaced, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::pointsReplaced, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::penChanged, this, &ChartPlotItem::redraw);
-    connect(series, &QXYSeries::markerSizeChanged, this, &ChartPlotItem::redraw);
+    // Points: that series drawn again at the next frame. Names, colours and visibility: the legend
+    // and everything else too.
+    const auto redraw = [this, series] { redrawSeries(series); };
+    connect(series, &QXYSeries::pointAdded, this, redraw);
+    connect(series, &QXYSeries::pointRemoved, this, redraw);
+    connect(series, &QXYSeries::pointsRemoved, this, redraw);
+    connect(series, &QXYSeries::pointReplaced, this, redraw);
+    connect(series, &QXYSeries::pointsReplaced, this, redraw);
+    connect(series, &QXYSeries::penChanged, this, redraw);
+    connect(series, &QXYSeries::markerSizeChanged, this, redraw);
     connect(series, &QXYSeries::colorChanged, this, &ChartPlotItem::relayoutSoon);
     connect(series, &QAbstractSeries::visibleChanged, this, &ChartPlotItem::relayoutSoon);
     connect(series, &QAbstractSeries::nameChanged, this, &ChartPlotItem::relayoutSoon);
     connect(series, &QObject::destroyed, this, &ChartPlotItem::relayoutSoon);
     if (auto *scatter = qobject_cast<QScatterSeries *>(series)) {
-        connect(scatter, &QScatterSeries::borderColorChanged, this, &ChartPlotItem::redraw);
-        connect(scatter, &QScatterSeries::colorChanged, this, &ChartPlotItem::redraw);
+        connect(scatter, &QScatterSeries::borderColorChanged, this, redraw);
+        connect(scatter, &QScatterSeries::colorChanged, this, redraw);
     }
 }
 
@@ -273,14 +275,18 @@ void ChartPlotItem::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         relayoutSoon();
 }
 
-void ChartPlotItem::redraw()
+void ChartPlotItem::redrawSeries(QXYSeries *series)
 {
+    for (SeriesSlot &s : m_series)
+        if (s.series == series)
+            s.dirty = true;
     update();
 }
 
 void ChartPlotItem::relayoutSoon()
 {
     m_layoutDirty = true;
+    m_frameDirty = true;
     polish();
     update();
 }
@@ -296,6 +302,9 @@ QQuickText *ChartPlotItem::makeText(const QFont &font)
     auto *text = new QQuickText(this);
     zem::text::holdLayout(text);
     text->setTextFormat(QQuickText::PlainText);
+    // Drawn from the font's own glyphs, as a chart's painter draws them; also the cheaper shader
+    // on a software renderer.
+    text->setRenderType(QQuickText::NativeRendering);
     text->setFont(font);
     zem::text::releaseLayout(text);
     return text;
@@ -385,9 +394,9 @@ qreal ChartPlotItem::layoutLegend()
 {
     std::vector<QXYSeries *> shown;
     if (m_legendVisible)
-        for (const QPointer<QXYSeries> &s : m_series)
-            if (s && !isScatter(s) && s->isVisible())
-                shown.push_back(s);
+        for (const SeriesSlot &s : m_series)
+            if (s.series && !isScatter(s.series) && s.series->isVisible())
+                shown.push_back(s.series);
     while (m_legend.size() > shown.size()) {
         delete m_legend.back().text;
         m_legend.pop_back();
@@ -473,34 +482,81 @@ QPointF ChartPlotItem::mapToPosition(const QPointF &value, QObject *)
 QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     QSGNode *root = old;
+    std::erase_if(m_series, [](const SeriesSlot &s) { return s.series.isNull(); });
     if (!root) {
         root = new QSGNode;
-        root->appendChildNode(zem::sg::flatColorNode(Qt::white));   // Background
-        root->appendChildNode(lineNode(QSGGeometry::DrawLines));    // GridX
-        root->appendChildNode(lineNode(QSGGeometry::DrawLines));    // GridY
-        root->appendChildNode(new QSGNode);                         // AxisLines: one per axis
-        root->firstChild()->nextSibling()->nextSibling()->nextSibling()->appendChildNode(lineNode(QSGGeometry::DrawLines));
-        root->firstChild()->nextSibling()->nextSibling()->nextSibling()->appendChildNode(lineNode(QSGGeometry::DrawLines));
-        root->appendChildNode(zem::sg::vertexColorNode());          // Legend
+        root->appendChildNode(zem::sg::flatColorNode(Qt::white)); // Background
+        root->appendChildNode(lineNode(QSGGeometry::DrawLines));  // GridX
+        root->appendChildNode(lineNode(QSGGeometry::DrawLines));  // GridY
+        auto *axes = new QSGNode;                                 // AxisLines: X, then Y
+        axes->appendChildNode(lineNode(QSGGeometry::DrawLines));
+        axes->appendChildNode(lineNode(QSGGeometry::DrawLines));
+        root->appendChildNode(axes);
+        root->appendChildNode(zem::sg::vertexColorNode());        // Legend
         auto *clip = new QSGClipNode;
         clip->setIsRectangular(true);
-        clip->appendChildNode(zem::sg::vertexColorNode());          // the dots and markers, last
-        root->appendChildNode(clip);                                // Clip
+        clip->appendChildNode(zem::sg::vertexColorNode()); // the dots and markers, last
+        root->appendChildNode(clip);                       // Clip
+        m_frameDirty = true;
     }
     QSGNode *child[ChildCount];
     QSGNode *n = root->firstChild();
     for (int i = 0; i < ChildCount; ++i, n = n->nextSibling())
         child[i] = n;
+    auto *clip = static_cast<QSGClipNode *>(child[Clip]);
+    const int strips = int(m_series.size());
+    if (clip->childCount() != strips + 1) {
+        while (clip->childCount() > strips + 1)
+            delete clip->firstChild(); // a node leaves its parent as it goes
+        while (clip->childCount() < strips + 1)
+            clip->prependChildNode(lineNode(QSGGeometry::DrawLineStrip));
+        m_frameDirty = true;
+    }
 
     // Laid out in the polish before this frame.
     const PlotMapping map = laidOutMapping();
     const QRectF plot = map.plot;
+    // A new layout or range redraws everything; otherwise only the series whose points changed.
+    if (m_frameDirty)
+        paintFrame(child[Background], child[GridX], child[GridY], child[AxisLines], child[Legend], map);
 
+    clip->setClipRect(plot.adjusted(-1, -1, 1, 1));
+    bool marksDirty = m_frameDirty;
+    QSGNode *strip = clip->firstChild();
+    for (int i = 0; i < strips; ++i, strip = strip->nextSibling()) {
+        SeriesSlot &slot = m_series[i];
+        const bool marks = isScatter(slot.series) || slot.series->pointsVisible();
+        if (!slot.dirty && !m_frameDirty && slot.hadMarks == marks)
+            continue;
+        if (marks || slot.hadMarks)
+            marksDirty = true;
+        slot.hadMarks = marks;
+        slot.dirty = false;
+        QXYSeries *s = slot.series;
+        std::vector<QPointF> pixels;
+        const QList<QPointF> points = s->isVisible() && !isScatter(s) ? s->points() : QList<QPointF>();
+        if (points.size() >= 2) {
+            pixels.reserve(points.size());
+            for (const QPointF &p : points)
+                pixels.push_back(map.toPixel(p));
+        }
+        fillLines(static_cast<QSGGeometryNode *>(strip), pixels, seriesColor(s, i), s->pen().widthF());
+    }
+    if (marksDirty)
+        paintMarks(static_cast<QSGGeometryNode *>(clip->lastChild()), map);
+    m_frameDirty = false;
+    return root;
+}
+
+void ChartPlotItem::paintFrame(QSGNode *backgroundNode, QSGNode *gridX, QSGNode *gridY, QSGNode *axisLines,
+                               QSGNode *legendNode, const PlotMapping &map)
+{
+    const QRectF plot = map.plot;
     zem::sg::FlatTriangles background;
     if (m_backgroundColor.alpha() > 0)
         background.rect(boundingRect().adjusted(kBackgroundInset, kBackgroundInset, -kBackgroundInset, -kBackgroundInset));
-    background.fill(static_cast<QSGGeometryNode *>(child[Background]));
-    zem::sg::setFlatColor(static_cast<QSGGeometryNode *>(child[Background]), m_backgroundColor);
+    background.fill(static_cast<QSGGeometryNode *>(backgroundNode));
+    zem::sg::setFlatColor(static_cast<QSGGeometryNode *>(backgroundNode), m_backgroundColor);
 
     const QList<double> xTicks = m_axisX ? m_axisX->ticks() : QList<double>();
     const QList<double> yTicks = m_axisY ? m_axisY->ticks() : QList<double>();
@@ -510,18 +566,18 @@ QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             const qreal x = crisp(map.toPixel({t, 0}).x());
             lines.insert(lines.end(), {QPointF(x, plot.top()), QPointF(x, plot.bottom())});
         }
-    fillLines(static_cast<QSGGeometryNode *>(child[GridX]), lines, m_axisX ? m_axisX->gridLineColor() : QColor());
+    fillLines(static_cast<QSGGeometryNode *>(gridX), lines, m_axisX ? m_axisX->gridLineColor() : QColor());
     lines.clear();
     if (m_axisY && m_axisY->gridVisible())
         for (double t : yTicks) {
             const qreal y = crisp(map.toPixel({0, t}).y());
             lines.insert(lines.end(), {QPointF(plot.left(), y), QPointF(plot.right(), y)});
         }
-    fillLines(static_cast<QSGGeometryNode *>(child[GridY]), lines, m_axisY ? m_axisY->gridLineColor() : QColor());
+    fillLines(static_cast<QSGGeometryNode *>(gridY), lines, m_axisY ? m_axisY->gridLineColor() : QColor());
 
     // The axis lines, each with its tick marks outside the plot.
-    auto *xLine = static_cast<QSGGeometryNode *>(child[AxisLines]->firstChild());
-    auto *yLine = static_cast<QSGGeometryNode *>(child[AxisLines]->lastChild());
+    auto *xLine = static_cast<QSGGeometryNode *>(axisLines->firstChild());
+    auto *yLine = static_cast<QSGGeometryNode *>(axisLines->lastChild());
     lines.clear();
     if (m_axisX && m_axisX->lineVisible()) {
         const qreal y = crisp(plot.bottom());
@@ -547,58 +603,44 @@ QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     for (const LegendEntry &e : m_legend) {
         if (!e.series)
             continue;
-        const int index = int(std::find(m_series.begin(), m_series.end(), e.series) - m_series.begin());
+        const int index = int(std::find_if(m_series.begin(), m_series.end(), [&e](const SeriesSlot &s) { return s.series == e.series; })
+                              - m_series.begin());
         const QColor c = seriesColor(e.series, index);
         square(legend, e.marker, c.darker(150));
         square(legend, e.marker.adjusted(1, 1, -1, -1), c);
     }
-    fillColoured(static_cast<QSGGeometryNode *>(child[Legend]), legend);
+    fillColoured(static_cast<QSGGeometryNode *>(legendNode), legend);
+}
 
-    // The series: a line strip each, then the dots and markers over all of them.
-    auto *clip = static_cast<QSGClipNode *>(child[Clip]);
-    clip->setClipRect(plot.adjusted(-1, -1, 1, 1));
-    std::erase_if(m_series, [](const QPointer<QXYSeries> &s) { return s.isNull(); });
-    const int strips = int(m_series.size());
-    while (clip->childCount() > strips + 1)
-        delete clip->firstChild(); // a node leaves its parent as it goes
-    while (clip->childCount() < strips + 1)
-        clip->prependChildNode(lineNode(QSGGeometry::DrawLineStrip));
+// The dots of the line series that show their points and the marker series' circles, over all
+// the lines.
+void ChartPlotItem::paintMarks(QSGGeometryNode *node, const PlotMapping &map) const
+{
     std::vector<QSGGeometry::ColoredPoint2D> marks;
-    const QRectF shown = plot.adjusted(-kPointDot, -kPointDot, kPointDot, kPointDot);
-    QSGNode *strip = clip->firstChild();
-    for (int i = 0; i < strips; ++i, strip = strip->nextSibling()) {
-        QXYSeries *s = m_series[i];
-        auto *node = static_cast<QSGGeometryNode *>(strip);
-        const QList<QPointF> points = s->isVisible() ? s->points() : QList<QPointF>();
-        std::vector<QPointF> pixels;
+    const QRectF shown = map.plot.adjusted(-kPointDot, -kPointDot, kPointDot, kPointDot);
+    for (int i = 0; i < int(m_series.size()); ++i) {
+        QXYSeries *s = m_series[i].series;
+        if (!s->isVisible())
+            continue;
         if (isScatter(s)) {
             const auto *scatter = static_cast<QScatterSeries *>(s);
             // The border is centred on the marker's edge.
             const qreal r = scatter->markerSize() / 2, border = scatter->pen().widthF() / 2;
-            for (const QPointF &p : points) {
+            for (const QPointF &p : s->points()) {
                 const QPointF c = map.toPixel(p);
                 if (!shown.contains(c))
                     continue;
                 circle(marks, c, r + border, scatter->borderColor());
                 circle(marks, c, std::max<qreal>(0, r - border), scatter->color());
             }
-        } else {
+        } else if (s->pointsVisible()) {
             const QColor c = seriesColor(s, i);
-            pixels.reserve(points.size() >= 2 ? points.size() : 0);
-            if (points.size() >= 2)
-                for (const QPointF &p : points)
-                    pixels.push_back(map.toPixel(p));
-            if (s->pointsVisible())
-                for (const QPointF &p : points) {
-                    const QPointF px = map.toPixel(p);
-                    if (shown.contains(px))
-                        circle(marks, px, kPointDot / 2, c);
-                }
-            fillLines(node, pixels, c, s->pen().widthF());
-            continue;
+            for (const QPointF &p : s->points()) {
+                const QPointF px = map.toPixel(p);
+                if (shown.contains(px))
+                    circle(marks, px, kPointDot / 2, c);
+            }
         }
-        fillLines(node, pixels, Qt::black);
     }
-    fillColoured(static_cast<QSGGeometryNode *>(clip->lastChild()), marks);
-    return root;
+    fillColoured(node, marks);
 }

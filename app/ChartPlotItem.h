@@ -10,6 +10,7 @@
 
 class QQuickText;
 class QSGNode;
+class QSGGeometryNode;
 class QXYSeries;
 
 // A time-series chart drawn as scene-graph geometry: the line series among its children (Qt
@@ -124,7 +125,10 @@ private:
     void watchSeries(QXYSeries *series);
     void relayout();
     void relayoutSoon();
-    void redraw();
+    void redrawSeries(QXYSeries *series);
+    void paintFrame(QSGNode *background, QSGNode *gridX, QSGNode *gridY, QSGNode *axisLines, QSGNode *legend,
+                    const PlotMapping &map);
+    void paintMarks(QSGGeometryNode *node, const PlotMapping &map) const;
     void scrollBy(qreal dx, qreal dy);
     QQuickText *makeText(const QFont &font);
     void syncTexts(std::vector<QQuickText *> &texts, int count, const QFont &font, const QColor &color);
@@ -140,12 +144,18 @@ private:
     QFont m_legendFont;
     QFont m_labelsFont;
     QRectF m_plotArea;
-    std::vector<QPointer<QXYSeries>> m_series;
+    struct SeriesSlot {
+        QPointer<QXYSeries> series;
+        bool dirty = true;     // its points changed since the last frame
+        bool hadMarks = false; // it drew dots or markers in the last frame
+    };
+    std::vector<SeriesSlot> m_series;
     std::vector<QQuickText *> m_xLabels; // child items
     std::vector<QQuickText *> m_yLabels;
     QQuickText *m_yTitle = nullptr;
     std::vector<LegendEntry> m_legend;
     bool m_layoutDirty = true;
+    bool m_frameDirty = true; // everything drawn again at the next frame
     bool m_zoomed = false;
     double m_zoomResetX[2] = {0, 0};
     double m_zoomResetY[2] = {0, 0};
