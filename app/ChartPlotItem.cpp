@@ -58,12 +58,26 @@ QSGGeometryNode *lineNode(QSGGeometry::DrawingMode mode)
     return node;
 }
 
+// Where a node with nothing to draw puts its vertices: the renderer leaves a node of no vertices
+// out of its batches and may keep it out once it has some, so an empty node draws a point of no
+// size far outside the item instead.
+constexpr float kNowhere = -1e5f;
+constexpr int kEmptyVertices = 3;
+
 // Fills a flat colour node with line segments (two points each) or a strip.
 void fillLines(QSGGeometryNode *node, const std::vector<QPointF> &points, const QColor &color, qreal width = 1)
 {
     QSGGeometry *g = node->geometry();
-    g->allocate(int(points.size()));
     g->setLineWidth(float(width));
+    if (points.empty()) {
+        g->allocate(2);
+        g->vertexDataAsPoint2D()[0].set(kNowhere, kNowhere);
+        g->vertexDataAsPoint2D()[1].set(kNowhere, kNowhere);
+        node->markDirty(QSGNode::DirtyGeometry);
+        zem::sg::setFlatColor(node, color);
+        return;
+    }
+    g->allocate(int(points.size()));
     auto *v = g->vertexDataAsPoint2D();
     for (const QPointF &p : points)
         (v++)->set(float(p.x()), float(p.y()));
@@ -91,6 +105,13 @@ void square(std::vector<QSGGeometry::ColoredPoint2D> &out, const QRectF &r, cons
 void fillColoured(QSGGeometryNode *node, const std::vector<QSGGeometry::ColoredPoint2D> &vertices)
 {
     QSGGeometry *g = node->geometry();
+    if (vertices.empty()) {
+        g->allocate(kEmptyVertices, 0);
+        for (int i = 0; i < kEmptyVertices; ++i)
+            g->vertexDataAsColoredPoint2D()[i] = {kNowhere, kNowhere, 0, 0, 0, 0};
+        node->markDirty(QSGNode::DirtyGeometry);
+        return;
+    }
     g->allocate(int(vertices.size()), 0);
     std::copy(vertices.begin(), vertices.end(), g->vertexDataAsColoredPoint2D());
     node->markDirty(QSGNode::DirtyGeometry);
@@ -495,6 +516,10 @@ QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         root->appendChildNode(zem::sg::vertexColorNode());        // Legend
         auto *clip = new QSGClipNode;
         clip->setIsRectangular(true);
+        // Where the renderer cannot clip by the rectangle alone (a parent's transform), it clips by
+        // this geometry.
+        clip->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4));
+        clip->setFlag(QSGNode::OwnsGeometry);
         clip->appendChildNode(zem::sg::vertexColorNode()); // the dots and markers, last
         root->appendChildNode(clip);                       // Clip
         m_frameDirty = true;
@@ -520,7 +545,11 @@ QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (m_frameDirty)
         paintFrame(child[Background], child[GridX], child[GridY], child[AxisLines], child[Legend], map);
 
-    clip->setClipRect(plot.adjusted(-1, -1, 1, 1));
+    if (clip->clipRect() != plot.adjusted(-1, -1, 1, 1)) {
+        clip->setClipRect(plot.adjusted(-1, -1, 1, 1));
+        QSGGeometry::updateRectGeometry(clip->geometry(), clip->clipRect());
+        clip->markDirty(QSGNode::DirtyGeometry);
+    }
     bool marksDirty = m_frameDirty;
     QSGNode *strip = clip->firstChild();
     for (int i = 0; i < strips; ++i, strip = strip->nextSibling()) {
@@ -555,6 +584,8 @@ void ChartPlotItem::paintFrame(QSGNode *backgroundNode, QSGNode *gridX, QSGNode 
     zem::sg::FlatTriangles background;
     if (m_backgroundColor.alpha() > 0)
         background.rect(boundingRect().adjusted(kBackgroundInset, kBackgroundInset, -kBackgroundInset, -kBackgroundInset));
+    else
+        background.triangle({kNowhere, kNowhere}, {kNowhere, kNowhere}, {kNowhere, kNowhere});
     background.fill(static_cast<QSGGeometryNode *>(backgroundNode));
     zem::sg::setFlatColor(static_cast<QSGGeometryNode *>(backgroundNode), m_backgroundColor);
 

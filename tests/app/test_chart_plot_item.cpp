@@ -125,6 +125,19 @@ ChartPlotItem {
         return static_cast<QSGClipNode *>(n);
     }
     static QSGGeometry *geometryOf(QSGNode *node) { return static_cast<QSGGeometryNode *>(node)->geometry(); }
+    // Vertices of a node that lie on the item: what it draws (an empty node keeps its few
+    // vertices far outside).
+    int drawnVertices(QSGNode *node) const
+    {
+        QSGGeometry *g = geometryOf(node);
+        const QRectF item(0, 0, m_item->width(), m_item->height());
+        int n = 0;
+        for (int i = 0; i < g->vertexCount(); ++i) {
+            const float *v = static_cast<const float *>(g->vertexData()) + i * g->sizeOfVertex() / sizeof(float);
+            n += item.contains(QPointF(v[0], v[1])) ? 1 : 0;
+        }
+        return n;
+    }
 
     QQmlEngine m_engine;
     std::unique_ptr<ChartPlotItem> m_item;
@@ -156,21 +169,24 @@ TEST_F(ChartPlotItemTest, EverySeriesPointIsAVertexOfItsStrip)
         EXPECT_NEAR(strip->vertexDataAsPoint2D()[i].y, expected.y(), 1e-3);
     }
     EXPECT_NEAR(strip->vertexDataAsPoint2D()[0].x, plot.left(), 1e-3) << "X 0 at the plot's left edge";
-    EXPECT_EQ(geometryOf(clip->childAtIndex(1))->vertexCount(), 0) << "hidden";
-    EXPECT_EQ(geometryOf(clip->childAtIndex(3))->vertexCount(), 0) << "no marker point";
+    EXPECT_EQ(drawnVertices(clip->childAtIndex(1)), 0) << "hidden";
+    EXPECT_EQ(drawnVertices(clip->childAtIndex(3)), 0) << "no marker point";
 
     marker->append(20, 0);
     marker->append(500, 0); // outside the X range: not drawn
-    EXPECT_GT(geometryOf(seriesClip()->childAtIndex(3))->vertexCount(), 0);
-    const int one = geometryOf(seriesClip()->childAtIndex(3))->vertexCount();
+    const int one = drawnVertices(seriesClip()->childAtIndex(3));
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(geometryOf(seriesClip()->childAtIndex(3))->vertexCount(), one);
     marker->append(30, 50);
-    EXPECT_EQ(geometryOf(seriesClip()->childAtIndex(3))->vertexCount(), 2 * one);
+    EXPECT_EQ(drawnVertices(seriesClip()->childAtIndex(3)), 2 * one);
 
-    // The next frame draws what the series hold then.
+    // The next frame draws what the series hold then; an emptied series draws nothing but keeps
+    // vertices, so that the renderer keeps it in its batches.
     value->replace(points.mid(0, 10));
     EXPECT_EQ(geometryOf(seriesClip()->childAtIndex(0))->vertexCount(), 10);
     value->clear();
-    EXPECT_EQ(geometryOf(seriesClip()->childAtIndex(0))->vertexCount(), 0);
+    EXPECT_EQ(drawnVertices(seriesClip()->childAtIndex(0)), 0);
+    EXPECT_GT(geometryOf(seriesClip()->childAtIndex(0))->vertexCount(), 0);
 }
 
 // The legend lists the visible line series by name, never the marker series.

@@ -97,6 +97,31 @@ Item {
         // The wave chart window's charts as a user works them: the X grid and the filtered current
         // on, the targets shown, the speed chart zoomed in by the wheel and the current chart's
         // read-out opened by a click on a point; then the finger chart.
+        // A chart that gets its samples right after it opens draws them: the monitor's current
+        // curve (its own colour) fills many pixels in the frame after the samples, on both loops.
+        function test_samplesRightAfterOpeningAreDrawn() {
+            var f = mainWindow.fake
+            var win = Support.make(testCase, "qrc:/qml/UserDef/Dialog/WinMulChartView.qml", {}, f, mainWindow.model)
+            win.opened()
+            win.visible = true
+            win.addPage(1, "J3")
+            win.addPage(2, "J4")
+            wait(50)
+            for (var i = 0; i < 150; ++i)
+                f.sigMotorDataRspToDialog(1, { current: 800 * Math.sin(i / 10), currentKalman: 0, speed: 5, position: i, torque: 5,
+                                               motorTemp: 30, driveTemp: 31, busVoltage: 48, runModePara: [3, 100000, 0] })
+            // A fixed wait, not a retry: a later change elsewhere in the window can bring a curve
+            // that was left out back, and the frames right after the samples are what is checked.
+            waitForRendering(win.contentItem, 2000)
+            wait(150)
+            compare(win.pageAt(0).chartView_current.valueSeries.count, 150)
+            // The legend's marker alone is some 50 pixels of the colour.
+            var drawn = WindowHost.pixelsOfColour(win, "#05ACFF")
+            verify(drawn > 300, drawn + " pixels of the current curve")
+            win.destroy()
+            wait(0)
+        }
+
         function test_chartShots() {
             var f = mainWindow.fake
             var sample = function (i) {

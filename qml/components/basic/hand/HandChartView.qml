@@ -61,7 +61,7 @@ ChartPlotItem {
 
     legendVisible: true
     legendLabelColor: gConfig.handTextColor
-    legendFont.pixelSize: 12 * gConfig.sizeRate
+    legendFont: Qt.font({ pixelSize: 12 * gConfig.sizeRate })
 
     ChartValueAxis {
         id: axisHorizontal
