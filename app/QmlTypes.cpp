@@ -8,6 +8,8 @@
 #include "ArmHelp.h"
 #include "ChartDataHelper.h"
 #include "ChartLegendTexts.h"
+#include "ChartPlotItem.h"
+#include "ChartValueAxis.h"
 #include "DesignCode.h"
 #include "GraphConnectionItem.h"
 #include "GraphCurveItem.h"
@@ -49,6 +51,8 @@ void registerQmlTypes()
         qmlRegisterType<ArmHelp>("ArmHelp", 1, 0, "ArmHelp");
         qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
         qmlRegisterType<ChartLegendTexts>("ChartLegendTexts", 1, 0, "ChartLegendTexts");
+        qmlRegisterType<ChartValueAxis>("ChartValueAxis", 1, 0, "ChartValueAxis");
+        qmlRegisterType<ChartPlotItem>("ChartPlotItem", 1, 0, "ChartPlotItem");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");

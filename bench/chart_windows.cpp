@@ -2,15 +2,17 @@
 // charts each, torque shown), every chart already at its 2000-point cap. Per window it prints the
 // samples drawn a second (a sample counts once a frame that holds it is on screen; 25 is all of
 // them), the samples delivered a second, the frames a second, the cores the whole process used and
-// the memory each window holds. Beside it, in the same run: the chart view as it was before (its
-// series painted on the CPU through the chart's scene, bench/reference/SceneChartView.qml, put in
-// the windows' place by a URL interceptor) and QCustomPlot drawing the same four charts of 2000
-// points in a QQuickPaintedItem. Two probes of drawing the curves another way: each curve a
-// scene-graph line strip in a Qt Quick window of the same size (no axes' labels), and that window
-// with no curves at all, redrawn once a sample, which is the least any way of drawing can cost
-// here. Last, the CPU time per sample and window when every sample is
-// drawn before the next. Each figure comes from a process of its own, so that no run
-// inherits another's heap. Run it under Xvfb with Mesa (llvmpipe renders in software):
+// the memory each window holds. Beside it, in the same run: the chart view as it was before (a Qt
+// Charts chart view that paints its series on the GUI thread, bench/reference/QtChartsChartView.qml,
+// put in the windows' place by a URL interceptor) and QCustomPlot drawing the same four charts of
+// 2000 points in a QQuickPaintedItem. Two probes: each curve a bare scene-graph line strip in a Qt
+// Quick window of the same size (no axes' labels), and that window with no curves at all, redrawn
+// once a sample, which is the least any way of drawing can cost here. Last, the CPU time per
+// sample and window when every sample is drawn before the next. Each figure comes from a process
+// of its own, so that no run inherits another's heap. At the end each window count's figures of
+// the chart view are set beside their goals: every sample drawn (at least 24 a second), the CPU
+// per sample within 1.5 times the line strip probe's and the memory per window within 1.5 times
+// the empty window's. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
 //       taskset -c 2-7 build/bench/bench_chart_windows [--seconds S]
 #include "AppHostSupport.h"
@@ -35,9 +37,11 @@
 #include <QSGGeometryNode>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <qcustomplot.h>
 #include <unistd.h>
@@ -446,7 +450,7 @@ RunResult runWinChartViews(int count, bool before, double seconds, const QWindow
     std::unique_ptr<BeforeViewInterceptor> interceptor;
     makeAppEngine(engine, facade, folder.path());
     if (before) {
-        const QString file = QStringLiteral(ZEM_BENCH_SOURCE_DIR "/reference/SceneChartView.qml");
+        const QString file = QStringLiteral(ZEM_BENCH_SOURCE_DIR "/reference/QtChartsChartView.qml");
         interceptor = std::make_unique<BeforeViewInterceptor>(QUrl::fromLocalFile(file));
         engine->addUrlInterceptor(interceptor.get());
     }
@@ -582,7 +586,7 @@ RunResult runLineStrip(int count, double seconds, bool curvesShown)
     return fillAndMeasure(windows, tracks, feedAll, seconds, rss0);
 }
 
-const char *kViews[] = {"CChartView", "before (scene)", "QCustomPlot", "line strip probe", "window alone"};
+const char *kViews[] = {"CChartView", "before (Qt Charts)", "QCustomPlot", "line strip probe", "window alone"};
 
 int runOne(const QString &view, int count, double seconds)
 {
@@ -633,12 +637,16 @@ int main(int argc, char **argv)
 
     printRenderer();
     std::printf("Four charts of 2000 points per window, fed at 25 Hz for %.0f s. Reference: 25 samples a second is every\n"
-                "sample; the goal is the whole process under 0.5 cores and under 10 MB per window at 8 windows.\n\n",
+                "sample; the goals at 8 windows: at least 24 drawn a second, the CPU per sample and window within 1.5x\n"
+                "the line strip probe's, the memory per window within 1.5x the empty window's.\n\n",
                 seconds);
-    std::printf("%-8s %-15s %12s %12s %10s %10s %8s %8s %14s\n", "windows", "view", "drawn/s min", "drawn/s avg",
+    std::printf("%-8s %-19s %12s %12s %10s %10s %8s %8s %14s\n", "windows", "view", "drawn/s min", "drawn/s avg",
                 "deliver/s", "frames/s", "cores", "MB/win", "CPU ms/sample");
     const char *keys[] = {"ring", "before", "customplot", "sgline", "window"};
+    // Per window count, each view's drawn/s (min), MB per window and CPU ms per sample.
+    std::map<int, std::vector<std::array<double, 3>>> figures;
     for (int count : {1, 4, 8}) {
+        figures[count].assign(5, {NAN, NAN, NAN});
         for (int v = 0; v < 5; ++v) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -650,14 +658,24 @@ int main(int argc, char **argv)
             const qsizetype at = out.lastIndexOf(QStringLiteral("RESULT "));
             const QStringList f = at < 0 ? QStringList() : out.mid(at + 7).trimmed().split(QLatin1Char(' '));
             if (f.size() < 7) {
-                std::printf("%-8d %-15s failed (exit %d)\n", count, kViews[v], child.exitCode());
+                std::printf("%-8d %-19s failed (exit %d)\n", count, kViews[v], child.exitCode());
                 continue;
             }
-            std::printf("%-8d %-15s %12s %12s %10s %10s %8s %8s %14s\n", count, kViews[v], qPrintable(f[0]),
+            std::printf("%-8d %-19s %12s %12s %10s %10s %8s %8s %14s\n", count, kViews[v], qPrintable(f[0]),
                         qPrintable(f[1]), qPrintable(f[2]), qPrintable(f[3]), qPrintable(f[4]), qPrintable(f[5]),
                         qPrintable(f[6]));
             std::fflush(stdout);
+            figures[count][v] = {f[0].toDouble(), f[5].toDouble(), f[6].toDouble()};
         }
+    }
+    std::printf("\nCChartView beside its goals (references from this run):\n");
+    for (const auto &[count, views] : figures) {
+        const auto &chart = views[0], &before = views[1], &probe = views[3], &empty = views[4];
+        std::printf("%d window%s: drawn %.2f/s (goal >= 24 of 25; before %.2f); CPU %.1f ms/sample = %.2fx the line strip "
+                    "probe's %.1f (goal <= 1.5x; before %.1f); %.1f MB/window = %.2fx the empty window's %.1f (goal <= 1.5x; "
+                    "before %.1f)\n",
+                    count, count == 1 ? "" : "s", chart[0], before[0], chart[2], chart[2] / probe[2], probe[2], before[2],
+                    chart[1], chart[1] / empty[1], empty[1], before[1]);
     }
     return 0;
 }

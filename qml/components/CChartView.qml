@@ -1,25 +1,23 @@
 import QtQuick
 import QtCharts
 import ChartDataHelper 1.0
+import ChartPlotItem 1.0
+import ChartValueAxis 1.0
 import "basic/hand"
 
 // Time-series plot of one quantity: value, filtered value and target over a sample-counting X
 // axis that scrolls as samples arrive; wheel zoom, drag pan, click read-out, and a stored use
-// in which only a decimated window of up to 1,000,000 points is drawn.
-ChartView {
+// in which only a decimated window of up to 1,000,000 points is drawn. The series hold the
+// points; the chart draws them as scene-graph line strips once a frame.
+ChartPlotItem {
     id: root
     width: parent ? parent.width : 400
     height: parent ? parent.height : 230
     backgroundColor: gConfig.chartColor
-    legend.labelColor: gConfig.rectTextColor
-    // Left on: on a software renderer the chart costs more with plain lines, which the raster
-    // engine hands, line by line, to its thread pool.
-    antialiasing: true
-    margins.top: 0
-    margins.bottom: 0
-    margins.left: 0
-    margins.right: 0
-    backgroundRoundness: 0
+    legendLabelColor: gConfig.rectTextColor
+    margin: 0
+    axisX: valueAxisX
+    axisY: valueAxisY
 
     property alias titleText: valueAxisY.titleText
     property alias lineName: lineSeriesValue.name
@@ -333,18 +331,19 @@ ChartView {
         }
     }
 
-    ValueAxis {
+    ChartValueAxis {
         id: valueAxisX
         min: 0
         max: 40
         tickCount: 9
         lineVisible: true
+        color: Qt.lighter(gConfig.rectTextColor, 2)
         labelsColor: gConfig.rectTextColor
         gridLineColor: gConfig.chartGridLineColor
         onMinChanged: root.onXRange()
         onMaxChanged: root.onXRange()
     }
-    ValueAxis {
+    ChartValueAxis {
         id: valueAxisY
         tickCount: 7
         labelFormat: "%.0f"
@@ -368,35 +367,25 @@ ChartView {
             axisRangeChanged(valueAxisX.min, valueAxisX.max, valueAxisY.min, valueAxisY.max)
     }
 
+    // The series in drawing order; the legend lists the visible line series.
     LineSeries {
         id: lineSeriesValue
-        axisX: valueAxisX
-        axisY: valueAxisY
         width: 1.5
         pointsVisible: root.pointMarkersShown
-        // Painted with the chart, not by OpenGL (useOpenGL): on the software OpenGL renderer each
-        // OpenGL series adds a multisampled buffer per chart that costs more than it saves.
     }
     LineSeries {
         id: lineSeriesValue1
-        axisX: valueAxisX
-        axisY: valueAxisY
         width: 1.5
         visible: false
     }
     LineSeries {
         id: lineSeriesTarValue
-        axisX: valueAxisX
-        axisY: valueAxisY
         width: 1.5
         visible: checkboxTar.checked
     }
     ScatterSeries {
         id: pointMarker
-        // Shown with the read-out only, so that the legend lists the curves alone.
         visible: root.showPointInfo
-        axisX: valueAxisX
-        axisY: valueAxisY
         markerSize: 8
         color: lineSeriesValue.color
         borderColor: "#000000"

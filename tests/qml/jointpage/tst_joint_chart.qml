@@ -143,6 +143,47 @@ Item {
             compare(c.targetSeries.count, 0)
         }
 
+        // The wheel keeps the X value under the pointer in place; a drag moves at most 30 px a
+        // move event; a click near a point opens the read-out on it, a right click closes it.
+        function test_wheelKeepsTheValueUnderThePointer_data() {
+            return [ { tag: "wheel up", delta: 120, factor: 1.1 },
+                     { tag: "wheel down", delta: -120, factor: 0.9 } ]
+        }
+        function test_wheelKeepsTheValueUnderThePointer(data) {
+            var c = chart()
+            waitForRendering(c)
+            // The pointer on the pixel nearest X 20 of the window 0 .. 40.
+            var px = Math.round(c.mapToPosition(Qt.point(20, 0), c.valueSeries).x)
+            var m = c.mapToValue(Qt.point(px, 0), c.valueSeries).x
+            verify(Math.abs(m - 20) < 0.1, m)
+            mouseWheel(c, px, c.height / 2, 0, data.delta)
+            var span = 40 / data.factor
+            fuzzyCompare(c.axisXMin, m - span * m / 40, 1e-9)
+            fuzzyCompare(c.axisXMax - c.axisXMin, span, 1e-9)
+            fuzzyCompare(c.mapToValue(Qt.point(px, 0), c.valueSeries).x, m, 1e-9)
+        }
+        function test_dragAndReadOut() {
+            var c = chart()
+            for (var i = 0; i < 300; ++i)
+                c.addValue(i)
+            tryCompare(c.valueSeries, "count", 300)
+            waitForRendering(c)
+            var span = c.axisXMax - c.axisXMin
+            var perPixel = span / c.plotArea.width
+            mousePress(c, 400, 100)
+            mouseMove(c, 500, 100)
+            mouseRelease(c, 500, 100)
+            fuzzyCompare(c.axisXMin, -30 * perPixel, 1e-6)
+            c.hidePointInfo()
+            var p = c.mapToPosition(c.valueSeries.at(100), c.valueSeries)
+            mouseClick(c, p.x, p.y)
+            verify(c.showPointInfo)
+            fuzzyCompare(c.clickedPoint.x, 4, perPixel)
+            compare(c.clickedPoint.y, Math.round(c.clickedPoint.x / 0.04), "a point of the series")
+            mouseClick(c, p.x, p.y, Qt.RightButton)
+            verify(!c.showPointInfo)
+        }
+
         function test_storedUseDrawsADecimatedWindow() {
             var c = chart()
             var values = []

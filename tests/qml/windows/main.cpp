@@ -75,6 +75,25 @@ public:
         return quick->grabWindow().save(QDir::current().filePath(fileName));
     }
 
+    // How many pixels of a window's content are within `tolerance` of `colour` in each channel:
+    // whether a curve of that colour is drawn at all.
+    Q_INVOKABLE int pixelsOfColour(QObject *window, const QColor &colour, int tolerance = 24)
+    {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (!quick)
+            return -1;
+        const QImage image = quick->grabWindow().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (std::abs(qRed(line[x]) - colour.red()) <= tolerance && std::abs(qGreen(line[x]) - colour.green()) <= tolerance
+                    && std::abs(qBlue(line[x]) - colour.blue()) <= tolerance)
+                    ++count;
+        }
+        return count;
+    }
+
     Q_INVOKABLE QString readFile(const QString &path)
     {
         QFile file(path);

@@ -94,6 +94,74 @@ Item {
             })
         }
 
+        // The wave chart window's charts as a user works them: the X grid and the filtered current
+        // on, the targets shown, the speed chart zoomed in by the wheel and the current chart's
+        // read-out opened by a click on a point; then the finger chart.
+        // A chart that gets its samples right after it opens draws them: the monitor's current
+        // curve (its own colour) fills many pixels in the frame after the samples, on both loops.
+        function test_samplesRightAfterOpeningAreDrawn() {
+            var f = mainWindow.fake
+            var win = Support.make(testCase, "qrc:/qml/UserDef/Dialog/WinMulChartView.qml", {}, f, mainWindow.model)
+            win.opened()
+            win.visible = true
+            win.addPage(1, "J3")
+            win.addPage(2, "J4")
+            wait(50)
+            for (var i = 0; i < 150; ++i)
+                f.sigMotorDataRspToDialog(1, { current: 800 * Math.sin(i / 10), currentKalman: 0, speed: 5, position: i, torque: 5,
+                                               motorTemp: 30, driveTemp: 31, busVoltage: 48, runModePara: [3, 100000, 0] })
+            // A fixed wait, not a retry: a later change elsewhere in the window can bring a curve
+            // that was left out back, and the frames right after the samples are what is checked.
+            waitForRendering(win.contentItem, 2000)
+            wait(150)
+            compare(win.pageAt(0).chartView_current.valueSeries.count, 150)
+            // The legend's marker alone is some 50 pixels of the colour.
+            var drawn = WindowHost.pixelsOfColour(win, "#05ACFF")
+            verify(drawn > 300, drawn + " pixels of the current curve")
+            win.destroy()
+            wait(0)
+        }
+
+        function test_chartShots() {
+            var f = mainWindow.fake
+            var sample = function (i) {
+                return { current: 800 * Math.sin(i / 10), currentKalman: 700 * Math.sin(i / 10), speed: 2000 * Math.cos(i / 15),
+                         position: 1000 * i, torque: 5, motorTemp: 30, driveTemp: 31, busVoltage: 48, runModePara: [2, 1500, 0] }
+            }
+            shoot("qrc:/qml/UserDef/Dialog/WinChartViews.qml", { dialogCtrlId: 1, dialogCtrlName: "J3" }, "wave_chart_worked", function (w) {
+                mouseClick(findChild(w.contentItem, "check_axis"))
+                mouseClick(findChild(w.contentItem, "check_i_kalman"))
+                for (var i = 0; i < 300; ++i)
+                    f.sigMotorDataRspToDialog(1, sample(i))
+                var cur = w.chartView_current, spd = w.chartView_speed
+                waitForRendering(w.contentItem, 2000)
+                tryVerify(function () { return cur.valueSeries.count >= 300 }, 2000)
+                mouseClick(spd, spd.width - 40 - 20, 20)
+                for (var k = 0; k < 5; ++k)
+                    mouseWheel(spd, spd.width / 2, spd.height / 2, 0, 120)
+                var p = cur.mapToPosition(cur.valueSeries.at(100), cur.valueSeries)
+                mouseClick(cur, p.x, p.y)
+                tryVerify(function () { return cur.showPointInfo }, 2000, "read-out shown")
+                wait(300) // the legends' readings are written at most every 200 ms
+            })
+            var themes = ["dark", "light"]
+            for (var t = 0; t < 2; ++t) {
+                gConfig.currentTheme = t
+                var win = Support.make(testCase, Qt.resolvedUrl("HandChartWindow.qml"), {}, null, null)
+                win.visible = true
+                waitForRendering(win.contentItem, 2000)
+                for (var i = 0; i < 1200; ++i)
+                    win.chart.addValue(45 + 40 * Math.sin(i / 40), 30 + 20 * Math.cos(i / 30), i % 90, 60, 20 + (i % 50), 95)
+                tryVerify(function () { return win.chart.horizontalAxis.min > 0 }, 2000, "scrolled")
+                waitForRendering(win.contentItem, 2000)
+                wait(150)
+                verify(WindowHost.grab(win, "win_hand_chart_" + themes[t] + ".png"))
+                win.destroy()
+                wait(0)
+            }
+            gConfig.currentTheme = 0
+        }
+
         // The friction, one-step parameter and encoder calibration windows.
         function test_shotsOfTheTestWindows() {
             var f = mainWindow.fake

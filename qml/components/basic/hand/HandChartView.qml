@@ -1,12 +1,16 @@
 import QtQuick
 import QtCharts
 import ChartDataHelper 1.0
+import ChartPlotItem 1.0
+import ChartValueAxis 1.0
 
 // Six finger curves over a point counter: one point per addValue, at most pointMaxCount kept
 // per curve (in liveFeed's rings, handed to the curves once a frame, and the view scrolled with
-// them); the wheel zooms and a drag scrolls.
-ChartView {
+// them); the wheel zooms and a drag scrolls. The curves are drawn as scene-graph line strips.
+ChartPlotItem {
     id: root
+    axisX: axisHorizontal
+    axisY: axisVertical
 
     property alias lineName_Stretch: seriesStretch.name
     property alias lineName_Grip: seriesGrip.name
@@ -20,11 +24,11 @@ ChartView {
     property alias lineColor_Middle: seriesMiddle.color
     property alias lineColor_Ring: seriesRing.color
     property alias lineColor_Little: seriesLittle.color
-    property alias axisMin: axisY.min
-    property alias axisMax: axisY.max
-    property alias axisXVisible: axisX.gridVisible
-    property alias axisYVisible: axisY.gridVisible
-    readonly property alias horizontalAxis: axisX
+    property alias axisMin: axisVertical.min
+    property alias axisMax: axisVertical.max
+    property alias axisXVisible: axisHorizontal.gridVisible
+    property alias axisYVisible: axisVertical.gridVisible
+    readonly property alias horizontalAxis: axisHorizontal
     property int currentPlotX: 0
     property int pointCount: 0
     readonly property int pointMaxCount: 2000
@@ -39,7 +43,7 @@ ChartView {
         for (var i = 0; i < 6; ++i)
             liveFeed.appendLivePoint(allSeries[i], currentPlotX, values[i] > 90 ? 0 : values[i], pointMaxCount)
         // Before the first layout the plot area has no width, and a scroll would spoil the axis.
-        if (plotArea.width > 0 && currentPlotX > axisX.max + pendingScroll * (axisX.max - axisX.min) / plotArea.width)
+        if (plotArea.width > 0 && currentPlotX > axisHorizontal.max + pendingScroll * (axisHorizontal.max - axisHorizontal.min) / plotArea.width)
             pendingScroll += 200
         currentPlotX += 1
         pointCount += 1
@@ -52,40 +56,40 @@ ChartView {
         for (var i = 0; i < 6; ++i)
             liveFeed.clearSeries(allSeries[i])
         zoomReset()
-        scrollLeft(axisX.min * (plotArea.width / 1000))
+        scrollLeft(axisHorizontal.min * (plotArea.width / 1000))
     }
 
-    antialiasing: true
-    backgroundColor: "white"
-    legend.visible: true
-    legend.labelColor: gConfig.handTextColor
-    legend.font.pixelSize: 12 * gConfig.sizeRate
+    legendVisible: true
+    legendLabelColor: gConfig.handTextColor
+    legendFont: Qt.font({ pixelSize: 12 * gConfig.sizeRate })
 
-    ValueAxis {
-        id: axisX
+    ChartValueAxis {
+        id: axisHorizontal
         min: 0
         max: 1000
         tickCount: 15
         labelFormat: "%.0f"
         lineVisible: true
+        color: gConfig.handTextColor
         labelsColor: gConfig.handTextColor
         gridLineColor: gConfig.handTextColor
     }
-    ValueAxis {
-        id: axisY
+    ChartValueAxis {
+        id: axisVertical
         tickCount: 5
         labelFormat: "%.0f"
         lineVisible: true
+        color: gConfig.handTextColor
         labelsColor: gConfig.handTextColor
         gridLineColor: gConfig.handTextColor
     }
 
-    LineSeries { id: seriesStretch; axisX: axisX; axisY: axisY; width: 1.5 }
-    LineSeries { id: seriesGrip; axisX: axisX; axisY: axisY; width: 1.5 }
-    LineSeries { id: seriesFore; axisX: axisX; axisY: axisY; width: 1.5 }
-    LineSeries { id: seriesMiddle; axisX: axisX; axisY: axisY; width: 1.5 }
-    LineSeries { id: seriesRing; axisX: axisX; axisY: axisY; width: 1.5 }
-    LineSeries { id: seriesLittle; axisX: axisX; axisY: axisY; width: 1.5 }
+    LineSeries { id: seriesStretch; width: 1.5 }
+    LineSeries { id: seriesGrip; width: 1.5 }
+    LineSeries { id: seriesFore; width: 1.5 }
+    LineSeries { id: seriesMiddle; width: 1.5 }
+    LineSeries { id: seriesRing; width: 1.5 }
+    LineSeries { id: seriesLittle; width: 1.5 }
 
     ChartDataHelper {
         id: liveFeed

@@ -3,15 +3,17 @@ import QtCharts
 import ChartDataHelper 1.0
 import "qrc:/qml/components/basic/hand"
 
-// The chart view as it was before its series were drawn by OpenGL from a ring handed over once
-// a frame: every sample appended to a series painted on the CPU through the chart's scene, the
-// oldest point removed per sample. The chart bench keeps it as its reference.
+// The chart view as it was before its series were drawn as scene-graph line strips: a Qt Charts
+// chart view whose series, fed from rings once a frame, Qt Charts paints on the GUI thread. The
+// chart bench keeps it as its reference.
 ChartView {
     id: root
     width: parent ? parent.width : 400
     height: parent ? parent.height : 230
     backgroundColor: gConfig.chartColor
     legend.labelColor: gConfig.rectTextColor
+    // Left on: on a software renderer the chart costs more with plain lines, which the raster
+    // engine hands, line by line, to its thread pool.
     antialiasing: true
     margins.top: 0
     margins.bottom: 0
@@ -54,6 +56,7 @@ ChartView {
     readonly property alias valueSeries: lineSeriesValue
     readonly property alias value1Series: lineSeriesValue1
     readonly property alias targetSeries: lineSeriesTarValue
+    readonly property bool pointMarkersShown: (valueAxisX.max - valueAxisX.min) < pointsVisibleThreshold * stepSizeX
 
     signal axisRangeChanged(real xmin, real xmax, real ymin, real ymax)
 
@@ -78,6 +81,13 @@ ChartView {
 
     function init() { updateAxisRange(100) }
 
+    // The Y range is rewritten only when a value leaves it (and by the first update, which
+    // replaces the initial range): every change makes the chart lay out and draw itself again, and
+    // a rising position would change it on every sample. A tenth of the span is left above the
+    // highest value, and below the lowest one once it is negative, so that a ramp changes the
+    // range once every tenth of its span rather than on every sample.
+    property bool yRangeApplied: false
+
     function updateAxisRange(value) {
         var v = Number(value)
         if (!isNaN(v)) {
@@ -86,8 +96,24 @@ ChartView {
             if (v > dataMax)
                 dataMax = v
         }
-        valueAxisY.min = dataMin
-        valueAxisY.max = dataMax + 0.1 * (dataMax - dataMin)
+        if (yRangeApplied && (isNaN(v) || (v >= valueAxisY.min && v <= valueAxisY.max)))
+            return
+        yRangeApplied = true
+        var room = 0.1 * (dataMax - dataMin)
+        var lo = dataMin < 0 ? dataMin - room : dataMin
+        var hi = dataMax + room
+        // A range about as far below 0 as above puts a tick a hair below 0, labelled "-0":
+        // such a range starts 3 lower, which moves that tick past -0.5.
+        var ticks = valueAxisY.tickCount - 1
+        for (var k = 1; k < ticks; ++k) {
+            var t = lo + k * (hi - lo) / ticks
+            if (t >= -0.5 && t < 0) {
+                lo -= 3
+                break
+            }
+        }
+        valueAxisY.min = lo
+        valueAxisY.max = hi
     }
 
     function followNewest(pixels) {
@@ -95,69 +121,64 @@ ChartView {
             root.scrollLeft(-pixels)
     }
 
-    function trim(series, limit) {
-        while (series.count > limit)
-            series.remove(0)
-    }
-
+    // Live samples go to the series' rings in chartHelper, which keeps the newest pointMaxCount
+    // and hands them to the series once a frame.
     function addValue(value) {
-        chartHelper.appendSeriesData(lineSeriesValue, [Qt.point(currentPlotX, value)])
+        chartHelper.appendLivePoint(lineSeriesValue, currentPlotX, value, pointMaxCount)
         currentValue = value
         updateAxisRange(value)
         followNewest(200)
         currentPlotX += stepSizeX
-        if (lineSeriesValue.count > pointMaxCount)
-            lineSeriesValue.remove(0)
     }
 
     function addValue1(value) {
-        lineSeriesValue1.append(currentPlotX, value)
+        chartHelper.appendLivePoint(lineSeriesValue1, currentPlotX, value, pointMaxCount)
         currentValue1 = value
         updateAxisRange(value)
-        if (lineSeriesValue1.count > pointMaxCount)
-            lineSeriesValue1.remove(0)
     }
 
     function addValueTar(value) {
-        lineSeriesTarValue.append(currentPlotX, value)
+        chartHelper.appendLivePoint(lineSeriesTarValue, currentPlotX, value, pointMaxCount)
         updateAxisRange(value)
-        if (lineSeriesTarValue.count > pointMaxCount)
-            lineSeriesTarValue.remove(0)
+    }
+
+    function pointsFrom(x, values) {
+        var points = []
+        for (var i = 0; i < values.length; ++i)
+            points.push(Qt.point(x + i * stepSizeX, values[i]))
+        return points
     }
 
     function addValueMul(values) {
         if (!values || values.length === 0)
             return
-        for (var i = 0; i < values.length; ++i)
-            lineSeriesValue.append(currentPlotX + i * stepSizeX, values[i])
+        chartHelper.appendLivePoints(lineSeriesValue, pointsFrom(currentPlotX, values), pointMaxCount)
         currentPlotX += stepSizeX * values.length
         currentValue = values[values.length - 1]
         updateAxisRange(values[values.length - 1])
         followNewest(800)
-        trim(lineSeriesValue, pointMaxCount)
     }
 
     function addValueMul1(values) {
         if (!values || values.length === 0)
             return
-        for (var i = 0; i < values.length; ++i)
-            lineSeriesValue1.append(currentPlotX + i * stepSizeX, values[i])
+        chartHelper.appendLivePoints(lineSeriesValue1, pointsFrom(currentPlotX, values), pointMaxCount)
         currentValue1 = values[values.length - 1]
         updateAxisRange(values[values.length - 1])
         followNewest(800)
-        trim(lineSeriesValue1, pointMaxCount)
     }
 
     function addValueTarMul(values, type) {
         if (!values || values.length === 0)
             return
         var y = 0
+        var targets = []
         for (var i = 0; i < values.length; ++i) {
             y = values[i][0] === type ? values[i][1] : 0
-            lineSeriesTarValue.append(currentPlotX + i * stepSizeX, y)
+            targets.push(y)
         }
+        chartHelper.appendLivePoints(lineSeriesTarValue, pointsFrom(currentPlotX, targets), pointMaxCount)
         updateAxisRange(y)
-        trim(lineSeriesTarValue, pointMaxCount)
     }
 
     function appendSeriesData(values) {
@@ -238,9 +259,9 @@ ChartView {
 
     function clearData() {
         currentPlotX = 0
-        lineSeriesValue.clear()
-        lineSeriesValue1.clear()
-        lineSeriesTarValue.clear()
+        chartHelper.clearSeries(lineSeriesValue)
+        chartHelper.clearSeries(lineSeriesValue1)
+        chartHelper.clearSeries(lineSeriesTarValue)
         currentValue = 0
         currentValue1 = 0
         root.zoomReset()
@@ -249,6 +270,7 @@ ChartView {
         valueAxisX.max = span
         dataMin = 0
         dataMax = 0
+        yRangeApplied = false
         chartHelper.clearStoredSeries()
         init()
     }
@@ -271,6 +293,7 @@ ChartView {
     }
 
     function clickAt(x, y) {
+        chartHelper.handOver()
         var v = root.mapToValue(Qt.point(x, y), lineSeriesValue)
         var best = -1, bestDist = 0
         for (var i = 0; i < lineSeriesValue.count; ++i) {
@@ -350,7 +373,9 @@ ChartView {
         axisX: valueAxisX
         axisY: valueAxisY
         width: 1.5
-        pointsVisible: (valueAxisX.max - valueAxisX.min) < root.pointsVisibleThreshold * root.stepSizeX
+        pointsVisible: root.pointMarkersShown
+        // Painted with the chart, not by OpenGL (useOpenGL): on the software OpenGL renderer each
+        // OpenGL series adds a multisampled buffer per chart that costs more than it saves.
     }
     LineSeries {
         id: lineSeriesValue1
@@ -409,6 +434,7 @@ ChartView {
         onDoubleClicked: {
             if (!root.resetViewEnable)
                 return
+            root.yRangeApplied = false
             root.updateAxisRange(root.maxValTmp)
             root.updateAxisRange(root.minValTmp)
             valueAxisX.max = root.currentPlotX
