@@ -257,6 +257,11 @@ bool ConfigFile::readSettingDisplayRotation() { return value("Setting/DisplayRot
 int ConfigFile::readSettingAngelUnit() { return value("Setting/AngelUnit").toInt(); }
 int ConfigFile::readSettingSpeedUnit() { return value("Setting/SpeedUnit").toInt(); }
 bool ConfigFile::readCameraOrbitCamera() { return value("Camera/OrbitCamera").toBool(); }
+// One comma-separated text: an INI list of one entry would read back as a plain string.
+QStringList ConfigFile::readAgentAllowedClients()
+{
+    return value("AgentServer/AllowedClients").toString().split(u',', Qt::SkipEmptyParts);
+}
 
 void ConfigFile::updateWizard() { setValue("Config/Wizard", 0); }
 void ConfigFile::updateLanguage(int languageType) { setValue("Config/Language", languageType); }
@@ -303,6 +308,10 @@ void ConfigFile::updateSettingDisplayRotation(bool displayRotation) { setValue("
 void ConfigFile::updateSettingAngelUnit(int angelUnit) { setValue("Setting/AngelUnit", angelUnit); }
 void ConfigFile::updateSettingSpeedUnit(int speedUnit) { setValue("Setting/SpeedUnit", speedUnit); }
 void ConfigFile::updateCameraOrbitCamera(bool orbitCamera) { setValue("Camera/OrbitCamera", orbitCamera); }
+void ConfigFile::updateAgentAllowedClients(const QStringList &addresses)
+{
+    setValue("AgentServer/AllowedClients", addresses.join(u','));
+}
 
 QString ConfigFile::getVersion(QString verStr)
 {

@@ -70,6 +70,8 @@ public slots:
     int readSettingAngelUnit();
     int readSettingSpeedUnit();
     bool readCameraOrbitCamera();
+    // The client addresses the agent server lets in; empty when none was allowed.
+    QStringList readAgentAllowedClients();
 
     void updateWizard();
     void updateLanguage(int languageType);
@@ -93,6 +95,7 @@ public slots:
     void updateSettingAngelUnit(int angelUnit);
     void updateSettingSpeedUnit(int speedUnit);
     void updateCameraOrbitCamera(bool orbitCamera);
+    void updateAgentAllowedClients(const QStringList &addresses);
 
     QString getVersion(QString verStr);
 

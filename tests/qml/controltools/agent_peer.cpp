@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot open the agent server\n");
         return 1;
     }
+    // The other PC's operator has allowed this one.
+    LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
     std::printf("agent peer ready %d\n", int(LocalAgent_Server()->boundPort()));
     std::fflush(stdout);
 
