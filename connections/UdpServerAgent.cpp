@@ -217,7 +217,8 @@ bool UdpServerAgent::endLinkWithReason(int localagentId, uint8_t reason, const c
     if (!findLink(localagentId, info))
         return false;
     // The joints stop before their controller goes: a destroyed controller leaves a joint
-    // turning at the client's last speed.
+    // turning at the client's last speed, and its connection drops what is still queued, so the
+    // controller is destroyed only once the stop has had time to leave.
     if (m_api.stopDevice && info.controllerId >= 0) {
         const int r = m_api.stopDevice(info.controllerId, info.isHand);
         if (r != SUCCESS)
@@ -225,9 +226,28 @@ bool UdpServerAgent::endLinkWithReason(int localagentId, uint8_t reason, const c
     }
     qCWarning(lcConnections).noquote() << "Ended agent link" << localagentId << "of"
                                        << peerText(info.clientAddress, info.clientPort) << "-" << why;
-    const bool cleaned = sendDisconnectIndication(localagentId, reason);
+    sendDisconnectIndication(localagentId, reason);
+    removeDeviceConnection(localagentId); // nothing more reaches the controller
     emit linksChanged();
-    return cleaned;
+    if (info.controllerId < 0)
+        return true;
+    m_retiring.append({info.controllerId, info.isHand});
+    QTimer::singleShot(kStopGraceMs, this, [this, ctrl = info.controllerId] { destroyRetired(ctrl); });
+    return true;
+}
+
+void UdpServerAgent::destroyRetired(int controllerId)
+{
+    for (qsizetype i = 0; i < m_retiring.size(); ++i) {
+        if (m_retiring.at(i).first != controllerId)
+            continue;
+        const bool hand = m_retiring.takeAt(i).second;
+        const auto &destroy = hand ? m_api.handDestroy : m_api.motorDestroy;
+        const int r = destroy ? destroy(controllerId) : ERR_NO_CONTROLLER;
+        if (r != SUCCESS)
+            qCWarning(lcConnections) << "Failed to remove controller from manager" << controllerId << "error:" << r;
+        return;
+    }
 }
 
 void UdpServerAgent::housekeeping()
@@ -306,6 +326,12 @@ void UdpServerAgent::shutdown()
     // client, then destroy.
     for (int id : ids)
         endLinkWithReason(id, kEndedByShutdown, "the server stops");
+    if (!m_retiring.isEmpty()) {
+        // Nothing may be left behind: give the stops their time here, once for all links.
+        QThread::msleep(kStopGraceMs);
+        while (!m_retiring.isEmpty())
+            destroyRetired(m_retiring.first().first);
+    }
     QMutexLocker lock(&m_mutex);
     m_deviceConnections.clear();
     m_controllerIdToLocalAgentId.clear();
@@ -815,13 +841,11 @@ bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
     UdpAgentCoder::setByteAt(msg, agentmsg::kDataLen, reason);
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
-    if (frame.isEmpty())
+    if (frame.isEmpty()) {
         qCWarning(lcConnections) << "Failed to encode disconnect indication message";
-    else
-        sendMsgToClient(frame, localagentId);
-    const bool cleaned = cleanupDeviceConnection(localagentId);
-    removeDeviceConnection(localagentId);
-    return cleaned;
+        return false;
+    }
+    return sendMsgToClient(frame, localagentId);
 }
 
 bool UdpServerAgent::cleanupDeviceConnection(int localagentId)

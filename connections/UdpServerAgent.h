@@ -75,6 +75,9 @@ public:
     static constexpr int kSearchAnswersPerWindow = 10;
     static constexpr int kSearchWindowMs = 1000;
     static constexpr int kMaxPendingSearches = 16;
+    // How long an ended link's controller stays after its stop was sent, so the stop leaves
+    // before the connection that queues it goes.
+    static constexpr int kStopGraceMs = 150;
 
     // refusalLogMs: the interval of the refused-datagram lines. linkIdleMs: how long a link may
     // stay silent before it is ended.
@@ -151,7 +154,9 @@ private:
     void sendCreateResponse(int localagentId, int clientLocalagentId);
     bool sendMsgToClient(const QByteArray &frame, int localagentId);
     void relayRecord(int ctrlId, const QByteArray &record);
+    // Tells the link's client that the server ended it; the link itself stays.
     bool sendDisconnectIndication(int localagentId, uint8_t reason);
+    void destroyRetired(int controllerId);
     bool cleanupDeviceConnection(int localagentId);
     bool removeDeviceConnection(int localagentId);
     void closeServerLocked();
@@ -181,4 +186,5 @@ private:
     QList<QHostAddress> m_refusedByOperator;
     QList<AgentAdmission> m_pending;
     int m_nextRequestId = 1;
+    QList<QPair<int, bool>> m_retiring; // controller id, hand: stopped, destroyed after the grace
 };

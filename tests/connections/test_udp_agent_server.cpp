@@ -586,7 +586,7 @@ TEST_F(UdpAgentServerTest, ALinkEndedByTheOperatorOrBySilenceStopsItsDevicesFirs
     DeviceConnInfo info;
     EXPECT_FALSE(server->findLink(silentId, info));
     EXPECT_EQ(devices.stoppedAlive, QList<int>{silentCtrl});
-    EXPECT_EQ(devices.alive.count(silentCtrl), 0u);
+    EXPECT_TRUE(waitUntil([&] { return devices.alive.count(silentCtrl) == 0; })) << "the controller stayed";
 
     ASSERT_TRUE(server->endLink(talkingId));
     CtrlMsg last;
@@ -597,7 +597,7 @@ TEST_F(UdpAgentServerTest, ALinkEndedByTheOperatorOrBySilenceStopsItsDevicesFirs
     EXPECT_EQ(UdpAgentCoder::byteAt(last, 7), 1) << "the reason: the operator";
     EXPECT_EQ(devices.stoppedAlive.size(), 2);
     EXPECT_EQ(server->linkCount(), 0);
-    EXPECT_TRUE(devices.alive.empty());
+    EXPECT_TRUE(waitUntil([&] { return devices.alive.empty(); }));
     EXPECT_FALSE(server->endLink(talkingId));
     talking.send(dataRequest(1, uint8_t(talkingId), 62, 0x11), port);
     EXPECT_TRUE(talking.nothingWithin(50));
