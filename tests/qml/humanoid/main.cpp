@@ -249,6 +249,8 @@ public:
         m_gapTimer->start();
     }
     Q_INVOKABLE double maxGapMs() const { return double(m_maxGapMs); }
+    // The render loop of this run: on "basic" the GUI thread draws the 3D view itself.
+    Q_INVOKABLE QString renderLoop() const { return qEnvironmentVariable("QSG_RENDER_LOOP"); }
     // This process's resident memory.
     Q_INVOKABLE double rssKb() const
     {
