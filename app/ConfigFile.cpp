@@ -87,11 +87,15 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
             qCWarning(lcApp).noquote() << "ConfigFile: cannot read" << m_fileName
                                  << "- using the defaults; settings are not saved in this run";
+            m_loadProblem = tr("无法读取配置文件 %1：本次运行使用默认设置，设置的更改不会保存。").arg(m_fileName);
             keepFileUntouched = true;
         } else if (info.size() > kMaxFileBytes) {
             qCWarning(lcApp).noquote() << "ConfigFile: not reading" << m_fileName << "of" << info.size()
                                  << "bytes, more than" << kMaxFileBytes
                                  << "- using the defaults; settings are not saved in this run";
+            m_loadProblem = tr("配置文件 %1 过大（%2 字节），未读取：本次运行使用默认设置，设置的更改不会保存。")
+                                .arg(m_fileName)
+                                .arg(info.size());
             keepFileUntouched = true;
         }
     }
@@ -106,6 +110,8 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
             qCWarning(lcApp).noquote() << "ConfigFile: cannot parse" << m_fileName
                                  << "- it is left as it is; using what could be read and the"
                                     " defaults, settings are not saved in this run";
+            m_loadProblem = tr("配置文件 %1 格式有误，未改动：本次运行使用能读出的设置和默认设置，设置的更改不会保存。")
+                                .arg(m_fileName);
             keepFileUntouched = true;
         }
     }
@@ -134,9 +140,11 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         }
     }
     // The complete file should exist before any QML reads it, not only after the first event.
-    if (added && !m_fileName.isEmpty() && !sync())
+    if (added && !m_fileName.isEmpty() && !sync()) {
         qCWarning(lcApp).noquote() << "ConfigFile: cannot write" << m_fileName
                              << "- settings are kept in memory for this run";
+        m_loadProblem = tr("无法写入配置文件 %1：设置的更改只在本次运行有效。").arg(m_fileName);
+    }
     // The settings' own deferred save goes through sync() too, so that every save keeps the mode.
     if (m_settings)
         m_settings->installEventFilter(this);
@@ -257,6 +265,11 @@ bool ConfigFile::readSettingDisplayRotation() { return value("Setting/DisplayRot
 int ConfigFile::readSettingAngelUnit() { return value("Setting/AngelUnit").toInt(); }
 int ConfigFile::readSettingSpeedUnit() { return value("Setting/SpeedUnit").toInt(); }
 bool ConfigFile::readCameraOrbitCamera() { return value("Camera/OrbitCamera").toBool(); }
+// One comma-separated text: an INI list of one entry would read back as a plain string.
+QStringList ConfigFile::readAgentAllowedClients()
+{
+    return value("AgentServer/AllowedClients").toString().split(u',', Qt::SkipEmptyParts);
+}
 
 void ConfigFile::updateWizard() { setValue("Config/Wizard", 0); }
 void ConfigFile::updateLanguage(int languageType) { setValue("Config/Language", languageType); }
@@ -303,6 +316,10 @@ void ConfigFile::updateSettingDisplayRotation(bool displayRotation) { setValue("
 void ConfigFile::updateSettingAngelUnit(int angelUnit) { setValue("Setting/AngelUnit", angelUnit); }
 void ConfigFile::updateSettingSpeedUnit(int speedUnit) { setValue("Setting/SpeedUnit", speedUnit); }
 void ConfigFile::updateCameraOrbitCamera(bool orbitCamera) { setValue("Camera/OrbitCamera", orbitCamera); }
+void ConfigFile::updateAgentAllowedClients(const QStringList &addresses)
+{
+    setValue("AgentServer/AllowedClients", addresses.join(u','));
+}
 
 QString ConfigFile::getVersion(QString verStr)
 {

@@ -32,6 +32,9 @@ public:
 
     // Absolute path of the file; empty when this run keeps its settings in memory only.
     QString filePath() const;
+    // Why this run does not use the file, for the user (empty when it does): the main window
+    // shows it at start-up.
+    Q_INVOKABLE QString loadProblem() const { return m_loadProblem; }
     // Writes pending changes now (they are also written by the settings' own deferred save and
     // at destruction); false when the file cannot be written.
     bool sync();
@@ -70,6 +73,8 @@ public slots:
     int readSettingAngelUnit();
     int readSettingSpeedUnit();
     bool readCameraOrbitCamera();
+    // The client addresses the agent server lets in; empty when none was allowed.
+    QStringList readAgentAllowedClients();
 
     void updateWizard();
     void updateLanguage(int languageType);
@@ -93,6 +98,7 @@ public slots:
     void updateSettingAngelUnit(int angelUnit);
     void updateSettingSpeedUnit(int speedUnit);
     void updateCameraOrbitCamera(bool orbitCamera);
+    void updateAgentAllowedClients(const QStringList &addresses);
 
     QString getVersion(QString verStr);
 
@@ -104,4 +110,5 @@ private:
     QString m_fileName;
     QSettings *m_settings = nullptr; // child of this object; null when the settings are in memory
     QVariantMap m_memory;            // the settings of a run that does not save them
+    QString m_loadProblem;
 };

@@ -271,6 +271,7 @@ QVariantMap FileOper::parseCSV(QIODevice &in)
     qsizetype titleCount = -1;
     QVariantList rows;
     QString refusal;
+    const QString notAParameterFile = QStringLiteral("不是参数文件：第一行没有已知的列名（如 关节名、CANID）");
     CsvText::Reader reader([&](QStringList &record) {
         QStringList values = trimmed(std::move(record));
         if (titleCount < 0) {
@@ -282,6 +283,12 @@ QVariantMap FileOper::parseCSV(QIODevice &in)
                     headers.append(title);
                     positions.append(pos);
                 }
+            }
+            // A first line without one known title is no parameter table (random bytes made
+            // hundreds of empty rows of one).
+            if (positions.isEmpty()) {
+                refusal = notAParameterFile;
+                return false;
             }
             return true;
         }
@@ -311,6 +318,8 @@ QVariantMap FileOper::parseCSV(QIODevice &in)
         return csvFailure(QStringLiteral("参数表一行超过 %1 列").arg(kMaxParameterCsvColumns));
     if (!finished)
         return csvFailure(QStringLiteral("CSV格式错误: ") + error);
+    if (headers.isEmpty())
+        return csvFailure(notAParameterFile); // a byte-order mark and nothing else
 
     return {{QStringLiteral("success"), true},
             {QStringLiteral("headers"), headers},

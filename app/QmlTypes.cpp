@@ -26,6 +26,7 @@
 #include "HandPageState.h"
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
+#include "HumanoidSocket.h"
 #include "JointMenuBase.h"
 #include "JointPageController.h"
 #include "JointParameterRows.h"
@@ -74,6 +75,7 @@ void registerQmlTypes()
         qmlRegisterType<HandDebugAnswers>("HandDebugAnswers", 1, 0, "HandDebugAnswers");
         qmlRegisterType<HumanJoystick>("HumanJoystick", 1, 0, "HumanJoystick");
         qmlRegisterType<HumanoidDiscovery>("HumanoidDiscovery", 1, 0, "HumanoidDiscovery");
+        qmlRegisterType<HumanoidSocket>("HumanoidSocket", 1, 0, "HumanoidSocket");
         qmlRegisterType<LabelSpread>("LabelSpread", 1, 0, "LabelSpread");
         qmlRegisterType<MmlObjectListModel>("MmlObjectListModel", 1, 0, "MmlObjectListModel");
         qmlRegisterType<ModelRowFinder>("ModelRowFinder", 1, 0, "ModelRowFinder");

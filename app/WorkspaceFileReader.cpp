@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cstring>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringDecoder>
@@ -41,7 +42,15 @@ struct Shape
 {
     bool tooDeep = false;
     bool tooMany = false;
+    qsizetype notJsonAt = -1; // the first byte outside a text that JSON has no place for
 };
+
+// Outside texts JSON holds only its punctuation, numbers and true, false and null.
+bool canStandOutsideAText(char c)
+{
+    static constexpr char allowed[] = " \t\r\n[]{},:\"0123456789+-.eEtrufalsn";
+    return c != '\0' && std::strchr(allowed, c) != nullptr;
+}
 
 Shape scanShape(const QByteArray &text)
 {
@@ -52,7 +61,8 @@ Shape scanShape(const QByteArray &text)
     bool outerIsArray = false;
     bool outerHasElement = false;
     qsizetype commas = 0;
-    for (const char c : text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text.at(at);
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -61,6 +71,11 @@ Shape scanShape(const QByteArray &text)
             else if (c == '"')
                 inString = false;
             continue;
+        }
+        // Random bytes are no JSON, whatever brackets they happen to hold.
+        if (!canStandOutsideAText(c)) {
+            shape.notJsonAt = at;
+            return shape;
         }
         if (depth == 1 && outerIsArray && !isBlank(c) && c != ']')
             outerHasElement = true;
@@ -183,6 +198,9 @@ WorkspaceFileReader::Result WorkspaceFileReader::parse(const QByteArray &bytes)
     const QByteArray text = QString(decoder.decode(bytes)).toUtf8();
 
     const Shape shape = scanShape(text);
+    if (shape.notJsonAt >= 0)
+        return refusedFile(translated(QT_TRANSLATE_NOOP("WorkspaceFileReader", "不是有效的 JSON 文本（第 %1 个字节：不是 JSON 的字符）"))
+                               .arg(shape.notJsonAt + 1));
     if (shape.tooDeep)
         return refusedFile(translated(QT_TRANSLATE_NOOP("WorkspaceFileReader", "嵌套超过 %1 层，不是工作区文件"))
                                .arg(maxDepth));

@@ -135,6 +135,7 @@ void BM_JointReadThroughAgent(benchmark::State &state)
         state.SkipWithError("agent server did not start");
         return;
     }
+    LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
     MasterConnPara p;
     std::memset(&p, 0, sizeof p);
     p.connType = 6;

@@ -22,6 +22,8 @@ struct AgentDeviceApi {
     std::function<int(int ctrlId)> handDestroy;
     // Hands one whole command record (62 bytes joint, 16 bytes hand) to the controller.
     std::function<int(int ctrlId, bool hand, const QByteArray &record)> executeCmd;
+    // Brings the controller's devices to a stop before its link ends; 0 or a status.
+    std::function<int(int ctrlId, bool hand)> stopDevice;
     std::function<SearchNum()> deviceCounts;
     std::function<QStringList()> serialPortNames;
 };

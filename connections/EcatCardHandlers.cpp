@@ -149,8 +149,14 @@ ErrCode sdoWrite(void *device, const QByteArray &msg, const ExtraInfo &info, int
     uint32_t rsp = info.rspCode;
     if (!rsp)
         rsp = uint32_t(width == 2 ? ecatobj::kReply16 : ecatobj::kReply32) << 24 | uint32_t(t.index) << 8 | t.subIndex;
-    t.device->addNonRealtimeTaskFront(createSDOReadTask(t.device, int(t.slvId), t.index, t.subIndex, width, info.conn, rsp));
-    t.device->addNonRealtimeTaskFront(createSDOWriteTask(t.device, int(t.slvId), t.index, t.subIndex, value, width));
+    // One task, so that the exchange thread cannot take the read-back before the write and
+    // answer with the old value.
+    auto write = createSDOWriteTask(t.device, int(t.slvId), t.index, t.subIndex, value, width);
+    auto readBack = createSDOReadTask(t.device, int(t.slvId), t.index, t.subIndex, width, info.conn, rsp);
+    t.device->addNonRealtimeTaskFront([write = std::move(write), readBack = std::move(readBack)] {
+        write();
+        readBack();
+    });
     return SUCCESS;
 }
 

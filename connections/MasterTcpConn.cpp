@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QNetworkProxy>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QTime>
 #include <cstring>
 
@@ -56,7 +57,9 @@ void MasterTcpConn::disconnectFromPeer()
 ErrCode MasterTcpConn::sendMsgToPeer(const QByteArray &msg)
 {
     QMutexLocker lock(&m_queueLock);
-    if (m_pending + msg.size() > m_limit) {
+    // The socket takes every write into a buffer of its own, unbounded: what it still holds
+    // counts as well, or a peer that stops reading would let the queue grow without end.
+    if (m_pending + m_inSocket + msg.size() > m_limit) {
         qCWarning(lcConnections) << "Send buffer overflow, discarding packet";
         return ERR_TCP_SEND_QUEUE_FULL;
     }
@@ -77,13 +80,13 @@ ErrCode MasterTcpConn::checkConnState()
 qint64 MasterTcpConn::pendingBytes() const
 {
     QMutexLocker lock(&m_queueLock);
-    return m_pending;
+    return m_pending + m_inSocket;
 }
 
 qint64 MasterTcpConn::sendRoom() const
 {
     QMutexLocker lock(&m_queueLock);
-    return m_limit - m_pending;
+    return m_limit - m_pending - m_inSocket;
 }
 
 void MasterTcpConn::postFlush()
@@ -106,6 +109,10 @@ void MasterTcpConn::onConnected()
 
 void MasterTcpConn::onStateChanged(QAbstractSocket::SocketState state)
 {
+    if (state == QAbstractSocket::UnconnectedState) {
+        QMutexLocker lock(&m_queueLock);
+        m_inSocket = m_socket->bytesToWrite(); // an aborted socket drops its buffer
+    }
     if (state == QAbstractSocket::UnconnectedState)
         emit sigConnStateChg(1, QString());
     else if (state == QAbstractSocket::ConnectedState)
@@ -134,6 +141,8 @@ void MasterTcpConn::flushSendBuffer()
 {
     QMutexLocker lock(&m_queueLock);
     m_flushing = true;
+    // Also the socket's bytesWritten: what it handed to the system no longer counts.
+    const auto noteSocket = qScopeGuard([this] { m_inSocket = m_socket->bytesToWrite(); });
     while (!m_sendQueue.isEmpty()) {
         const QByteArray msg = m_sendQueue.takeFirst();
         const qint64 written = m_socket->write(msg);

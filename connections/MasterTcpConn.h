@@ -34,8 +34,9 @@ public:
 
     QString host() const { return m_host; }
     quint16 port() const { return m_port; }
+    // Queued here and held by the socket, not yet handed to the system.
     qint64 pendingBytes() const;
-    // What the send buffer still takes beside what is queued in it.
+    // What the send buffer still takes beside what is queued in it and what the socket holds.
     qint64 sendRoom() const;
 
 private slots:
@@ -52,9 +53,10 @@ private:
     quint16 m_port = 0;
     std::unique_ptr<QTcpSocket> m_socket;
 
-    mutable QMutex m_queueLock; // guards the three fields below
+    mutable QMutex m_queueLock; // guards the four fields below
     QList<QByteArray> m_sendQueue;
     bool m_flushing = false; // a flush is posted, running, or waiting for bytesWritten
     qint64 m_pending = 0;
+    qint64 m_inSocket = 0; // the socket's bytesToWrite(), as of its last write or bytesWritten
     const qint64 m_limit;
 };

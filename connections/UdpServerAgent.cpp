@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -34,9 +35,20 @@ bool isFrom(const DeviceConnInfo &info, const QHostAddress &ip, quint16 port)
     return info.clientPort == port && info.clientAddress.isEqual(ip, QHostAddress::ConvertV4MappedToIPv4);
 }
 
+bool sameAddress(const QHostAddress &a, const QHostAddress &b)
+{
+    return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
+}
+
+// The reason byte of a disconnect indication: why the server ended the link.
+constexpr uint8_t kEndedByShutdown = 0;
+constexpr uint8_t kEndedByOperator = 1;
+constexpr uint8_t kEndedSilent = 2;
+
 } // namespace
 
-UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks, int refusalLogMs)
+UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks, int refusalLogMs, int linkIdleMs,
+                               int admissionWaitMs)
     : QObject(parent)
     , m_api(std::move(api))
     , m_refusals(new CountedLog(
@@ -49,8 +61,214 @@ UdpServerAgent::UdpServerAgent(AgentDeviceApi api, QObject *parent, int maxLinks
           },
           refusalLogMs, this))
     , m_maxLinks(qBound(1, maxLinks, kMaxServerLinks))
+    , m_linkIdleMs(qMax(1, linkIdleMs))
+    , m_admissionWaitMs(qMax(1, admissionWaitMs))
+    , m_housekeeping(new QTimer(this))
 {
+    m_clock.start();
+    m_housekeeping->setInterval(qBound(10, qMin(m_linkIdleMs, m_admissionWaitMs) / 4, 1000));
+    connect(m_housekeeping, &QTimer::timeout, this, &UdpServerAgent::housekeeping);
+    m_housekeeping->start();
     g_relayTarget.store(this);
+}
+
+void UdpServerAgent::setAllowedClients(const QList<QHostAddress> &addresses)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_allowed.clear();
+        for (const QHostAddress &a : addresses) {
+            if (a.isNull())
+                continue;
+            const bool known = std::any_of(m_allowed.cbegin(), m_allowed.cend(),
+                                           [&](const QHostAddress &b) { return sameAddress(a, b); });
+            if (!known)
+                m_allowed.append(a);
+        }
+    }
+    emit allowedClientsChanged();
+}
+
+QList<QHostAddress> UdpServerAgent::allowedClients() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_allowed;
+}
+
+bool UdpServerAgent::isAllowed(const QHostAddress &address) const
+{
+    QMutexLocker lock(&m_mutex);
+    return std::any_of(m_allowed.cbegin(), m_allowed.cend(), [&](const QHostAddress &a) { return sameAddress(a, address); });
+}
+
+QList<AgentAdmission> UdpServerAgent::pendingAdmissions() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pending;
+}
+
+QList<DeviceConnInfo> UdpServerAgent::links() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_deviceConnections.values();
+}
+
+bool UdpServerAgent::holdForAdmission(const CtrlMsg &msg, const QByteArray &data, const QHostAddress &ip, quint16 port)
+{
+    AgentAdmission::Request request;
+    request.port = port;
+    request.datagram = data;
+    QString what;
+    switch (msg.msgType) {
+    case AGENT_CREATE_REQ:
+        request.ask = AgentAdmission::Ask::CreateLink;
+        std::memcpy(&request.target, UdpAgentCoder::bytesAt(msg, agentmsg::kTargetBlock), kAgentTargetBlockSize);
+        what = QStringLiteral("creation");
+        break;
+    case AGENT_SEARCH_REQ:
+        request.ask = AgentAdmission::Ask::SearchDevices;
+        what = QStringLiteral("search");
+        break;
+    default:
+        request.ask = AgentAdmission::Ask::SearchPorts;
+        what = QStringLiteral("hand search");
+        break;
+    }
+    const QString peer = peerText(ip, port);
+    {
+        QMutexLocker lock(&m_mutex);
+        const bool refused = std::any_of(m_refusedByOperator.cbegin(), m_refusedByOperator.cend(),
+                                         [&](const QHostAddress &a) { return sameAddress(a, ip); });
+        if (refused) {
+            refuse(QStringLiteral("Refused %1 request from %2: the operator refused this address").arg(what, peer));
+            return false;
+        }
+        auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                               [&](const AgentAdmission &a) { return sameAddress(a.address, ip); });
+        if (it == m_pending.end()) {
+            if (m_pending.size() >= kMaxPendingAddresses) {
+                refuse(QStringLiteral("Refused %1 request from %2: not on the allowed list, and %3 addresses already "
+                                      "wait for the operator")
+                           .arg(what, peer, QString::number(kMaxPendingAddresses)));
+                return false;
+            }
+            AgentAdmission fresh;
+            fresh.requestId = m_nextRequestId++;
+            fresh.address = ip;
+            fresh.askedMs = m_clock.elapsed();
+            m_pending.append(fresh);
+            it = std::prev(m_pending.end());
+        }
+        const bool held = std::any_of(it->requests.cbegin(), it->requests.cend(), [&](const AgentAdmission::Request &r) {
+            return r.port == port && r.datagram == data;
+        });
+        if (held) {
+            refuse(QStringLiteral("Refused %1 request from %2: not on the allowed list (the operator is asked)").arg(what, peer));
+            return true;
+        }
+        if (it->requests.size() >= kMaxHeldRequests) {
+            refuse(QStringLiteral("Refused %1 request from %2: not on the allowed list, and %3 of its requests already "
+                                  "wait for the operator")
+                       .arg(what, peer, QString::number(kMaxHeldRequests)));
+            return false;
+        }
+        it->requests.append(request);
+    }
+    refuse(QStringLiteral("Refused %1 request from %2: not on the allowed list (the operator is asked)").arg(what, peer));
+    emit pendingAdmissionsChanged();
+    return true;
+}
+
+bool UdpServerAgent::answerAdmission(int requestId, bool allow)
+{
+    AgentAdmission answered;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                                     [&](const AgentAdmission &a) { return a.requestId == requestId; });
+        if (it == m_pending.end())
+            return false;
+        answered = *it;
+        m_pending.erase(it);
+        if (allow)
+            m_allowed.append(answered.address);
+        else
+            m_refusedByOperator.append(answered.address);
+    }
+    qCWarning(lcConnections).noquote() << "The operator" << (allow ? "allowed" : "refused") << "agent client"
+                                       << answered.address.toString();
+    emit pendingAdmissionsChanged();
+    if (!allow)
+        return true;
+    emit allowedClientsChanged();
+    for (const AgentAdmission::Request &r : std::as_const(answered.requests))
+        handleIncomingMessage(r.datagram, answered.address, r.port);
+    return true;
+}
+
+bool UdpServerAgent::endLink(int localagentId)
+{
+    return endLinkWithReason(localagentId, kEndedByOperator, "ended by the operator");
+}
+
+bool UdpServerAgent::endLinkWithReason(int localagentId, uint8_t reason, const char *why)
+{
+    DeviceConnInfo info;
+    if (!findLink(localagentId, info))
+        return false;
+    // The joints stop before their controller goes: a destroyed controller leaves a joint
+    // turning at the client's last speed, and its connection drops what is still queued, so the
+    // controller is destroyed only once the stop has had time to leave.
+    if (m_api.stopDevice && info.controllerId >= 0) {
+        const int r = m_api.stopDevice(info.controllerId, info.isHand);
+        if (r != SUCCESS)
+            qCWarning(lcConnections) << "Could not stop the devices of agent link" << localagentId << "error:" << r;
+    }
+    qCWarning(lcConnections).noquote() << "Ended agent link" << localagentId << "of"
+                                       << peerText(info.clientAddress, info.clientPort) << "-" << why;
+    sendDisconnectIndication(localagentId, reason);
+    removeDeviceConnection(localagentId); // nothing more reaches the controller
+    emit linksChanged();
+    if (info.controllerId < 0)
+        return true;
+    m_retiring.append({info.controllerId, info.isHand});
+    QTimer::singleShot(kStopGraceMs, this, [this, ctrl = info.controllerId] { destroyRetired(ctrl); });
+    return true;
+}
+
+void UdpServerAgent::destroyRetired(int controllerId)
+{
+    for (qsizetype i = 0; i < m_retiring.size(); ++i) {
+        if (m_retiring.at(i).first != controllerId)
+            continue;
+        const bool hand = m_retiring.takeAt(i).second;
+        const auto &destroy = hand ? m_api.handDestroy : m_api.motorDestroy;
+        const int r = destroy ? destroy(controllerId) : ERR_NO_CONTROLLER;
+        if (r != SUCCESS)
+            qCWarning(lcConnections) << "Failed to remove controller from manager" << controllerId << "error:" << r;
+        return;
+    }
+}
+
+void UdpServerAgent::housekeeping()
+{
+    const qint64 now = m_clock.elapsed();
+    QList<int> silent;
+    bool expired = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const DeviceConnInfo &info : std::as_const(m_deviceConnections))
+            if (now - info.lastHeardMs > m_linkIdleMs)
+                silent.append(info.localagentId);
+        expired = m_pending.removeIf([&](const AgentAdmission &a) { return now - a.askedMs > m_admissionWaitMs; }) > 0;
+        for (auto it = m_searchWindows.begin(); it != m_searchWindows.end();)
+            it = now - it->startMs >= kSearchWindowMs ? m_searchWindows.erase(it) : std::next(it);
+    }
+    if (expired)
+        emit pendingAdmissionsChanged();
+    const QByteArray why = QStringLiteral("its client sent nothing for %1 ms").arg(m_linkIdleMs).toUtf8();
+    for (int id : std::as_const(silent))
+        endLinkWithReason(id, kEndedSilent, why.constData());
 }
 
 UdpServerAgent::~UdpServerAgent()
@@ -104,9 +322,16 @@ void UdpServerAgent::shutdown()
         QMutexLocker lock(&m_mutex);
         ids = m_deviceConnections.keys();
     }
-    // Links are freed, not left behind with their controllers: tell each client, then destroy.
+    // Links are freed, not left behind with their controllers: stop the devices, tell each
+    // client, then destroy.
     for (int id : ids)
-        sendDisconnectIndication(id, 0);
+        endLinkWithReason(id, kEndedByShutdown, "the server stops");
+    if (!m_retiring.isEmpty()) {
+        // Nothing may be left behind: give the stops their time here, once for all links.
+        QThread::msleep(kStopGraceMs);
+        while (!m_retiring.isEmpty())
+            destroyRetired(m_retiring.first().first);
+    }
     QMutexLocker lock(&m_mutex);
     m_deviceConnections.clear();
     m_controllerIdToLocalAgentId.clear();
@@ -115,6 +340,7 @@ void UdpServerAgent::shutdown()
     m_serverAddress = QHostAddress();
     m_serverPort = 0;
     m_pendingSearches.clear();
+    m_pending.clear();
     if (!m_server)
         return;
     closeServerLocked();
@@ -198,6 +424,12 @@ void UdpServerAgent::handleIncomingMessage(const QByteArray &data, const QHostAd
     const int r = coder.decodeMsg(data, msg);
     if (r != SUCCESS) {
         refuse(QStringLiteral("Failed to decode message, error code: %1 (from %2)").arg(QString::number(r), peerText(ip, port)));
+        return;
+    }
+    const bool asksAdmission =
+        msg.msgType == AGENT_CREATE_REQ || msg.msgType == AGENT_SEARCH_REQ || msg.msgType == AGENT_SEARCH_HAND_REQ;
+    if (asksAdmission && !isAllowed(ip)) {
+        holdForAdmission(msg, data, ip, port);
         return;
     }
     switch (msg.msgType) {
@@ -291,6 +523,7 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
             // endpoint with the same client id is another client.
             if (info.clientLocalagentId == clientId && isFrom(info, ip, port)) {
                 const int id = info.localagentId;
+                m_deviceConnections[id].lastHeardMs = m_clock.elapsed();
                 lock.unlock();
                 sendCreateResponse(id, clientId);
                 return true;
@@ -387,6 +620,7 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
             info.clientPort = port;
             info.localagentId = id;
             info.clientLocalagentId = clientId;
+            info.lastHeardMs = m_clock.elapsed();
             m_deviceConnections.insert(id, info);
             m_controllerIdToLocalAgentId.insert(ctrlId, id);
         }
@@ -396,6 +630,8 @@ bool UdpServerAgent::handleCreateRequest(const CtrlMsg &msg, const QHostAddress 
         destroy(ctrlId);
         return false;
     }
+    qCInfo(lcConnections).noquote() << "Agent link" << id << "created for" << peerText(ip, port);
+    emit linksChanged();
     sendCreateResponse(id, clientId);
     return true;
 }
@@ -484,6 +720,7 @@ bool UdpServerAgent::handleDataMessage(const CtrlMsg &msg, const QHostAddress &i
         }
         ctrlId = it->controllerId;
         hand = it->isHand;
+        m_deviceConnections[id].lastHeardMs = m_clock.elapsed();
     }
     const int len = UdpAgentCoder::byteAt(msg, agentmsg::kDataLen);
     const uint8_t first = UdpAgentCoder::byteAt(msg, agentmsg::kData);
@@ -585,6 +822,7 @@ bool UdpServerAgent::handleDisconnectRequest(const CtrlMsg &msg, const QHostAddr
     }
     const bool cleaned = cleanupDeviceConnection(id);
     removeDeviceConnection(id);
+    emit linksChanged();
     return cleaned;
 }
 
@@ -603,13 +841,11 @@ bool UdpServerAgent::sendDisconnectIndication(int localagentId, uint8_t reason)
     UdpAgentCoder::setByteAt(msg, agentmsg::kDataLen, reason);
     UdpAgentCoder coder;
     const QByteArray frame = coder.encodeMsg(msg);
-    if (frame.isEmpty())
+    if (frame.isEmpty()) {
         qCWarning(lcConnections) << "Failed to encode disconnect indication message";
-    else
-        sendMsgToClient(frame, localagentId);
-    const bool cleaned = cleanupDeviceConnection(localagentId);
-    removeDeviceConnection(localagentId);
-    return cleaned;
+        return false;
+    }
+    return sendMsgToClient(frame, localagentId);
 }
 
 bool UdpServerAgent::cleanupDeviceConnection(int localagentId)
@@ -650,10 +886,41 @@ bool UdpServerAgent::removeDeviceConnection(int localagentId)
     return true;
 }
 
+bool UdpServerAgent::searchAnswerDueLocked(const QHostAddress &ip, quint16 port, const char *what)
+{
+    // A search is a small request with a larger answer: one address gets a few answers a
+    // second, so a forged sender cannot turn the server into an amplifier.
+    const QString key = ip.toString();
+    const qint64 now = m_clock.elapsed();
+    SearchWindow &w = m_searchWindows[key];
+    if (w.count == 0 || now - w.startMs >= kSearchWindowMs) {
+        w.startMs = now;
+        w.count = 0;
+    }
+    if (w.count >= kSearchAnswersPerWindow) {
+        refuse(QStringLiteral("Refused %1 request from %2: %3 searches of this address answered within %4 ms")
+                   .arg(QLatin1String(what), peerText(ip, port), QString::number(kSearchAnswersPerWindow),
+                        QString::number(kSearchWindowMs)));
+        return false;
+    }
+    ++w.count;
+    return true;
+}
+
 void UdpServerAgent::handleSearchRequest(const QHostAddress &ip, quint16 port)
 {
     {
         QMutexLocker lock(&m_mutex);
+        const bool waiting = m_pendingSearches.contains({ip, port});
+        if (waiting)
+            return; // answered with the count that runs
+        if (m_pendingSearches.size() >= kMaxPendingSearches) {
+            refuse(QStringLiteral("Refused search request from %1: %2 searches wait for the count")
+                       .arg(peerText(ip, port), QString::number(kMaxPendingSearches)));
+            return;
+        }
+        if (!searchAnswerDueLocked(ip, port, "search"))
+            return;
         m_pendingSearches.append({ip, port});
         if (m_countRunning)
             return; // answered together with the count already running
@@ -699,6 +966,11 @@ void UdpServerAgent::answerSearches(const SearchNum &counts)
 
 bool UdpServerAgent::handleSearchHandRequest(const QHostAddress &ip, quint16 port)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!searchAnswerDueLocked(ip, port, "hand search"))
+            return false;
+    }
     const QStringList names = m_api.serialPortNames ? m_api.serialPortNames() : QStringList();
     if (names.isEmpty()) {
         qCWarning(lcConnections) << "[handleSearchHandRequest] 未发现可用串口，响应不发送。";

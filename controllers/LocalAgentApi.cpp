@@ -6,6 +6,7 @@
 #include "EcatAgentCounts.h"
 #include "HandApi.h"
 #include "MotorApi.h"
+#include "MotorCmdType.h"
 #include "connections/MasterConnFactory.h"
 #include "connections/MasterUdpConn.h"
 #include "connections/UdpServerAgent.h"
@@ -120,6 +121,13 @@ AgentDeviceApi localAgentDefaultDeviceApi()
         std::memcpy(&cmd, record.constData(), sizeof cmd);
         return Motor_ExecuteCmd(id, &cmd);
     };
+    // A hand holds where its fingers went; a joint would keep the client's last speed or torque.
+    api.stopDevice = [](int id, bool hand) {
+        if (hand)
+            return int(SUCCESS);
+        const MotorCtrlCmd stop = makeMotorRunMode(motormode::Stop, 0);
+        return Motor_ExecuteCmd(id, &stop);
+    };
     // Runs off the GUI thread; the EtherCAT counts are GUI-thread only and are made there.
     api.deviceCounts = [] {
         SearchNum counts{uint8_t(Motor_GetCanDeviceNum()), 0, 0, 0};
@@ -136,6 +144,19 @@ void setLocalAgentDeviceApi(const AgentDeviceApi &api)
     deviceApi() = api;
 }
 
+namespace {
+int &linkIdleMs()
+{
+    static int ms = UdpServerAgent::kLinkIdleMs;
+    return ms;
+}
+} // namespace
+
+void setLocalAgentLinkIdleMs(int ms)
+{
+    linkIdleMs() = ms;
+}
+
 UdpServerAgent *LocalAgent_Server()
 {
     return serverSlot().get();
@@ -150,7 +171,8 @@ int LocalAgent_OpenServer(const LocalAgentServerAddr *addr)
     const QString ip = QString::fromUtf8(addr->ip, int(qstrnlen(addr->ip, sizeof addr->ip)));
     serverSlot().reset();
     AgentController::registerControllerIds();
-    serverSlot() = std::make_unique<UdpServerAgent>(deviceApi());
+    serverSlot() = std::make_unique<UdpServerAgent>(deviceApi(), nullptr, UdpServerAgent::kMaxServerLinks,
+                                                    CountedLog::kDefaultIntervalMs, linkIdleMs());
     // start logs "Failed to start UDP server on" or "Failed to connect message signal" itself.
     return serverSlot()->start(ip, addr->port) ? 1 : 0;
 }

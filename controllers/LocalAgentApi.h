@@ -53,3 +53,5 @@ UdpServerAgent *LocalAgent_Server();
 AgentDeviceApi localAgentDefaultDeviceApi();
 // Replaces those sources for the servers opened from now on (tests inject their ports here).
 void setLocalAgentDeviceApi(const AgentDeviceApi &api);
+// How long a link of the servers opened from now on may stay silent (tests shorten it).
+void setLocalAgentLinkIdleMs(int ms);

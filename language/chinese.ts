@@ -45,6 +45,82 @@
     </message>
 </context>
 <context>
+    <name>AgentAdmissionDialog</name>
+    <message>
+        <location filename="../qml/dialogs/wifi/AgentAdmissionDialog.qml" line="23"/>
+        <source>远程客户端请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/AgentAdmissionDialog.qml" line="57"/>
+        <source>不在允许列表中的地址 %1 请求：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/AgentAdmissionDialog.qml" line="70"/>
+        <source>允许后，该地址将加入允许列表，可以控制本机的设备。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/AgentAdmissionDialog.qml" line="77"/>
+        <source>允许</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/AgentAdmissionDialog.qml" line="88"/>
+        <source>拒绝</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgentServerOper</name>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="31"/>
+        <source>关节 ID %1（PCAN 通道 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="32"/>
+        <source>关节 ID %1（ControlCAN 设备 %2 通道 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="35"/>
+        <source>机械手（串口 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="37"/>
+        <source>关节（EtherCAT 主站卡，从站 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="39"/>
+        <source>关节（USB EtherCAT 主站，从站 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="41"/>
+        <source>未知设备（连接类型 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="49"/>
+        <source>连接并控制 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="51"/>
+        <source>查询本机的设备数量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/AgentServerOper.cpp" line="53"/>
+        <source>查询本机的串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArmControlPage</name>
     <message>
         <location filename="../qml/contents/ArmControlPage.qml" line="20"/>
@@ -299,52 +375,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="250"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="257"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="279"/>
         <source>delete(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="284"/>
         <source>delete(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="290"/>
         <source>change link material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="299"/>
         <source>Paste(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="305"/>
         <source>Paste(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="312"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="317"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="322"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,7 +436,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="422"/>
+        <location filename="../qml/components/CChartView.qml" line="448"/>
         <source>目标值</source>
         <translation type="unfinished"></translation>
     </message>
@@ -527,6 +603,29 @@
     </message>
 </context>
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <location filename="../app/ConfigFile.cpp" line="90"/>
+        <source>无法读取配置文件 %1：本次运行使用默认设置，设置的更改不会保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ConfigFile.cpp" line="96"/>
+        <source>配置文件 %1 过大（%2 字节），未读取：本次运行使用默认设置，设置的更改不会保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ConfigFile.cpp" line="113"/>
+        <source>配置文件 %1 格式有误，未改动：本次运行使用能读出的设置和默认设置，设置的更改不会保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/ConfigFile.cpp" line="146"/>
+        <source>无法写入配置文件 %1：设置的更改只在本次运行有效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
@@ -537,187 +636,187 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="164"/>
         <source>以下关节未置零：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="213"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="276"/>
         <source>参数已导出到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
         <source>没有可导出的关节参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="204"/>
         <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
         <source>CSV解析失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="330"/>
         <source>确认对所有关节置零位?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="343"/>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
         <source>所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="432"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>连接所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="448"/>
         <source>断开所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
         <source>操控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="461"/>
         <source>清除告警</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="468"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="475"/>
         <source>数据回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>远程连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="486"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="492"/>
         <source>客户端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
         <source>人形操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
         <source>动作任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>动作组合</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="533"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="548"/>
         <source>静摩擦力测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="555"/>
         <source>一键导出参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="560"/>
         <source>一键配置参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="567"/>
         <source>模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="572"/>
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="579"/>
         <source>载入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="585"/>
         <source>仿真</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="590"/>
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
@@ -733,17 +832,17 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="95"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="114"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="98"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="117"/>
         <source>请调整角度后再设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="582"/>
         <source>控制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -793,22 +892,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="40"/>
         <source>保存失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="94"/>
         <source>复位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="102"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="110"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -816,53 +915,53 @@
 <context>
     <name>DialogActionPlay</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="25"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="94"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="95"/>
         <source>(停止)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
         <source>有关节角度超出限位，是否继续播放？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
         <source>° (限位 [</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="170"/>
         <source>确定删除动作“%1”吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="180"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="256"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="328"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="335"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="351"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
@@ -870,105 +969,105 @@
 <context>
     <name>DialogActionRecord</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="38"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="115"/>
         <source>请至少选择一组!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="107"/>
         <source>请输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="111"/>
         <source>请重新输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="124"/>
         <source>新建成功！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="127"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="138"/>
         <source>删除失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="145"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="192"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="258"/>
         <source>录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="229"/>
         <source>启动</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
         <source>结束</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="249"/>
         <source>动作名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="271"/>
         <source>动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="299"/>
         <source>文件名</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="311"/>
         <source>新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="380"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="373"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="385"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="395"/>
         <source>请确认是否删除当前动作集?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -976,43 +1075,43 @@
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
         <source>动作序列编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="123"/>
         <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="142"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="360"/>
         <source>已打开动作：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="482"/>
         <source>打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="488"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="498"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1310,158 +1409,158 @@
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="373"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>关节5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>关节6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>速度(°/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>延迟(ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="234"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="380"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>RZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="118"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="132"/>
         <source>查看队列</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
         <source>确定全部删除 关节的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
         <source>确定全部删除 位置的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="241"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="257"/>
         <source>删除所在行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="267"/>
         <source>全部删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="301"/>
         <source>夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="317"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="340"/>
         <source>当前位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="462"/>
         <source>速度 %1 到 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="468"/>
         <source>延迟 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="688"/>
         <source>播放次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="713"/>
         <source>播放次数 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="744"/>
         <source>开始播放</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2704,161 +2803,161 @@
 <context>
     <name>DialogSearchHand</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
         <source>无法创建机械手控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
         <source>启动失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
         <source>读取设备信息失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="50"/>
         <source>初始化失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="51"/>
         <source>USB-CAN设备不存在或USB掉线</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="52"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="60"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="120"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="130"/>
         <source>The port %1 is not present on this computer; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="101"/>
         <source>No port is chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="102"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="162"/>
         <source>Opening the hand failed (code %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="181"/>
         <source>HandSearch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="198"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="225"/>
         <source>RS485</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="226"/>
         <source> CAN </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="248"/>
         <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="255"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
         <source>Baudrate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="269"/>
         <source>Databit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="282"/>
         <source>Stopbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="293"/>
         <source>Checkbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="295"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="302"/>
         <source>RemoteConnection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
         <source>id</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
         <source>Start ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
         <source>End ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3256,42 +3355,77 @@
 <context>
     <name>DialogUdp</name>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="31"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="33"/>
         <source>请选择本地主机地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="35"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="37"/>
         <source>端口须为1到65535之间的整数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="42"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="44"/>
         <source>服务端启动失败：无法绑定 %1:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="50"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="52"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="78"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="86"/>
         <source>本地主机地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="87"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="96"/>
+        <source>0.0.0.0 表示本机的所有网络接口：任何网络上的客户端都可以请求连接。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="103"/>
         <source>本地主机端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="118"/>
+        <source>已连接的客户端</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="125"/>
+        <source>无</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="158"/>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="167"/>
+        <source>允许的客户端地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="175"/>
+        <source>无：每个请求连接的地址都会先询问您</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="197"/>
+        <source>移除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="218"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="218"/>
         <source>启动</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3368,56 +3502,56 @@
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="23"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="72"/>
         <source>一公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="24"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="73"/>
         <source>两公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="25"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="74"/>
         <source>三公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="96"/>
         <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="108"/>
         <source>192.168.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="113"/>
         <source>端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="125"/>
         <source>9999</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="130"/>
         <source>机械臂负载</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="168"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3425,22 +3559,22 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="27"/>
         <source>动作编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="301"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="302"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="303"/>
         <source>加载</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3849,41 +3983,41 @@
 <context>
     <name>HandMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="31"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
         <source>设备连接失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
         <source>串口 %1 不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="32"/>
         <source>机械手在串口 %1 上无应答</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="15"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="22"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="29"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3938,9 +4072,22 @@
     </message>
 </context>
 <context>
+    <name>HumanoidSocket</name>
+    <message>
+        <location filename="../operations/HumanoidSocket.cpp" line="61"/>
+        <source>Messages can only be sent when the socket is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/HumanoidSocket.cpp" line="103"/>
+        <source>机器人发来的消息超过 %1 字节，连接已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>I_Node</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="21"/>
         <source>节点</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3953,27 +4100,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="57"/>
         <source>选中3D模型: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="59"/>
         <source>未选中3D模型!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="60"/>
         <source>请输入或选择模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="33"/>
         <source>关节:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="85"/>
         <source>双击此处选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4385,17 +4532,17 @@
 <context>
     <name>MainWidget</name>
     <message>
-        <location filename="../qml/MainWidget.qml" line="64"/>
+        <location filename="../qml/MainWidget.qml" line="72"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="74"/>
+        <location filename="../qml/MainWidget.qml" line="82"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="84"/>
+        <location filename="../qml/MainWidget.qml" line="92"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4403,23 +4550,23 @@
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="186"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="188"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="189"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="368"/>
         <source>重复次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="397"/>
         <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5141,151 +5288,143 @@
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="116"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="216"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="217"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="67"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="74"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="81"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="89"/>
         <source>波形展示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="97"/>
         <source>电机参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="104"/>
         <source>工作模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="112"/>
         <source>设置关节运动参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="120"/>
         <source>调测</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="126"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="133"/>
         <source>DEV3编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="143"/>
         <source>力位混合测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="151"/>
         <source>分段式PID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="159"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="167"/>
         <source>响应时间测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="174"/>
         <source>电角度对齐</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="182"/>
         <source>质量检测自动化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="192"/>
         <source>固件升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="197"/>
         <source>固件STLink烧录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="204"/>
         <source>固件在线升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="211"/>
         <source>固件文件加密</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="11"/>
         <source>主站%1 从站%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="15"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="17"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NodeIndicator</name>
-    <message>
-        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
-        <source>丢帧</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5607,57 +5746,57 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
         <source> 电机温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
         <source> 驱动温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="153"/>
         <source> 母线电压(V):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="170"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="194"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="202"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
         <source>电机:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="219"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="223"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="231"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6168,108 +6307,108 @@
 <context>
     <name>PannelControlAssemble</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
         <source>名称 &apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
         <source>&apos; 已存在，请避免重复</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
         <source>&apos; 修改成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="226"/>
         <source>控制栏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="245"/>
         <source>模型选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="262"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="263"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="264"/>
         <source>连杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="305"/>
         <source>姿态调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="376"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="384"/>
         <source>尺寸</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
         <source>圆柱</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
         <source>横杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="392"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
         <source>长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="393"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
         <source>宽</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="394"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
         <source>高</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
         <source>竖杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="408"/>
         <source>转换比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="415"/>
         <source>角度转换比率</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6277,87 +6416,87 @@
 <context>
     <name>PannelControlControl</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="56"/>
         <source>视角名称不能为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="62"/>
         <source>视角名称已存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="70"/>
         <source>视角添加成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="169"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="201"/>
         <source>视角切换</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="261"/>
         <source>输入并按下Enter以创建新视角</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="269"/>
         <source>缩放模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="281"/>
         <source>信息显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="295"/>
         <source>全部</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="358"/>
         <source>画质调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="376"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="377"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="378"/>
         <source>VeryHigh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="390"/>
         <source>NoAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="391"/>
         <source>SSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="392"/>
         <source>MSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="400"/>
         <source>显示网格</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6731,7 +6870,7 @@
 <context>
     <name>RandNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="12"/>
         <source>随机数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6763,22 +6902,22 @@
 <context>
     <name>RobotControlPage</name>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="55"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="56"/>
         <source>未找到可用服务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="123"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="126"/>
         <source>连接成功...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="139"/>
         <source>Client error: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="37"/>
         <source>Client socket closed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6812,17 +6951,17 @@
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="150"/>
         <source>保存失败: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="299"/>
         <source>载入失败：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="367"/>
         <source>%1 条记录未载入：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6863,63 +7002,62 @@
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="30"/>
         <source>保存动作失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="63"/>
         <source>文件名为空!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="66"/>
         <source>动作“%1”已存在，是否替换？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="112"/>
         <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="122"/>
         <source>重做</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="132"/>
         <source>清除所有内容</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="144"/>
         <source>保存动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="156"/>
         <source>另存为新动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="167"/>
         <source>帮助</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="191"/>
         <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7167,22 +7305,22 @@
 <context>
     <name>WaitNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="13"/>
         <source>等待</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>误差</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>延迟</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>超时</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7386,72 +7524,72 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="79"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="81"/>
         <source>导出失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>电机温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  驱动温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="98"/>
         <source>°C  电压: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="133"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="156"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="163"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="170"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="197"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="203"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="212"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="220"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8601,62 +8739,62 @@
 <context>
     <name>WinSetJointMotion</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="18"/>
         <source>关节运动参数 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="288"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="293"/>
         <source>编码器数目</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="298"/>
         <source>角度调整步长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="309"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="328"/>
         <source>控制角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="342"/>
         <source>最大正向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="347"/>
         <source>最小反向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="352"/>
         <source>角度偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="357"/>
         <source>最大正向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="362"/>
         <source>最小反向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="373"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8785,107 +8923,84 @@
 <context>
     <name>WorkspaceFileReader</name>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="103"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="118"/>
         <source>第 %1 条记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="116"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="131"/>
         <source>%1不是对象</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="138"/>
         <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="127"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="142"/>
         <source>%1的字段「%2」不是单个值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="145"/>
         <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="134"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="149"/>
         <source>%1没有类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="136"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="151"/>
         <source>%1的类型「%2」未知</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="141"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="156"/>
         <source>%1没有名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="159"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="174"/>
         <source>无法打开文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
-        <location filename="../app/WorkspaceFileReader.cpp" line="176"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="179"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="191"/>
         <source>文件大小超过工作区文件上限 %1 字节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="168"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
         <source>无法读取文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="187"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="202"/>
+        <source>不是有效的 JSON 文本（第 %1 个字节：不是 JSON 的字符）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceFileReader.cpp" line="205"/>
         <source>嵌套超过 %1 层，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="190"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="208"/>
         <source>记录超过 %1 条，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="202"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="220"/>
         <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="198"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="216"/>
         <source>文件中没有记录列表</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>XmlHelper</name>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="332"/>
-        <source>动作“%1”嵌套超过 %2 层，未保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="335"/>
-        <source>动作“%1”超过 %2 个元素，未保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="340"/>
-        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="343"/>
-        <source>动作文件“%1”超过 %2 个元素，未读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="358"/>
-        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8899,6 +9014,34 @@
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="39"/>
         <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlHelper</name>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="333"/>
+        <source>动作“%1”嵌套超过 %2 层，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="336"/>
+        <source>动作“%1”超过 %2 个元素，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="341"/>
+        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="344"/>
+        <source>动作文件“%1”超过 %2 个元素，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="359"/>
+        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

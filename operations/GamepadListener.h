@@ -33,8 +33,9 @@ public:
     // The local addresses whose /24 networks the humanoid page probes.
     using AddressSource = std::function<QStringList()>;
 
-    // Frames from the robot longer than this are dropped unread.
-    static constexpr qsizetype kMaxMessageBytes = 1 << 20;
+    // Texts from the robot longer than this are dropped unread; the humanoid socket closes a link
+    // that sends one. A joint or model-state report is a few kilobytes.
+    static constexpr qsizetype kMaxMessageBytes = 256 * 1024;
 
     // The address source defaults to this machine's Wi-Fi interfaces; tests hand in their own.
     explicit GamepadListener(QObject *parent = nullptr, int pollIntervalMs = 1000, AddressSource addresses = {});

@@ -123,6 +123,25 @@ Rectangle {
         height: 280
     }
 
+    // A configuration this run cannot use is said at start-up, not in the log only.
+    DialogWarningRec {
+        id: dialogConfigProblem
+        objectName: "dialogConfigProblem"
+        warnLevel: 1
+        cancelVisible: false
+        backgroundBottomVisible: false
+        height: 280
+    }
+    Timer {
+        // After the first frame: the dialog is centred on the window as it is shown.
+        interval: 0
+        running: typeof ConfigFile !== "undefined" && ConfigFile.loadProblem() !== ""
+        onTriggered: {
+            dialogConfigProblem.text = ConfigFile.loadProblem()
+            dialogConfigProblem.open()
+        }
+    }
+
     Connections {
         target: typeof CompositeSys !== "undefined" ? CompositeSys : null
         ignoreUnknownSignals: true

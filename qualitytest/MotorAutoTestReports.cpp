@@ -81,7 +81,14 @@ bool MotorAutoTest::writeReportPDF(const QString &path, const QString &productNa
                                    const QString &modelCode, const QString &serialNumber, const QVariantList &items,
                                    const SubTestList &records, QString &error)
 {
-    QPdfWriter writer(path);
+    // Written beside the old report and put in its place only when whole: the writer itself
+    // would truncate the user's file first and leave a broken one on a full disk.
+    AtomicFile file(path);
+    if (!file.open()) {
+        error = QStringLiteral("无法写入PDF文件：%1（%2）").arg(path, file.errorString());
+        return false;
+    }
+    QPdfWriter writer(file.device());
     writer.setPageSize(QPageSize(QPageSize::A2));
     writer.setResolution(96);
     QPainter painter;
@@ -145,8 +152,9 @@ bool MotorAutoTest::writeReportPDF(const QString &path, const QString &productNa
     painter.drawText(40, y + 112,
                      QStringLiteral("导出报告时间: %1")
                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-    if (!painter.end() || !QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-        error = QStringLiteral("无法写入PDF文件：%1").arg(path);
+    const bool drawn = painter.end();
+    if (!drawn || !file.commit()) {
+        error = QStringLiteral("无法写入PDF文件：%1（%2），原有文件未改动").arg(path, file.errorString());
         return false;
     }
     return true;

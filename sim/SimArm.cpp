@@ -140,10 +140,21 @@ void SimArm::onNewConnection()
     }
 }
 
+void SimArm::setReading(bool reading)
+{
+    m_reading = reading;
+    for (const auto &client : m_clients) {
+        // A read buffer of one byte keeps Qt from taking more from the system.
+        client.first->setReadBufferSize(reading ? 0 : 1);
+        if (reading)
+            QMetaObject::invokeMethod(this, [this, s = client.first] { onReadable(s); }, Qt::QueuedConnection);
+    }
+}
+
 void SimArm::onReadable(QTcpSocket *socket)
 {
     auto it = m_clients.find(socket);
-    if (it == m_clients.end())
+    if (it == m_clients.end() || !m_reading)
         return;
     StreamFrameScanner &scanner = *it->second;
     scanner.append(socket->readAll());

@@ -63,6 +63,9 @@ public:
     bool isMoving() const { return m_motion != Motion::None || !m_queue.empty(); }
     const std::vector<StoredTrack> &storedTracks() const { return m_stored; }
     int messagesHandled() const { return m_handled; }
+    // A stalled arm: while false nothing more is read from the clients (the system's buffers
+    // fill and the host's writes back up); true reads what waited and goes on.
+    void setReading(bool reading);
     // The last jog step as it arrived: the axis or joint code and the raw counts of its fields
     // (joint: step in 0.01 rad; Cartesian: xyz in 0.01 mm and ypr in 0.001); code 0 before any jog.
     struct JogStep {
@@ -140,6 +143,7 @@ private:
     std::vector<StoredTrack> m_stored;
     int m_selectedStored = 0;
     int m_handled = 0;
+    bool m_reading = true;
     JogStep m_lastJog;
     std::vector<PlanMove> m_planMoves;
 };

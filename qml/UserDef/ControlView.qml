@@ -365,7 +365,7 @@ Rectangle {
         id: mujocoSimLoad
         title: "Load File"
         fileMode: Platform.FileDialog.OpenFile
-        folder: "file:///" + FileOper.getAppDirPath() + "/model"
+        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model")
         nameFilters: ["XML files(*.xml)"]
         defaultSuffix: "xml"
         onAccepted: controlView.launchSimulator(file)

@@ -377,8 +377,8 @@ Item {
         id: saveDialog
         title: "Save File as"
         fileMode: Platform.FileDialog.SaveFile
-        folder: "file:///" + FileOper.getAppDirPath() + "/model"
-        currentFile: "file:///" + FileOper.getAppDirPath() + "/model/model.json"
+        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model")
+        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model/model.json")
         defaultSuffix: "json"
         nameFilters: ["JSON files(*.json)"]
         onAccepted: saveLoad.itemSave(FileOper.toLocalFilePath(String(file)))

@@ -3,6 +3,7 @@ import QtWebSockets
 import "../components/basic"
 import "../robotContents"
 import HumanoidDiscovery 1.0
+import HumanoidSocket 1.0
 
 // The humanoid page: finds the robot's JSON bridge server (discovery, which probes every host of
 // each local Wi-Fi /24 network on one port), keeps the one link to it, and starts the game-pad
@@ -98,7 +99,9 @@ CPage {
         }
     }
 
-    WebSocket {
+    // Qt Quick's WebSocket with bounds: an overlong text closes the link with its reason, and a
+    // flood of reports reaches the page as the last of each topic once a frame.
+    HumanoidSocket {
         id: socket
         objectName: "socket"
         active: false

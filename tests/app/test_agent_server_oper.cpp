@@ -4,11 +4,15 @@
 #include "../controllers/JointBusFixture.h"
 #include "AgentController.h"
 #include "AgentServerOper.h"
+#include "ConfigFile.h"
 #include "AppTestSupport.h"
 #include "LocalAgentApi.h"
 #include "MasterController.h"
 #include "connections/UdpServerAgent.h"
 
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,6 +33,16 @@ Interface iface(bool up, bool loopBack, std::initializer_list<const char *> addr
         i.addresses.append(QHostAddress(QString::fromLatin1(a)));
     return i;
 }
+
+// A configuration of its own, whose allowed list holds the loopback clients the tests use.
+struct LoopbackConfig {
+    QTemporaryDir dir;
+    ConfigFile config{dir.filePath(QStringLiteral("config.ini"))};
+    explicit LoopbackConfig(const QStringList &allowed = {"127.0.0.1", "127.0.0.2"})
+    {
+        config.updateAgentAllowedClients(allowed);
+    }
+};
 
 QStringList listed(QList<Interface> interfaces)
 {
@@ -116,7 +130,8 @@ protected:
     }
 
     // Never the machine's own interfaces: a test must not see or bind LAN addresses.
-    AgentServerOper oper{nullptr, [] { return QList<Interface>{}; }};
+    LoopbackConfig configured;
+    AgentServerOper oper{nullptr, [] { return QList<Interface>{}; }, &configured.config};
 };
 
 TEST_F(AgentServerOperTest, OpeningAgainReplacesTheServerByOneOnTheNewAddressAndPort)
@@ -218,7 +233,8 @@ protected:
         return id;
     }
 
-    AgentServerOper oper{nullptr, [] { return QList<AgentServerOper::InterfaceInfo>{}; }};
+    LoopbackConfig configured;
+    AgentServerOper oper{nullptr, [] { return QList<AgentServerOper::InterfaceInfo>{}; }, &configured.config};
     uint16_t serverPort = 0;
 };
 
@@ -260,6 +276,99 @@ TEST_F(AgentServerOperLinkTest, ClosingTheAgentLinksLeavesTheServerListening)
     oper.localAgent_Close();
     EXPECT_FALSE(oper.sendClientDis(id)) << "the link was closed";
     EXPECT_TRUE(LocalAgent_Server()->isListening());
+}
+
+TEST(AgentServerOperTexts, LinksAndRequestsSayWhatTheyDrive)
+{
+    MasterConnPara can{};
+    can.connType = 1;
+    can.para.can.deviceType = 4;
+    can.para.can.deviceIndex = 1;
+    can.para.can.canIndex = 0;
+    can.para.can.appId = 3;
+    MasterConnPara pcan = can;
+    pcan.para.can.deviceType = 5;
+    pcan.para.can.deviceIndex = -1;
+    pcan.para.can.canIndex = 1;
+    MasterConnPara hand{};
+    hand.connType = 2;
+    std::strcpy(hand.para.serial.portName, "/dev/ttyUSB0");
+    MasterConnPara card{};
+    card.connType = 4;
+    card.para.ecat.slvID = 2;
+    MasterConnPara box = card;
+    box.connType = 5;
+    MasterConnPara odd{};
+    odd.connType = 9;
+    const std::pair<MasterConnPara, QString> cases[] = {
+        {can, "关节 ID 3（ControlCAN 设备 1 通道 0）"}, {pcan, "关节 ID 3（PCAN 通道 1）"},
+        {hand, "机械手（串口 /dev/ttyUSB0）"},        {card, "关节（EtherCAT 主站卡，从站 2）"},
+        {box, "关节（USB EtherCAT 主站，从站 2）"},   {odd, "未知设备（连接类型 9）"},
+    };
+    for (const auto &[para, text] : cases)
+        EXPECT_EQ(AgentServerOper::describeTarget(para), text);
+    AgentAdmission::Request r;
+    r.target = can;
+    EXPECT_EQ(AgentServerOper::describeRequest(r), "连接并控制 关节 ID 3（ControlCAN 设备 1 通道 0）");
+    r.ask = AgentAdmission::Ask::SearchPorts;
+    EXPECT_EQ(AgentServerOper::describeRequest(r), "查询本机的串口");
+}
+
+// A joint client whose address nobody allowed: the front end shows the question, the operator's
+// answer links it, the address is kept in the configuration file and read back by the next server;
+// the live link is shown and ended from the front end.
+TEST_F(AgentServerOperLinkTest, TheOperatorAllowsAClientAndTheConfigurationKeepsIt)
+{
+    oper.serverDis();
+    ASSERT_TRUE(waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000));
+    LoopbackConfig fresh(QStringList{});
+    AgentServerOper front(nullptr, [] { return QList<Interface>{}; }, &fresh.config);
+    QSignalSpy asked(&front, &AgentServerOper::admissionRequestChanged);
+    QSignalSpy linksChanged(&front, &AgentServerOper::linksChanged);
+    ASSERT_TRUE(front.openServer("127.0.0.1", serverPort));
+    EXPECT_TRUE(front.allowedClients().isEmpty());
+    EXPECT_TRUE(front.admissionRequest().isEmpty());
+
+    const int id = Motor_Create();
+    const MasterConnPara record = zem::test::agentCanRecord(serverPort, freeUdpPort(), 5);
+    ASSERT_EQ(Motor_Connect(id, &record), 0);
+    ASSERT_TRUE(waitUntil([&] { return !front.admissionRequest().isEmpty(); }));
+    const QVariantMap question = front.admissionRequest();
+    EXPECT_EQ(question.value("address").toString(), "127.0.0.1");
+    EXPECT_EQ(question.value("asks").toString(), "连接并控制 关节 ID 5（PCAN 通道 0）");
+    MasterController *c = findController(id);
+    EXPECT_NE(c->conn()->checkConnState(), SUCCESS) << "linked before the operator answered";
+    EXPECT_EQ(LocalAgent_Server()->linkCount(), 0);
+
+    ASSERT_TRUE(front.answerAdmission(question.value("requestId").toInt(), true));
+    EXPECT_TRUE(waitUntil([&] { return c->conn()->checkConnState() == SUCCESS; }));
+    EXPECT_TRUE(front.admissionRequest().isEmpty());
+    EXPECT_EQ(front.allowedClients(), QStringList{"127.0.0.1"});
+    EXPECT_EQ(QSettings(fresh.config.filePath(), QSettings::IniFormat).value("AgentServer/AllowedClients").toString(),
+              "127.0.0.1");
+    const QVariantList links = front.links();
+    ASSERT_EQ(links.size(), 1);
+    const QVariantMap link = links[0].toMap();
+    EXPECT_TRUE(link.value("client").toString().startsWith("127.0.0.1:"));
+    EXPECT_EQ(link.value("device").toString(), "关节 ID 5（PCAN 通道 0）");
+    EXPECT_GE(linksChanged.count(), 1);
+
+    ASSERT_TRUE(front.endLink(link.value("linkId").toInt()));
+    EXPECT_TRUE(front.links().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return c->conn()->checkConnState() != SUCCESS; })) << "the client was not told";
+    Motor_Destroy(id);
+
+    // The next server of another front end over the same file lets the address in at once.
+    front.serverDis();
+    ASSERT_TRUE(waitUntil([] { return LocalAgent_Server() == nullptr; }, 1000));
+    AgentServerOper next(nullptr, [] { return QList<Interface>{}; }, &fresh.config);
+    ASSERT_TRUE(next.openServer("127.0.0.1", serverPort));
+    EXPECT_TRUE(LocalAgent_Server()->isAllowed(QHostAddress("127.0.0.1")));
+    EXPECT_TRUE(next.removeAllowedClient("127.0.0.1"));
+    EXPECT_FALSE(next.removeAllowedClient("127.0.0.1"));
+    EXPECT_FALSE(LocalAgent_Server()->isAllowed(QHostAddress("127.0.0.1")));
+    EXPECT_TRUE(QSettings(fresh.config.filePath(), QSettings::IniFormat).value("AgentServer/AllowedClients").toString().isEmpty());
+    next.serverDis();
 }
 
 } // namespace

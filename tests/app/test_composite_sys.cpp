@@ -336,6 +336,7 @@ TEST(CompositeSysRemoteCounts, OneReportPerRequest)
     LocalAgentServerAddr addr{};
     std::strcpy(addr.ip, "127.0.0.1");
     ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+    LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
     const int serverPort = LocalAgent_Server()->boundPort();
 
     CompositeSys sys;

@@ -164,6 +164,12 @@ TEST(ConfigFile, UnparsableFileGivesDefaultsAndIsLeftAsItIs)
         EXPECT_EQ(warnings.warnings().filter("ConfigFile").size(), 1) << warnings.warnings().join('\n').toStdString();
         EXPECT_TRUE(warnings.contains("cannot parse"));
     }
+    // The user is told too, not the log only.
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("config.ini"), noise);
+    const ConfigFile config;
+    EXPECT_TRUE(config.loadProblem().startsWith("配置文件 " + dir.filePath("config.ini") + " 格式有误"))
+        << config.loadProblem().toStdString();
 }
 
 TEST(ConfigFile, ReplacingTheFileKeepsItsMode)
@@ -206,6 +212,7 @@ TEST(ConfigFile, AFileFarLargerThanAnyConfigurationIsNotRead)
     {
         ConfigFile config;
         EXPECT_TRUE(warnings.contains("not reading")) << warnings.warnings().join('\n').toStdString();
+        EXPECT_TRUE(config.loadProblem().contains("过大")) << config.loadProblem().toStdString();
         EXPECT_TRUE(config.filePath().isEmpty());
         EXPECT_EQ(config.readLanguage(), 0) << "the defaults, not the file's value";
         config.updateLanguage(1);
@@ -221,6 +228,7 @@ TEST(ConfigFile, AFileFarLargerThanAnyConfigurationIsNotRead)
     ConfigFile config;
     EXPECT_EQ(config.filePath(), path);
     EXPECT_EQ(config.readLanguage(), 1);
+    EXPECT_EQ(config.loadProblem(), QString()) << "a file that is read says nothing";
 }
 
 TEST(ConfigFile, UnreadableFileGivesDefaultsWithoutTouchingIt)
@@ -232,6 +240,8 @@ TEST(ConfigFile, UnreadableFileGivesDefaultsWithoutTouchingIt)
     {
         ConfigFile config;
         EXPECT_TRUE(warnings.contains("cannot read"));
+        EXPECT_EQ(config.loadProblem(),
+                  QStringLiteral("无法读取配置文件 %1：本次运行使用默认设置，设置的更改不会保存。").arg(dir.filePath("config.ini")));
         EXPECT_EQ(config.readLanguage(), 0);
         EXPECT_EQ(config.readModeParam().value(9).toInt(), 2000);
         config.updateLanguage(1);
@@ -351,7 +361,7 @@ TEST(ConfigFile, SlotsQmlCallsByName)
         "readSettingDisplayAngleLimit", "readSettingDisplaySpeedLimit",
         "readSettingDisplayReduceRatio", "readSettingDisplayTemperature",
         "readSettingDisplayPosition", "readSettingDisplayRotation", "readSettingAngelUnit",
-        "readSettingSpeedUnit", "readCameraOrbitCamera", "updateWizard", "updateLanguage",
+        "readSettingSpeedUnit", "readCameraOrbitCamera", "readAgentAllowedClients", "updateWizard", "updateLanguage",
         "updateTheme", "updateAntiQuality", "updateAntiMode", "updateGridVisible",
         "updateModeParam", "updatePdoParameters", "updateSwingParameters",
         "updateSettingDisplayName", "updateSettingDisplaySubtype", "updateSettingDisplayCommu",
@@ -359,7 +369,7 @@ TEST(ConfigFile, SlotsQmlCallsByName)
         "updateSettingDisplaySpeedLimit", "updateSettingDisplayReduceRatio",
         "updateSettingDisplayTemperature", "updateSettingDisplayPosition",
         "updateSettingDisplayRotation", "updateSettingAngelUnit", "updateSettingSpeedUnit",
-        "updateCameraOrbitCamera", "getVersion",
+        "updateCameraOrbitCamera", "updateAgentAllowedClients", "getVersion",
     };
     const QMetaObject &meta = ConfigFile::staticMetaObject;
     QStringList names;

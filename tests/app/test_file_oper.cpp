@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -42,7 +43,6 @@ TEST(FileOperCsv, ParameterFixtures)
         QList<QStringList> rows;
     };
     const Case cases[] = {
-        {"csv_bom_only.csv", {}, {}},
         {"csv_gbk.csv",
          {"关节名", "CANID", "位置环比例", "最大速度"},
          {{"肩关节", "1", "10", "300"}, {"肘关节", "2", "12", "250"}}},
@@ -53,7 +53,6 @@ TEST(FileOperCsv, ParameterFixtures)
          {"关节名", "CANID", "最大电流"},
          {{"肩", "1", "5"}, {"肘", "2", "6"}, {"", "", ""}}},
         {"csv_missing_columns.csv", {"关节名", "CANID", "最大速度"}, {{"腕", "7", ""}}},
-        {"csv_no_expected_titles.csv", {}, {{}, {}}},
     };
     FileOper oper;
     for (const Case &c : cases) {
@@ -94,15 +93,26 @@ TEST(FileOperCsv, ColumnOrderOfTheFileDoesNotMatter)
     EXPECT_EQ(rowsOf(longLine), (QList<QStringList>{{"1"}}));
 }
 
-TEST(FileOperCsv, UnreadableAndEmptyFiles)
+TEST(FileOperCsv, UnreadableEmptyAndForeignFilesAreRefusedWithTheirReason)
 {
     ScopedWorkingDir dir;
     QFile(dir.filePath("empty.csv")).open(QIODevice::WriteOnly);
+    QFile random(dir.filePath("random.bin"));
+    ASSERT_TRUE(random.open(QIODevice::WriteOnly));
+    QRandomGenerator generator(65);
+    for (int i = 0; i < 64 * 1024; ++i)
+        random.putChar(char(generator.bounded(256)));
+    random.close();
+    const QString kNotAParameterFile = QStringLiteral("不是参数文件：第一行没有已知的列名（如 关节名、CANID）");
     FileOper oper;
     const QPair<QString, QString> cases[] = {
         {dir.filePath("absent.csv"), "无法打开文件"},
         {dir.path(), "无法打开文件"},
         {dir.filePath("empty.csv"), "文件为空"},
+        // Without one known title in the first line the file is no parameter table.
+        {fixture("csv_no_expected_titles.csv"), kNotAParameterFile},
+        {fixture("csv_bom_only.csv"), kNotAParameterFile},
+        {dir.filePath("random.bin"), kNotAParameterFile},
     };
     for (const auto &[file, error] : cases) {
         const QVariantMap result = oper.parseCSVFile(file);

@@ -116,6 +116,29 @@ QList<Writer> writers(const QString &srcFolder)
              EXPECT_EQ(ok, error.isEmpty()) << "a failure comes with its text";
              return ok;
          }},
+        {"inspection report PDF (MotorAutoTest::writeReportPDF)", "report.pdf",
+         [](const QString &path) {
+             SubTestList records;
+             QVariantList items;
+             for (int i = 0; i < 40; ++i) {
+                 SubTest r;
+                 r.id = i;
+                 r.item = QStringLiteral("项目 %1").arg(i);
+                 r.description = QStringLiteral("测试要求 %1").arg(i);
+                 r.result = QStringLiteral("通过");
+                 records.append(r);
+                 items.append(QVariantMap{{"id", i},
+                                          {"item", r.item},
+                                          {"test", QVariantList{QVariantMap{{"description", r.description},
+                                                                            {"result", r.result}}}}});
+             }
+             QString error;
+             const bool ok = MotorAutoTest::writeReportPDF(path, "一体化关节模组", "/", "KPL", "SN1", items, records, error);
+             EXPECT_EQ(ok, error.isEmpty()) << "a failure comes with its text";
+             if (!ok)
+                 EXPECT_TRUE(error.contains("原有文件未改动") || error.contains("无法写入PDF文件")) << error.toStdString();
+             return ok;
+         }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -99,6 +100,15 @@ TEST(WorkspaceFileReader, HostileFilesAreRefusedFastWithTheirReason)
              return writeFile(p, QByteArray(100'000, '[') + QByteArray(100'000, ']'));
          },
          "嵌套超过 8 层"},
+        {"64 KB of random bytes",
+         [](const QString &p) {
+             QRandomGenerator random(65);
+             QByteArray bytes(64 * 1024, '\0');
+             for (char &b : bytes)
+                 b = char(random.bounded(256));
+             return writeFile(p, bytes);
+         },
+         "不是有效的 JSON 文本"},
         {"nesting inside a record",
          [](const QString &p) {
              return writeFile(p, "[" + joint("A", R"(,"x":[[[[[[[[1]]]]]]]])") + "]");

@@ -109,6 +109,7 @@ struct FakeDevices {
     std::set<int> alive;
     std::set<int> hands;
     QList<QPair<int, QByteArray>> executed;
+    QList<int> stoppedAlive; // controllers told to stop, each still alive at that moment
     QStringList ports{"/dev/ttyUSB0"};
     std::atomic<int> countRuns{0};
     int countDelayMs = 0;
@@ -126,6 +127,11 @@ struct FakeDevices {
         a.handDestroy = a.motorDestroy;
         a.executeCmd = [this](int id, bool, const QByteArray &r) {
             executed.append({id, r});
+            return int(SUCCESS);
+        };
+        a.stopDevice = [this](int id, bool) {
+            if (alive.count(id))
+                stoppedAlive.append(id);
             return int(SUCCESS);
         };
         a.deviceCounts = [this] {

@@ -3,6 +3,8 @@
 #include "connections/MasterConnPara.h"
 #include "connections/MasterTcpConn.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTcpServer>
@@ -248,6 +250,51 @@ TEST_F(TcpConnTest, RecoversAfterFailedWrite)
     // And later sends flow again.
     conn.sendMsgToPeer("more");
     ASSERT_TRUE(waitUntil([&] { return received == "keptmore"; }));
+}
+
+// The socket takes every write into a buffer of its own: against a peer that stops reading,
+// what it holds counts against the bound, so the sender is refused instead of swelling memory,
+// and the room comes back once the peer reads again.
+TEST_F(TcpConnTest, APeerThatStopsReadingFillsTheBoundAndTheRestIsRefused)
+{
+    QTcpServer stalled;
+    ASSERT_TRUE(stalled.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket *peer = nullptr;
+    QObject::connect(&stalled, &QTcpServer::newConnection, [&] { peer = stalled.nextPendingConnection(); });
+    MasterTcpConn conn;
+    const TcpConnPara p = tcpPara("127.0.0.1", stalled.serverPort());
+    conn.init(&p, nullptr, nullptr);
+    conn.connectToPeer();
+    ASSERT_TRUE(waitUntil([&] { return conn.checkConnState() == SUCCESS && peer; }));
+    peer->setReadBufferSize(1); // Qt reads nothing more from the system: the peer has stopped
+
+    const QByteArray message(16 * 1024, 'm');
+    qint64 accepted = 0;
+    int refused = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 && refused < 50) {
+        if (conn.sendMsgToPeer(message) == SUCCESS)
+            accepted += message.size();
+        else
+            ++refused;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    std::printf("peer that stops reading: %lld bytes of 16 KB messages accepted, %d refused, in %lld ms "
+                "(the bound is %lld bytes beside what the system buffers)\n",
+                static_cast<long long>(accepted), refused, static_cast<long long>(clock.elapsed()),
+                static_cast<long long>(MasterTcpConn::defaultSendLimit));
+    EXPECT_GE(refused, 50) << "nothing was refused";
+    EXPECT_LT(accepted, 64LL * 1024 * 1024) << "the socket buffered without bound";
+    EXPECT_LT(conn.sendRoom(), message.size());
+    EXPECT_LE(conn.pendingBytes(), MasterTcpConn::defaultSendLimit);
+
+    // Reading again frees the room.
+    peer->setReadBufferSize(0);
+    QObject::connect(peer, &QTcpSocket::readyRead, [peer] { peer->readAll(); });
+    peer->readAll();
+    EXPECT_TRUE(waitUntil([&] { return conn.sendRoom() == MasterTcpConn::defaultSendLimit; }, 10000));
+    EXPECT_EQ(conn.sendMsgToPeer(message), SUCCESS);
 }
 
 TEST_F(TcpConnTest, DataWithoutReceiverIsDropped)

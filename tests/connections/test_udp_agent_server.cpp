@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -42,11 +44,16 @@ class UdpAgentServerTest : public ::testing::Test
 protected:
     void SetUp() override { start(); }
 
-    // A short refusal interval, so the tests see each refused datagram's line at once.
-    void start(int maxLinks = UdpServerAgent::kMaxServerLinks, int refusalLogMs = 5)
+    // A short refusal interval, so the tests see each refused datagram's line at once. The
+    // loopback clients are allowed unless a test says otherwise.
+    void start(int maxLinks = UdpServerAgent::kMaxServerLinks, int refusalLogMs = 5, bool allowLoopback = true,
+               int linkIdleMs = UdpServerAgent::kLinkIdleMs, int admissionWaitMs = UdpServerAgent::kAdmissionWaitMs)
     {
         server.reset();
-        server = std::make_unique<UdpServerAgent>(devices.api(), nullptr, maxLinks, refusalLogMs);
+        server = std::make_unique<UdpServerAgent>(devices.api(), nullptr, maxLinks, refusalLogMs, linkIdleMs,
+                                                  admissionWaitMs);
+        if (allowLoopback)
+            server->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
         ASSERT_TRUE(server->start("127.0.0.1", 0));
         port = server->boundPort();
     }
@@ -78,6 +85,7 @@ TEST_F(UdpAgentServerTest, ARepeatedCreationGetsTheFirstAnswerOnlyFromTheSameCli
     EXPECT_EQ(devices.alive.size(), 1u);
 
     // Same client id and device from another address: refused, the link stays with its client.
+    server->setAllowedClients({QHostAddress(QHostAddress::LocalHost), QHostAddress("127.0.0.2")});
     LoopbackPeer elsewhere(QHostAddress("127.0.0.2"));
     EXPECT_EQ(create(elsewhere, 3), 0);
     EXPECT_TRUE(log.contains("device already linked by"));
@@ -327,6 +335,7 @@ TEST_F(UdpAgentServerTest, ShutdownEndsEveryLinkAndTellsItsClient)
     EXPECT_EQ(+ind.msgType, AGENT_DISCONNECT_IND);
     EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 6);
     EXPECT_EQ(server->linkCount(), 0);
+    EXPECT_EQ(devices.stoppedAlive.size(), 1) << "the joint was left running";
     EXPECT_TRUE(devices.alive.empty());
     EXPECT_FALSE(server->isListening());
 }
@@ -452,6 +461,184 @@ TEST_F(UdpAgentServerTest, AHostilePeerNeitherStopsTheServerNorTouchesALink)
     EXPECT_EQ(devices.nextId, 11) << "a controller was created for the hostile peer";
     EXPECT_EQ(devices.alive.size(), 1u);
     EXPECT_TRUE(server->isListening());
+}
+
+// A stranger's requests wait for the operator: nothing is created or answered until the address
+// is allowed; then they are served as if they had just come, and the address is on the list.
+TEST_F(UdpAgentServerTest, AClientNotOnTheListWaitsForTheOperatorAndIsServedOnceAllowed)
+{
+    start(UdpServerAgent::kMaxServerLinks, 5, false);
+    LogCapture log;
+    QSignalSpy asked(server.get(), &UdpServerAgent::pendingAdmissionsChanged);
+    QSignalSpy linksChanged(server.get(), &UdpServerAgent::linksChanged);
+    LoopbackPeer stranger;
+    stranger.send(createRequest(4, 1, 3), port);
+    stranger.send(createRequest(4, 1, 3), port); // the client's repeat is one question
+    stranger.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("Refused hand search request from 127.0.0.1"); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("Refused creation request from 127.0.0.1:%1: not on the allowed list")
+                                 .arg(stranger.port())));
+    EXPECT_TRUE(stranger.nothingWithin(100));
+    EXPECT_EQ(devices.nextId, 10) << "a controller was made for an address nobody allowed";
+    EXPECT_EQ(server->linkCount(), 0);
+
+    const QList<AgentAdmission> pending = server->pendingAdmissions();
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].address, QHostAddress(QHostAddress::LocalHost));
+    ASSERT_EQ(pending[0].requests.size(), 2);
+    EXPECT_EQ(pending[0].requests[0].ask, AgentAdmission::Ask::CreateLink);
+    EXPECT_EQ(pending[0].requests[0].target.connType, 1);
+    EXPECT_EQ(pending[0].requests[0].target.para.can.appId, 3);
+    EXPECT_EQ(pending[0].requests[1].ask, AgentAdmission::Ask::SearchPorts);
+    EXPECT_EQ(asked.count(), 2);
+
+    EXPECT_FALSE(server->answerAdmission(pending[0].requestId + 1, true));
+    ASSERT_TRUE(server->answerAdmission(pending[0].requestId, true));
+    CtrlMsg rsp;
+    ASSERT_TRUE(stranger.receive(rsp));
+    EXPECT_EQ(+rsp.msgType, AGENT_CREATE_RSP);
+    EXPECT_EQ(UdpAgentCoder::byteAt(rsp, 6), 4);
+    ASSERT_TRUE(stranger.receive(rsp));
+    EXPECT_EQ(+rsp.msgType, AGENT_SEARCH_HAND_RSP);
+    EXPECT_EQ(server->linkCount(), 1);
+    EXPECT_GE(linksChanged.count(), 1);
+    EXPECT_TRUE(server->pendingAdmissions().isEmpty());
+    EXPECT_TRUE(server->isAllowed(QHostAddress("127.0.0.1")));
+    EXPECT_FALSE(server->answerAdmission(pending[0].requestId, true)) << "answered twice";
+
+    // From now on it is served at once.
+    LoopbackPeer second;
+    EXPECT_NE(create(second, 9), 0);
+}
+
+TEST_F(UdpAgentServerTest, ARefusedAddressIsNotServedNorAskedAboutAgain)
+{
+    start(UdpServerAgent::kMaxServerLinks, 5, false);
+    LogCapture log;
+    LoopbackPeer stranger;
+    stranger.send(createRequest(4), port);
+    ASSERT_TRUE(waitUntil([&] { return server->pendingAdmissions().size() == 1; }));
+    ASSERT_TRUE(server->answerAdmission(server->pendingAdmissions()[0].requestId, false));
+    EXPECT_TRUE(stranger.nothingWithin(100));
+    stranger.send(createRequest(5), port);
+    stranger.send(agentMsg(AGENT_SEARCH_REQ), port);
+    ASSERT_TRUE(waitUntil([&] { return log.count("the operator refused this address") == 2; }));
+    EXPECT_TRUE(server->pendingAdmissions().isEmpty());
+    EXPECT_TRUE(stranger.nothingWithin(100));
+    EXPECT_EQ(devices.nextId, 10);
+    EXPECT_FALSE(server->isAllowed(QHostAddress("127.0.0.1")));
+}
+
+// What waits for the operator is bounded: a few addresses, a few requests each; a question
+// nobody answers is dropped.
+TEST_F(UdpAgentServerTest, WhatWaitsForTheOperatorIsBoundedAndExpires)
+{
+    start(UdpServerAgent::kMaxServerLinks, 5, false, UdpServerAgent::kLinkIdleMs, 400);
+    LogCapture log;
+    std::vector<std::unique_ptr<LoopbackPeer>> peers;
+    for (int i = 0; i <= UdpServerAgent::kMaxPendingAddresses; ++i) {
+        peers.push_back(std::make_unique<LoopbackPeer>(QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2))));
+        peers.back()->send(createRequest(1), port);
+    }
+    ASSERT_TRUE(waitUntil([&] { return log.contains("addresses already wait for the operator"); }));
+    EXPECT_EQ(server->pendingAdmissions().size(), UdpServerAgent::kMaxPendingAddresses);
+    for (int id = 2; id < 2 + UdpServerAgent::kMaxHeldRequests + 3; ++id)
+        peers[0]->send(createRequest(uint8_t(id)), port);
+    ASSERT_TRUE(waitUntil([&] { return log.contains("of its requests already wait for the operator"); }));
+    EXPECT_EQ(server->pendingAdmissions()[0].requests.size(), UdpServerAgent::kMaxHeldRequests);
+
+    QSignalSpy changed(server.get(), &UdpServerAgent::pendingAdmissionsChanged);
+    ASSERT_TRUE(waitUntil([&] { return server->pendingAdmissions().isEmpty(); }, 2000));
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(devices.nextId, 10);
+}
+
+// Ending a link, on the operator's word or because its client fell silent, stops its devices
+// while their controller still exists, tells the client why and frees the link.
+TEST_F(UdpAgentServerTest, ALinkEndedByTheOperatorOrBySilenceStopsItsDevicesFirst)
+{
+    start(UdpServerAgent::kMaxServerLinks, 5, true, 300);
+    LoopbackPeer talking, silent;
+    const int talkingId = create(talking, 1, 1, 1);
+    const int silentId = create(silent, 2, 1, 2);
+    ASSERT_NE(talkingId, 0);
+    ASSERT_NE(silentId, 0);
+    const QList<DeviceConnInfo> links = server->links();
+    ASSERT_EQ(links.size(), 2);
+    int silentCtrl = -1;
+    for (const DeviceConnInfo &l : links)
+        if (l.localagentId == silentId)
+            silentCtrl = l.controllerId;
+
+    // The talking client keeps its link past the idle limit; the silent one loses it.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 700) {
+        talking.send(dataRequest(1, uint8_t(talkingId), 62, 0x11), port);
+        QTest::qWait(50);
+    }
+    CtrlMsg ind;
+    ASSERT_TRUE(silent.receive(ind, 100));
+    EXPECT_EQ(+ind.msgType, AGENT_DISCONNECT_IND);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 6), 2);
+    EXPECT_EQ(UdpAgentCoder::byteAt(ind, 7), 2) << "the reason: silence";
+    EXPECT_EQ(server->linkCount(), 1);
+    DeviceConnInfo info;
+    EXPECT_FALSE(server->findLink(silentId, info));
+    EXPECT_EQ(devices.stoppedAlive, QList<int>{silentCtrl});
+    EXPECT_TRUE(waitUntil([&] { return devices.alive.count(silentCtrl) == 0; })) << "the controller stayed";
+
+    ASSERT_TRUE(server->endLink(talkingId));
+    CtrlMsg last;
+    bool told = false;
+    while (!told && talking.receive(last, 500))
+        told = last.msgType == AGENT_DISCONNECT_IND;
+    ASSERT_TRUE(told);
+    EXPECT_EQ(UdpAgentCoder::byteAt(last, 7), 1) << "the reason: the operator";
+    EXPECT_EQ(devices.stoppedAlive.size(), 2);
+    EXPECT_EQ(server->linkCount(), 0);
+    EXPECT_TRUE(waitUntil([&] { return devices.alive.empty(); }));
+    EXPECT_FALSE(server->endLink(talkingId));
+    talking.send(dataRequest(1, uint8_t(talkingId), 62, 0x11), port);
+    EXPECT_TRUE(talking.nothingWithin(50));
+}
+
+// A search answer is larger than its request: one address gets a bounded number a second,
+// whatever it sends, and the count queue holds each waiting sender once.
+TEST_F(UdpAgentServerTest, SearchAnswersToOneAddressAreBounded)
+{
+    LogCapture log;
+    LoopbackPeer client;
+    for (int i = 0; i < 40; ++i)
+        client.send(agentMsg(AGENT_SEARCH_HAND_REQ), port);
+    int answered = 0;
+    CtrlMsg rsp;
+    while (client.receive(rsp, 200))
+        ++answered;
+    EXPECT_EQ(answered, UdpServerAgent::kSearchAnswersPerWindow);
+    EXPECT_TRUE(log.contains("searches of this address answered within"));
+
+    // Senders waiting for a slow count: each once, and no more than the queue holds.
+    devices.countDelayMs = 300;
+    QList<QHostAddress> allowed{QHostAddress(QHostAddress::LocalHost)};
+    std::vector<std::unique_ptr<LoopbackPeer>> senders;
+    for (int i = 0; i < 2 * UdpServerAgent::kMaxPendingSearches; ++i) {
+        allowed.append(QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1)));
+        senders.push_back(std::make_unique<LoopbackPeer>(allowed.last()));
+    }
+    server->setAllowedClients(allowed);
+    for (auto &s : senders) {
+        s->send(agentMsg(AGENT_SEARCH_REQ), port);
+        s->send(agentMsg(AGENT_SEARCH_REQ), port);
+    }
+    int counted = 0;
+    for (auto &s : senders) {
+        while (s->receive(rsp, counted == 0 ? 2000 : 100))
+            counted += rsp.msgType == AGENT_SEARCH_RSP;
+    }
+    EXPECT_EQ(counted, UdpServerAgent::kMaxPendingSearches);
+    EXPECT_TRUE(log.contains("searches wait for the count"));
+    EXPECT_EQ(devices.countRuns.load(), 1);
 }
 
 } // namespace

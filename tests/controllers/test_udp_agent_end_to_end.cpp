@@ -25,6 +25,7 @@ public:
         LocalAgentServerAddr addr{};
         std::strcpy(addr.ip, "127.0.0.1");
         ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+        LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
         serverPort = LocalAgent_Server()->boundPort();
         ASSERT_NE(serverPort, 0);
         record = agentCanRecord(serverPort, freeUdpPort(), 5);

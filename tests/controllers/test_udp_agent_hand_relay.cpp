@@ -30,6 +30,7 @@ protected:
         LocalAgentServerAddr addr{};
         std::strcpy(addr.ip, "127.0.0.1");
         ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+        LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
 
         record = agentCanRecord(LocalAgent_Server()->boundPort(), freeUdpPort());
         record.agent.targetConnType = 2;

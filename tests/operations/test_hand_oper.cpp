@@ -742,6 +742,7 @@ TEST_F(HandOperTest, TheAgentsPortListLeavesOutNamesItCannotCarryWhole)
     LocalAgentServerAddr addr{};
     std::strcpy(addr.ip, "127.0.0.1");
     ASSERT_NE(LocalAgent_OpenServer(&addr), 0);
+    LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
     const uint16_t serverPort = LocalAgent_Server()->boundPort();
 
     QUdpSocket probe;

@@ -165,6 +165,36 @@ TEST_F(PointQueuePlayerTest, APlayCountsWhatIsQueuedAlreadyAndIsRefusedWholeWhen
     EXPECT_EQ(arm->queueFrames(QByteArray("\xa5\x01\x05", 3)), 5) << "only whole plan moves are queued this way";
 }
 
+// An arm that stops reading: what the link's socket still holds counts against the room, so the
+// plays are refused once the bound is reached instead of piling up for an arm that later gets
+// them all, late; reading again, the arm gets what was accepted and nothing more.
+TEST_F(PointQueuePlayerTest, AStalledArmGetsTheNextPlaysRefusedNotQueuedWithoutEnd)
+{
+    ASSERT_TRUE(connectUp());
+    for (int i = 0; i < 200; ++i)
+        joints.append(jointRow(i, {0, 0, 0, 0, 0, 0}));
+    sim->setReading(false);
+    QSignalSpy played(&player, &PointQueuePlayer::played);
+    int accepted = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (!player.busy() && !player.play(joints, true, 255, false))
+            break;
+        zem::test::waitUntil([&] { return !player.busy(); }, 2000);
+        accepted = int(played.count());
+    }
+    std::printf("stalled arm: %d plays of 51,000 commands accepted before the refusal, %lld ms\n", accepted,
+                static_cast<long long>(clock.elapsed()));
+    EXPECT_LT(clock.elapsed(), 10000) << "no play was ever refused";
+    EXPECT_TRUE(player.refusal().contains(QString::fromUtf8("发送缓冲区"))) << player.refusal().toStdString();
+    EXPECT_LT(accepted, 20);
+
+    sim->setReading(true);
+    ASSERT_TRUE(arrived(51000 * accepted)) << "what was accepted arrives whole";
+    EXPECT_TRUE(zem::test::waitUntil([&] { return player.play(joints, true, 1, false); }, 5000));
+}
+
 TEST_F(PointQueuePlayerTest, WithoutALinkAPlayIsRefusedWithItsReason)
 {
     joints.append(jointRow(1, {0, 0, 0, 0, 0, 0}));

@@ -230,6 +230,7 @@ TEST(AgentSoak, FiftyClientsComeAndGoBesideAHostilePeer)
     const int seconds = secondsFrom("ZEM_SOAK_AGENT_SECONDS", 120);
     FakeDevices devices;
     UdpServerAgent server(devices.api());
+    server.setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
     ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), 0));
     const uint16_t port = server.boundPort();
 

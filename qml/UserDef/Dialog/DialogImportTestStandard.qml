@@ -47,9 +47,9 @@ DialogBasic {
     function protocolIndexFromCanConnect(canType, connectType) {
         return connectType === 1 ? 1 : 0
     }
-    // "file:///" + "D:/app" on Windows, "file://" + "/opt/app" elsewhere.
+    // Encoded: a folder name with "#", "%" or a space stays that folder.
     function folderUrl(path) {
-        return String(path).startsWith("/") ? "file://" + path : "file:///" + path
+        return FileOper.toLocalFileUrl(String(path))
     }
     function getFileDialogFolder() {
         return folderUrl(TestController.getApplicationDirPath() + "/config/")

@@ -172,9 +172,9 @@ Rectangle {
         title: qsTr("导出文件")
         nameFilters: ["csv files (*.csv)"]
         fileMode: Platform.FileDialog.SaveFile
-        folder: "file:///" + FileOper.getAppDirPath() + "/data"
-        currentFile: "file:///" + FileOper.getAppDirPath() + "/data/" + pageChartView.dialogCtrlName + "_"
-                     + pageChartView.fileStamp + ".csv"
+        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data")
+        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data/" + pageChartView.dialogCtrlName + "_"
+                                             + pageChartView.fileStamp + ".csv")
         onAccepted: pageChartView.exportTo(file)
     }
 

@@ -201,7 +201,7 @@ CWindow {
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
-        currentFile: "file:///" + inputSerialNum.text + ".pdf"
+        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/" + inputSerialNum.text + ".pdf")
         onAccepted: TestController.exportReportPDF(FileOper.toLocalFilePath(String(file)))
     }
 

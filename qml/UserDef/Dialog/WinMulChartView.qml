@@ -114,7 +114,7 @@ CWindow {
     FolderDialog {
         id: folder_export_all
         title: qsTr("选择导出目录")
-        currentFolder: "file:///" + FileOper.getAppDirPath() + "/data"
+        currentFolder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data")
         onAccepted: window_mulchart.exportAllJointsToDir(FileOper.toLocalFilePath(String(selectedFolder)))
     }
 

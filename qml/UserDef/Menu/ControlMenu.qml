@@ -408,7 +408,7 @@ MenuBasic {
         id: udpOnDemand
         parentItem: controlMenu.parent
         source: Qt.resolvedUrl("../../dialogs/wifi/DialogUdp.qml")
-        properties: ({ objectName: "dialog_udp", width: 420, height: 320 })
+        properties: ({ objectName: "dialog_udp", width: 420, height: 600 })
         onMade: (dialog) => {
             dialog.parent = Qt.binding(function () { return controlMenu.overlayItem() })
             dialog.sigLocalConnectChange.connect(function (state) { console.log("localConnected", state) })

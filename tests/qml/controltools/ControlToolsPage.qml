@@ -17,6 +17,6 @@ UserDefinedPage {
     WinAutoCreate { id: dialogAutoCreta; objectName: "dialogAutoCreta" }
     TreeSearchDialog { id: treeSearchDialog; objectName: "treeSearchDialog" }
     DialogSetCommu { id: dialogCommu; objectName: "dialogCommu" }
-    DialogUdp { id: dialog_udp; width: 420; height: 320 }
+    DialogUdp { id: dialog_udp; width: 420; height: 600 }
     DialogParaSet { id: dialog_agentparamset; width: 640; height: 424 }
 }

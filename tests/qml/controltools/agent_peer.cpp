@@ -1,6 +1,7 @@
 // The other PC of the two-process agent test: an agent server on 127.0.0.1 (a free port) with a
-// simulated CAN bus behind it, joint module 5 on channel 0 of ControlCAN adapter 0. Prints
-// "agent peer ready <port>" and serves until its standard input closes or it is terminated.
+// simulated CAN bus behind it, joint module 5 on channel 0 of ControlCAN adapter 0, serving the
+// loopback clients its operator allowed. Prints "agent peer ready <port>" and serves until its
+// standard input closes or it is terminated.
 #include "LocalAgentApi.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
@@ -38,6 +39,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot open the agent server\n");
         return 1;
     }
+    // The other PC's operator has allowed this one, which sends from the test's listed addresses.
+    LocalAgent_Server()->setAllowedClients(
+        {QHostAddress(QHostAddress::LocalHost), QHostAddress("127.0.0.2"), QHostAddress("127.0.0.3")});
     std::printf("agent peer ready %d\n", int(LocalAgent_Server()->boundPort()));
     std::fflush(stdout);
 

@@ -105,6 +105,7 @@ public:
         std::strcpy(addr.ip, "127.0.0.1");
         if (!LocalAgent_OpenServer(&addr) || !LocalAgent_Server())
             return 0;
+        LocalAgent_Server()->setAllowedClients({QHostAddress(QHostAddress::LocalHost)});
         return LocalAgent_Server()->boundPort();
     }
     Q_INVOKABLE void stopAgentServer()

@@ -9,9 +9,17 @@
 #include "SimHumanoid.h"
 #include "platform/XInput.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
+#include <atomic>
 #include <fcntl.h>
 #include <linux/joystick.h>
 #include <map>
@@ -36,6 +45,135 @@ bool inLoopbackNet(const QString &address)
 
 } // namespace
 
+// A robot that floods, on a thread of its own so it sends as a real one would while the page's
+// thread is busy. It speaks the server side of the WebSocket protocol itself (the handshake and
+// unmasked frames written by hand), so one text may be announced far larger than anything it
+// holds and streamed from a small buffer. Lives on its thread; the counters are read from others.
+class FloodRobot : public QObject
+{
+    Q_OBJECT
+public:
+    std::atomic<quint64> sent{0};
+    std::atomic<qint64> largeWritten{0};
+    std::atomic<bool> floodDone{false};
+
+    Q_INVOKABLE bool listenOn(const QString &address, int port)
+    {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server->nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { onReadable(s); });
+                connect(s, &QTcpSocket::disconnected, this, [this, s] {
+                    if (m_client == s)
+                        m_client = nullptr;
+                    s->deleteLater();
+                });
+            }
+        });
+        return m_server->listen(QHostAddress(address), quint16(port));
+    }
+    // Joint reports as fast as the link takes them for `ms`, then one whose 16 values are `last`.
+    Q_INVOKABLE void flood(int ms, double last)
+    {
+        floodDone = false;
+        QElapsedTimer clock;
+        clock.start();
+        quint64 n = 0;
+        while (m_client && clock.elapsed() < ms) {
+            if (m_client->bytesToWrite() > 4 * 1024 * 1024) {
+                m_client->waitForBytesWritten(5);
+                continue;
+            }
+            QByteArray batch;
+            for (int i = 0; i < 200; ++i, ++n)
+                batch += frame(report(double(n % 1000) / 1000.0));
+            m_client->write(batch);
+            m_client->flush();
+            sent += 200;
+        }
+        if (m_client) {
+            m_client->write(frame(report(last)));
+            ++sent;
+            while (m_client && m_client->bytesToWrite() > 0 && m_client->waitForBytesWritten(1000)) {
+            }
+        }
+        floodDone = true;
+    }
+    // One text announced `bytes` long, streamed until it is all written or the link goes.
+    Q_INVOKABLE void sendLarge(qint64 bytes)
+    {
+        largeWritten = 0;
+        if (!m_client)
+            return;
+        QByteArray head;
+        head.append(char(0x81));
+        head.append(char(127));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            head.append(char((quint64(bytes) >> shift) & 0xFF));
+        m_client->write(head);
+        const QByteArray chunk(64 * 1024, 'x');
+        while (m_client && m_client->state() == QAbstractSocket::ConnectedState && largeWritten < bytes) {
+            if (m_client->bytesToWrite() > 1024 * 1024) {
+                m_client->waitForBytesWritten(20);
+                continue;
+            }
+            const qint64 n = std::min<qint64>(chunk.size(), bytes - largeWritten);
+            m_client->write(chunk.constData(), n);
+            largeWritten += n;
+        }
+    }
+
+private:
+    static QByteArray report(double value)
+    {
+        QJsonArray data;
+        for (int i = 0; i < 16; ++i)
+            data.append(value);
+        return QJsonDocument(QJsonObject{{"op", "publish"},
+                                         {"topic", "/data_analysis/real_joint_pos"},
+                                         {"msg", QJsonObject{{"data", data}}}})
+            .toJson(QJsonDocument::Compact);
+    }
+    static QByteArray frame(const QByteArray &text)
+    {
+        QByteArray f;
+        f.append(char(0x81));
+        if (text.size() < 126) {
+            f.append(char(text.size()));
+        } else {
+            f.append(char(126));
+            f.append(char((text.size() >> 8) & 0xFF));
+            f.append(char(text.size() & 0xFF));
+        }
+        return f + text;
+    }
+    void onReadable(QTcpSocket *s)
+    {
+        if (m_client == s) {
+            s->readAll(); // the page's own texts: not looked at
+            return;
+        }
+        m_request += s->readAll();
+        if (!m_request.contains("\r\n\r\n"))
+            return;
+        QByteArray key;
+        for (const QByteArray &line : m_request.split('\n'))
+            if (line.toLower().startsWith("sec-websocket-key:"))
+                key = line.mid(int(qstrlen("sec-websocket-key:"))).trimmed();
+        m_request.clear();
+        const QByteArray accept =
+            QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
+        s->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+        m_client = s;
+    }
+
+    QTcpServer *m_server = nullptr; // child
+    QTcpSocket *m_client = nullptr; // child
+    QByteArray m_request;
+};
+
 class HumanoidBench : public QObject
 {
     Q_OBJECT
@@ -47,6 +185,11 @@ public:
     }
     ~HumanoidBench() override
     {
+        if (m_floodThread) {
+            QMetaObject::invokeMethod(m_flood, &QObject::deleteLater);
+            m_floodThread->quit();
+            m_floodThread->wait();
+        }
         m_robots.clear();
         closePad();
         xinputlinux::setDevicePattern(QStringLiteral("/dev/input/js%1"));
@@ -62,6 +205,64 @@ public:
         return m_addresses;
     }
     Q_INVOKABLE void setLocalAddresses(const QStringList &addresses) { m_addresses = addresses; }
+
+    // The flooding robot on its thread, listening on `address`:`port`.
+    Q_INVOKABLE bool startFloodRobot(const QString &address, int port)
+    {
+        if (!inLoopbackNet(address) || m_floodThread)
+            return false;
+        m_floodThread = std::make_unique<QThread>();
+        m_flood = new FloodRobot; // deleted on its thread, by the destructor
+        m_flood->moveToThread(m_floodThread.get());
+        m_floodThread->start();
+        bool ok = false;
+        QMetaObject::invokeMethod(m_flood, "listenOn", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, ok),
+                                  Q_ARG(QString, address), Q_ARG(int, port));
+        return ok;
+    }
+    Q_INVOKABLE void flood(int ms, double last)
+    {
+        m_flood->floodDone = false;
+        QMetaObject::invokeMethod(m_flood, "flood", Qt::QueuedConnection, Q_ARG(int, ms), Q_ARG(double, last));
+    }
+    Q_INVOKABLE bool floodDone() const { return m_flood && m_flood->floodDone; }
+    Q_INVOKABLE double floodSent() const { return m_flood ? double(m_flood->sent.load()) : 0; }
+    Q_INVOKABLE void sendLarge(double bytes)
+    {
+        QMetaObject::invokeMethod(m_flood, "sendLarge", Qt::QueuedConnection, Q_ARG(qint64, qint64(bytes)));
+    }
+    Q_INVOKABLE double largeWritten() const { return m_flood ? double(m_flood->largeWritten.load()) : 0; }
+
+    // The longest time the GUI thread went without running a 5 ms timer, from now on.
+    Q_INVOKABLE void startGapWatch()
+    {
+        m_maxGapMs = 0;
+        if (!m_gapTimer) {
+            m_gapTimer = new QTimer(this);
+            m_gapTimer->setTimerType(Qt::PreciseTimer);
+            m_gapTimer->setInterval(5);
+            connect(m_gapTimer, &QTimer::timeout, this, [this] {
+                m_maxGapMs = std::max(m_maxGapMs, m_gapClock.restart());
+            });
+        }
+        m_gapClock.start();
+        m_gapTimer->start();
+    }
+    Q_INVOKABLE double maxGapMs() const { return double(m_maxGapMs); }
+    // The render loop of this run: on "basic" the GUI thread draws the 3D view itself.
+    Q_INVOKABLE QString renderLoop() const { return qEnvironmentVariable("QSG_RENDER_LOOP"); }
+    // This process's resident memory.
+    Q_INVOKABLE double rssKb() const
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble();
+        return -1;
+    }
+    Q_INVOKABLE void print(const QString &line) const { fprintf(stdout, "%s\n", qPrintable(line)); fflush(stdout); }
 
     // True when every candidate is a ws address in 127.0.0.0/8.
     Q_INVOKABLE bool allLoopback(const QVariantList &candidates) const
@@ -180,6 +381,11 @@ private:
 
     QStringList m_addresses;
     std::map<QString, std::unique_ptr<SimHumanoid>> m_robots;
+    std::unique_ptr<QThread> m_floodThread;
+    FloodRobot *m_flood = nullptr; // lives on m_floodThread
+    QTimer *m_gapTimer = nullptr;  // child
+    QElapsedTimer m_gapClock;
+    qint64 m_maxGapMs = 0;
     QTemporaryDir m_padDir;
     int m_padFd = -1;
     GamepadListener *m_listener = nullptr;

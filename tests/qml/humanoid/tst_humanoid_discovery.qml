@@ -30,7 +30,8 @@ HumanoidHost {
         function texts() { return HumanoidBench.texts(host.robot).map(function (t) { return JSON.parse(t) }) }
         // No WebSocket object is left in the window but the page's own link.
         function noProbesLeft() {
-            return host.page.probes.length === 0 && HumanoidBench.countObjects(host, "QQmlWebSocket") === 1
+            return host.page.probes.length === 0 && HumanoidBench.countObjects(host, "QWebSocket") === 0
+                   && HumanoidBench.countObjects(host, "HumanoidSocket") === 1
         }
         // Every scan stays on this host: abort the test before it starts one that would not.
         function search() {
@@ -206,7 +207,7 @@ HumanoidHost {
             verify(HumanoidBench.padPolling())
             HumanoidBench.close(host.robot)
             tryCompare(panel, "connectState", false, 3000)
-            tryVerify(function () { return toast().handTxt === "Client socket closed." }, 3000)
+            tryVerify(function () { return toast().handTxt === "Client socket closed." }, 3000, "shown: " + toast().handTxt)
             verify(!HumanoidBench.padPolling())
             tryVerify(noProbesLeft, 2000)
         }
