@@ -4446,7 +4446,7 @@ Deleted items cannot be recovered!</translation>
     </message>
     <message>
         <source>PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID</translation>
     </message>
 </context>
 <context>
