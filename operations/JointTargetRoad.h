@@ -41,6 +41,13 @@
 // The answer is {ok: bool, value: number (the checked value in the field's unit; the converted
 // wire value is not shown), message: string (empty when ok)}.
 //
+// The other checked calls of the facade (CompositeSys, forwarding to MotorOperMng): setParameter
+// and setPiecewisePIDParameter take QVariants and refuse as above; setPTKp(ctrlId, kp) writes the
+// PT Kp alone (the CANopen work-mode row); keepJointSettings(ctrlId, [SET_ types]) and
+// restoreJointSettings(ctrlId) put back what a procedure changed (the friction test);
+// updateFirwarePrepare(ctrlId, fileName, password) reads and decrypts the file before the module
+// is prepared. Every refusal comes as needUserAction and a result of -1.
+//
 // Thread: GUI thread, as the operation object that owns it.
 class JointTargetRoad
 {

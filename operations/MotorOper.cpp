@@ -894,11 +894,15 @@ int MotorOper::setAngleZero(int value)
     const qint64 offset = qint64(localPara(P::GET_POSITION_OFFSET)) + localPara(P::GET_CURRENT_POSITION);
     if (offset < INT32_MIN || offset > INT32_MAX)
         return refuse(tr("关节「%1」的新零点偏移 %2 超出 32 位范围，零点未设置。").arg(roadFacts().name).arg(offset));
-    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
+    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0) {
+        qCWarning(lcOperations) << "zero of" << m_name << "not set: the stop gave" << r;
         return r;
+    }
     const int result = setParameter(P::SET_POSITION_OFFSET, static_cast<int>(offset));
-    if (result != 0)
+    if (result != 0) {
+        qCWarning(lcOperations) << "zero of" << m_name << "not set: the offset write gave" << result;
         return result;
+    }
     getParameter(P::GET_POSITION_OFFSET);
     getParameter(P::GET_CURRENT_POSITION);
     sendControlCommand(P::CLEAR_ERROR);

@@ -160,6 +160,12 @@ bool SimJointState::command(Mode mode, double target, double profileSpeed)
     return true;
 }
 
+void SimJointState::placeAt(double loopCounts)
+{
+    m_position = loopCounts / loopCountsPerMotorCount();
+    m_speed = m_current = m_filteredCurrent = 0;
+}
+
 int32_t SimJointState::positionOffset() const
 {
     return stored(kGroupPosition, idx::PositionOffset);

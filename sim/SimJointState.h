@@ -69,6 +69,8 @@ public:
     // A user turning the output of a freed joint (current mode with no current asked) to an
     // output angle in degrees; in any other mode the joint holds against the hand: false.
     bool moveByHand(double outputDegrees);
+    // Scripting: the joint stands at `counts` of its position loop, at rest.
+    void placeAt(double loopCounts);
     // Static friction at the output (Nm, magnitudes per direction; 0 for none): in PT mode the
     // output holds until the torque reaches the breakaway of its direction, and a moving output
     // meets a part of it against its motion until it holds again.

@@ -294,6 +294,11 @@ public:
         if (m_drive)
             m_drive->clearWrites();
     }
+    // The joint stands at `counts` of its position loop (before its offset), at rest.
+    Q_INVOKABLE void placeAt(int moduleId, double counts)
+    {
+        withJoint(moduleId, [&](SimJointState &s) { s.placeAt(counts); });
+    }
     // The position the module reports, in the counts of its position loop.
     Q_INVOKABLE double loopPosition(int moduleId)
     {

@@ -93,23 +93,24 @@ Item {
             tryCompare(handObj, "indexPos", 60, 5000)
             tryCompare(handObj, "thumbupPos", 20, 5000)
 
-            // Zero all, confirmed: each module gets the offset that makes its position zero, saved.
-            ;[[j3, 3, 4096], [j4, 4, -2048]].forEach(function (p) {
-                verify(SimJoints.writeParam(p[1], MotorTypeHelper.GET_POSITION_OFFSET, p[2]))
+            // Zero all, confirmed: each module gets the offset that makes its position zero (the
+            // loop position it stands at), saved. [joint, module, loop position, old offset]
+            ;[[j3, 3, 8192, 4096], [j4, 4, -4096, -2048]].forEach(function (p) {
+                SimJoints.placeAt(p[1], p[2])
+                verify(SimJoints.writeParam(p[1], MotorTypeHelper.GET_POSITION_OFFSET, p[3]))
                 CompositeSys.getParameter(p[0].ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
-                tryVerify(function () { return CompositeSys.getLocalPara(p[0].ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === p[2] },
-                          5000, "the facade has the offset of module " + p[1])
+                tryVerify(function () {
+                    CompositeSys.getParameter(p[0].ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
+                    return CompositeSys.getLocalPara(p[0].ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === p[3]
+                           && CompositeSys.getLocalPara(p[0].ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) === p[2] - p[3]
+                }, 5000, "the facade has the offset and position of module " + p[1])
             })
-            // The new offset is the old one plus the position the joint reports (relative to it).
-            var P = MotorTypeHelper
-            var expected3 = 4096 + CompositeSys.getLocalPara(j3.ctrlId, P.GET_CURRENT_POSITION)
-            var expected4 = -2048 + CompositeSys.getLocalPara(j4.ctrlId, P.GET_CURRENT_POSITION)
             S.entry(sceneMenu, "itemZeroAll").triggered()
             verify(sceneMenu.dialogSetZeroAngle.visible, "asked first")
             sceneMenu.dialogSetZeroAngle.accept()
-            tryVerify(function () { return SimJoints.savedParam(3, P.GET_POSITION_OFFSET) === expected3
-                                           && SimJoints.savedParam(4, P.GET_POSITION_OFFSET) === expected4 },
-                      5000, "both modules zeroed and saved: " + expected3 + ", " + expected4)
+            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 8192
+                                           && SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET) === -4096 },
+                      5000, "both modules zeroed and saved")
 
             // The export names each joint with the CAN id of its record in the scene.
             ;[[j3, 3], [j4, 4]].forEach(function (p) {

@@ -46,8 +46,14 @@ Item {
         function primeOffset(m, moduleId, value) {
             verify(SimJoints.writeParam(moduleId, MotorTypeHelper.GET_POSITION_OFFSET, value))
             CompositeSys.getParameter(m.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
-            tryVerify(function () { return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === value },
-                      5000, "the facade has the module's offset")
+            // Asked again until both answers are in: a read still pending from the connection's
+            // cache fill would answer with the values from before.
+            tryVerify(function () {
+                CompositeSys.getParameter(m.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
+                return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === value
+                                           && CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
+                                              === SimJoints.param(moduleId, MotorTypeHelper.GET_CURRENT_POSITION) },
+                      5000, "the facade has the module's offset and position")
         }
 
         readonly property var offline: ["itemCommuSettings", "itemConnect", "menuFirmware", "itemStLink",
@@ -265,14 +271,15 @@ Item {
 
         function test_zero_of_a_can_joint_reaches_the_module() {
             var m = connected({})
+            // The module reports 8192 - 4096: the zero's offset is the old one plus that report.
+            SimJoints.placeAt(3, 8192)
             primeOffset(m, 3, 4096)
             compare(SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET), 0)
-            // The module reports its position relative to its offset: the new offset is the old one
-            // plus the position the joint reports.
-            var expected = 4096 + CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
             S.entry(m.ensureOperateMenu(), "itemSetZero").triggered()
-            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === expected }, 5000,
+            tryVerify(function () { return SimJoints.savedParam(3, MotorTypeHelper.GET_POSITION_OFFSET) === 8192 }, 5000,
                       "offset written and saved")
+            tryVerify(function () { return SimJoints.param(3, MotorTypeHelper.GET_CURRENT_POSITION) === 0 }, 5000,
+                      "the joint now stands at its zero")
             compare(host.view.zeroChecks, 0, "a CAN joint is zeroed without the angle check")
         }
 

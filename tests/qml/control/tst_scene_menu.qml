@@ -187,11 +187,14 @@ Item {
             // The CAN joint at index 1 (module 4): a zero writes offset + position and saves it.
             var can = host.menuAt(1)
             compare(can.connectDevice(), 0)
+            // It stands at 8192 of its loop and reports 8192 - 4096.
+            SimJoints.placeAt(4, 8192)
             verify(SimJoints.writeParam(4, MotorTypeHelper.GET_POSITION_OFFSET, 4096))
             CompositeSys.getParameter(can.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
-            tryVerify(function () { return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === 4096 }, 5000)
-            // The new offset is the old one plus the position the joint reports (relative to it).
-            var expected = 4096 + CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION)
+            tryVerify(function () {
+                CompositeSys.getParameter(can.ctrlId, [MotorTypeHelper.GET_POSITION_OFFSET, MotorTypeHelper.GET_CURRENT_POSITION])
+                return CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_POSITION_OFFSET) === 4096
+                                           && CompositeSys.getLocalPara(can.ctrlId, MotorTypeHelper.GET_CURRENT_POSITION) === 4096 }, 5000)
             compare(menu.zeroAllJoints(), data.skipped)
             compare(host.view.zeroChecks, data.checks, "EtherCAT joints reached")
             var saved = function () { return SimJoints.savedParam(4, MotorTypeHelper.GET_POSITION_OFFSET) }
@@ -200,7 +203,7 @@ Item {
                 wait(500)
                 compare(saved(), 0, "the CAN joint after the box is not zeroed")
             } else {
-                tryVerify(function () { return saved() === expected }, 5000, "the CAN joint is zeroed")
+                tryVerify(function () { return saved() === 8192 }, 5000, "the CAN joint is zeroed: " + saved())
             }
         }
 
