@@ -550,10 +550,14 @@ TEST_F(HandOperTest, TheManagerRoutesByNameAndAll)
     EXPECT_EQ(names, (QStringList{"left", "right"}));
 
     QSignalSpy angles(&mng, &HandOperMng::sigHandAngleChg);
-    EXPECT_EQ(mng.executeCommand("SET FINGERPOS: OBJECT=right, FINGER=RING_FINGER, Position=33;"), 0);
+    // Neither hand is linked: the view shows the move, and the line is told as not delivered.
+    QString refusal;
+    EXPECT_EQ(mng.executeCommand("SET FINGERPOS: OBJECT=right, FINGER=RING_FINGER, Position=33;", refusal), -1);
+    EXPECT_TRUE(refusal.contains("right") && refusal.contains("未连接")) << refusal.toStdString();
     ASSERT_EQ(angles.count(), 1);
     EXPECT_EQ(angles.at(0), (QVariantList{b, 2, 33.0, 1000.0}));
-    EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=ALL, ACTION=CLOSE;"), 0);
+    EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=ALL, ACTION=CLOSE;", refusal), -1);
+    EXPECT_TRUE(refusal.contains("left") && refusal.contains("right")) << refusal.toStdString();
     EXPECT_EQ(angles.count(), 13);
     EXPECT_EQ(mng.hand(a)->fingerAngle(1), 90);
     EXPECT_EQ(mng.hand(b)->fingerAngle(1), 90);
@@ -562,6 +566,13 @@ TEST_F(HandOperTest, TheManagerRoutesByNameAndAll)
     EXPECT_EQ(mng.executeCommand("SET HANDACTION: ACTION=CLOSE;"), -1);
     EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=left, ACTION=WAVE;"), -1);
     EXPECT_EQ(mng.executeCommand("SET RUNMODE: OBJECT=left, RUNMODE=STOP;"), -1);
+    // A position the hand does not take is refused before anything moves, even in the view.
+    for (const char *value : {"91", "-1", "", "abc", "45,5"}) {
+        refusal.clear();
+        EXPECT_EQ(mng.executeCommand(QString("SET FINGERPOS: OBJECT=left, FINGER=INDEX_FINGER, Position=%1;").arg(value),
+                                     refusal), -1) << value;
+        EXPECT_FALSE(refusal.isEmpty()) << value;
+    }
     EXPECT_EQ(angles.count(), 13);
 
     mng.rmvHand(a);

@@ -3,6 +3,7 @@ import ActionConnectionModel 1.0
 import ActionGraphModel 1.0
 import ActionNodeListModel 1.0
 import GraphItemView 1.0
+import ".."
 import "sideToolBar"
 import "ActionGraph.js" as Graph
 
@@ -259,7 +260,14 @@ Rectangle {
             actionNodeEditor.lastLog = newLog
             actionNodeEditor.showInfo()
         }
+        // Told before the run's end, while the name is still the running one.
+        function onSigCmdLinesNotRun(name, message) {
+            if (actionNodeEditor.isRunning && name === actionNodeEditor.runningActionName)
+                notRunDialog.show(message)
+        }
     }
+
+    DialogNotRunLines { id: notRunDialog }
 
     ActionGraphModel {
         id: graph
