@@ -95,6 +95,11 @@ bool MmlCmdParser::readValue(const QString &text, bool scaled, int32_t &value, Q
     return true;
 }
 
+bool MmlCmdParser::isScaledPara(const QString &name)
+{
+    return scaledParaNames().contains(name);
+}
+
 QStringList MmlCmdParser::itemsWithoutValue(QString line)
 {
     line.remove(QLatin1Char(';'));
@@ -142,7 +147,7 @@ int MmlCmdParser::encode(const QJsonObject &parsed, const MmlCmdTable &cmdTable,
         // the field carries, never a silent 0 or a saturated end.
         int32_t value = 0;
         QString why;
-        if (parsed.contains(name) && !readValue(parsed.value(name).toString(), scaledParaNames().contains(name), value, why)) {
+        if (parsed.contains(name) && !readValue(parsed.value(name).toString(), isScaledPara(name), value, why)) {
             if (refusal)
                 *refusal = translated(QT_TRANSLATE_NOOP("MmlCmdParser", "参数 %1 的值%2")).arg(name, why);
             out.paraValues.clear();

@@ -37,6 +37,9 @@ public:
     // no finite number, or a value outside the signed 32-bit range.
     static bool readValue(const QString &text, bool scaled, int32_t &value, QString &refusal);
 
+    // True for the parameters that travel ×100000 ("Angle", "Radian", ...).
+    static bool isScaledPara(const QString &name);
+
     // The non-empty items of a line that hold no "=" (the "5" of "Angle=12,5").
     static QStringList itemsWithoutValue(QString line);
 

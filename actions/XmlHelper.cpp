@@ -63,9 +63,12 @@ int repeatBelow(const QDomElement &action)
     return decimalOrZero(repeats.item(0).toElement().text());
 }
 
-QString formatG(double value)
+// A recorded value as exactly as the line can carry it: the shortest text that reads back to the
+// same number (30, 12345.67891, 1e-05), not six significant digits, which put an angle above
+// 10000° up to 0.05° off.
+QString recordedNumber(double value)
 {
-    return QString::asprintf("%g", value);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // Attribute text of a JSON field: strings unchanged, numbers in the shortest form that reads
@@ -528,7 +531,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     QString text;
     for (auto it = jointObject.constBegin(); it != jointObject.constEnd(); ++it) {
         text += QStringLiteral("SET MOTIONPARA: OBJECT=\"%1\", PARATYPE=\"ANGLE\", Angle=%2;\n")
-                    .arg(it.key(), formatG(it.value().toDouble()));
+                    .arg(it.key(), recordedNumber(it.value().toDouble()));
     }
     for (auto it = handObject.constBegin(); it != handObject.constEnd(); ++it) {
         const QStringList parts = it.value().toString().split(QLatin1Char(','));
@@ -538,7 +541,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         for (int i = 0; i < 6; ++i) {
             bool ok = false;
             const double v = parts.at(i).trimmed().toDouble(&ok);
-            values << formatG(ok ? v : 0.0);
+            values << recordedNumber(ok ? v : 0.0);
         }
         text += QStringLiteral("SET HANDPOS: OBJECT=\"%1\", TYPE=\"ALLPOS\", LittleFinger=%2, RingFinger=%3, "
                                "MiddleFinger=%4, IndexFinger=%5, ThumbUpFinger=%6, ThumbDownFinger=%7;\n")

@@ -1,3 +1,4 @@
+#include "MotorCmdParser.h"
 #include "XmlHelper.h"
 #include "ActionXmlText.h"
 
@@ -43,7 +44,7 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     EXPECT_TRUE(QFile::exists(path("upper.XML")));
     EXPECT_TRUE(store.readAllActionNames("demo.xml").isEmpty());
 
-    const QJsonObject joints = QJsonDocument::fromJson(R"({"J2": 30, "J1": 12.3456789})").object();
+    const QJsonObject joints = QJsonDocument::fromJson(R"({"J2": 30, "J1": 12.3456789, "J3": 12345.67891, "J4": -0.00001})").object();
     const QJsonObject hands = QJsonDocument::fromJson(R"({"H": "1, 2,3,4,5,6,7", "Short": "1,2,3,4,5"})").object();
     ASSERT_TRUE(store.writeAction("pose", joints, hands, "demo.xml"));
     EXPECT_FALSE(store.writeAction("pose", {}, {}, "demo.xml")) << "name already used";
@@ -53,11 +54,17 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     const QString cmds = store.readRefActionCmds("pose", "demo.xml", repeat);
     EXPECT_EQ(repeat, 1);
     EXPECT_EQ(cmds,
-              "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=12.3457;\n"
+              "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=12.3456789;\n"
               "SET MOTIONPARA: OBJECT=\"J2\", PARATYPE=\"ANGLE\", Angle=30;\n"
+              "SET MOTIONPARA: OBJECT=\"J3\", PARATYPE=\"ANGLE\", Angle=12345.67891;\n"
+              "SET MOTIONPARA: OBJECT=\"J4\", PARATYPE=\"ANGLE\", Angle=-1e-05;\n"
               "SET HANDPOS: OBJECT=\"H\", TYPE=\"ALLPOS\", LittleFinger=1, RingFinger=2, MiddleFinger=3, "
               "IndexFinger=4, ThumbUpFinger=5, ThumbDownFinger=6;\n");
     EXPECT_EQ(store.readAllActionNames("demo.xml"), QVariantList{"pose"});
+    // Replayed, the angle above 10000° reaches the joint to the encoder's last count.
+    MmlCmd replayed;
+    ASSERT_EQ(MotorCmdParser::parse(cmds.split('\n').at(2), replayed), 0);
+    EXPECT_EQ(replayed.paraValues.value(0), 1234567891);
 
     // Into a file that does not exist yet: created with the declaration first.
     const QJsonObject notANumber = QJsonDocument::fromJson(R"({"J1": "thirty"})").object();
