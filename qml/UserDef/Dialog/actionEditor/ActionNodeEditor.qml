@@ -33,6 +33,7 @@ Rectangle {
     readonly property alias nodeStart: nodeStart
     readonly property alias connRepeater: connRepeater
     readonly property alias connGuid: connGuid
+    readonly property alias notRunDialog: notRunDialog
     readonly property alias nodesContainer: nodesContainer
     readonly property alias editorMenu: editorMenu
     readonly property alias sideMenu: sideMenu
