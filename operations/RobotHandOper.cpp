@@ -1,4 +1,6 @@
 #include "RobotHandOper.h"
+
+#include "HandFingerSlots.h"
 #include "OperationsLog.h"
 
 #include "CtrlIdOperMap.h"
@@ -494,6 +496,43 @@ void RobotHandOper::debugSetWork(int id, short maxTorque, short minStartForce, c
     f[5] = static_cast<uint8_t>(maxVoltage);
     f[6] = static_cast<uint8_t>(minVoltage);
     sendDebugSet(6, id, f, 7);
+}
+
+namespace {
+
+QVariantList toList(const std::array<int, 6> &values)
+{
+    QVariantList list;
+    for (const int v : values)
+        list << v;
+    return list;
+}
+
+} // namespace
+
+QVariantList RobotHandOper::slotsFromRows(int thumbUp, int thumbDown, int index, int middle, int ring,
+                                          int little) const
+{
+    return toList(handslots::slotsFromRows({thumbUp, thumbDown, index, middle, ring, little}));
+}
+
+QVariantList RobotHandOper::gestureRows(int action) const
+{
+    if (action < 1 || action > 7)
+        return {};
+    std::array<int, 6> bySlot{};
+    std::copy(std::begin(kGestures[action - 1]), std::end(kGestures[action - 1]), bySlot.begin());
+    return toList(handslots::rowsFromSlots(bySlot));
+}
+
+QVariantList RobotHandOper::reportedRows() const
+{
+    const QList<int> reported = reportedFingerAngles();
+    if (reported.size() != 6)
+        return {};
+    std::array<int, 6> bySlot{};
+    std::copy(reported.begin(), reported.end(), bySlot.begin());
+    return toList(handslots::rowsFromSlots(bySlot));
 }
 
 void RobotHandOper::simulateGesture(int action)

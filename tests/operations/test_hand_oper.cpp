@@ -1,3 +1,4 @@
+#include "HandFingerSlots.h"
 #include "../transport/SimBusFixture.h"
 #include "ControllerTable.h"
 #include "CtrlIdOperMap.h"
@@ -651,6 +652,43 @@ TEST_F(HandOperTest, TheOpenStateFollowsTheLinkSignal)
     EXPECT_FALSE(state.handOpen());
     EXPECT_EQ(lost.count(), 1);
     EXPECT_EQ(closing.count(), 3);
+}
+
+// One finger order everywhere: the page's rows (thumb up, thumb down, index, middle, ring,
+// little) go to the hand's slots 5, 6, 4, 3, 2, 1, and a report comes back into the same rows.
+TEST_F(HandOperTest, PageRowsMapToTheHandsFingerSlotsBothWays)
+{
+    static_assert(handslots::slotsFromRows({1, 2, 3, 4, 5, 6}) == std::array<int, 6>{6, 5, 4, 3, 1, 2});
+    static_assert(handslots::rowsFromSlots(handslots::slotsFromRows({7, 8, 9, 10, 11, 12}))
+                  == std::array<int, 6>{7, 8, 9, 10, 11, 12});
+    RobotHandOper hand;
+    EXPECT_EQ(hand.slotsFromRows(40, 90, 42, 0, 1, 2), (QVariantList{2, 1, 0, 42, 40, 90}));
+    // The rows after a gesture hold what the hand takes for it: OK is index 45, thumb up 90, thumb down 45.
+    EXPECT_EQ(hand.gestureRows(7), (QVariantList{90, 45, 45, 0, 0, 0}));
+    EXPECT_EQ(hand.gestureRows(3), (QVariantList{90, 90, 0, 90, 90, 90}));
+    EXPECT_TRUE(hand.gestureRows(8).isEmpty());
+
+    // A report (slot 6 first in the signal) reaches the rows once per Open, clamped as the hand is.
+    HandPageState state;
+    state.setHand(&hand);
+    QSignalSpy rows(&state, &HandPageState::sigFingerRows);
+    RobotHandQueryResult r{};
+    r.type = 102;
+    const int16_t pos[6] = {80, 60, 40, 20, 10, 120}; // slots 1..6
+    for (int i = 0; i < 6; ++i)
+        std::memcpy(r.payload + 2 + 2 * i, &pos[i], 2);
+    hand.handleRsp(r);
+    EXPECT_EQ(rows.count(), 0) << "no hand open on the page";
+    state.openStarted();
+    EXPECT_FALSE(state.rowsKnown());
+    hand.handleRsp(r);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toList(), (QVariantList{10, 90, 20, 40, 60, 80}));
+    EXPECT_TRUE(state.rowsKnown());
+    hand.handleRsp(r);
+    EXPECT_EQ(rows.count(), 1) << "later reports leave the user's rows alone";
+    state.closeHand();
+    EXPECT_FALSE(state.rowsKnown()) << "after a close the rows are the old hand's";
 }
 
 // Answers are matched by the finger they name and by group; bytes are unsigned.

@@ -133,6 +133,8 @@ public:
     }
     Q_INVOKABLE double serialPosition(int finger) { return m_serial->hand().position(finger); }
     Q_INVOKABLE double canPosition(int finger) { return m_canNode->hand().position(finger); }
+    // A finger of the serial hand put somewhere by hand, as a hand found at another pose.
+    Q_INVOKABLE void bendSerialFinger(int finger, double position) { m_serial->hand().moveByHand(finger, position); }
     Q_INVOKABLE int serialLastAction() { return m_serial->hand().lastAction(); }
     Q_INVOKABLE bool serialPowered() { return m_serial->hand().powered(); }
     Q_INVOKABLE int serialMessages() { return m_serial->hand().messagesHandled(); }

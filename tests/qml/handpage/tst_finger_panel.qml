@@ -155,7 +155,8 @@ Item {
             tryVerify(function() { return SimHands.calls("mulMoveFinger").length >= 3 }, 5000,
                       "sent again and again")
             var sent = SimHands.calls("mulMoveFinger")
-            compare(sent[0].values, [0, 0, 0, 42, 90, 40])
+            // Rows thumb up 40, thumb down 90, index 42 in the hand's slots: little first, thumb up fifth.
+            compare(sent[0].values, [0, 0, 0, 42, 40, 90])
             child("checkbox_continous").checked = false
             var before = SimHands.calls("mulMoveFinger").length
             tryVerify(function() { return !panel.sending }, 5000, "the send ends at the next tick")
@@ -181,7 +182,8 @@ Item {
             tryVerify(function() { return SimHands.calls(data.call).length >= 1 && !panel.sending }, 5000,
                       "the grid is sent")
             var sent = SimHands.calls(data.call)
-            compare(Support.valuesOf(sent), [[11, 12, 13, 14, 15, 16]])
+            // The grid lists thumb up first, as the rows; the hand takes little first, thumb up fifth.
+            compare(Support.valuesOf(sent), [[16, 15, 14, 13, 11, 12]])
             verify(sent[0].t >= 380, "sent at " + sent[0].t)
             compare(SimHands.calls().length, 1)
         }

@@ -149,13 +149,14 @@ Item {
 
         function test_gestures_data() {
             return [
+                // Rows thumb up, thumb down, index, middle, ring, little: what the hand takes.
                 { tag: "StretchMove", action: 1, rows: [0, 0, 0, 0, 0, 0] },
                 { tag: "GripMove", action: 2, rows: [90, 90, 90, 90, 90, 90] },
-                { tag: "ForeMove", action: 3, rows: [0, 0, 0, 90, 90, 90] },
+                { tag: "ForeMove", action: 3, rows: [90, 90, 0, 90, 90, 90] },
                 { tag: "MiddleMove", action: 4, rows: [90, 90, 90, 0, 90, 90] },
                 { tag: "RingMove", action: 5, rows: [90, 90, 90, 90, 0, 90] },
                 { tag: "LittleMove", action: 6, rows: [90, 90, 90, 90, 90, 0] },
-                { tag: "OKMove", action: 7, rows: [40, 90, 42, 0, 0, 0] }
+                { tag: "OKMove", action: 7, rows: [90, 45, 45, 0, 0, 0] }
             ]
         }
         function test_gestures(data) {
@@ -383,7 +384,88 @@ Item {
             findChild(panel, "checkbox_continous").checked = false
             findChild(panel, "spinboxSend").value = 50
             panel.settings.settingMode = 0
-            mouseClick(findChild(panel.allRow, "rowCheckBox"))
+            verify(!panel.allRow.checked && !panel.littleRow.checked, "Close leaves no row checked for the next hand")
+        }
+
+        function rowsOf(panel) {
+            return [panel.thumbUpRow, panel.thumbDownRow, panel.indexRow, panel.middleRow, panel.ringRow, panel.littleRow]
+        }
+        function sendOnce(panel) {
+            var send = findChild(panel, "buttonSend")
+            tryVerify(function () { return send.available }, 3000, "Send available")
+            send.clicked()
+            tryVerify(function () { return panel.sending }, 1000)
+            tryVerify(function () { return !panel.sending }, 5000, "the send ends")
+        }
+        // The finger (1..6 on the hand) that stands at `position`, the others at 0; 0 when none.
+        function fingerAt(position) {
+            var found = 0
+            for (var f = 1; f <= 6; ++f) {
+                var p = SimHands.serialPosition(f)
+                if (Math.abs(p - position) <= 1)
+                    found = found === 0 ? f : -1
+                else if (Math.abs(p) > 1)
+                    return 0
+            }
+            return found
+        }
+
+        // Each row moves the same finger of the hand in Finger mode (one finger) and in Location
+        // mode (all six rows at once), and the hand reports it back into the same row.
+        function test_e2e_locationAndFingerModesReachTheSameFinger() {
+            openSerialHand()
+            var panel = page.fingerPanel
+            var rows = rowsOf(panel)
+            var names = ["thumb up", "thumb down", "index", "middle", "ring", "little"]
+            var expectedFinger = [5, 6, 4, 3, 2, 1]
+            for (var r = 0; r < 6; ++r) {
+                var row = r
+                // Location: every row 0 but this one at 30.
+                panel.settings.settingMode = 1
+                for (var k = 0; k < 6; ++k)
+                    rows[k].value = k === row ? 30 : 0
+                rows[row].checked = true
+                sendOnce(panel)
+                tryVerify(function () { return fingerAt(30) !== 0 }, 4000, names[row] + ": one finger at 30")
+                var byLocation = fingerAt(30)
+                // Finger mode: only this row, at 60.
+                panel.settings.settingMode = 0
+                rows[row].value = 60
+                sendOnce(panel)
+                tryVerify(function () { return fingerAt(60) !== 0 }, 4000, names[row] + ": one finger at 60")
+                var byFinger = fingerAt(60)
+                compare(byLocation, byFinger, names[row] + ": the same finger both ways")
+                compare(byFinger, expectedFinger[row], names[row] + ": the hand's finger for that row")
+                rows[row].checked = false
+                rows[row].value = 0
+                panel.settings.settingMode = 1
+                rows[row].checked = true
+                sendOnce(panel)
+                tryVerify(function () { return SimHands.serialPosition(byFinger) < 1 }, 4000)
+                rows[row].checked = false
+            }
+            panel.settings.settingMode = 0
+        }
+
+        // After one hand is closed and another opened, the rows show the new hand's positions,
+        // and Send stays unavailable until the new hand has said where it stands.
+        function test_e2e_rowsFollowTheHandNowOpen() {
+            openCanHand()
+            var panel = page.fingerPanel
+            panel.setPosition(90, 90, 90, 90, 90, 90)
+            panel.indexRow.checked = true
+            child("btn_close").clicked()
+            verify(!panel.indexRow.checked, "no row stays checked after Close")
+            // The serial hand stands elsewhere: little 80, ring 60, middle 40, index 20, thumb up 10, thumb down 0.
+            var at = [80, 60, 40, 20, 10, 0]
+            for (var f = 1; f <= 6; ++f)
+                SimHands.bendSerialFinger(f, at[f - 1])
+            openSerialHand()
+            tryVerify(function () { return fingerValues().join() === [10, 0, 20, 40, 60, 80].join() }, 3000,
+                      "rows show the new hand: " + fingerValues())
+            panel.indexRow.checked = true
+            verify(findChild(panel, "buttonSend").available)
+            panel.indexRow.checked = false
         }
 
         function test_e2e_debugReadsTheCardsAndAWriteReadsBack() {
