@@ -1,4 +1,5 @@
 #include "MotorCmdParser.h"
+#include "SmallFilesystem.h"
 #include "XmlHelper.h"
 #include "ActionXmlText.h"
 
@@ -74,6 +75,32 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     ASSERT_TRUE(store.writeAction("empty", {}, {}, "fresh.xml"));
     EXPECT_TRUE(contents("fresh.xml").startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"));
     EXPECT_TRUE(store.readAllFileNames().contains("fresh.xml"));
+}
+
+// A recording that cannot be written says why: the name taken, or the disk full (the file
+// then stays as it was).
+TEST(XmlHelperRecording, ARefusedRecordingSaysWhy)
+{
+    QTemporaryDir dir;
+    XmlHelper store(dir.path());
+    const QJsonObject pose = QJsonDocument::fromJson(R"({"J1": 10})").object();
+    ASSERT_TRUE(store.writeAction("pose", pose, {}, "a.xml"));
+    EXPECT_FALSE(store.writeAction("pose", pose, {}, "a.xml"));
+    EXPECT_TRUE(store.lastError().contains("pose") && store.lastError().contains("已有")) << store.lastError().toStdString();
+
+    SmallFilesystem fs(256);
+    if (!fs.isMounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    XmlHelper full(fs.path());
+    ASSERT_TRUE(full.writeAction("first", pose, {}, "a.xml"));
+    const QByteArray before = fs.read("xml/a.xml");
+    ASSERT_TRUE(fs.fill(0));
+    QJsonObject big;
+    for (int i = 0; i < 2000; ++i)
+        big.insert(QString("J%1").arg(i), i);
+    EXPECT_FALSE(full.writeAction("second", big, {}, "a.xml"));
+    EXPECT_TRUE(full.lastError().contains("磁盘空间不足")) << full.lastError().toStdString();
+    EXPECT_EQ(fs.read("xml/a.xml"), before);
 }
 
 TEST_F(XmlHelperTest, RefusesUnsafeNamesAndBrokenFiles)
@@ -392,7 +419,8 @@ TEST_F(XmlHelperTest, ARefusalByABoundSaysWhy)
     EXPECT_EQ(store.lastError(), "") << "a file that does not parse is not refused by a bound";
     ASSERT_TRUE(store.writeAction("B", {}, {}, "ok.xml"));
     EXPECT_FALSE(store.writeAction("B", {}, {}, "ok.xml"));
-    EXPECT_EQ(store.lastError(), "") << "a name already used is not a bound";
+    EXPECT_FALSE(store.lastError().contains(elements)) << "a name already used is not a bound";
+    EXPECT_TRUE(store.lastError().contains("“B”")) << "but it is said";
 }
 
 // A file with references, repeats, mml elements and a cycle, for both expansions.
