@@ -6,6 +6,7 @@
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
 #include "CtrlSync.h"
+#include "ErrCode.h"
 #include "HandApi.h"
 #include "LocalAgentApi.h"
 #include "MmlCmd.h"
@@ -514,6 +515,19 @@ QVariantList RobotHandOper::slotsFromRows(int thumbUp, int thumbDown, int index,
                                           int little) const
 {
     return toList(handslots::slotsFromRows({thumbUp, thumbDown, index, middle, ring, little}));
+}
+
+QString RobotHandOper::connectFailureText(int result, const QString &port) const
+{
+    switch (result) {
+    case ERR_SERIAL_PORT_BUSY:
+        return tr("The port %1 is in use by another program or user (or this user may not open it); "
+                  "close that program or ask for access, then open again").arg(port);
+    case ERR_SERIAL_PORT_MISSING:
+        return tr("The port %1 is gone; check the cable and search again").arg(port);
+    default:
+        return tr("Opening the hand failed (code %1)").arg(result);
+    }
 }
 
 QVariantList RobotHandOper::gestureRows(int action) const

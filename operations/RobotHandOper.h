@@ -83,6 +83,8 @@ public:
     // six-finger settings.
     Q_INVOKABLE QVariantList slotsFromRows(int thumbUp, int thumbDown, int index, int middle, int ring,
                                            int little) const;
+    // Why an open of the hand on `port` failed, for the user, from the connect status.
+    Q_INVOKABLE QString connectFailureText(int result, const QString &port) const;
     // What a gesture (1..7) makes the hand take, in the page's row order; empty for another number.
     Q_INVOKABLE QVariantList gestureRows(int action) const;
     // The positions the hand last reported on its current link, in the page's row order; empty

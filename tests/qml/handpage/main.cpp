@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlContext>
+#include <QSerialPort>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -65,6 +66,7 @@ public:
     }
     ~SimHands() override
     {
+        m_holder.reset();
         stopAgentServer();
         if (!m_portLink.isEmpty())
             withdrawBenchSerialPort(portLinkName());
@@ -135,6 +137,16 @@ public:
     Q_INVOKABLE double canPosition(int finger) { return m_canNode->hand().position(finger); }
     // A finger of the serial hand put somewhere by hand, as a hand found at another pose.
     Q_INVOKABLE void bendSerialFinger(int finger, double position) { m_serial->hand().moveByHand(finger, position); }
+    // Another program holding the serial hand's port (true), or letting it go (false).
+    Q_INVOKABLE bool holdSerialPort(bool hold)
+    {
+        if (!hold) {
+            m_holder.reset();
+            return true;
+        }
+        m_holder = std::make_unique<QSerialPort>(m_portLink);
+        return m_holder->open(QIODevice::ReadWrite);
+    }
     Q_INVOKABLE int serialLastAction() { return m_serial->hand().lastAction(); }
     Q_INVOKABLE bool serialPowered() { return m_serial->hand().powered(); }
     Q_INVOKABLE int serialMessages() { return m_serial->hand().messagesHandled(); }
@@ -243,6 +255,7 @@ private:
     std::string m_endpoint;
     std::shared_ptr<SimHandCanNode> m_canNode;
     std::unique_ptr<SimHandSerial> m_serial;
+    std::unique_ptr<QSerialPort> m_holder; // the other program of holdSerialPort
     QString m_portLink;
     QElapsedTimer m_clock;
     QVariantList m_calls;

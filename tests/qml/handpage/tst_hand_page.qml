@@ -387,6 +387,32 @@ Item {
             verify(!panel.allRow.checked && !panel.littleRow.checked, "Close leaves no row checked for the next hand")
         }
 
+        // A port another program holds is told as in use, not by a code.
+        function test_e2e_aPortInUseIsToldAsInUse() {
+            verify(SimHands.holdSerialPort(true), "the other program has the port")
+            try {
+                child("btn_search").clicked()
+                var dialog = child("dialogSearchHand")
+                tryVerify(function () { return dialog.opened })
+                findChild(dialog, "pageSwitch").index = 0
+                findChild(dialog, "buttonSearchRs485").clicked()
+                var ports = dialog.portList
+                var row = -1
+                for (var i = 0; i < ports.count; ++i)
+                    if (ports.get(i).value === SimHands.portName)
+                        row = i
+                verify(row >= 0)
+                findChild(dialog, "framePort").currentIndex = row
+                findChild(dialog, "buttonOpenRs485").clicked()
+                var toast = takeToast()
+                verify(toast !== null && toast.indexOf("in use") >= 0 && toast.indexOf(SimHands.portName) >= 0, String(toast))
+                verify(!child("btn_close").visible, "not shown open")
+                dialog.close()
+            } finally {
+                SimHands.holdSerialPort(false)
+            }
+        }
+
         function rowsOf(panel) {
             return [panel.thumbUpRow, panel.thumbDownRow, panel.indexRow, panel.middleRow, panel.ringRow, panel.littleRow]
         }
