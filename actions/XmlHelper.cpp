@@ -117,9 +117,9 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *reas
     if (reason) {
         const QStorageInfo storage(QFileInfo(path).absolutePath());
         const bool full = storage.isValid() && storage.bytesAvailable() < bytes.size() + 4096;
-        *reason = full ? QCoreApplication::translate("XmlHelper", QT_TRANSLATE_NOOP("XmlHelper", "磁盘空间不足，动作文件“%1”未修改"))
+        *reason = full ? QCoreApplication::translate("XmlHelper", "磁盘空间不足，动作文件“%1”未修改")
                              .arg(QFileInfo(path).fileName())
-                       : QCoreApplication::translate("XmlHelper", QT_TRANSLATE_NOOP("XmlHelper", "无法写入动作文件“%1”（%2），文件未修改"))
+                       : QCoreApplication::translate("XmlHelper", "无法写入动作文件“%1”（%2），文件未修改")
                              .arg(QFileInfo(path).fileName(), error);
     }
     return false;

@@ -299,52 +299,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="250"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="257"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="279"/>
         <source>delete(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="284"/>
         <source>delete(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="290"/>
         <source>change link material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="299"/>
         <source>Paste(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="305"/>
         <source>Paste(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="312"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="317"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="322"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,7 +360,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="422"/>
+        <location filename="../qml/components/CChartView.qml" line="448"/>
         <source>目标值</source>
         <translation type="unfinished"></translation>
     </message>
@@ -523,6 +523,34 @@
     </message>
 </context>
 <context>
+    <name>CompositeSys</name>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="242"/>
+        <source>不是一条完整的指令（缺少“:”或 OBJECT）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="252"/>
+        <source>没有名为“%1”的关节或灵巧手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="552"/>
+        <source>等待节点“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="554"/>
+        <source>等待超时，已转到下一节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="555"/>
+        <source>等待超时，未到达目标：%1；已转到下一节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentPage</name>
     <message>
         <location filename="../qml/contents/ContentPage.qml" line="68"/>
@@ -533,187 +561,187 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="164"/>
         <source>以下关节未置零：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="213"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="276"/>
         <source>参数已导出到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
         <source>没有可导出的关节参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="204"/>
         <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
         <source>CSV解析失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="330"/>
         <source>确认对所有关节置零位?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="343"/>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
         <source>所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="432"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>连接所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="448"/>
         <source>断开所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
         <source>操控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="461"/>
         <source>清除告警</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="468"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="475"/>
         <source>数据回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>远程连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="486"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="492"/>
         <source>客户端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
         <source>人形操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
         <source>动作任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>动作组合</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="533"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="548"/>
         <source>静摩擦力测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="555"/>
         <source>一键导出参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="560"/>
         <source>一键配置参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="567"/>
         <source>模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="572"/>
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="579"/>
         <source>载入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="585"/>
         <source>仿真</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="590"/>
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
@@ -721,17 +749,17 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="95"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="114"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="98"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="117"/>
         <source>请调整角度后再设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="582"/>
         <source>控制</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,22 +805,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="40"/>
         <source>保存失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="94"/>
         <source>复位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="102"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="110"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,53 +828,53 @@
 <context>
     <name>DialogActionPlay</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="28"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="98"/>
         <source>(停止)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
         <source>有关节角度超出限位，是否继续播放？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="105"/>
         <source>° (限位 [</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="174"/>
         <source>确定删除动作“%1”吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="184"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="264"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="336"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="343"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="359"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
@@ -854,105 +882,105 @@
 <context>
     <name>DialogActionRecord</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="38"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="115"/>
         <source>请至少选择一组!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="107"/>
         <source>请输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="111"/>
         <source>请重新输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="124"/>
         <source>新建成功！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="127"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="138"/>
         <source>删除失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="145"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="192"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="258"/>
         <source>录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="229"/>
         <source>启动</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
         <source>结束</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="249"/>
         <source>动作名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="271"/>
         <source>动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="299"/>
         <source>文件名</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="311"/>
         <source>新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="380"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="373"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="385"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="395"/>
         <source>请确认是否删除当前动作集?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -960,43 +988,43 @@
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
         <source>动作序列编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="123"/>
         <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="142"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="360"/>
         <source>已打开动作：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="482"/>
         <source>打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="488"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="498"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1294,158 +1322,158 @@
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="373"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>关节5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>关节6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>速度(°/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>延迟(ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="234"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="380"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
         <source>RZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="118"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="132"/>
         <source>查看队列</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
         <source>确定全部删除 关节的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
         <source>确定全部删除 位置的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="241"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="257"/>
         <source>删除所在行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="267"/>
         <source>全部删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="301"/>
         <source>夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="317"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="340"/>
         <source>当前位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="462"/>
         <source>速度 %1 到 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="468"/>
         <source>延迟 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="688"/>
         <source>播放次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="713"/>
         <source>播放次数 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="744"/>
         <source>开始播放</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2684,161 +2712,156 @@
 <context>
     <name>DialogSearchHand</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
         <source>无法创建机械手控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
         <source>启动失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
         <source>读取设备信息失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="50"/>
         <source>初始化失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="51"/>
         <source>USB-CAN设备不存在或USB掉线</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="52"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="60"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="120"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="130"/>
         <source>The port %1 is not present on this computer; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="101"/>
         <source>No port is chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="102"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
-        <source>Opening the hand failed (code %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="181"/>
         <source>HandSearch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="198"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="225"/>
         <source>RS485</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="226"/>
         <source> CAN </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="248"/>
         <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="255"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
         <source>Baudrate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="269"/>
         <source>Databit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="282"/>
         <source>Stopbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="293"/>
         <source>Checkbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="295"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="302"/>
         <source>RemoteConnection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
         <source>id</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
         <source>Start ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
         <source>End ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3348,56 +3371,56 @@
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="23"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="72"/>
         <source>一公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="24"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="73"/>
         <source>两公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="25"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="74"/>
         <source>三公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="96"/>
         <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="108"/>
         <source>192.168.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="113"/>
         <source>端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="125"/>
         <source>9999</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="130"/>
         <source>机械臂负载</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="168"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3405,22 +3428,22 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="27"/>
         <source>动作编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="301"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="302"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="303"/>
         <source>加载</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3556,162 +3579,162 @@
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="54"/>
         <source>The hand stopped answering; it is closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="55"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="210"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="223"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="234"/>
         <source>Debug</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="260"/>
         <source>StretchMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="261"/>
         <source>GripMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="262"/>
         <source>ForeMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="263"/>
         <source>MiddleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="264"/>
         <source>RingMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="265"/>
         <source>LittleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="266"/>
         <source>OKMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="332"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="333"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="384"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="385"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="386"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="387"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
         <source>Stop querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
         <source>Start querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>ThumbUp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>ThumbDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="454"/>
         <source>IndexFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="455"/>
         <source>MiddleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="456"/>
         <source>RingFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="457"/>
         <source>LittleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
         <source>Stop drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
         <source>Start drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="504"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="516"/>
         <source>grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3748,52 +3771,52 @@
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="84"/>
         <source>Joint Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="108"/>
         <source> All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="163"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="171"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="204"/>
         <source>Continuous Send</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="270"/>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3829,42 +3852,60 @@
 <context>
     <name>HandMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="31"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
         <source>设备连接失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
         <source>串口 %1 不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="32"/>
         <source>机械手在串口 %1 上无应答</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="15"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="22"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
+        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="29"/>
         <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandOperMng</name>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="126"/>
+        <source>手指位置 %1 超出范围 %2~%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="136"/>
+        <source>没有名为“%1”的灵巧手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="145"/>
+        <source>灵巧手“%1”未连接或已失去连接，指令未送达</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3920,7 +3961,7 @@
 <context>
     <name>I_Node</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="21"/>
         <source>节点</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3933,27 +3974,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="57"/>
         <source>选中3D模型: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="59"/>
         <source>未选中3D模型!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="60"/>
         <source>请输入或选择模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="33"/>
         <source>关节:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="85"/>
         <source>双击此处选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4071,41 +4112,84 @@
 <context>
     <name>MainWidget</name>
     <message>
-        <location filename="../qml/MainWidget.qml" line="64"/>
+        <location filename="../qml/MainWidget.qml" line="72"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="74"/>
+        <location filename="../qml/MainWidget.qml" line="82"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="84"/>
+        <location filename="../qml/MainWidget.qml" line="92"/>
         <source>机械手</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MmlCmdParser</name>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="77"/>
+        <source>值为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="83"/>
+        <source>“%1”不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="91"/>
+        <source>“%1”超出指令字段能承载的范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="129"/>
+        <source>指令“%1”不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="137"/>
+        <source>指令“%1”没有 %2=“%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="152"/>
+        <source>参数 %1 的值%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="168"/>
+        <source>缺少“:”，不是一条指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="175"/>
+        <source>“%1”不是“名称=值”（小数点须写作“.”）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="183"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="185"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="186"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="371"/>
         <source>重复次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="400"/>
         <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4113,30 +4197,40 @@
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="45"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="54"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="56"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="61"/>
         <source>指令「%1」无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="47"/>
         <source>对象名称为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="49"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="63"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="81"/>
+        <source>%1 的值%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="87"/>
+        <source>%1 的值 %2 超出范围 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="128"/>
         <source>指令参数格式错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4827,151 +4921,171 @@
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="116"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="216"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="217"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="67"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="74"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="81"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="89"/>
         <source>波形展示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="97"/>
         <source>电机参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="104"/>
         <source>工作模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="112"/>
         <source>设置关节运动参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="120"/>
         <source>调测</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="126"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="133"/>
         <source>DEV3编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="143"/>
         <source>力位混合测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="151"/>
         <source>分段式PID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="159"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="167"/>
         <source>响应时间测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="174"/>
         <source>电角度对齐</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="182"/>
         <source>质量检测自动化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="192"/>
         <source>固件升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="197"/>
         <source>固件STLink烧录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="204"/>
         <source>固件在线升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
+        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="211"/>
         <source>固件文件加密</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="11"/>
         <source>主站%1 从站%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="15"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
+        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="17"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>NodeIndicator</name>
+    <name>MotorOperMng</name>
     <message>
-        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
-        <source>丢帧</source>
+        <location filename="../operations/MotorOperMng.cpp" line="551"/>
+        <source>没有这个关节（%1），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="681"/>
+        <source>关节「%1」：执行方式 %2 无效，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="784"/>
+        <source>没有名为“%1”的关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="796"/>
+        <source>关节“%1”未连接或已失去连接，指令未送达</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="798"/>
+        <source>关节“%1”未接受该指令（状态 %2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5003,6 +5117,24 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/NodeMenu.qml" line="37"/>
         <source>删除节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotRunLines</name>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="44"/>
+        <source>以下 %1 行指令未能执行，其余指令已照常执行：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="50"/>
+        <source>（%1 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="54"/>
+        <source>……另有 %1 行未列出</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5289,57 +5421,57 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
         <source> 电机温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
         <source> 驱动温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="153"/>
         <source> 母线电压(V):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="170"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="194"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="202"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
         <source>电机:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="219"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="223"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="231"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5764,7 +5896,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="205"/>
         <source>URL设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5841,108 +5973,108 @@
 <context>
     <name>PannelControlAssemble</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
         <source>名称 &apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
         <source>&apos; 已存在，请避免重复</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
         <source>&apos; 修改成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="226"/>
         <source>控制栏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="245"/>
         <source>模型选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="262"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="263"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="264"/>
         <source>连杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="305"/>
         <source>姿态调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="376"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="384"/>
         <source>尺寸</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
         <source>圆柱</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
         <source>横杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="392"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
         <source>长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="393"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
         <source>宽</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="394"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
         <source>高</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
         <source>竖杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="408"/>
         <source>转换比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="415"/>
         <source>角度转换比率</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5950,87 +6082,87 @@
 <context>
     <name>PannelControlControl</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="56"/>
         <source>视角名称不能为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="62"/>
         <source>视角名称已存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="70"/>
         <source>视角添加成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="169"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="201"/>
         <source>视角切换</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="261"/>
         <source>输入并按下Enter以创建新视角</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="269"/>
         <source>缩放模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="281"/>
         <source>信息显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="295"/>
         <source>全部</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="358"/>
         <source>画质调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="376"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="377"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="378"/>
         <source>VeryHigh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="390"/>
         <source>NoAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="391"/>
         <source>SSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="392"/>
         <source>MSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="400"/>
         <source>显示网格</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6404,7 +6536,7 @@
 <context>
     <name>RandNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="12"/>
         <source>随机数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6446,13 +6578,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="140"/>
         <source>Client error: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
         <source>Client socket closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotHandOper</name>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="524"/>
+        <source>串口 %1 已被其他程序或用户占用（或当前用户无权打开）；请关闭占用它的程序或申请权限后重新打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="526"/>
+        <source>串口 %1 已不存在；请检查连线后重新搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="528"/>
+        <source>打开灵巧手失败（代码 %1）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6485,17 +6635,17 @@
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="150"/>
         <source>保存失败: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="299"/>
         <source>载入失败：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="367"/>
         <source>%1 条记录未载入：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6536,63 +6686,62 @@
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="30"/>
         <source>保存动作失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="63"/>
         <source>文件名为空!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="66"/>
         <source>动作“%1”已存在，是否替换？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="112"/>
         <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="122"/>
         <source>重做</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="132"/>
         <source>清除所有内容</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="144"/>
         <source>保存动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="156"/>
         <source>另存为新动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="167"/>
         <source>帮助</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="191"/>
         <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6840,22 +6989,22 @@
 <context>
     <name>WaitNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="13"/>
         <source>等待</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>误差</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>延迟</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
         <source>超时</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7059,72 +7208,72 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="79"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="81"/>
         <source>导出失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>电机温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  驱动温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="98"/>
         <source>°C  电压: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="133"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="156"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="163"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="170"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="197"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="203"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="212"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="220"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8270,62 +8419,62 @@
 <context>
     <name>WinSetJointMotion</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="18"/>
         <source>关节运动参数 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="288"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="293"/>
         <source>编码器数目</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="298"/>
         <source>角度调整步长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="309"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="328"/>
         <source>控制角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="342"/>
         <source>最大正向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="347"/>
         <source>最小反向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="352"/>
         <source>角度偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="357"/>
         <source>最大正向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="362"/>
         <source>最小反向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="373"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8531,34 +8680,6 @@
     </message>
 </context>
 <context>
-    <name>XmlHelper</name>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="332"/>
-        <source>动作“%1”嵌套超过 %2 层，未保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="335"/>
-        <source>动作“%1”超过 %2 个元素，未保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="340"/>
-        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="343"/>
-        <source>动作文件“%1”超过 %2 个元素，未读取</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../actions/XmlHelper.cpp" line="358"/>
-        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Xlab</name>
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="19"/>
@@ -8568,6 +8689,49 @@
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="39"/>
         <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlHelper</name>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="120"/>
+        <source>磁盘空间不足，动作文件“%1”未修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="122"/>
+        <source>无法写入动作文件“%1”（%2），文件未修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="346"/>
+        <source>动作“%1”嵌套超过 %2 层，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="349"/>
+        <source>动作“%1”超过 %2 个元素，未保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="354"/>
+        <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="357"/>
+        <source>动作文件“%1”超过 %2 个元素，未读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="367"/>
+        <source>动作文件“%1”中已有名为“%2”的动作，请换一个名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="379"/>
+        <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -521,12 +521,11 @@ QString RobotHandOper::connectFailureText(int result, const QString &port) const
 {
     switch (result) {
     case ERR_SERIAL_PORT_BUSY:
-        return tr("The port %1 is in use by another program or user (or this user may not open it); "
-                  "close that program or ask for access, then open again").arg(port);
+        return tr("串口 %1 已被其他程序或用户占用（或当前用户无权打开）；请关闭占用它的程序或申请权限后重新打开").arg(port);
     case ERR_SERIAL_PORT_MISSING:
-        return tr("The port %1 is gone; check the cable and search again").arg(port);
+        return tr("串口 %1 已不存在；请检查连线后重新搜索").arg(port);
     default:
-        return tr("Opening the hand failed (code %1)").arg(result);
+        return tr("打开灵巧手失败（代码 %1）").arg(result);
     }
 }
 

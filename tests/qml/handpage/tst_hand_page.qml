@@ -405,7 +405,7 @@ Item {
                 findChild(dialog, "framePort").currentIndex = row
                 findChild(dialog, "buttonOpenRs485").clicked()
                 var toast = takeToast()
-                verify(toast !== null && toast.indexOf("in use") >= 0 && toast.indexOf(SimHands.portName) >= 0, String(toast))
+                verify(toast !== null && toast.indexOf("占用") >= 0 && toast.indexOf(SimHands.portName) >= 0, String(toast))
                 verify(!child("btn_close").visible, "not shown open")
                 dialog.close()
             } finally {
