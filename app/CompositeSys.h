@@ -138,6 +138,19 @@ public:
     {
         return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirwarePrepare(ctrlId) : -1;
     }
+    // The prepare that reads and decrypts the chosen file first (MotorOperMng).
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId, QString fileName, QString password)
+    {
+        return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirwarePrepare(ctrlId, fileName, password) : -1;
+    }
+    // The PT mode's Kp alone (the CANopen work-mode window's KP row).
+    Q_INVOKABLE int setPTKp(int ctrlId, QVariant kp) { return motorMng.setPTKp(ctrlId, kp); }
+    // Settings a procedure changes and puts back at its end, however it ends (the friction test).
+    Q_INVOKABLE int keepJointSettings(int ctrlId, QVariantList setTypes)
+    {
+        return motorMng.keepJointSettings(ctrlId, setTypes);
+    }
+    Q_INVOKABLE int restoreJointSettings(int ctrlId) { return motorMng.restoreJointSettings(ctrlId); }
     Q_INVOKABLE int updateFirware(int ctrlId, QString fileName, QString password)
     {
         return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirware(ctrlId, fileName, password) : -1;

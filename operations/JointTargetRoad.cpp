@@ -147,6 +147,13 @@ std::optional<FieldInfo> JointTargetRoad::parameterField(Protocol protocol, uint
     default:
         break;
     }
+    if (setType == P::SET_FORCE_KP || setType == P::SET_FORCE_KD) {
+        // The PT gains as the windows offer them.
+        FieldInfo info = setType == P::SET_FORCE_KP ? field(QStringLiteral("Kp"), QString(), 0, 500)
+                                                    : field(QStringLiteral("Kd"), QString(), 0, 50);
+        info.whole = false;
+        return info;
+    }
     const QString label = paratables::name(static_cast<uint16_t>(paratables::readBackType(setType)));
     const QString shownLabel = label.isEmpty() ? tr("参数") : label;
     if (isFloatParameter(setType)) {
@@ -263,8 +270,9 @@ JointTargetRoad::Checked JointTargetRoad::checkValue(const FieldInfo &info, cons
         return c;
     }
     if (number < info.min || number > info.max) {
+        const QString unit = info.unit.isEmpty() ? QString() : QStringLiteral(" ") + info.unit;
         c.message = refusal(tr("%1 %2%3 超出范围（%4 ~ %5%3），指令未下发。")
-                                .arg(info.label, shown(value), info.unit, shownNumber(info.min), shownNumber(info.max)));
+                                .arg(info.label, shown(value), unit, shownNumber(info.min), shownNumber(info.max)));
         return c;
     }
     c.ok = true;

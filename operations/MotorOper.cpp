@@ -19,6 +19,7 @@
 #include "coders/JointParamTable.h"
 
 #include <QDebug>
+#include <QMetaEnum>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -148,13 +149,14 @@ int MotorOper::connectMotor(const MasterConnPara &para)
     m_para = para;
     const int result = Motor_Connect(m_ctrlId, &m_para);
     m_controllerUp = result == 0;
+    m_answeredSinceConnect = false;
     if (m_keepAlive && m_keepAlive->isLinked())
         m_keepAlive->setLinkState(false); // a new link proves itself by its first answer
     if (result == 0)
         watchController();
     if (result == 0 && m_linkSupervision) {
         getParameter(P::GET_CURRENT_POSITION);
-        keepAlive().start(2000, 500, 3);
+        keepAlive().start(2000, 500, kKeepAliveMissLimit);
     }
     return result;
 }
@@ -207,7 +209,11 @@ bool MotorOper::isLinkLive() const
 {
     if (!m_controllerUp)
         return false;
-    return !m_linkSupervision || isConnected();
+    if (!m_linkSupervision || isConnected())
+        return true;
+    // A joint just connected is given the keep-alive's misses to answer for the first time; one
+    // that answered and then fell silent, or never answered within them, is down.
+    return !m_answeredSinceConnect && m_keepAlive && m_keepAlive->missCount() < kKeepAliveMissLimit;
 }
 
 JointTargetRoad::JointFacts MotorOper::roadFacts() const
@@ -270,6 +276,8 @@ int MotorOper::onQueryResult(MotorQueryResult *result)
 void MotorOper::handleQueryResult(const MotorQueryResult &result)
 {
     keepAlive().resetMissCount();
+    m_answeredSinceConnect = true;
+    m_controllerUp = true; // an answer proves the link, also one that came back by itself
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
@@ -847,8 +855,12 @@ int MotorOper::modMotionPara(const QVariantMap &object)
 // so the new offset is the old one plus the present position; without both read, nothing is sent.
 int MotorOper::setAngleZero(int value)
 {
-    if (m_para.protType == 2 || m_para.protType == 3)
-        return setParameter(P::SET_POSITION_OFFSET, value);
+    if (m_para.protType == 2 || m_para.protType == 3) {
+        const int r = setParameter(P::SET_POSITION_OFFSET, value);
+        if (r > 0)
+            refuse(tr("关节「%1」：驱动器没有接受位置偏移的写入（结果 %2），零点未设置。").arg(roadFacts().name).arg(r));
+        return r;
+    }
     if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION))
         return refuse(tr("关节「%1」的位置偏移或当前位置尚未读到，零点未设置。").arg(roadFacts().name));
     const qint64 offset = qint64(localPara(P::GET_POSITION_OFFSET)) + localPara(P::GET_CURRENT_POSITION);
@@ -904,6 +916,68 @@ int MotorOper::updateFirwarePrepare()
 {
     stopKeepAlive(); // the module stops answering ordinary reads while it loads
     return fileDownload().sendDownloadPrepare();
+}
+
+int MotorOper::updateFirwarePrepare(const QString &fileName, const QString &password)
+{
+    QByteArray image;
+    const int decrypted = JointFileDownload::decryptFile(fileName, password, image);
+    if (decrypted != JointFileDownload::DECRYPT_OK) {
+        static const char *const kReasons[] = {"", QT_TR_NOOP("文件不存在、无法读取或为空"),
+                                               QT_TR_NOOP("密码无效（须为英文字母、数字或下划线）"),
+                                               QT_TR_NOOP("文件不是加密的固件"), QT_TR_NOOP("密码错误"),
+                                               QT_TR_NOOP("解密后内容为空")};
+        const QString reason = decrypted > 0 && decrypted < int(std::size(kReasons)) ? tr(kReasons[decrypted])
+                                                                                     : QString::number(decrypted);
+        return refuse(tr("关节「%1」：固件文件「%2」不能使用（%3），升级准备未进行。").arg(roadFacts().name, fileName, reason));
+    }
+    const JointTargetRoad::Checked live = m_road.link(tr("升级准备"));
+    if (!live.ok)
+        return refuse(live.message);
+    // A joint left moving by a test would go on turning in the bootloader, beyond any stop.
+    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
+        return r;
+    return updateFirwarePrepare();
+}
+
+int MotorOper::keepSettings(const QList<uint16_t> &setTypes)
+{
+    const QMetaEnum names = QMetaEnum::fromType<MotorTypeHelper::ParameterType>();
+    QList<QPair<uint16_t, QVariant>> kept;
+    for (uint16_t setType : setTypes) {
+        const QByteArray setName = names.valueToKey(setType);
+        bool found = false;
+        const int getType = setName.startsWith("SET_") ? names.keyToValue("GET_" + setName.mid(4), &found) : -1;
+        if (!found || !hasLocalPara(static_cast<uint16_t>(getType)))
+            return refuse(tr("关节「%1」的「%2」尚未读到，无法在结束后恢复，未开始。")
+                              .arg(roadFacts().name, QString::fromLatin1(setName)));
+        const int cached = localPara(static_cast<uint16_t>(getType));
+        const bool isFloat = paratables::isKpdParaType(setType)
+                             || (setType >= P::SET_PTTORQUE_MIN && setType <= P::SET_PTINTENSITY_MAX);
+        kept.append({setType, isFloat ? QVariant(cached / 100000.0) : QVariant(cached)});
+    }
+    // Kept once: a second keep during the run must not take the run's own values for the old ones.
+    for (const auto &entry : std::as_const(kept)) {
+        const bool already = std::any_of(m_keptSettings.cbegin(), m_keptSettings.cend(),
+                                         [&](const auto &k) { return k.first == entry.first; });
+        if (!already)
+            m_keptSettings.append(entry);
+    }
+    return 0;
+}
+
+int MotorOper::restoreSettings()
+{
+    int result = 0;
+    const auto kept = std::exchange(m_keptSettings, {});
+    for (const auto &[setType, value] : kept) {
+        const int r = setParameter(setType, value);
+        if (r != 0)
+            result = r;
+    }
+    if (!kept.isEmpty() && result == 0)
+        result = sendControlCommand(P::SAVE_PARAMETER);
+    return result;
 }
 
 int MotorOper::updateFirware(const QString &fileName, const QString &password)

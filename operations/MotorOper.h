@@ -59,8 +59,9 @@ public:
     void setLinkSupervision(bool enabled) { m_linkSupervision = enabled; }
     void stopKeepAlive();
     bool isConnected() const;
-    // The joint can be commanded: its connection stands and (under link supervision) it answers.
-    // Every command that carries a value is refused while this is false.
+    // The joint can be commanded: its connection stands and (under link supervision) it answers,
+    // or, just connected, has not yet missed the keep-alive's limit of answers. Every command
+    // is refused while this is false.
     bool isLinkLive() const;
     // The checked road of this joint: every command with a user's value passes it.
     const JointTargetRoad &road() const { return m_road; }
@@ -138,6 +139,18 @@ public:
 
     // Firmware download through this joint's controller.
     int updateFirwarePrepare();
+    // The prepare of a download of `fileName`: the file is read and decrypted first, and the
+    // joint is stopped; a file that is missing or does not decrypt is refused in words and the
+    // module is left as it was (not in its bootloader).
+    int updateFirwarePrepare(const QString &fileName, const QString &password);
+
+    // Settings a procedure changes for its run (the friction test's command mode and force
+    // gains): their present values are kept, from the cache, and written back (and saved) by
+    // restoreSettings, whatever the procedure's end. A type whose value was never read is
+    // refused: what is not known cannot be put back.
+    int keepSettings(const QList<uint16_t> &setTypes);
+    int restoreSettings();
+    bool hasKeptSettings() const { return !m_keptSettings.isEmpty(); }
     int updateFirware(const QString &fileName, const QString &password);
     void setFileDownloadInterval(int interval);
     // Made on the first firmware call: a joint that never loads firmware carries none.
@@ -194,6 +207,7 @@ signals:
 
 private:
     static constexpr int kLostFramesNoticeMs = 100;
+    static constexpr int kKeepAliveMissLimit = 3;
     void watchController();
     // Made when the joint connects or first answers: a placed joint that is never connected
     // carries no timer for it.
@@ -225,6 +239,8 @@ private:
     MasterConnPara m_para{};
     JointTargetRoad m_road;
     bool m_controllerUp = false; // connected and not failed under us since
+    bool m_answeredSinceConnect = false;
+    QList<QPair<uint16_t, QVariant>> m_keptSettings; // SET_ type, value to write back
     QTimer *m_secondWordTimer = nullptr; // child; the relative move's second control word
     MotorCtrlCmd m_secondWord{};
     QString m_name;

@@ -885,6 +885,35 @@ int MotorOperMng::updateFirwarePrepare(int ctrlId)
     return oper ? oper->updateFirwarePrepare() : -1;
 }
 
+int MotorOperMng::updateFirwarePrepare(int ctrlId, const QString &fileName, const QString &password)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->updateFirwarePrepare(fileName, password) : -1;
+}
+
+int MotorOperMng::setPTKp(int ctrlId, const QVariant &kp)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->setParameter(P::SET_FORCE_KP, kp) : -1;
+}
+
+int MotorOperMng::keepJointSettings(int ctrlId, const QVariantList &setTypes)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    QList<uint16_t> types;
+    for (const QVariant &t : setTypes)
+        types << static_cast<uint16_t>(t.toInt());
+    return oper->keepSettings(types);
+}
+
+int MotorOperMng::restoreJointSettings(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->restoreSettings() : -1;
+}
+
 int MotorOperMng::updateFirware(int ctrlId, const QString &fileName, const QString &password)
 {
     MotorOper *oper = m_opers.value(ctrlId);

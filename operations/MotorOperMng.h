@@ -118,6 +118,16 @@ public:
     Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);
 
     Q_INVOKABLE int updateFirwarePrepare(int ctrlId);
+    // The prepare that checks first: the file must exist and decrypt with the password, or the
+    // module is not prepared (see MotorOper).
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId, const QString &fileName, const QString &password);
+    // The Kp of the PT (force-position) mode alone, checked (0..500); nothing else of the joint's
+    // PT settings is written.
+    Q_INVOKABLE int setPTKp(int ctrlId, const QVariant &kp);
+    // Keeps the present values of these SET_ types to put them back with restoreJointSettings
+    // (the friction test's command mode and force gains); see MotorOper::keepSettings.
+    Q_INVOKABLE int keepJointSettings(int ctrlId, const QVariantList &setTypes);
+    Q_INVOKABLE int restoreJointSettings(int ctrlId);
     Q_INVOKABLE int updateFirware(int ctrlId, const QString &fileName, const QString &password);
     Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval);
     bool isFileDownloadActive(int ctrlId) const;
