@@ -766,11 +766,17 @@ int MotorOperMng::rawCanTriggerCapture(int ctrlId, int captureMs)
 
 int MotorOperMng::executeCommand(const QString &userCmd)
 {
+    // One line on its own: a joint's refusal reaches the user as a dialog, as any command's.
     QString refusal;
-    return executeCommand(userCmd, refusal);
+    return runLine(userCmd, refusal, false);
 }
 
 int MotorOperMng::executeCommand(const QString &userCmd, QString &refusal)
+{
+    return runLine(userCmd, refusal, true);
+}
+
+int MotorOperMng::runLine(const QString &userCmd, QString &refusal, bool catchRefusals)
 {
     MmlCmd cmd;
     if (MotorCmdParser::parse(userCmd, cmd, &refusal) != 0)
@@ -787,7 +793,7 @@ int MotorOperMng::executeCommand(const QString &userCmd, QString &refusal)
     QStringList refusals;
     for (MotorOper *oper : std::as_const(targets)) {
         QString caught;
-        m_refusalSink = &caught;
+        m_refusalSink = catchRefusals ? &caught : nullptr;
         const int result = oper->executeMml(cmd);
         m_refusalSink = nullptr;
         // The operation object still mirrors a joint that is not linked in the 3D view; the

@@ -190,6 +190,7 @@ private:
     void onElapsedTick();
     void updateCollectTimers();
     bool ptSetComplete(const MotorOper &oper, QJsonObject &out) const;
+    int runLine(const QString &userCmd, QString &refusal, bool catchRefusals);
     int queryRepeatFor(const MotorOper &oper) const;
 
     Timing m_timing;
