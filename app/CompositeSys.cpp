@@ -253,10 +253,10 @@ int CompositeSys::executeCommand(const QString &line, QString &refusal)
     return -1;
 }
 
-void CompositeSys::reportNotRunLines(const QString &actionName, const NotRunLines &lines)
+void CompositeSys::reportNotRunLines(const QString &actionName, const NotRunLines &lines, bool graphRun)
 {
     if (!lines.isEmpty())
-        emit sigCmdLinesNotRun(actionName, lines.message());
+        emit sigCmdLinesNotRun(actionName, lines.message(), graphRun);
 }
 
 int CompositeSys::stopTestTask(const QString &line)
@@ -559,7 +559,7 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
         NotRunLines lines = graphNotRunLines.take(actionName);
         if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))
             lines.append(r->runner().takeNotRunLines());
-        reportNotRunLines(actionName, lines);
+        reportNotRunLines(actionName, lines, true);
         repeatBatchMnger.rmvRepeatBatchCmd(actionName);
         emit sigNodeRunningFinished(actionName);
     }, Qt::QueuedConnection);

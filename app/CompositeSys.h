@@ -372,8 +372,9 @@ signals:
     void sigCmdMachineLogUpdated(QString newLog);
     void sigNodeRunningFinished(QString actionName);
     // A run (a command list or a graph) ended or was stopped with lines that could not run:
-    // one message for the user naming them, in the user's language.
-    void sigCmdLinesNotRun(QString actionName, QString message);
+    // one message for the user naming them, in the user's language. `graphRun`: a played graph,
+    // which the window that played it shows; a list's message the main window shows.
+    void sigCmdLinesNotRun(QString actionName, QString message, bool graphRun);
     void sigRunningNodeChanged(QStringList nodeIdList);
     void sigRawCanFrameForUI(int ctrlId, uint canId, int dlc, QVariantList dataBytes);
     void sigDev3FocMode(int ctrlId, int modeByte);
@@ -403,7 +404,7 @@ private:
     void finishModuleSnRead(int ctrlId);
     void stopAllJoints();
     bool isParameterExportable(int ctrlId) const;
-    void reportNotRunLines(const QString &actionName, const NotRunLines &lines);
+    void reportNotRunLines(const QString &actionName, const NotRunLines &lines, bool graphRun = false);
 
     QPointer<QObject> modelViewRoot;
     MotorOperMng motorMng;

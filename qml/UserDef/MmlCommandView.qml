@@ -4,7 +4,6 @@ import MmlObjectListModel 1.0
 import "../components/basic"
 import "../components/basic/hand"
 import "../components/udf"
-import "Dialog"
 import "../js/MmlCommandTable.js" as MmlCommandTable
 
 // The command strip under the workspace's 3D view: one MML line composed from pick lists, edited
@@ -199,10 +198,6 @@ Rectangle {
                 rectCmdView.currentProgress = currentCount
                 rectCmdView.totalProgress = totalCount
             }
-            function onSigCmdLinesNotRun(actionName, message) {
-                if (actionName === cmdView.runName)
-                    notRunDialog.show(message)
-            }
             function onSigBatchCmdRunFinshed(actionName) {
                 if (actionName !== cmdView.runName)
                     return
@@ -211,8 +206,6 @@ Rectangle {
                 rectCmdView.totalProgress = 0
             }
         }
-
-        DialogNotRunLines { id: notRunDialog; objectName: "mmlNotRunDialog" }
 
         ListModel { id: cmdNameListModel }
         MmlObjectListModel {

@@ -225,8 +225,8 @@ CWindow {
             actionPlayWindow.setProgress(actionName, 0, 0)
             actionPlayWindow.updateRunning()
         }
-        function onSigCmdLinesNotRun(actionName, message) {
-            if (actionPlayWindow.startedNames[actionName] === true)
+        function onSigCmdLinesNotRun(actionName, message, graphRun) {
+            if (graphRun && actionPlayWindow.startedNames[actionName] === true)
                 notRunDialog.show(message)
         }
         function onSigNodeRunningFinished(actionName) {

@@ -262,8 +262,8 @@ Rectangle {
             actionNodeEditor.showInfo()
         }
         // Told before the run's end, while the name is still the running one.
-        function onSigCmdLinesNotRun(name, message) {
-            if (actionNodeEditor.isRunning && name === actionNodeEditor.runningActionName)
+        function onSigCmdLinesNotRun(name, message, graphRun) {
+            if (graphRun && actionNodeEditor.isRunning && name === actionNodeEditor.runningActionName)
                 notRunDialog.show(message)
         }
     }
