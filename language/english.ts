@@ -448,6 +448,14 @@
     </message>
 </context>
 <context>
+    <name>CanDeviceQueued</name>
+    <message>
+        <location filename="../transport/CanDeviceQueued.cpp" line="419"/>
+        <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
+        <translation>CAN adapter %1 does not answer on channel %2; check its USB connection</translation>
+    </message>
+</context>
+<context>
     <name>ChartLegendTexts</name>
     <message>
         <location filename="../app/ChartLegendTexts.cpp" line="30"/>
@@ -525,29 +533,59 @@
 <context>
     <name>CompositeSys</name>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="242"/>
+        <location filename="../app/CompositeSys.cpp" line="243"/>
         <source>不是一条完整的指令（缺少“:”或 OBJECT）</source>
         <translation>Not a complete command (no “:” or no OBJECT)</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="252"/>
+        <location filename="../app/CompositeSys.cpp" line="253"/>
         <source>没有名为“%1”的关节或灵巧手</source>
         <translation>No joint or hand is named “%1”</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="552"/>
+        <location filename="../app/CompositeSys.cpp" line="553"/>
         <source>等待节点“%1”</source>
         <translation>Wait node “%1”</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="554"/>
+        <location filename="../app/CompositeSys.cpp" line="555"/>
         <source>等待超时，已转到下一节点</source>
         <translation>Timed out waiting; went on to the next node</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="555"/>
+        <location filename="../app/CompositeSys.cpp" line="556"/>
         <source>等待超时，未到达目标：%1；已转到下一节点</source>
         <translation>Timed out waiting; target not reached: %1; went on to the next node</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1072"/>
+        <source>无控制器</source>
+        <translation>no controller</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1073"/>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1074"/>
+        <source>未上报参数</source>
+        <translation>no parameters reported</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1075"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1162"/>
+        <source>该关节已不存在，没有可导出的数据</source>
+        <translation>the joint no longer exists; there is no data to export</translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="1165"/>
+        <source>错误代码 %1</source>
+        <translation>error code %1</translation>
     </message>
 </context>
 <context>
@@ -571,17 +609,17 @@
         <translation>Recording failed! Check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="276"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="284"/>
         <source>参数已导出到 %1</source>
         <translation>Parameters exported to %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="282"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation>Export failed: the file cannot be written: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
         <source>没有可导出的关节参数</source>
         <translation>No joint parameters to export</translation>
     </message>
@@ -591,165 +629,167 @@
         <translation>Recording failed: hand &quot;%1&quot; has not reported its finger positions yet; connect it, then record</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="299"/>
         <source>未知错误</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="301"/>
         <source>CSV解析失败: %1</source>
         <translation>Reading the CSV file failed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="330"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="338"/>
         <source>确认对所有关节置零位?</source>
         <translation>Set the zero position of all joints?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="343"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
         <source>所有文件 (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="432"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="449"/>
         <source>连接所有</source>
         <translation>Connect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="448"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
         <source>断开所有</source>
         <translation>Disconnect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="464"/>
         <source>操控</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="461"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
         <source>清除告警</source>
         <translation>Clear alarms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="468"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="475"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="483"/>
         <source>数据回放</source>
         <translation>Data playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
         <source>远程连接</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="486"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
         <source>服务端设置</source>
         <translation>Server settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="492"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>客户端设置</source>
         <translation>Client settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="509"/>
         <source>人形操作</source>
         <translation>Humanoid</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="522"/>
         <source>动作任务</source>
         <translation>Action Tasks</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="527"/>
         <source>动作录制</source>
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="534"/>
         <source>动作组合</source>
         <translation>Action Sequences</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="533"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
         <source>动作播放</source>
         <translation>Action Playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="549"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="548"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="556"/>
         <source>静摩擦力测试</source>
         <translation>Static friction test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="555"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="563"/>
         <source>一键导出参数</source>
         <translation>Export all parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="560"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="568"/>
         <source>一键配置参数</source>
         <translation>Configure parameters from file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="567"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="575"/>
         <source>模型</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="572"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="580"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="579"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="587"/>
         <source>载入</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="585"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="593"/>
         <source>仿真</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="590"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="598"/>
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>没有可导出的关节参数：%1</source>
         <translation>No joint parameters to export: %1</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="286"/>
         <source>参数已导出到 %1，未导出：%2</source>
         <translation>Parameters exported to %1; not exported: %2</translation>
     </message>
@@ -757,21 +797,22 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="114"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="115"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation>These joints are outside [-180°, 180°]:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="117"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="118"/>
         <source>请调整角度后再设置零位</source>
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="582"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="587"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/ControlView.qml" line="296"/>
         <source>关节 %1 通信已断开：%2</source>
         <translation>Joint %1 lost its link: %2</translation>
     </message>
@@ -2960,94 +3001,89 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogSetCommu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="85"/>
-        <source>%1须为整数</source>
-        <translation>%1 must be a whole number</translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="132"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>设备号</source>
         <translation>Device No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="208"/>
         <source>CAN设备号</source>
         <translation>CAN device number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="215"/>
         <source>通讯方式</source>
         <translation>Adapter</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>通道选择</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="224"/>
         <source>CAN通道号</source>
         <translation>CAN channel number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="231"/>
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="239"/>
         <source>CAN ID</source>
         <translation>CAN ID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="247"/>
         <source>自动匹配CAN ID</source>
         <translation>Match CAN ID automatically</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>开启</source>
         <translation>On</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="259"/>
         <source>关闭</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="266"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="330"/>
         <source>远端连接</source>
         <translation>Remote target</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="280"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="344"/>
         <source>设置</source>
         <translation>Set</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="298"/>
         <source>主站设备号</source>
         <translation>Master No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="306"/>
         <source>主站设备类型</source>
         <translation>Master type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="314"/>
         <source>周期时间</source>
         <translation>Cycle time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="322"/>
         <source>从站地址</source>
         <translation>Slave address</translation>
     </message>
@@ -4186,23 +4222,23 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="183"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="182"/>
         <source>运行</source>
         <translation>Run</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="184"/>
         <location filename="../qml/UserDef/MmlCommandView.qml" line="185"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="186"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="371"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="364"/>
         <source>重复次数</source>
         <translation>Repeat count</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="400"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="393"/>
         <source>强停</source>
         <translation>E-Stop</translation>
     </message>
@@ -5087,17 +5123,17 @@ Deleted items cannot be recovered!</translation>
         <translation>Joint “%1”: way of execution %2 is not valid; the command was not sent.</translation>
     </message>
     <message>
-        <location filename="../operations/MotorOperMng.cpp" line="784"/>
+        <location filename="../operations/MotorOperMng.cpp" line="790"/>
         <source>没有名为“%1”的关节</source>
         <translation>No joint is named “%1”</translation>
     </message>
     <message>
-        <location filename="../operations/MotorOperMng.cpp" line="796"/>
+        <location filename="../operations/MotorOperMng.cpp" line="802"/>
         <source>关节“%1”未连接或已失去连接，指令未送达</source>
         <translation>Joint “%1” is not connected or its link is lost; the command did not reach it</translation>
     </message>
     <message>
-        <location filename="../operations/MotorOperMng.cpp" line="798"/>
+        <location filename="../operations/MotorOperMng.cpp" line="804"/>
         <source>关节“%1”未接受该指令（状态 %2）</source>
         <translation>Joint “%1” did not take the command (status %2)</translation>
     </message>
@@ -5424,71 +5460,67 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PageChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="81"/>
         <source>导出成功</source>
         <translation>Exported</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="82"/>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
         <source> 电机温度(℃):</source>
         <translation> Motor temp. (℃):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
         <source> 驱动温度(℃):</source>
         <translation> Drive temp. (℃):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="155"/>
         <source> 母线电压(V):</source>
         <translation> Bus voltage (V):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="170"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="172"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="194"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="196"/>
         <source>开始采集</source>
         <translation>Start collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
         <source>结束采集</source>
         <translation>Stop collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="207"/>
         <source>电机:</source>
         <translation>Motor:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="220"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="219"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="221"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="225"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="231"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="233"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="83"/>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
     </message>
@@ -6652,17 +6684,17 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="150"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="143"/>
         <source>保存失败: </source>
         <translation>Save failed: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="299"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="289"/>
         <source>载入失败：</source>
         <translation>Load failed: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="367"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="357"/>
         <source>%1 条记录未载入：</source>
         <translation>Records not loaded: %1. </translation>
     </message>
@@ -6803,32 +6835,32 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>TreeSearchDialog</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="460"/>
         <source>搜索配置</source>
         <translation>Search settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
         <source>正在搜索中...</source>
         <translation>Searching...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
         <source>搜索完成</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="556"/>
         <source>全搜</source>
         <translation>Search all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="565"/>
         <source>条件搜索</source>
         <translation>Search by settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="574"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -7037,67 +7069,67 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinAutoCreate</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="211"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="312"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
         <translation>The search disconnects every connected device and removes every model from the scene. Proceed with care!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="313"/>
         <source>正在搜索中，请稍后~</source>
         <translation>Searching, please wait...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
         <source>搜索已停止！</source>
         <translation>Search stopped!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
         <source>搜索完成！</source>
         <translation>Search finished!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
         <source>台</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
         <source>电机</source>
         <translation>Joints</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
         <source>只</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
         <source>机械手</source>
         <translation>Hands</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="404"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="416"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="425"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="434"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -7225,76 +7257,72 @@ Deleted items cannot be recovered!</translation>
         <translation>Wave charts</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="79"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="80"/>
         <source>导出成功</source>
         <translation>Exported</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="81"/>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
         <source>电机温度: </source>
         <translation>Motor temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
         <source>°C  驱动温度: </source>
         <translation>°C  Drive temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="100"/>
         <source>°C  电压: </source>
         <translation>°C  Voltage: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="133"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="135"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="156"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="158"/>
         <source>开始采集</source>
         <translation>Start collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="163"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="165"/>
         <source>结束采集</source>
         <translation>Stop collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="170"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="172"/>
         <source>启动时间</source>
         <translation>Run time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="192"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="197"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="199"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="203"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
         <source>扭矩</source>
         <translation>Torque</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="212"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="214"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="220"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="222"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="82"/>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
     </message>
@@ -8701,6 +8729,67 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>WorkspaceRules</name>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="143"/>
+        <source>设备号</source>
+        <translation>Device number</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="145"/>
+        <source>通道选择</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="149"/>
+        <source>从站地址</source>
+        <translation>Slave address</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="151"/>
+        <source>未知的通信参数 %1</source>
+        <translation>Unknown communication setting %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="159"/>
+        <source>%1须为整数</source>
+        <translation>%1 must be a whole number</translation>
+    </message>
+    <message>
+        <location filename="../app/WorkspaceRules.cpp" line="162"/>
+        <source>%1须在 %2 到 %3 之间</source>
+        <translation>%1 must lie between %2 and %3</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailureText</name>
+    <message>
+        <location filename="../app/WriteFailureText.cpp" line="25"/>
+        <source>同名文件夹已存在：%1</source>
+        <translation>A folder of that name is in the way: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WriteFailureText.cpp" line="27"/>
+        <source>文件夹不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WriteFailureText.cpp" line="29"/>
+        <source>没有写入权限：%1</source>
+        <translation>No permission to write: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/WriteFailureText.cpp" line="32"/>
+        <source>磁盘空间不足（剩余 %1 KB）：%2</source>
+        <translation>The disk is full (%1 KB left): %2</translation>
+    </message>
+    <message>
+        <location filename="../app/WriteFailureText.cpp" line="35"/>
+        <source>文件无法写入：%1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+</context>
+<context>
     <name>Xlab</name>
     <message>
         <location filename="../qml/components/basic/Xlab.qml" line="19"/>
@@ -8762,90 +8851,6 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/main.qml" line="19"/>
         <source>泽蒙上位机枢工台</source>
         <translation>ZemHub Console</translation>
-    </message>
-</context>
-<context>
-    <name>CanDeviceQueued</name>
-    <message>
-        <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
-        <translation>CAN adapter %1 does not answer on channel %2; check its USB connection</translation>
-    </message>
-</context>
-<context>
-    <name>CompositeSys</name>
-    <message>
-        <source>无控制器</source>
-        <translation>no controller</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>not connected</translation>
-    </message>
-    <message>
-        <source>未上报参数</source>
-        <translation>no parameters reported</translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>该关节已不存在，没有可导出的数据</source>
-        <translation>the joint no longer exists; there is no data to export</translation>
-    </message>
-    <message>
-        <source>错误代码 %1</source>
-        <translation>error code %1</translation>
-    </message>
-</context>
-<context>
-    <name>WorkspaceRules</name>
-    <message>
-        <source>设备号</source>
-        <translation>Device number</translation>
-    </message>
-    <message>
-        <source>通道选择</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>从站地址</source>
-        <translation>Slave address</translation>
-    </message>
-    <message>
-        <source>未知的通信参数 %1</source>
-        <translation>Unknown communication setting %1</translation>
-    </message>
-    <message>
-        <source>%1须为整数</source>
-        <translation>%1 must be a whole number</translation>
-    </message>
-    <message>
-        <source>%1须在 %2 到 %3 之间</source>
-        <translation>%1 must lie between %2 and %3</translation>
-    </message>
-</context>
-<context>
-    <name>WriteFailureText</name>
-    <message>
-        <source>同名文件夹已存在：%1</source>
-        <translation>A folder of that name is in the way: %1</translation>
-    </message>
-    <message>
-        <source>文件夹不存在：%1</source>
-        <translation>The folder does not exist: %1</translation>
-    </message>
-    <message>
-        <source>没有写入权限：%1</source>
-        <translation>No permission to write: %1</translation>
-    </message>
-    <message>
-        <source>磁盘空间不足（剩余 %1 KB）：%2</source>
-        <translation>The disk is full (%1 KB left): %2</translation>
-    </message>
-    <message>
-        <source>文件无法写入：%1</source>
-        <translation>The file cannot be written: %1</translation>
     </message>
 </context>
 </TS>
