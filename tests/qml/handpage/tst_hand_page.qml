@@ -51,9 +51,12 @@ Item {
             if (!page)
                 return
             page.visible = true
+            // A closing dialog fades out, and its modal overlay takes clicks until it is gone.
             var dialogs = ["dialogSearchHand", "dialogHandDebug"]
             for (var i = 0; i < dialogs.length; ++i)
                 child(dialogs[i]).close()
+            for (i = 0; i < dialogs.length; ++i)
+                tryCompare(child(dialogs[i]), "visible", false, 2000)
             if (child("btn_close").visible)
                 child("btn_close").clicked()
             page.fingerPanel.stopSending()
@@ -94,6 +97,13 @@ Item {
             image.save(name + (gConfig.currentTheme ? "_light" : "_dark") + ".png")
         }
 
+        // Presses the dialog's RS-485 Open; waits until the hand has answered and the dialog has
+        // faded out (its overlay would take the next click).
+        function pressOpenRs485(dialog) {
+            findChild(dialog, "buttonOpenRs485").clicked()
+            tryCompare(child("btn_close"), "visible", true, 3000)
+            tryCompare(dialog, "visible", false, 2000)
+        }
         // Opens the hand on the pseudo-terminal through the search dialog; waits for its answer.
         function openSerialHand() {
             child("btn_search").clicked()
@@ -108,9 +118,7 @@ Item {
                     row = i
             verify(row >= 0, "the bench's port is listed: " + SimHands.portName)
             findChild(dialog, "framePort").currentIndex = row
-            findChild(dialog, "buttonOpenRs485").clicked()
-            tryCompare(child("btn_close"), "visible", true, 3000)
-            tryCompare(dialog, "visible", false, 2000)
+            pressOpenRs485(dialog)
         }
         function openCanHand() {
             child("btn_search").clicked()
@@ -556,8 +564,7 @@ Item {
                 verify(dialog.portsAreRemote)
                 compare(SimHands.agentLinks(), 0)
                 findChild(dialog, "framePort").currentIndex = row
-                findChild(dialog, "buttonOpenRs485").clicked()
-                tryCompare(child("btn_close"), "visible", true, 3000)
+                pressOpenRs485(dialog)
                 compare(SimHands.agentLinks(), 1, "the hand is opened by the agent server")
 
                 mouseClick(child("gesture5"))
