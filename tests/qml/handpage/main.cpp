@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlContext>
 #include <QSerialPort>
 #include <QQmlEngine>
@@ -190,9 +191,15 @@ public:
             rsp.payload[i] = uint8_t(bytes.at(i).toInt());
         oper->handleRsp(rsp);
     }
+    // A clock of the window's animations (its "ms"), which also stamps each command as "anim",
+    // from clearCalls() on: the page's timers run on that clock, which the threaded loop steps by
+    // frames, not by wall time.
+    Q_INVOKABLE void setAnimationClock(QObject *clock) { m_animationClock = clock; }
     Q_INVOKABLE void clearCalls()
     {
         m_clock.restart();
+        if (m_animationClock)
+            QMetaObject::invokeMethod(m_animationClock, "start");
         m_calls.clear();
     }
     // Every recorded command named `name` ("" for all), oldest first.
@@ -210,6 +217,8 @@ private:
     QVariantMap describe(const RobotHandCtrlCmd &cmd) const
     {
         QVariantMap m{{"t", m_clock.elapsed()}, {"type", cmd.type}, {"sub", cmd.sub}};
+        if (m_animationClock)
+            m["anim"] = m_animationClock->property("ms").toDouble();
         const uint8_t *p = cmd.payload;
         QVariantList values;
         switch (cmd.type) {
@@ -258,6 +267,7 @@ private:
     std::unique_ptr<QSerialPort> m_holder; // the other program of holdSerialPort
     QString m_portLink;
     QElapsedTimer m_clock;
+    QPointer<QObject> m_animationClock;
     QVariantList m_calls;
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "HandTestSupport.js" as Support
+import "../support"
 
 // The hand page: its pure parts (correctPos, gestures, views and switch across opens and page
 // switches, the debug burst, the state query and tiles, chart points), then end to end against
@@ -24,6 +25,9 @@ Item {
         Component.onCompleted: append({ key: "", value: "", ip: "", localip: "", targetPort: 0, localPort: 0 })
     }
 
+    // The page's timers run on the animation clock; each recorded command carries its time there.
+    AnimationClock { id: animationClock }
+
     SignalSpy { id: scanFinished; target: HandSearch; signalName: "sigSearchFinished" }
 
     TestCase {
@@ -36,11 +40,16 @@ Item {
         function initTestCase() {
             if (typeof SimHands === "undefined")
                 return
+            SimHands.setAnimationClock(animationClock)
             var component = Qt.createComponent("qrc:/qml/contents/HandControlPage.qml")
             verify(component.status === Component.Ready, component.errorString())
             page = component.createObject(mainWindow, { width: 1280, height: 800, connectTimeoutMs: 1000 })
-            // The split views lay out on the first frames.
-            wait(300)
+            // The split views lay out on the first frames; the tests press buttons where they stand.
+            tryVerify(function () {
+                return child("rec_left_up").height > 0 && child("rec_left_down").height === page.recChartHeight
+                        && child("gesture7").width > 0
+            }, 2000, "the page is laid out")
+            waitForRendering(page)
         }
         function init() {
             Support.requireHandRunner(testCase, typeof SimHands === "undefined" ? undefined : SimHands)
@@ -73,6 +82,11 @@ Item {
         }
 
         function child(name) { return findChild(page, name) }
+        // Lets `ms` pass on the clock the page's timers run on.
+        function waitAnimationMs(ms) {
+            var until = animationClock.ms + ms
+            tryVerify(function () { return animationClock.ms >= until }, 10 * ms + 2000, "animation time passes")
+        }
         // A press and click of a hold button, also while its view is not shown.
         function toggle(button) {
             button.isHold = !button.isHold
@@ -240,8 +254,9 @@ Item {
             wait(700)
             var requests = SimHands.calls("debugGet")
             compare(requests.map(function (c) { return c.sub }), [2, 3, 4, 5, 6], "one burst, then nothing")
-            verify(requests[0].t >= 530 && requests[0].t < 900, "first at " + requests[0].t)
-            verify(requests[4].t - requests[0].t >= 120 && requests[4].t - requests[0].t < 450)
+            verify(requests[0].anim >= 530 && requests[0].anim < 900, "first at " + requests[0].anim)
+            verify(requests[4].anim - requests[0].anim >= 120 && requests[4].anim - requests[0].anim < 450,
+                   "burst at " + Support.timesOf(requests))
             for (var i = 0; i < requests.length; ++i)
                 compare(requests[i].values, [1])
         }
@@ -262,13 +277,13 @@ Item {
             child("recSwitch_leftdown").index = 0
             mouseClick(child("btnStartCheck"))
             compare(child("btnStartCheck").text, "Stop querying")
-            wait(650)
+            waitAnimationMs(650)
             mouseClick(child("btnStartCheck"))
             var first = SimHands.calls("debugGet").map(function (c) { return c.values[0] })
             verify(first.length >= 2 && first.length <= 4, "asked " + first)
             SimHands.clearCalls()
             mouseClick(child("btnStartCheck"))
-            wait(300)
+            waitAnimationMs(300)
             mouseClick(child("btnStartCheck"))
             var next = SimHands.calls("debugGet")
             verify(next.length >= 1)
@@ -344,15 +359,16 @@ Item {
             mouseClick(findChild(panel.allRow, "rowCheckBox"))
             SimHands.clearCalls()
             findChild(panel, "buttonSend").clicked()
-            wait(1300)
+            tryVerify(function () { return SimHands.calls("movFinger").length >= 6 }, 3000, "six finger moves")
             var moves = SimHands.calls("movFinger")
             compare(moves.map(function (c) { return c.values[0] }), [1, 2, 3, 4, 5, 6])
-            verify(moves[0].t >= 430 && moves[5].t <= 1100, "moves at " + Support.timesOf(moves))
+            verify(moves[0].anim >= 430 && moves[5].anim <= 1100, "moves at " + Support.timesOf(moves))
             tryVerify(function () { return SimHands.serialPosition(4) > 40 }, 3000, "the index finger moved")
             // The 3D fingers follow the hand's reports (fingers 1..4 straight from the report).
             var model = child("node_3d").handModel
             tryVerify(function () { return model.indexPos > 30 && model.littlePos > 30 }, 4000,
                       "bent 3D fingers: " + model.indexPos)
+            compare(SimHands.calls("movFinger").length, 6, "one move per finger, nothing after")
 
             // Five seconds of drawing give moving curves.
             child("recSwitch_leftdown").index = 1
