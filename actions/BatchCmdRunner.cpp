@@ -3,6 +3,8 @@
 #include "MmlCmdParser.h"
 #include "ObjCmdRunner.h"
 
+#include <utility>
+
 BatchCmdRunner::BatchCmdRunner(QObject *parent)
     : QObject(parent)
 {
@@ -30,6 +32,7 @@ int BatchCmdRunner::setCmdList(const QStringList &lines)
         if (!runner) {
             runner = new ObjCmdRunner();
             runner->setCompositeSys(compositeSys);
+            runner->setNotRunLines(&notRunLines);
             connect(runner, &ObjCmdRunner::sigCmdFinshed, this, &BatchCmdRunner::onRunnerFinished,
                     Qt::DirectConnection);
             objRunnerMap.insert(objName, runner);
@@ -63,6 +66,11 @@ bool BatchCmdRunner::isFinished() const
             return false;
     }
     return true;
+}
+
+NotRunLines BatchCmdRunner::takeNotRunLines()
+{
+    return std::exchange(notRunLines, NotRunLines());
 }
 
 void BatchCmdRunner::onRunnerFinished()

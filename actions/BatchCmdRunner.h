@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotRunLines.h"
+
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -23,6 +25,8 @@ public:
     void start();
     void stop();
     bool isFinished() const;
+    // The lines that could not run since the last take.
+    NotRunLines takeNotRunLines();
 
 signals:
     void sigBatchFinished();
@@ -32,4 +36,5 @@ private:
 
     QMap<QString, ObjCmdRunner *> objRunnerMap; // owned: deleted by the destructor
     ICommandExecutor *compositeSys = nullptr;   // not owned
+    NotRunLines notRunLines;
 };

@@ -336,6 +336,9 @@ void CommandStateMachine::waitForData(int ms)
 
 void CommandStateMachine::onNodeTimeout()
 {
+    QStringList unreached;
+    for (const MotionTarget &target : std::as_const(m_pendingTargets))
+        unreached << QStringLiteral("%1 %2°").arg(target.objName, QString::number(target.angle, 'g', 8));
     m_pendingTargets.clear();
     if (m_frames.isEmpty())
         return;
@@ -343,6 +346,7 @@ void CommandStateMachine::onNodeTimeout()
     const QString id = top.currentId;
     const QDomElement node = findNodeById(id, top.action);
     emit runningLogUpdated(QStringLiteral("Node \"%1\" time out!").arg(id));
+    emit waitTimedOut(id, node.attribute(QStringLiteral("name")), unreached);
     top.currentId = attrOr(node, QStringLiteral("nextId"), kQuit);
 }
 

@@ -53,6 +53,9 @@ signals:
     void runFinished();
     void runningNodeChanged(QStringList nodeIdList);
     void runningLogUpdated(QString log);
+    // A wait node gave up: its id and title, and the joints whose targets were still unreached
+    // with those targets in degrees ("J1 30°").
+    void waitTimedOut(QString nodeId, QString nodeName, QStringList unreached);
     void sigRepeatProgress(uint currentCount, uint totalCount);
 
 private:

@@ -33,9 +33,9 @@ const MmlParaTable kParaTable = MmlCmdParser::buildParaTable(kCmdTable, kRows);
 const MmlCmdTable &HandCmdParser::cmdTable() { return kCmdTable; }
 const MmlParaTable &HandCmdParser::paraTable() { return kParaTable; }
 
-int HandCmdParser::parse(const QString &line, MmlCmd &out)
+int HandCmdParser::parse(const QString &line, MmlCmd &out, QString *refusal)
 {
-    return MmlCmdParser::parse(line, kCmdTable, kParaTable, out);
+    return MmlCmdParser::parse(line, kCmdTable, kParaTable, out, refusal);
 }
 
 bool HandCmdParser::isHandCmd(const QString &cmd)

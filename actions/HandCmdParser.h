@@ -8,7 +8,7 @@ class HandCmdParser : public MmlCmdParser
 {
     Q_OBJECT
 public:
-    static int parse(const QString &line, MmlCmd &out);
+    static int parse(const QString &line, MmlCmd &out, QString *refusal = nullptr);
     static bool isHandCmd(const QString &cmd);
 
     static const MmlCmdTable &cmdTable();

@@ -9,6 +9,7 @@ class ICommandExecutor
 {
 public:
     virtual ~ICommandExecutor() = default;
-    virtual int executeCommand(const QString &line) = 0;
+    // 0 when the line ran; otherwise its status, with `refusal` saying why in the user's words.
+    virtual int executeCommand(const QString &line, QString &refusal) = 0;
     virtual int stopTestTask(const QString &line) = 0;
 };

@@ -3,6 +3,7 @@
 #include "MmlCmdParser.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 
@@ -72,14 +73,64 @@ QVariantMap composeForQml(const QString &command, const QString &objectName, con
                                        paraType, values);
 }
 
+QString checkHintedValue(const QString &key, const QString &value, const QString &hint)
+{
+    int32_t encoded = 0;
+    QString why;
+    if (!MmlCmdParser::readValue(value, MmlCmdParser::isScaledPara(key), encoded, why))
+        return translated(QT_TRANSLATE_NOOP("MmlLineComposer", "%1 的值%2")).arg(key, why);
+    const double number = value.toDouble();
+    QString range = hint.trimmed();
+    if (const qsizetype unit = range.indexOf(QLatin1Char('(')); unit > 0)
+        range = range.left(unit).trimmed();
+    const auto outside = [&] {
+        return translated(QT_TRANSLATE_NOOP("MmlLineComposer", "%1 的值 %2 超出范围 %3")).arg(key, value, hint);
+    };
+    bool okLow = false, okHigh = false;
+    if (range.startsWith(QLatin1String("+/-"))) {
+        const double limit = range.mid(3).toDouble(&okHigh);
+        return okHigh && std::abs(number) > limit ? outside() : QString();
+    }
+    if (const QStringList ends = range.split(QLatin1Char('~')); ends.size() == 2) {
+        const double low = ends.at(0).trimmed().toDouble(&okLow);
+        const double high = ends.at(1).trimmed().toDouble(&okHigh);
+        if (okLow && okHigh && (number < low || number > high))
+            return outside();
+        return QString();
+    }
+    if (range.contains(QLatin1Char(','))) {
+        bool anyAllowed = false;
+        for (QString item : range.split(QLatin1Char(','))) {
+            item = item.section(QLatin1Char(':'), 0, 0).trimmed();
+            bool ok = false;
+            const double allowed = item.toDouble(&ok);
+            if (!ok)
+                return QString(); // a hint of words sets no range
+            anyAllowed = true;
+            if (allowed == number)
+                return QString();
+        }
+        return anyAllowed ? outside() : QString();
+    }
+    return QString();
+}
+
 QVariantMap composeWithSubCommandForQml(const QString &command, const QString &objectName, const QString &subKey,
                                         const QString &subValue, const QVariantList &values)
 {
+    const auto refusedForQml = [](const QString &reason) {
+        return QVariantMap{{QStringLiteral("line"), QString()}, {QStringLiteral("reason"), reason}};
+    };
     QList<QPair<QString, QString>> pairs;
     for (const QVariant &entry : values) {
         const QVariantList pair = entry.toList();
-        if (pair.size() != 2)
-            return {{QStringLiteral("line"), QString()}, {QStringLiteral("reason"), translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令参数格式错误"))}};
+        if (pair.size() != 2 && pair.size() != 3)
+            return refusedForQml(translated(QT_TRANSLATE_NOOP("MmlLineComposer", "指令参数格式错误")));
+        if (pair.size() == 3) {
+            const QString why = checkHintedValue(pair.at(0).toString(), pair.at(1).toString(), pair.at(2).toString());
+            if (!why.isEmpty())
+                return refusedForQml(why);
+        }
         pairs.append({pair.at(0).toString(), pair.at(1).toString()});
     }
     const Result result = composeWithSubCommand(command, objectName, subKey, subValue, pairs);

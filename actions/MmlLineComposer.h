@@ -27,7 +27,14 @@ Result compose(const QString &command, const QString &objectName, const QString 
 Result composeWithSubCommand(const QString &command, const QString &objectName, const QString &subKey,
                              const QString &subValue, const QList<QPair<QString, QString>> &values = {});
 
-// The QML form: `values` is a list of [key, value] pairs; gives {"line": ..., "reason": ...}.
+// Why a typed parameter value cannot go into a line, empty when it can: it must be a number its
+// field carries (MmlCmdParser::readValue) and, when the panel gives a hint, lie within it. Hints
+// read "a~b" (a trailing "(unit)" aside), "+/-n", a list of the allowed numbers "51, 81, 101" or of
+// allowed codes "0:顺序,1:立即"; any other hint sets no range.
+QString checkHintedValue(const QString &key, const QString &value, const QString &hint);
+
+// The QML form: `values` is a list of [key, value] pairs, or [key, value, hint] triples whose
+// value is checked against the hint first; gives {"line": ..., "reason": ...}.
 QVariantMap composeForQml(const QString &command, const QString &objectName, const QString &paraType,
                           const QVariantList &values);
 QVariantMap composeWithSubCommandForQml(const QString &command, const QString &objectName, const QString &subKey,

@@ -100,9 +100,9 @@ const MmlParaTable kParaTable = MmlCmdParser::buildParaTable(kCmdTable, kRows);
 const MmlCmdTable &MotorCmdParser::cmdTable() { return kCmdTable; }
 const MmlParaTable &MotorCmdParser::paraTable() { return kParaTable; }
 
-int MotorCmdParser::parse(const QString &line, MmlCmd &out)
+int MotorCmdParser::parse(const QString &line, MmlCmd &out, QString *refusal)
 {
-    return MmlCmdParser::parse(line, kCmdTable, kParaTable, out);
+    return MmlCmdParser::parse(line, kCmdTable, kParaTable, out, refusal);
 }
 
 int MotorCmdParser::encode(const QJsonObject &parsed, MmlCmd &out)

@@ -8,7 +8,7 @@ class MotorCmdParser : public MmlCmdParser
 {
     Q_OBJECT
 public:
-    static int parse(const QString &line, MmlCmd &out);
+    static int parse(const QString &line, MmlCmd &out, QString *refusal = nullptr);
     static int encode(const QJsonObject &parsed, MmlCmd &out);
     static bool isMotorCmd(const QString &cmd);
 

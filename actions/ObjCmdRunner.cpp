@@ -2,6 +2,7 @@
 
 #include "ICommandExecutor.h"
 #include "MmlCmdParser.h"
+#include "NotRunLines.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -43,7 +44,11 @@ void ObjCmdRunner::execNextCmd()
         const QString line = cmdQueue.takeFirst();
         if (!compositeSys)
             continue; // nobody to run it
-        compositeSys->executeCommand(line);
+        // A line that cannot run is noted for the user and still keeps its wait, so the other
+        // objects' lines stay in time.
+        QString refusal;
+        if (compositeSys->executeCommand(line, refusal) != 0 && notRunLines)
+            notRunLines->add(line, refusal);
         QString objName;
         int stayTime = 0;
         if (getStayTime(line, objName, stayTime) && stayTime > 0) {

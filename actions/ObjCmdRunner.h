@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ICommandExecutor;
+class NotRunLines;
 class QTimer;
 
 // The queue of MML lines of one object: lines run one after another; a line with a positive
@@ -15,6 +16,8 @@ public:
     explicit ObjCmdRunner(QObject *parent = nullptr);
 
     void setCompositeSys(ICommandExecutor *executor) { compositeSys = executor; }
+    // Where a line that could not run is noted; none: such lines go unnoted.
+    void setNotRunLines(NotRunLines *lines) { notRunLines = lines; }
     void addCmd(const QString &line);
     void execNextCmd();
     bool isFinished() const;
@@ -32,6 +35,7 @@ private:
 
     QStringList cmdQueue;
     ICommandExecutor *compositeSys = nullptr; // not owned
+    NotRunLines *notRunLines = nullptr;       // not owned
     QTimer *stayTimer = nullptr;             // child, created at the first wait
     QString waitCmd;
 };

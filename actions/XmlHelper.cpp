@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QVariantMap>
@@ -63,9 +64,12 @@ int repeatBelow(const QDomElement &action)
     return decimalOrZero(repeats.item(0).toElement().text());
 }
 
-QString formatG(double value)
+// A recorded value as exactly as the line can carry it: the shortest text that reads back to the
+// same number (30, 12345.67891, 1e-05), not six significant digits, which put an angle above
+// 10000° up to 0.05° off.
+QString recordedNumber(double value)
 {
-    return QString::asprintf("%g", value);
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // Attribute text of a JSON field: strings unchanged, numbers in the shortest form that reads
@@ -102,14 +106,23 @@ QByteArray fileText(const QDomDocument &doc)
     return QByteArray(kDeclaration) + actionxml::toTextWithoutDeclaration(doc, 4).toUtf8();
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes)
+// A failed write says why in the user's words: a full disk by name, anything else with the
+// system's reason; the old file stays as it was.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *reason)
 {
     QString error;
-    if (!writeFileAtomically(path, bytes, &error, QIODevice::Text)) {
-        qCWarning(lcActions).noquote() << "cannot write" << path << ":" << error;
-        return false;
+    if (writeFileAtomically(path, bytes, &error, QIODevice::Text))
+        return true;
+    qCWarning(lcActions).noquote() << "cannot write" << path << ":" << error;
+    if (reason) {
+        const QStorageInfo storage(QFileInfo(path).absolutePath());
+        const bool full = storage.isValid() && storage.bytesAvailable() < bytes.size() + 4096;
+        *reason = full ? QCoreApplication::translate("XmlHelper", "磁盘空间不足，动作文件“%1”未修改")
+                             .arg(QFileInfo(path).fileName())
+                       : QCoreApplication::translate("XmlHelper", "无法写入动作文件“%1”（%2），文件未修改")
+                             .arg(QFileInfo(path).fileName(), error);
     }
-    return true;
+    return false;
 }
 
 // The expansions keep the names being expanded to cut reference cycles, and count entries and
@@ -349,6 +362,13 @@ QString boundText(actionxml::Bound bound, const QString &fileName, const QString
 } // namespace
 
 // The store writes no file it would refuse to read again.
+bool XmlHelper::refuseTakenName(const QString &actionName, const QString &fileName) const
+{
+    m_lastError = translated(QT_TRANSLATE_NOOP("XmlHelper", "动作文件“%1”中已有名为“%2”的动作，请换一个名称"))
+                      .arg(fileName, actionName);
+    return false;
+}
+
 bool XmlHelper::refuseGrowth(const QString &fileName) const
 {
     qCWarning(lcActions).noquote() << QStringLiteral("action file %1 not changed: it would hold more than %2 "
@@ -459,7 +479,7 @@ bool XmlHelper::save(const QString &path, const QDomDocument &doc) const
     const QByteArray bytes = fileText(doc);
     if (!actionxml::oversize(bytes).isEmpty())
         return refuseGrowth(QFileInfo(path).fileName());
-    return writeAtomically(path, bytes);
+    return writeAtomically(path, bytes, &m_lastError);
 }
 
 bool XmlHelper::snapshotOf(const QString &path, const QByteArray &bytes, Snapshot &out) const
@@ -528,7 +548,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     QString text;
     for (auto it = jointObject.constBegin(); it != jointObject.constEnd(); ++it) {
         text += QStringLiteral("SET MOTIONPARA: OBJECT=\"%1\", PARATYPE=\"ANGLE\", Angle=%2;\n")
-                    .arg(it.key(), formatG(it.value().toDouble()));
+                    .arg(it.key(), recordedNumber(it.value().toDouble()));
     }
     for (auto it = handObject.constBegin(); it != handObject.constEnd(); ++it) {
         const QStringList parts = it.value().toString().split(QLatin1Char(','));
@@ -538,7 +558,7 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         for (int i = 0; i < 6; ++i) {
             bool ok = false;
             const double v = parts.at(i).trimmed().toDouble(&ok);
-            values << formatG(ok ? v : 0.0);
+            values << recordedNumber(ok ? v : 0.0);
         }
         text += QStringLiteral("SET HANDPOS: OBJECT=\"%1\", TYPE=\"ALLPOS\", LittleFinger=%2, RingFinger=%3, "
                                "MiddleFinger=%4, IndexFinger=%5, ThumbUpFinger=%6, ThumbDownFinger=%7;\n")
@@ -563,13 +583,13 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
         known.rootEnd = layoutChecked(path, bytes);
     if (seen && known.rootEnd >= 0) {
         if (known.names.contains(actionName))
-            return false;
+            return refuseTakenName(actionName, fileName);
         if (known.elements + kElementsOfARecord > actionxml::kMaxDocumentElements)
             return refuseGrowth(fileName);
         QDomDocument scratch;
         const QByteArray spliced = actionxml::toText(newAction(scratch), 4, 1).toUtf8();
         bytes.insert(known.rootEnd, spliced);
-        if (!writeAtomically(path, bytes))
+        if (!writeAtomically(path, bytes, &m_lastError))
             return false;
         known.names << actionName;
         remember(path, bytes, known.names, known.rootEnd + spliced.size(), known.elements + kElementsOfARecord);
@@ -582,13 +602,13 @@ bool XmlHelper::writeAction(QString actionName, QJsonObject jointObject, QJsonOb
     if (doc.documentElement().isNull())
         doc.appendChild(doc.createElement(QStringLiteral("root")));
     if (!findAction(doc, actionName).isNull())
-        return false;
+        return refuseTakenName(actionName, fileName);
     doc.documentElement().appendChild(newAction(doc));
     const QByteArray out = fileText(doc);
     qsizetype elements = 0;
     if (!actionxml::oversize(out, &elements).isEmpty())
         return refuseGrowth(fileName);
-    if (!writeAtomically(path, out))
+    if (!writeAtomically(path, out, &m_lastError))
         return false;
     remember(path, out, namesOf(doc), spliceOffset(doc, out), elements);
     return true;
@@ -905,7 +925,7 @@ bool XmlHelper::combineRefActions(QVariantList list, QString comName, QString fi
     }
     doc.documentElement().appendChild(action);
     // Written as parsed: the file keeps its own declaration, one space per level.
-    return writeAtomically(path, actionxml::toText(doc, 1).toUtf8());
+    return writeAtomically(path, actionxml::toText(doc, 1).toUtf8(), &m_lastError);
 }
 
 bool XmlHelper::createFile(QString fileName)
@@ -917,7 +937,7 @@ bool XmlHelper::createFile(QString fileName)
         path += QStringLiteral(".xml");
     if (QFileInfo::exists(path))
         return false;
-    return writeAtomically(path, QByteArray(kDeclaration) + "<root>\n</root>\n");
+    return writeAtomically(path, QByteArray(kDeclaration) + "<root>\n</root>\n", &m_lastError);
 }
 
 bool XmlHelper::deleteFile(QString fileName)

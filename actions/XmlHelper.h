@@ -130,6 +130,7 @@ private:
     bool refusedUnparsed(const QByteArray &bytes, const QString &fileName, const QString &actionName = QString()) const;
     // False, with the reason kept: a change that would make the file one the store refuses.
     bool refuseGrowth(const QString &fileName) const;
+    bool refuseTakenName(const QString &actionName, const QString &fileName) const;
     bool save(const QString &path, const QDomDocument &doc) const;
 
     QString m_folder;

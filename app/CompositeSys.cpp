@@ -7,7 +7,10 @@
 #include "AllObjectExpansion.h"
 #include "AtomicFile.h"
 #include "CommandStateMachine.h"
+#include "HandCmdParser.h"
 #include "MmlCmdParser.h"
+#include "MotorCmdParser.h"
+#include "NotRunLines.h"
 #include "MotorApi.h"
 #include "MotorCmdType.h"
 #include "MotorOper.h"
@@ -229,12 +232,32 @@ QString CompositeSys::getCmdObjectName(const QString &line)
 
 int CompositeSys::executeCommand(const QString &line)
 {
-    const QString name = getCmdObjectName(line);
-    if (motorMng.getCtrlIdByName(name) >= 0)
-        return motorMng.executeCommand(line);
-    if (handMng.getCtrlIdByName(name) >= 0)
-        return handMng.executeCommand(line);
+    QString refusal;
+    return executeCommand(line, refusal);
+}
+
+int CompositeSys::executeCommand(const QString &line, QString &refusal)
+{
+    QString cmd, name;
+    if (MmlCmdParser::getCmdAndObject(line, cmd, name) != 0) {
+        refusal = tr("不是一条完整的指令（缺少“:”或 OBJECT）");
+        return -1;
+    }
+    // A pause is the runner's own wait; no device takes it.
+    if (cmd == QLatin1String("SET SUSPENDTIME"))
+        return 0;
+    if (motorMng.getCtrlIdByName(name) >= 0 || (name == QLatin1String("ALL") && MotorCmdParser::isMotorCmd(cmd)))
+        return motorMng.executeCommand(line, refusal);
+    if (handMng.getCtrlIdByName(name) >= 0 || (name == QLatin1String("ALL") && HandCmdParser::isHandCmd(cmd)))
+        return handMng.executeCommand(line, refusal);
+    refusal = tr("没有名为“%1”的关节或灵巧手").arg(name);
     return -1;
+}
+
+void CompositeSys::reportNotRunLines(const QString &actionName, const NotRunLines &lines, bool graphRun)
+{
+    if (!lines.isEmpty())
+        emit sigCmdLinesNotRun(actionName, lines.message(), graphRun);
 }
 
 int CompositeSys::stopTestTask(const QString &line)
@@ -451,9 +474,12 @@ int CompositeSys::executeCommandList(QString userCmdList, uint repeatCount, QStr
                 Qt::QueuedConnection);
         connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, this,
                 [this, actionName](QString) {
+                    RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName);
+                    if (r)
+                        reportNotRunLines(actionName, r->runner().takeNotRunLines());
                     emit sigBatchCmdRunFinshed(actionName);
                     // A second list under the same name may still be queued: it keeps the runner.
-                    RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName);
+                    r = repeatBatchMnger.getRepeatBatchCmd(actionName);
                     if (r && r->isIdle())
                         repeatBatchMnger.rmvRepeatBatchCmd(actionName);
                 },
@@ -464,8 +490,10 @@ int CompositeSys::executeCommandList(QString userCmdList, uint repeatCount, QStr
 
 void CompositeSys::stopCommandList(QString actionName)
 {
-    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName))
+    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName)) {
         runner->stopCommandList();
+        reportNotRunLines(actionName, runner->runner().takeNotRunLines());
+    }
 }
 
 int CompositeSys::readActionToExecute(QString actionName, QString fileName)
@@ -490,8 +518,11 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
     runner->disconnect();
     disconnect(this, &CompositeSys::sigBatchCmdRunFinshed, &repeatBatchMnger, nullptr);
 
+    graphNotRunLines.insert(actionName, NotRunLines());
     // The released text has been executed: the next step, or the end of the graph.
     connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, machine, [this, machine, actionName](QString) {
+        if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))
+            graphNotRunLines[actionName].append(r->runner().takeNotRunLines());
         if (machine->hasNextStep())
             machine->stepForward();
         else
@@ -517,7 +548,19 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
     connect(machine, &CommandStateMachine::requestData, this,
             [this, machine](QString name) { answerPositionRequest(machine, name); }, Qt::QueuedConnection);
     connect(machine, &CommandStateMachine::runFinished, thread, &QThread::quit, Qt::QueuedConnection);
+    connect(machine, &CommandStateMachine::waitTimedOut, this,
+            [this, actionName](QString nodeId, QString nodeName, QStringList unreached) {
+        const QString node = tr("等待节点“%1”").arg(nodeName.isEmpty() ? nodeId : nodeName);
+        const QString reason = unreached.isEmpty()
+            ? tr("等待超时，已转到下一节点")
+            : tr("等待超时，未到达目标：%1；已转到下一节点").arg(unreached.join(QStringLiteral("、")));
+        graphNotRunLines[actionName].add(node, reason);
+    }, Qt::QueuedConnection);
     connect(machine, &CommandStateMachine::runFinished, this, [this, actionName] {
+        NotRunLines lines = graphNotRunLines.take(actionName);
+        if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))
+            lines.append(r->runner().takeNotRunLines());
+        reportNotRunLines(actionName, lines, true);
         repeatBatchMnger.rmvRepeatBatchCmd(actionName);
         emit sigNodeRunningFinished(actionName);
     }, Qt::QueuedConnection);
@@ -539,8 +582,15 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
 
 void CompositeSys::stopAction(QString actionName)
 {
-    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName))
+    if (RepeatBatchCmd *runner = repeatBatchMnger.getRepeatBatchCmd(actionName)) {
         runner->stopCommandList();
+        // A graph tells its lines when its machine has ended; a list tells them now.
+        NotRunLines lines = runner->runner().takeNotRunLines();
+        if (graphNotRunLines.contains(actionName))
+            graphNotRunLines[actionName].append(lines);
+        else
+            reportNotRunLines(actionName, lines);
+    }
     emit sigBatchProgress(actionName, 0, 0);
     emit sigBatchCmdRunFinshed(actionName);
 }

@@ -3,6 +3,7 @@
 #include "HandOperMng.h"
 #include "JointAutoSearch.h"
 #include "ICommandExecutor.h"
+#include "NotRunLines.h"
 #include "JointFileDownload.h"
 #include "MotorData.h"
 #include "MotorOperMng.h"
@@ -41,8 +42,10 @@ public:
     StLinkProgramme &stLinkProgrammer() { return stLinkProgramme; }
     JointFileDownload &fileEncrypter() { return jointFileDownload; }
 
-    // ICommandExecutor: one MML line on the joint its OBJECT names.
-    int executeCommand(const QString &line) override;
+    // One MML line on the joint or hand its OBJECT names; 0 when it reached the device.
+    int executeCommand(const QString &line);
+    // ICommandExecutor: the same, saying why a line did not run.
+    int executeCommand(const QString &line, QString &refusal) override;
     // Also invokable from QML: 0 when the named joint's test task was stopped, else -1.
     Q_INVOKABLE int stopTestTask(const QString &line) override;
     static QString getCmdObjectName(const QString &line);
@@ -374,6 +377,10 @@ signals:
     void sigBatchProgress(QString actionName, uint currentCount, uint totalCount);
     void sigCmdMachineLogUpdated(QString newLog);
     void sigNodeRunningFinished(QString actionName);
+    // A run (a command list or a graph) ended or was stopped with lines that could not run:
+    // one message for the user naming them, in the user's language. `graphRun`: a played graph,
+    // which the window that played it shows; a list's message the main window shows.
+    void sigCmdLinesNotRun(QString actionName, QString message, bool graphRun);
     void sigRunningNodeChanged(QStringList nodeIdList);
     void sigRawCanFrameForUI(int ctrlId, uint canId, int dlc, QVariantList dataBytes);
     void sigDev3FocMode(int ctrlId, int modeByte);
@@ -403,6 +410,7 @@ private:
     void finishModuleSnRead(int ctrlId);
     void stopAllJoints();
     bool isParameterExportable(int ctrlId) const;
+    void reportNotRunLines(const QString &actionName, const NotRunLines &lines, bool graphRun = false);
 
     QPointer<QObject> modelViewRoot;
     MotorOperMng motorMng;
@@ -422,6 +430,9 @@ private:
     QTimer *targetPollTimer = nullptr;    // child
     QMap<int, QJsonObject> paraReplyCache;
     bool urgentStopBusy = false;
+    // Per running graph: the lines of its released batches that could not run, and its waits
+    // that timed out; told when the graph ends.
+    QMap<QString, NotRunLines> graphNotRunLines;
     QMap<QString, int> reduceRatioByName;
     QMap<QString, int> encoderNumByName;
     QMap<int, QString> moduleSnByCtrlId;

@@ -27,7 +27,15 @@ ErrCode MasterSerialPortConn::connectToPeer()
         return SUCCESS;
     if (!m_port.open(QIODevice::ReadWrite)) {
         qCWarning(lcConnections) << "Serial Port open failed." << m_port.portName() << m_port.errorString();
-        return ERR_SERIAL_OPEN_FAIL;
+        // The cause, so that the user is told a port in use apart from one that is gone.
+        switch (m_port.error()) {
+        case QSerialPort::PermissionError:
+            return ERR_SERIAL_PORT_BUSY;
+        case QSerialPort::DeviceNotFoundError:
+            return ERR_SERIAL_PORT_MISSING;
+        default:
+            return ERR_SERIAL_OPEN_FAIL;
+        }
     }
     if (!m_rcvBound) {
         connect(&m_port, &QSerialPort::readyRead, this, &MasterSerialPortConn::onDataRcv);

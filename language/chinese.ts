@@ -632,6 +632,11 @@
         <source></source>
         <translation></translation>
     </message>
+    <message>
+        <location filename="../qml/contents/ContentPage.qml" line="68"/>
+        <source></source>
+        <translation></translation>
+    </message>
 </context>
 <context>
     <name>ControlMenu</name>
@@ -646,17 +651,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="276"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="284"/>
         <source>参数已导出到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="278"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="282"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="269"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
         <source>没有可导出的关节参数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -666,165 +671,167 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="291"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="299"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="293"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="301"/>
         <source>CSV解析失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="330"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="338"/>
         <source>确认对所有关节置零位?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="343"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="345"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
         <source>所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="432"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="449"/>
         <source>连接所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="448"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
         <source>断开所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="464"/>
         <source>操控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="461"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
         <source>清除告警</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="468"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="475"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="483"/>
         <source>数据回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
         <source>远程连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="486"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="492"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>客户端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="501"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="509"/>
         <source>人形操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="506"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="522"/>
         <source>动作任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="519"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="527"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="534"/>
         <source>动作组合</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="533"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="549"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="548"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="556"/>
         <source>静摩擦力测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="555"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="563"/>
         <source>一键导出参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="560"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="568"/>
         <source>一键配置参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="567"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="575"/>
         <source>模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="572"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="580"/>
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="579"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="587"/>
         <source>载入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="585"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="593"/>
         <source>仿真</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="590"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="598"/>
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>没有可导出的关节参数：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="286"/>
         <source>参数已导出到 %1，未导出：%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,21 +839,22 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="114"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="115"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="117"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="118"/>
         <source>请调整角度后再设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="582"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="587"/>
         <source>控制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/ControlView.qml" line="296"/>
         <source>关节 %1 通信已断开：%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,53 +923,53 @@
 <context>
     <name>DialogActionPlay</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="25"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="28"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="94"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="98"/>
         <source>(停止)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
         <source>有关节角度超出限位，是否继续播放？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="105"/>
         <source>° (限位 [</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="170"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="174"/>
         <source>确定删除动作“%1”吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="180"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="184"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="256"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="264"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="336"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="335"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="343"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="351"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="359"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3048,89 +3056,89 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="132"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="208"/>
         <source>CAN设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="215"/>
         <source>通讯方式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>通道选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="224"/>
         <source>CAN通道号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="231"/>
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="239"/>
         <source>CAN ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="247"/>
         <source>自动匹配CAN ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>开启</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="259"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="266"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="330"/>
         <source>远端连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="280"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="344"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="298"/>
         <source>主站设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="306"/>
         <source>主站设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="314"/>
         <source>周期时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="322"/>
         <source>从站地址</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3355,27 +3363,27 @@
 <context>
     <name>DialogUdp</name>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="33"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="31"/>
         <source>请选择本地主机地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="37"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="35"/>
         <source>端口须为1到65535之间的整数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="44"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="42"/>
         <source>服务端启动失败：无法绑定 %1:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="52"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="50"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="86"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="78"/>
         <source>本地主机地址</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3385,7 +3393,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="103"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="87"/>
         <source>本地主机端口</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3420,12 +3428,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="218"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="218"/>
+        <location filename="../qml/dialogs/wifi/DialogUdp.qml" line="106"/>
         <source>启动</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3710,162 +3718,162 @@
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="54"/>
         <source>The hand stopped answering; it is closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="55"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="210"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="223"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="234"/>
         <source>Debug</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="260"/>
         <source>StretchMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="261"/>
         <source>GripMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="262"/>
         <source>ForeMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="263"/>
         <source>MiddleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="264"/>
         <source>RingMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="265"/>
         <source>LittleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="266"/>
         <source>OKMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="332"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="333"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="384"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="385"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="386"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="387"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
         <source>Stop querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
         <source>Start querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>ThumbUp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>ThumbDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="454"/>
         <source>IndexFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="455"/>
         <source>MiddleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="456"/>
         <source>RingFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="457"/>
         <source>LittleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
         <source>Stop drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
         <source>Start drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="504"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="516"/>
         <source>grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3902,52 +3910,52 @@
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="84"/>
         <source>Joint Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="108"/>
         <source> All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="163"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="171"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="204"/>
         <source>Continuous Send</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="270"/>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4550,23 +4558,23 @@
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="186"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="182"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="188"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="189"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="184"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="185"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="368"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="364"/>
         <source>重复次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="397"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="393"/>
         <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4574,31 +4582,41 @@
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="45"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="54"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="56"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="61"/>
         <source>指令「%1」无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="47"/>
         <source>对象名称为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="49"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="63"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="81"/>
+        <source>%1 的值%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="128"/>
         <source>指令参数格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlLineComposer.cpp" line="87"/>
+        <source>%1 的值 %2 超出范围 %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5736,7 +5754,7 @@
 <context>
     <name>PageChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="81"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5746,61 +5764,62 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
         <source> 电机温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="152"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
         <source> 驱动温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="153"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="155"/>
         <source> 母线电压(V):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="170"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="172"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="194"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="196"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="207"/>
         <source>电机:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="220"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="219"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="221"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="225"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="231"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="233"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="83"/>
         <source>导出失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6230,7 +6249,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="205"/>
         <source>URL设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6902,22 +6921,22 @@
 <context>
     <name>RobotControlPage</name>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="56"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="55"/>
         <source>未找到可用服务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="126"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="123"/>
         <source>连接成功...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="139"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="140"/>
         <source>Client error: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="37"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
         <source>Client socket closed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6951,17 +6970,17 @@
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="150"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="143"/>
         <source>保存失败: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="299"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="289"/>
         <source>载入失败：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="367"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="357"/>
         <source>%1 条记录未载入：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7102,32 +7121,32 @@
 <context>
     <name>TreeSearchDialog</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="460"/>
         <source>搜索配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
         <source>正在搜索中...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
         <source>搜索完成</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="556"/>
         <source>全搜</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="565"/>
         <source>条件搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="574"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7225,6 +7244,11 @@
         <location filename="../qml/contents/UserDefinedPage.qml" line="73"/>
         <source>点击刷新模型</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
@@ -7336,67 +7360,67 @@
 <context>
     <name>WinAutoCreate</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="211"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="312"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="313"/>
         <source>正在搜索中，请稍后~</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
         <source>搜索已停止！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
         <source>搜索完成！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
         <source>台</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
         <source>电机</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
         <source>只</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="404"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="416"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="425"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="434"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7524,7 +7548,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="79"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="80"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7534,66 +7558,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
         <source>电机温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
         <source>°C  驱动温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="100"/>
         <source>°C  电压: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="133"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="135"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="156"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="158"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="163"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="165"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="170"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="172"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="190"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="192"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="197"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="199"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="203"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="212"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="214"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="220"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="222"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="82"/>
         <source>导出失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8923,58 +8948,58 @@
 <context>
     <name>WorkspaceFileReader</name>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="118"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="103"/>
         <source>第 %1 条记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="131"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="116"/>
         <source>%1不是对象</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="138"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="123"/>
         <source>%1的字段名「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="142"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="127"/>
         <source>%1的字段「%2」不是单个值</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="145"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="130"/>
         <source>%1的字段「%2」长 %3 个字符，超过上限 %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="149"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="134"/>
         <source>%1没有类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="151"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="136"/>
         <source>%1的类型「%2」未知</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="156"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="141"/>
         <source>%1没有名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="174"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="159"/>
         <source>无法打开文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="179"/>
-        <location filename="../app/WorkspaceFileReader.cpp" line="191"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="164"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="176"/>
         <source>文件大小超过工作区文件上限 %1 字节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="183"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="168"/>
         <source>无法读取文件：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8984,22 +9009,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="205"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="187"/>
         <source>嵌套超过 %1 层，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="208"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="190"/>
         <source>记录超过 %1 条，不是工作区文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="220"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="202"/>
         <source>不是有效的 JSON 文本（第 %1 个字节：%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceFileReader.cpp" line="216"/>
+        <location filename="../app/WorkspaceFileReader.cpp" line="198"/>
         <source>文件中没有记录列表</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9020,28 +9045,43 @@
 <context>
     <name>XmlHelper</name>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="333"/>
+        <location filename="../actions/XmlHelper.cpp" line="120"/>
+        <source>磁盘空间不足，动作文件“%1”未修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="122"/>
+        <source>无法写入动作文件“%1”（%2），文件未修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="346"/>
         <source>动作“%1”嵌套超过 %2 层，未保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="336"/>
+        <location filename="../actions/XmlHelper.cpp" line="349"/>
         <source>动作“%1”超过 %2 个元素，未保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="341"/>
+        <location filename="../actions/XmlHelper.cpp" line="354"/>
         <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="344"/>
+        <location filename="../actions/XmlHelper.cpp" line="357"/>
         <source>动作文件“%1”超过 %2 个元素，未读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="359"/>
+        <location filename="../actions/XmlHelper.cpp" line="379"/>
         <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/XmlHelper.cpp" line="367"/>
+        <source>动作文件“%1”中已有名为“%2”的动作，请换一个名称</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9056,6 +9096,7 @@
 <context>
     <name>CanDeviceQueued</name>
     <message>
+        <location filename="../transport/CanDeviceQueued.cpp" line="419"/>
         <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9063,53 +9104,90 @@
 <context>
     <name>CompositeSys</name>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1072"/>
         <source>无控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1073"/>
         <source>未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1074"/>
         <source>未上报参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1075"/>
         <source>%1（%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1162"/>
         <source>该关节已不存在，没有可导出的数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/CompositeSys.cpp" line="1165"/>
         <source>错误代码 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="243"/>
+        <source>不是一条完整的指令（缺少“:”或 OBJECT）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="253"/>
+        <source>没有名为“%1”的关节或灵巧手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="553"/>
+        <source>等待节点“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="555"/>
+        <source>等待超时，已转到下一节点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/CompositeSys.cpp" line="556"/>
+        <source>等待超时，未到达目标：%1；已转到下一节点</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>WorkspaceRules</name>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="143"/>
         <source>设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="145"/>
         <source>通道选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="149"/>
         <source>从站地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="151"/>
         <source>未知的通信参数 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="159"/>
         <source>%1须为整数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WorkspaceRules.cpp" line="162"/>
         <source>%1须在 %2 到 %3 之间</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9117,23 +9195,153 @@
 <context>
     <name>WriteFailureText</name>
     <message>
+        <location filename="../app/WriteFailureText.cpp" line="25"/>
         <source>同名文件夹已存在：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WriteFailureText.cpp" line="27"/>
         <source>文件夹不存在：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WriteFailureText.cpp" line="29"/>
         <source>没有写入权限：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WriteFailureText.cpp" line="32"/>
         <source>磁盘空间不足（剩余 %1 KB）：%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../app/WriteFailureText.cpp" line="35"/>
         <source>文件无法写入：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HandOperMng</name>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="126"/>
+        <source>手指位置 %1 超出范围 %2~%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="136"/>
+        <source>没有名为“%1”的灵巧手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/HandOperMng.cpp" line="145"/>
+        <source>灵巧手“%1”未连接或已失去连接，指令未送达</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MmlCmdParser</name>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="77"/>
+        <source>值为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="83"/>
+        <source>“%1”不是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="91"/>
+        <source>“%1”超出指令字段能承载的范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="129"/>
+        <source>指令“%1”不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="137"/>
+        <source>指令“%1”没有 %2=“%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="152"/>
+        <source>参数 %1 的值%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="168"/>
+        <source>缺少“:”，不是一条指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/MmlCmdParser.cpp" line="175"/>
+        <source>“%1”不是“名称=值”（小数点须写作“.”）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotorOperMng</name>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="551"/>
+        <source>没有这个关节（%1），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="681"/>
+        <source>关节「%1」：执行方式 %2 无效，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="790"/>
+        <source>没有名为“%1”的关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="802"/>
+        <source>关节“%1”未连接或已失去连接，指令未送达</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="804"/>
+        <source>关节“%1”未接受该指令（状态 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotRunLines</name>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="44"/>
+        <source>以下 %1 行指令未能执行，其余指令已照常执行：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="50"/>
+        <source>（%1 次）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../actions/NotRunLines.cpp" line="54"/>
+        <source>……另有 %1 行未列出</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotHandOper</name>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="524"/>
+        <source>串口 %1 已被其他程序或用户占用（或当前用户无权打开）；请关闭占用它的程序或申请权限后重新打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="526"/>
+        <source>串口 %1 已不存在；请检查连线后重新搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/RobotHandOper.cpp" line="528"/>
+        <source>打开灵巧手失败（代码 %1）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -110,17 +110,42 @@ int HandOperMng::connectTargetHand(const QString &localaddress, const QString &t
 
 int HandOperMng::executeCommand(const QString &line)
 {
+    QString refusal;
+    return executeCommand(line, refusal);
+}
+
+int HandOperMng::executeCommand(const QString &line, QString &refusal)
+{
     MmlCmd cmd;
-    const int parsed = HandCmdParser::parse(line, cmd);
+    const int parsed = HandCmdParser::parse(line, cmd, &refusal);
     if (parsed != 0)
         return parsed;
-    if (cmd.objName == QLatin1String("ALL")) {
-        for (RobotHandOper *oper : hands)
-            oper->executeCommand(cmd);
-        return 0;
+    // A finger position outside what the hand takes (0 open .. 90 closed) is refused, not clamped.
+    for (const int32_t value : std::as_const(cmd.paraValues)) {
+        if (value < kFingerMin || value > kFingerMax) {
+            refusal = tr("手指位置 %1 超出范围 %2~%3").arg(value).arg(kFingerMin).arg(kFingerMax);
+            return -1;
+        }
     }
-    if (cmd.objName.isEmpty())
-        return -1; // a line that names no hand runs on none
-    RobotHandOper *oper = hands.value(getCtrlIdByName(cmd.objName));
-    return oper ? oper->executeCommand(cmd) : -1;
+    QList<RobotHandOper *> targets;
+    if (cmd.objName == QLatin1String("ALL")) {
+        targets = hands.values();
+    } else if (RobotHandOper *oper = hands.value(getCtrlIdByName(cmd.objName)); oper && !cmd.objName.isEmpty()) {
+        targets << oper;
+    } else {
+        refusal = tr("没有名为“%1”的灵巧手").arg(cmd.objName);
+        return -1;
+    }
+    QStringList refusals;
+    for (RobotHandOper *oper : std::as_const(targets)) {
+        // Not linked: the 3D view still shows the move, but the hand got nothing.
+        const bool linked = oper->isLinked();
+        oper->executeCommand(cmd);
+        if (!linked)
+            refusals << tr("灵巧手“%1”未连接或已失去连接，指令未送达").arg(oper->name());
+    }
+    if (refusals.isEmpty())
+        return 0;
+    refusal = refusals.join(QLatin1Char('\n'));
+    return -1;
 }

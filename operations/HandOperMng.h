@@ -34,6 +34,12 @@ public:
                           int ctrlId, const QString &portName, int baudRate, int dataBit, int stopBit, bool checkBit);
     // One MML hand line on the hand its OBJECT names, or on every hand for "ALL".
     int executeCommand(const QString &line);
+    // The same, saying why the line did not reach its hand (a refused value, no such hand, a
+    // hand that is not linked).
+    int executeCommand(const QString &line, QString &refusal);
+
+    static constexpr int kFingerMin = 0;
+    static constexpr int kFingerMax = 90;
 
 signals:
     void sigHandAngleChg(int ctrlId, int fingerId, double angle, double duration);

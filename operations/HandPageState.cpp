@@ -1,6 +1,9 @@
 #include "HandPageState.h"
 
+#include "HandFingerSlots.h"
 #include "RobotHandOper.h"
+
+#include <algorithm>
 
 #include <QTimer>
 
@@ -27,8 +30,10 @@ void HandPageState::setHand(QObject *hand)
     if (m_hand)
         disconnect(m_hand, nullptr, this, nullptr);
     m_hand = oper;
-    if (m_hand)
+    if (m_hand) {
         connect(m_hand, &RobotHandOper::sigConnectStateChg, this, &HandPageState::onLinkState);
+        connect(m_hand, &RobotHandOper::sigHandFingerPos, this, &HandPageState::onFingerPos);
+    }
     emit handChanged();
 }
 
@@ -42,6 +47,7 @@ void HandPageState::setConnectTimeoutMs(int ms)
 
 void HandPageState::openStarted()
 {
+    setRowsKnown(false);
     setState(false, true);
     m_connectWait->start(m_connectTimeoutMs);
 }
@@ -62,9 +68,34 @@ void HandPageState::onLinkState(int, bool up)
     }
 }
 
+void HandPageState::onFingerPos(int thumb1, int thumb2, int foreFinger, int middleFinger, int ringFinger,
+                                int littleFinger)
+{
+    if (m_rowsKnown || !(m_open || m_connecting))
+        return;
+    // The report gives slot 6 first (thumb1), then slot 5 and down to slot 1; the hand takes 0..90.
+    std::array<int, 6> bySlot = {littleFinger, ringFinger, middleFinger, foreFinger, thumb2, thumb1};
+    for (int &v : bySlot)
+        v = std::clamp(v, 0, 90);
+    QVariantList rows;
+    for (const int v : handslots::rowsFromSlots(bySlot))
+        rows << v;
+    setRowsKnown(true);
+    emit sigFingerRows(rows);
+}
+
+void HandPageState::setRowsKnown(bool known)
+{
+    if (known == m_rowsKnown)
+        return;
+    m_rowsKnown = known;
+    emit stateChanged();
+}
+
 void HandPageState::close()
 {
     m_connectWait->stop();
+    setRowsKnown(false);
     emit sigClosing();
     setState(false, false);
     if (m_hand)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 
 class QTimer;
 class RobotHandOper;
@@ -16,6 +17,9 @@ class HandPageState : public QObject
     Q_PROPERTY(QObject *hand READ hand WRITE setHand NOTIFY handChanged)
     Q_PROPERTY(bool handOpen READ handOpen NOTIFY stateChanged)
     Q_PROPERTY(bool connecting READ connecting NOTIFY stateChanged)
+    // The finger rows hold this hand's values: false from an Open or a close until the hand's
+    // first position report, so that no row of the hand before can be sent to this one.
+    Q_PROPERTY(bool rowsKnown READ rowsKnown NOTIFY stateChanged)
     Q_PROPERTY(int connectTimeoutMs READ connectTimeoutMs WRITE setConnectTimeoutMs NOTIFY connectTimeoutMsChanged)
 public:
     static constexpr int kConnectTimeoutMs = 3000;
@@ -26,6 +30,7 @@ public:
     void setHand(QObject *hand);
     bool handOpen() const { return m_open; }
     bool connecting() const { return m_connecting; }
+    bool rowsKnown() const { return m_rowsKnown; }
     int connectTimeoutMs() const { return m_connectTimeoutMs; }
     void setConnectTimeoutMs(int ms);
 
@@ -44,9 +49,14 @@ signals:
     void sigLinkLost();
     // The hand did not answer within the wait after an Open; it has been closed.
     void sigNoAnswer();
+    // The hand's first position report after an Open, in the page's row order (thumb up, thumb
+    // down, index, middle, ring, little), 0..90: what the rows are to show.
+    void sigFingerRows(QVariantList rows);
 
 private:
     void onLinkState(int ctrlId, bool up);
+    void onFingerPos(int thumb1, int thumb2, int foreFinger, int middleFinger, int ringFinger, int littleFinger);
+    void setRowsKnown(bool known);
     void close();
     void setState(bool open, bool connecting);
 
@@ -55,4 +65,5 @@ private:
     int m_connectTimeoutMs = kConnectTimeoutMs;
     bool m_open = false;
     bool m_connecting = false;
+    bool m_rowsKnown = false;
 };

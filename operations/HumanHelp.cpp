@@ -45,6 +45,11 @@ QString HumanHelp::sendControlMessage(double linearX, double linearY, double ang
     return compact({{"op", "publish"}, {"topic", "/cmd_vel"}, {"msg", QJsonObject{{"linear", linear}, {"angular", angular}}}});
 }
 
+QStringList HumanHelp::openingTexts() const
+{
+    return {sendControlMessage(0, 0, 0), sendAdv()};
+}
+
 QString HumanHelp::sendSub() const
 {
     return compact({{"op", "subscribe"},

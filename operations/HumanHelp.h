@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The command texts of the humanoid robot's rosbridge link: each builder returns one compact JSON
@@ -22,6 +23,9 @@ public:
     Q_INVOKABLE QString sendWalk_mode() const { return dataMessage(QStringLiteral("/walk_mode")); }
     Q_INVOKABLE QString sendEmergency_stop() const { return dataMessage(QStringLiteral("/emergency_stop")); }
     Q_INVOKABLE QString sendSub() const;
+    // What goes out first on every Open, in order: zero velocity on the command topic (a robot
+    // left walking by a lost link stops), then the advertisement of that topic.
+    Q_INVOKABLE QStringList openingTexts() const;
     Q_INVOKABLE QUrl qstrTourl(QString str) const { return QUrl(str, QUrl::TolerantMode); }
     Q_INVOKABLE QString urlToqstr(QUrl url) const { return url.toString(); }
     // A robot address the link may open: scheme ws, a host, and a port of 1..65535 if one is given.

@@ -101,9 +101,22 @@ QString HumanJoystick::end()
     if (!m_active)
         return QString();
     m_active = false;
-    setKnob(restX(), 0, false);
+    const bool moved = m_moved;
+    m_zeroOwed = moved; // a stick that never left its rest sent nothing but this zero
+    setKnob(moved ? m_knobX : restX(), moved ? m_knobY : 0, false);
     emit heldChanged();
     return controlText(0, 0, 0);
+}
+
+void HumanJoystick::zeroDelivered()
+{
+    if (!m_zeroOwed)
+        return;
+    m_zeroOwed = false;
+    if (!m_moved)
+        setKnob(restX(), 0, false);
+    else
+        emit knobChanged();
 }
 
 void HumanJoystick::setKnob(qreal x, qreal y, bool moved)

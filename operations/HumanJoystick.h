@@ -23,6 +23,9 @@ class HumanJoystick : public QObject
     Q_PROPERTY(bool held READ held NOTIFY heldChanged)
     // From the press to the end of a drag.
     Q_PROPERTY(bool active READ active NOTIFY heldChanged)
+    // A drag ended but its zero did not reach the robot (the link was down): the knob stays
+    // where the robot's last velocity put it until zeroDelivered().
+    Q_PROPERTY(bool zeroOwed READ zeroOwed NOTIFY knobChanged)
 public:
     static constexpr double kMaxLinearX = 2.0;
     static constexpr double kMaxLinearY = 1.5;
@@ -39,8 +42,10 @@ public:
     void setKnobWidth(qreal width);
     qreal knobHeight() const { return m_knobHeight; }
     void setKnobHeight(qreal height);
-    qreal knobX() const { return m_moved ? m_knobX : restX(); }
-    qreal knobY() const { return m_moved ? m_knobY : 0; }
+    // The knob is drawn centred only while zero is what the robot was last sent.
+    qreal knobX() const { return m_moved || m_zeroOwed ? m_knobX : restX(); }
+    qreal knobY() const { return m_moved || m_zeroOwed ? m_knobY : 0; }
+    bool zeroOwed() const { return m_zeroOwed; }
     bool held() const { return m_active && m_moved; }
     bool active() const { return m_active; }
 
@@ -49,8 +54,12 @@ public:
     // A pointer move during a drag: the text to send, or "" when no drag runs. A pointer outside
     // the window ends the drag (the text is then the zero text).
     Q_INVOKABLE QString move(qreal px, qreal py, bool insideWindow = true);
-    // Ends a running drag: centres the knob and returns the zero text; "" when none runs.
+    // Ends a running drag and returns the zero text ("" when none runs); the knob stays until
+    // the page says the zero was delivered.
     Q_INVOKABLE QString end();
+    // The robot got zero (the end's text, or the zero sent first on every Open): a knob that
+    // is not held goes back to its rest.
+    Q_INVOKABLE void zeroDelivered();
 
     // The velocity text with linear x, y and angular z rounded to three decimals.
     static QString controlText(double linearX, double linearY, double angularZ);
@@ -72,4 +81,5 @@ private:
     qreal m_knobY = 0;
     bool m_active = false;
     bool m_moved = false;
+    bool m_zeroOwed = false;
 };

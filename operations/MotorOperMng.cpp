@@ -132,7 +132,14 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigMotionParaChg, this, &MotorOperMng::sigMotionParaChg);
     connect(oper, &MotorOper::sigAngleChg, this, &MotorOperMng::sigAngleChg);
     connect(oper, &MotorOper::sigReduRatioChg, this, &MotorOperMng::sigReduRatioChg);
-    connect(oper, &MotorOper::needUserAction, this, &MotorOperMng::needUserAction);
+    connect(oper, &MotorOper::needUserAction, this, [this](const QString &msg) {
+        // A refusal met while a played line runs belongs to that line's report, not to a
+        // dialog of its own.
+        if (m_refusalSink)
+            *m_refusalSink = msg;
+        else
+            emit needUserAction(msg);
+    });
     connect(oper, &MotorOper::sigFileDlEvent, this, &MotorOperMng::sigFileDlEvent);
     connect(oper, &MotorOper::sigLostFramesChg, this, &MotorOperMng::sigLostFramesChg);
     connect(oper, &MotorOper::sigConnLost, this, [this, oper](int ctrlId, const QString &reason) {
@@ -760,17 +767,47 @@ int MotorOperMng::rawCanTriggerCapture(int ctrlId, int captureMs)
 
 int MotorOperMng::executeCommand(const QString &userCmd)
 {
+    // One line on its own: a joint's refusal reaches the user as a dialog, as any command's.
+    QString refusal;
+    return runLine(userCmd, refusal, false);
+}
+
+int MotorOperMng::executeCommand(const QString &userCmd, QString &refusal)
+{
+    return runLine(userCmd, refusal, true);
+}
+
+int MotorOperMng::runLine(const QString &userCmd, QString &refusal, bool catchRefusals)
+{
     MmlCmd cmd;
-    if (MotorCmdParser::parse(userCmd, cmd) != 0)
+    if (MotorCmdParser::parse(userCmd, cmd, &refusal) != 0)
         return -1;
+    QList<MotorOper *> targets;
     if (cmd.objName == QLatin1String("ALL")) {
-        for (MotorOper *oper : std::as_const(m_opers))
-            oper->executeMml(cmd);
-        return 0;
+        targets = m_opers.values();
+    } else if (MotorOper *oper = m_opers.value(getCtrlIdByName(cmd.objName))) {
+        targets << oper;
+    } else {
+        refusal = tr("没有名为“%1”的关节").arg(cmd.objName);
+        return -1;
     }
-    const int ctrlId = getCtrlIdByName(cmd.objName);
-    MotorOper *oper = m_opers.value(ctrlId);
-    return oper ? oper->executeMml(cmd) : -1;
+    QStringList refusals;
+    for (MotorOper *oper : std::as_const(targets)) {
+        QString caught;
+        m_refusalSink = catchRefusals ? &caught : nullptr;
+        const int result = oper->executeMml(cmd);
+        m_refusalSink = nullptr;
+        // The operation object still mirrors a joint that is not linked in the 3D view; the
+        // line is told as not run all the same, since nothing reached the joint.
+        if (!oper->isConnected())
+            refusals << tr("关节“%1”未连接或已失去连接，指令未送达").arg(oper->name());
+        else if (result != 0)
+            refusals << (caught.isEmpty() ? tr("关节“%1”未接受该指令（状态 %2）").arg(oper->name()).arg(result) : caught);
+    }
+    if (refusals.isEmpty())
+        return 0;
+    refusal = refusals.join(QLatin1Char('\n'));
+    return -1;
 }
 
 int MotorOperMng::startTestTask(int ctrlId, int mode, int startVal, int endVal, int step, int interval, int stayTime)

@@ -106,6 +106,9 @@ public:
     qint64 rawCanTargetId(int ctrlId, int motorId) const;
     Q_INVOKABLE int rawCanTriggerCapture(int ctrlId, int captureMs);
     Q_INVOKABLE int executeCommand(const QString &userCmd);
+    // The same, saying why a line did not reach its joint: a refused value, no such joint, a
+    // joint that is not linked, or the joint's own refusal (which then raises no dialog).
+    int executeCommand(const QString &userCmd, QString &refusal);
     Q_INVOKABLE int startTestTask(int ctrlId, int mode, int startVal, int endVal, int step, int interval, int stayTime);
     Q_INVOKABLE int stopTestTask(int ctrlId);
     // Stops the test task of the joint that an MML test-task line names; -1 when none.
@@ -187,10 +190,12 @@ private:
     void onElapsedTick();
     void updateCollectTimers();
     bool ptSetComplete(const MotorOper &oper, QJsonObject &out) const;
+    int runLine(const QString &userCmd, QString &refusal, bool catchRefusals);
     int queryRepeatFor(const MotorOper &oper) const;
 
     Timing m_timing;
     QMap<int, MotorOper *> m_opers; // children; ordered by ctrlId
+    QString *m_refusalSink = nullptr; // while a played line runs: where a joint's refusal goes
     QList<int> m_dialogCtrlIds;
     QTimer *m_pollTimer;
     QTimer *m_sampleTimer;

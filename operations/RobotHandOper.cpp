@@ -1,9 +1,12 @@
 #include "RobotHandOper.h"
+
+#include "HandFingerSlots.h"
 #include "OperationsLog.h"
 
 #include "CtrlIdOperMap.h"
 #include "CtrlKeepAlive.h"
 #include "CtrlSync.h"
+#include "ErrCode.h"
 #include "HandApi.h"
 #include "LocalAgentApi.h"
 #include "MmlCmd.h"
@@ -494,6 +497,55 @@ void RobotHandOper::debugSetWork(int id, short maxTorque, short minStartForce, c
     f[5] = static_cast<uint8_t>(maxVoltage);
     f[6] = static_cast<uint8_t>(minVoltage);
     sendDebugSet(6, id, f, 7);
+}
+
+namespace {
+
+QVariantList toList(const std::array<int, 6> &values)
+{
+    QVariantList list;
+    for (const int v : values)
+        list << v;
+    return list;
+}
+
+} // namespace
+
+QVariantList RobotHandOper::slotsFromRows(int thumbUp, int thumbDown, int index, int middle, int ring,
+                                          int little) const
+{
+    return toList(handslots::slotsFromRows({thumbUp, thumbDown, index, middle, ring, little}));
+}
+
+QString RobotHandOper::connectFailureText(int result, const QString &port) const
+{
+    switch (result) {
+    case ERR_SERIAL_PORT_BUSY:
+        return tr("串口 %1 已被其他程序或用户占用（或当前用户无权打开）；请关闭占用它的程序或申请权限后重新打开").arg(port);
+    case ERR_SERIAL_PORT_MISSING:
+        return tr("串口 %1 已不存在；请检查连线后重新搜索").arg(port);
+    default:
+        return tr("打开灵巧手失败（代码 %1）").arg(result);
+    }
+}
+
+QVariantList RobotHandOper::gestureRows(int action) const
+{
+    if (action < 1 || action > 7)
+        return {};
+    std::array<int, 6> bySlot{};
+    std::copy(std::begin(kGestures[action - 1]), std::end(kGestures[action - 1]), bySlot.begin());
+    return toList(handslots::rowsFromSlots(bySlot));
+}
+
+QVariantList RobotHandOper::reportedRows() const
+{
+    const QList<int> reported = reportedFingerAngles();
+    if (reported.size() != 6)
+        return {};
+    std::array<int, 6> bySlot{};
+    std::copy(reported.begin(), reported.end(), bySlot.begin());
+    return toList(handslots::rowsFromSlots(bySlot));
 }
 
 void RobotHandOper::simulateGesture(int action)

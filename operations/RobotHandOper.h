@@ -78,6 +78,18 @@ public:
     Q_INVOKABLE void mulSetSpeed(int data1, int data2, int data3, int data4, int data5, int data6);
     Q_INVOKABLE void mulSetTorque(int data1, int data2, int data3, int data4, int data5, int data6);
     Q_INVOKABLE void getHandPos();
+    // The hand page's six rows (thumb up, thumb down, index, middle, ring, little) in the order
+    // the six-finger records take them (little first, thumb up fifth), for mulMoveFinger and the
+    // six-finger settings.
+    Q_INVOKABLE QVariantList slotsFromRows(int thumbUp, int thumbDown, int index, int middle, int ring,
+                                           int little) const;
+    // Why an open of the hand on `port` failed, for the user, from the connect status.
+    Q_INVOKABLE QString connectFailureText(int result, const QString &port) const;
+    // What a gesture (1..7) makes the hand take, in the page's row order; empty for another number.
+    Q_INVOKABLE QVariantList gestureRows(int action) const;
+    // The positions the hand last reported on its current link, in the page's row order; empty
+    // before its first report.
+    Q_INVOKABLE QVariantList reportedRows() const;
     Q_INVOKABLE QStringList searchHand();
     // Whether a serial port name can be opened as given: 0 it fits, 1 empty, 2 longer than the
     // record's 99 bytes, 3 not Latin-1 (the PortNameFit values). Names are refused, never cut.

@@ -149,7 +149,15 @@ Rectangle {
             dialogNeedUserAction.text = msg
             dialogNeedUserAction.open()
         }
+        // A command list's lines that could not run (the MML panel's, a tool window's); a played
+        // graph's are shown by the window that played it.
+        function onSigCmdLinesNotRun(actionName, message, graphRun) {
+            if (!graphRun)
+                dialogNotRunLines.show(message)
+        }
     }
+
+    DialogNotRunLines { id: dialogNotRunLines }
 
     DialogWarningRec {
         id: dialogActionLimitConfirm

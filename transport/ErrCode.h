@@ -36,6 +36,8 @@ enum ErrCode : int {
     ERR_SERIAL_NOT_OPEN = 1536,
     ERR_SERIAL_OPEN_FAIL = 1537,
     ERR_SERIAL_WRITE_FAIL = 1538,
+    ERR_SERIAL_PORT_BUSY = 1539,    // held by another program or user, or no permission for it
+    ERR_SERIAL_PORT_MISSING = 1540, // no such port (unplugged)
     ERR_SERIAL_STATE_TIMEOUT = 2306,
 };
 

@@ -125,8 +125,8 @@ Rectangle {
                 paraNameList.append({ key: paras[i].key, prompt: paras[i].prompt === undefined ? "" : paras[i].prompt })
         }
 
-        // The object name goes through the facade's line helper, which refuses a name holding
-        // MML syntax; parameter texts come from typed inputs and go in as typed.
+        // The line is composed by the facade's line helper, which refuses a name holding MML
+        // syntax and a typed value that is no number its field carries or lies outside its hint.
         function getCombineUsrCmd() {
             var cmd = selectedCommand()
             var obj = selectedKey(listModelObj, objBox)
@@ -135,21 +135,17 @@ Rectangle {
                 composeError = ""
                 return ""
             }
-            var head = CompositeSys.composeMmlSubLine(cmd, obj, subCmdName, value, [])
-            if (head.line === "") {
-                composeError = head.reason
-                return ""
-            }
-            composeError = ""
-            var line = head.line.substring(0, head.line.length - 1)
+            var values = []
             for (var i = 0; i < paraRepeater.count; ++i) {
                 var input = paraRepeater.itemAt(i)
                 if (input)
-                    line += ", " + input.paraKey + "=" + input.value
+                    values.push([input.paraKey, input.value, input.toolTipText])
             }
             if (stayTimeInput.value !== "0")
-                line += ", StayTime=" + stayTimeInput.value
-            return line + ";"
+                values.push(["StayTime", stayTimeInput.value, stayTimeInput.toolTipText])
+            var composed = CompositeSys.composeMmlSubLine(cmd, obj, subCmdName, value, values)
+            composeError = composed.reason
+            return composed.line
         }
 
         function updateUsrCmd() {

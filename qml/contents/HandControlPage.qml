@@ -31,9 +31,12 @@ CPage {
     function closeHand() {
         handState.closeHand()
     }
-    function gesture(action, v1, v2, v3, v4, v5, v6) {
+    // The rows then show what the gesture makes the hand take.
+    function gesture(action) {
         RobotHand.execAction(action)
-        fingerPanel.setPosition(v1, v2, v3, v4, v5, v6)
+        var p = RobotHand.gestureRows(action)
+        if (p.length === 6)
+            fingerPanel.setPosition(p[0], p[1], p[2], p[3], p[4], p[5])
     }
 
     background: Rectangle { color: gConfig.handBackGroundColor }
@@ -45,10 +48,14 @@ CPage {
         // Also on a lost link: the send stops first, so nothing of it reaches the next hand.
         onSigClosing: {
             fingerPanel.stopSending()
+            fingerPanel.uncheckRows()
             dialogSearchHand.available = true
         }
         onSigLinkLost: page_hand.warn(qsTr("The hand stopped answering; it is closed"))
         onSigNoAnswer: page_hand.warn(qsTr("The hand does not answer; check the connection and its settings"))
+        onSigFingerRows: function (rows) {
+            fingerPanel.setPosition(rows[0], rows[1], rows[2], rows[3], rows[4], rows[5])
+        }
     }
 
     Connections {
@@ -250,13 +257,13 @@ CPage {
 
                     Repeater {
                         model: [
-                            { text: qsTr("StretchMove"), action: 1, pos: [0, 0, 0, 0, 0, 0] },
-                            { text: qsTr("GripMove"), action: 2, pos: [90, 90, 90, 90, 90, 90] },
-                            { text: qsTr("ForeMove"), action: 3, pos: [0, 0, 0, 90, 90, 90] },
-                            { text: qsTr("MiddleMove"), action: 4, pos: [90, 90, 90, 0, 90, 90] },
-                            { text: qsTr("RingMove"), action: 5, pos: [90, 90, 90, 90, 0, 90] },
-                            { text: qsTr("LittleMove"), action: 6, pos: [90, 90, 90, 90, 90, 0] },
-                            { text: qsTr("OKMove"), action: 7, pos: [40, 90, 42, 0, 0, 0] }
+                            { text: qsTr("StretchMove"), action: 1 },
+                            { text: qsTr("GripMove"), action: 2 },
+                            { text: qsTr("ForeMove"), action: 3 },
+                            { text: qsTr("MiddleMove"), action: 4 },
+                            { text: qsTr("RingMove"), action: 5 },
+                            { text: qsTr("LittleMove"), action: 6 },
+                            { text: qsTr("OKMove"), action: 7 }
                         ]
                         HandButton {
                             objectName: "gesture" + modelData.action
@@ -265,10 +272,7 @@ CPage {
                             text: modelData.text
                             borderWidth: 1
                             borderColor: isSelect ? gConfig.handTittlLineColor : gConfig.handButtonBorderReleaseColor
-                            onClicked: {
-                                var p = modelData.pos
-                                page_hand.gesture(modelData.action, p[0], p[1], p[2], p[3], p[4], p[5])
-                            }
+                            onClicked: page_hand.gesture(modelData.action)
                         }
                     }
                 }
@@ -534,6 +538,7 @@ CPage {
                 objectName: "fingerPanel"
                 anchors.fill: parent
                 canHand: handState.handOpen && !dialogSearchHand.debugable
+                rowsCurrent: !(handState.handOpen || handState.connecting) || handState.rowsKnown
             }
         }
     }

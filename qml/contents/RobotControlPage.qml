@@ -125,7 +125,11 @@ CPage {
                 page_robot.sigtipSearch(false)
                 page_move.sigwebmsg(qsTr("连接成功..."), false)
                 page_move.connectState = true
-                socket.sendTextMessage(HumanHelp.sendAdv())
+                // Zero velocity first: a robot a lost link left walking stops before anything else.
+                var opening = HumanHelp.openingTexts()
+                for (var t = 0; t < opening.length; ++t)
+                    socket.sendTextMessage(opening[t])
+                page_move.zeroDelivered()
                 GamepadListener.timeRead()
                 GamepadListener.onConnected()
             } else if (socket.status === WebSocket.Error) {

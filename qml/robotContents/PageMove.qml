@@ -63,8 +63,13 @@ CPage {
     // the stick's own pane.
     function endDrag(stick) {
         var text = stick.end()
-        if (text !== "")
-            sendLogged(stick === leftStick, text)
+        if (text !== "" && sendLogged(stick === leftStick, text))
+            stick.zeroDelivered()
+    }
+    // The robot was sent zero on a new link: no knob stays off its rest.
+    function zeroDelivered() {
+        leftStick.zeroDelivered()
+        rightStick.zeroDelivered()
     }
     function endDrags() {
         endDrag(leftStick)
@@ -81,8 +86,9 @@ CPage {
     }
     function stickMoved(stick, area, x, y, left) {
         var text = stick.move(x, y, insideWindow(area, x, y))
-        if (text !== "")
-            sendLogged(left, text)
+        // A pointer that left the window ended the drag with the zero text.
+        if (text !== "" && sendLogged(left, text) && !stick.active)
+            stick.zeroDelivered()
     }
 
     width: 1280

@@ -1,6 +1,7 @@
 #include "AllObjectExpansion.h"
 #include "BatchCmdRunner.h"
 #include "ICommandExecutor.h"
+#include "NotRunLines.h"
 #include "ObjCmdRunner.h"
 #include "RepeatBatchCmd.h"
 #include "RepeatBatchMnger.h"
@@ -23,10 +24,14 @@ public:
     QElapsedTimer clock;
 
     RecordingExecutor() { clock.start(); }
-    int executeCommand(const QString &line) override
+    // Lines holding "REFUSE" fail with the reason "refused <object>".
+    int executeCommand(const QString &line, QString &refusal) override
     {
         executed.append({line, clock.elapsed()});
-        return 0;
+        if (!line.contains("REFUSE"))
+            return 0;
+        refusal = "refused " + line.section("OBJECT=", 1).section(',', 0, 0);
+        return -1;
     }
     int stopTestTask(const QString &line) override
     {
@@ -115,6 +120,56 @@ TEST(BatchCmdRunner, StopCancelsTheWaitAndTheTestTask)
     empty.setCmdList({"no semicolon", "SET RUNMODE: RUNMODE=STOP;"});
     empty.start();
     EXPECT_EQ(none.count(), 0);
+}
+
+// A line the facade cannot run is noted with its reason and still keeps its wait; a line that
+// fails in every repetition is listed once with its count, and the one message names the lines.
+TEST(RepeatBatchCmd, GathersTheLinesThatCouldNotRunAndKeepsTheirWaits)
+{
+    RecordingExecutor facade;
+    RepeatBatchCmd list;
+    list.runner().setCompositeSys(&facade);
+    QSignalSpy finished(&list, &RepeatBatchCmd::sigBatchCmdRunFinshed);
+    list.executeCommandList("SET MOTIONPARA: OBJECT=A, PARATYPE=ANGLE, Angle=REFUSE, StayTime=120;\n"
+                            "SET RUNMODE: OBJECT=A, RUNMODE=STOP;\n"
+                            "SET RUNMODE: OBJECT=B, RUNMODE=STOP;\n"
+                            "SET RUNMODE: OBJECT=C, RUNMODE=REFUSE;\n",
+                            2);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 3000));
+    ASSERT_EQ(facade.executed.size(), 8);
+    // A's second line of each repetition waited for the refused line's StayTime.
+    EXPECT_EQ(facade.executed[3].line, "SET RUNMODE: OBJECT=A, RUNMODE=STOP;");
+    EXPECT_GE(facade.executed[3].atMs - facade.executed[0].atMs, 110);
+
+    const NotRunLines lines = list.runner().takeNotRunLines();
+    ASSERT_EQ(lines.entries().size(), 2);
+    EXPECT_EQ(lines.entries()[0].line, "SET MOTIONPARA: OBJECT=A, PARATYPE=ANGLE, Angle=REFUSE, StayTime=120;");
+    EXPECT_EQ(lines.entries()[0].reason, "refused A");
+    EXPECT_EQ(lines.entries()[0].count, 2);
+    EXPECT_EQ(lines.entries()[1].reason, "refused C");
+    const QString message = lines.message();
+    EXPECT_TRUE(message.contains("以下 2 行")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Angle=REFUSE") && message.contains("RUNMODE=REFUSE")) << message.toStdString();
+    EXPECT_FALSE(message.contains("OBJECT=B")) << "a line that ran is not listed";
+    EXPECT_TRUE(list.runner().takeNotRunLines().isEmpty()) << "taken once";
+}
+
+TEST(NotRunLines, ListsABoundedNumberOfLines)
+{
+    NotRunLines lines;
+    EXPECT_TRUE(lines.message().isEmpty());
+    for (int i = 0; i < NotRunLines::kShownLines + 5; ++i)
+        lines.add(QString("L%1;").arg(i), "why");
+    NotRunLines other;
+    other.add("L0;", "why");
+    other.add("L0;", "another reason");
+    lines.append(other);
+    EXPECT_EQ(lines.entries().size(), NotRunLines::kShownLines + 6);
+    EXPECT_EQ(lines.entries()[0].count, 2);
+    const QString message = lines.message();
+    EXPECT_TRUE(message.contains("L19;"));
+    EXPECT_FALSE(message.contains("L20;"));
+    EXPECT_TRUE(message.contains("另有 6 行")) << message.toStdString();
 }
 
 TEST(RepeatBatchCmd, ReportsProgressPerRepetitionWithoutNesting)

@@ -112,4 +112,44 @@ TEST(MmlLineComposer, QmlFormTakesKeyValuePairs)
     EXPECT_FALSE(malformed.value("reason").toString().isEmpty());
 }
 
+// The panel's hints are enforced: the table of what a user types into a field beside its hint.
+TEST(MmlLineComposer, TypedValuesMustBeNumbersWithinThePanelsHint)
+{
+    struct Case { const char *key; const char *value; const char *hint; bool ok; };
+    const Case cases[] = {
+        {"Angle", "30", "-720~720", true},
+        {"Angle", "-720", "-720~720", true},
+        {"Angle", "720.5", "-720~720", false},
+        {"Angle", "1e5", "-720~720", false},
+        {"Angle", "", "-720~720", false},
+        {"Angle", "-", "-720~720", false},
+        {"Angle", "abc", "-720~720", false},
+        {"Angle", "12,5", "-720~720", false},
+        {"STEP", "0.5", "0.001~1.0(rad)", true},
+        {"STEP", "2", "0.001~1.0(rad)", false},
+        {"POSITION", "-2147483647", "+/-2147483647", true},
+        {"POSITION", "2147483648", "+/-2147483647", false},
+        {"ReduceRatio", "101", "51, 81, 101, 121", true},
+        {"ReduceRatio", "100", "51, 81, 101, 121", false},
+        {"IMM", "2", "0:顺序,1:立即,2:相对", true},
+        {"IMM", "3", "0:顺序,1:立即,2:相对", false},
+        {"Torque", "12", "", true},
+        {"Torque", "x", "", false},
+        {"Duration", "4294967295", "0~4294967295", false}, // beyond the 32-bit field the line travels in
+    };
+    for (const Case &c : cases) {
+        const QString why = MmlLineComposer::checkHintedValue(c.key, QString::fromUtf8(c.value), QString::fromUtf8(c.hint));
+        EXPECT_EQ(why.isEmpty(), c.ok) << c.key << "=" << c.value << " " << why.toStdString();
+        if (!c.ok)
+            EXPECT_TRUE(why.contains(c.key)) << why.toStdString();
+    }
+    const QVariantMap refused = MmlLineComposer::composeWithSubCommandForQml(
+        "SET MOTIONPARA", "J1", "PARATYPE", "ANGLE", QVariantList{QVariant(QVariantList{"Angle", "800", "-720~720"})});
+    EXPECT_TRUE(refused.value("line").toString().isEmpty());
+    EXPECT_TRUE(refused.value("reason").toString().contains("-720~720")) << refused.value("reason").toString().toStdString();
+    const QVariantMap composed = MmlLineComposer::composeWithSubCommandForQml(
+        "SET MOTIONPARA", "J1", "PARATYPE", "ANGLE", {QVariantList{"Angle", "-45.5", "-720~720"}, QVariantList{"Speed", "0"}});
+    EXPECT_EQ(composed.value("line").toString(), "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-45.5, Speed=0;");
+}
+
 } // namespace

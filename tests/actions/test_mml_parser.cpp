@@ -42,10 +42,12 @@ TEST(MotorCmdParser, EncodesLinesThroughTheJointTables)
         {"SET MOTIONPARA: OBJECT=J, PARATYPE=RADIAN_PT, Radian=1, Speed=2;", 0,
          MotorTypeHelper::MODE_POSITION_TORQUE, {100000, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "J"},
         {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1, SPEED=5;", 0, MotorTypeHelper::MODE_SPEED, {5}, "J"},
-        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=abc;", 0, MotorTypeHelper::MODE_SPEED, {0}, "J"},
-        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1e30;", 0, MotorTypeHelper::MODE_SPEED,
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=2147483647;", 0, MotorTypeHelper::MODE_SPEED,
          {std::numeric_limits<int32_t>::max()}, "J"},
-        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=nan;", 0, MotorTypeHelper::MODE_SPEED, {0}, "J"},
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=-2147483648;", 0, MotorTypeHelper::MODE_SPEED,
+         {std::numeric_limits<int32_t>::min()}, "J"},
+        // A trailing comma is an empty item, not a value.
+        {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=3,;", 0, MotorTypeHelper::MODE_SPEED, {3}, "J"},
         // Failures: unknown sub-commands, case and blanks in the head, text after a second ":".
         {"SET SYSCMD: OBJECT=J, PARATYPE=FACTORY_RESET;", -1, 0, {}, "J"},
         {"SET KPDPARA: OBJECT=J, PARATYPE=KP;", -1, 0, {}, "J"},
@@ -63,6 +65,62 @@ TEST(MotorCmdParser, EncodesLinesThroughTheJointTables)
         EXPECT_EQ(cmd.cmdCode, c.code) << c.line;
         EXPECT_EQ(cmd.paraValues, c.values) << c.line;
         EXPECT_EQ(cmd.objName, QString::fromUtf8(c.object)) << c.line;
+    }
+}
+
+// A value the line gives must be a number its 32-bit field carries: anything else is refused with
+// the parameter named, never encoded as 0 or as the saturated end. A value the line leaves out
+// keeps its default of 0.
+TEST(MotorCmdParser, RefusesValuesThatAreNotNumbersTheFieldCarries)
+{
+    struct Case { const char *value; bool ok; int32_t angle; const char *reasonHolds; };
+    const Case cases[] = {
+        {"30", true, 3000000, ""},
+        {"-21474.83647", true, std::numeric_limits<int32_t>::min() + 1, ""},
+        {"21474.83647", true, std::numeric_limits<int32_t>::max(), ""},
+        {"21474.83648", false, 0, "超出"},
+        {"1e5", false, 0, "超出"},
+        {"-1e5", false, 0, "超出"},
+        {"", false, 0, "为空"},
+        {"abc", false, 0, "不是数字"},
+        {"-", false, 0, "不是数字"},
+        {"12.5°", false, 0, "不是数字"},
+        {"nan", false, 0, "不是数字"},
+        {"inf", false, 0, "超出"},
+        {"12,5", false, 0, "“5”"},
+    };
+    for (const auto &c : cases) {
+        const QString line = QString("SET MOTIONPARA: OBJECT=J1, PARATYPE=ANGLE, Angle=%1, Duration=500;").arg(c.value);
+        MmlCmd cmd;
+        QString refusal;
+        EXPECT_EQ(MotorCmdParser::parse(line, cmd, &refusal), c.ok ? 0 : -1) << line.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(cmd.paraValues, (QList<int32_t>{c.angle, 0, 500})) << line.toStdString();
+            EXPECT_TRUE(refusal.isEmpty());
+        } else {
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.reasonHolds))) << line.toStdString() << " -> "
+                                                                            << refusal.toStdString();
+            if (QString(c.value) != "12,5")
+                EXPECT_TRUE(refusal.contains("Angle")) << refusal.toStdString();
+            EXPECT_TRUE(cmd.paraValues.isEmpty()) << "nothing half-encoded";
+        }
+    }
+    // An unscaled field: 1e30 no longer saturates, letters no longer give 0.
+    for (const char *line : {"SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=1e30;",
+                             "SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=abc;",
+                             "SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=;",
+                             "SET RUNMODE: OBJECT=J, RUNMODE=SPEED, SPEED=nan;"}) {
+        MmlCmd cmd;
+        QString refusal;
+        EXPECT_EQ(MotorCmdParser::parse(line, cmd, &refusal), -1) << line;
+        EXPECT_TRUE(refusal.contains("SPEED")) << line;
+    }
+    // Every failure says why.
+    for (const char *line : {"SET RUNMODE OBJECT=J;", "SET NOTHING: OBJECT=J;", "SET RUNMODE: OBJECT=J, RUNMODE=FLY;"}) {
+        MmlCmd cmd;
+        QString refusal;
+        EXPECT_EQ(MotorCmdParser::parse(line, cmd, &refusal), -1) << line;
+        EXPECT_FALSE(refusal.isEmpty()) << line;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "MotorCmdParser.h"
+#include "SmallFilesystem.h"
 #include "XmlHelper.h"
 #include "ActionXmlText.h"
 
@@ -43,7 +45,7 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     EXPECT_TRUE(QFile::exists(path("upper.XML")));
     EXPECT_TRUE(store.readAllActionNames("demo.xml").isEmpty());
 
-    const QJsonObject joints = QJsonDocument::fromJson(R"({"J2": 30, "J1": 12.3456789})").object();
+    const QJsonObject joints = QJsonDocument::fromJson(R"({"J2": 30, "J1": 12.3456789, "J3": 12345.67891, "J4": -0.00001})").object();
     const QJsonObject hands = QJsonDocument::fromJson(R"({"H": "1, 2,3,4,5,6,7", "Short": "1,2,3,4,5"})").object();
     ASSERT_TRUE(store.writeAction("pose", joints, hands, "demo.xml"));
     EXPECT_FALSE(store.writeAction("pose", {}, {}, "demo.xml")) << "name already used";
@@ -53,11 +55,17 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     const QString cmds = store.readRefActionCmds("pose", "demo.xml", repeat);
     EXPECT_EQ(repeat, 1);
     EXPECT_EQ(cmds,
-              "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=12.3457;\n"
+              "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=12.3456789;\n"
               "SET MOTIONPARA: OBJECT=\"J2\", PARATYPE=\"ANGLE\", Angle=30;\n"
+              "SET MOTIONPARA: OBJECT=\"J3\", PARATYPE=\"ANGLE\", Angle=12345.67891;\n"
+              "SET MOTIONPARA: OBJECT=\"J4\", PARATYPE=\"ANGLE\", Angle=-1e-05;\n"
               "SET HANDPOS: OBJECT=\"H\", TYPE=\"ALLPOS\", LittleFinger=1, RingFinger=2, MiddleFinger=3, "
               "IndexFinger=4, ThumbUpFinger=5, ThumbDownFinger=6;\n");
     EXPECT_EQ(store.readAllActionNames("demo.xml"), QVariantList{"pose"});
+    // Replayed, the angle above 10000° reaches the joint to the encoder's last count.
+    MmlCmd replayed;
+    ASSERT_EQ(MotorCmdParser::parse(cmds.split('\n').at(2), replayed), 0);
+    EXPECT_EQ(replayed.paraValues.value(0), 1234567891);
 
     // Into a file that does not exist yet: created with the declaration first.
     const QJsonObject notANumber = QJsonDocument::fromJson(R"({"J1": "thirty"})").object();
@@ -67,6 +75,32 @@ TEST_F(XmlHelperTest, CreateRecordAndList)
     ASSERT_TRUE(store.writeAction("empty", {}, {}, "fresh.xml"));
     EXPECT_TRUE(contents("fresh.xml").startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"));
     EXPECT_TRUE(store.readAllFileNames().contains("fresh.xml"));
+}
+
+// A recording that cannot be written says why: the name taken, or the disk full (the file
+// then stays as it was).
+TEST(XmlHelperRecording, ARefusedRecordingSaysWhy)
+{
+    QTemporaryDir dir;
+    XmlHelper store(dir.path());
+    const QJsonObject pose = QJsonDocument::fromJson(R"({"J1": 10})").object();
+    ASSERT_TRUE(store.writeAction("pose", pose, {}, "a.xml"));
+    EXPECT_FALSE(store.writeAction("pose", pose, {}, "a.xml"));
+    EXPECT_TRUE(store.lastError().contains("pose") && store.lastError().contains("已有")) << store.lastError().toStdString();
+
+    SmallFilesystem fs(256);
+    if (!fs.isMounted())
+        GTEST_SKIP() << fs.skipReason().toStdString();
+    XmlHelper full(fs.path());
+    ASSERT_TRUE(full.writeAction("first", pose, {}, "a.xml"));
+    const QByteArray before = fs.read("xml/a.xml");
+    ASSERT_TRUE(fs.fill(0));
+    QJsonObject big;
+    for (int i = 0; i < 2000; ++i)
+        big.insert(QString("J%1").arg(i), i);
+    EXPECT_FALSE(full.writeAction("second", big, {}, "a.xml"));
+    EXPECT_TRUE(full.lastError().contains("磁盘空间不足")) << full.lastError().toStdString();
+    EXPECT_EQ(fs.read("xml/a.xml"), before);
 }
 
 TEST_F(XmlHelperTest, RefusesUnsafeNamesAndBrokenFiles)
@@ -385,7 +419,8 @@ TEST_F(XmlHelperTest, ARefusalByABoundSaysWhy)
     EXPECT_EQ(store.lastError(), "") << "a file that does not parse is not refused by a bound";
     ASSERT_TRUE(store.writeAction("B", {}, {}, "ok.xml"));
     EXPECT_FALSE(store.writeAction("B", {}, {}, "ok.xml"));
-    EXPECT_EQ(store.lastError(), "") << "a name already used is not a bound";
+    EXPECT_FALSE(store.lastError().contains(elements)) << "a name already used is not a bound";
+    EXPECT_TRUE(store.lastError().contains("“B”")) << "but it is said";
 }
 
 // A file with references, repeats, mml elements and a cycle, for both expansions.

@@ -393,17 +393,33 @@ TEST_F(CompositeSysTest, NamesIdsAndLinesAreRoutedBetweenJointsAndHands)
 
     QSignalSpy angles(sys.get(), &CompositeSys::sigHandAngleChg);
     QSignalSpy link(sys.get(), &CompositeSys::sigConnectStateChg);
-    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=H, ACTION=CLOSE;"), 0);
+    QString refusal;
+    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=H, ACTION=CLOSE;", refusal), -1)
+        << "the hand is not linked: nothing reached it";
+    EXPECT_TRUE(refusal.contains("未连接")) << refusal.toStdString();
     ASSERT_EQ(angles.count(), 6) << "the unlinked hand animates its view";
     EXPECT_EQ(angles.at(0), (QVariantList{h, 1, 90.0, 1000.0}));
-    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=nobody, ACTION=CLOSE;"), -1);
+    EXPECT_EQ(sys->executeCommand("SET HANDACTION: OBJECT=nobody, ACTION=CLOSE;", refusal), -1);
+    EXPECT_TRUE(refusal.contains("nobody")) << refusal.toStdString();
+    EXPECT_EQ(sys->executeCommand("SET SUSPENDTIME: OBJECT=nobody, PARATYPE=BY_TIME, StayTime=5;"), 0)
+        << "a pause is no device's line";
 
     // "ALL" reaches the hands too.
     const QString expanded = sys->expandAllObjectCmds("SET HANDACTION: OBJECT=\"ALL\", ACTION=OPEN;");
     EXPECT_EQ(expanded, "SET HANDACTION: OBJECT=\"H\", ACTION=OPEN;\n");
     angles.clear();
-    ASSERT_EQ(sys->executeCommandList("SET HANDACTION: OBJECT=\"ALL\", ACTION=OPEN;", 1, "hands"), 0);
+    QSignalSpy notRun(sys.get(), &CompositeSys::sigCmdLinesNotRun);
+    QSignalSpy ended(sys.get(), &CompositeSys::sigBatchCmdRunFinshed);
+    ASSERT_EQ(sys->executeCommandList("SET HANDACTION: OBJECT=\"ALL\", ACTION=OPEN;\n"
+                                      "SET MOTIONPARA: OBJECT=\"ghost\", PARATYPE=\"ANGLE\", Angle=5;\n", 1, "hands"), 0);
     EXPECT_TRUE(zem::test::waitUntil([&] { return angles.count() == 6; }, 2000));
+    // One message when the list ends, naming both lines, before the end itself.
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ended.count() == 1; }, 2000));
+    ASSERT_EQ(notRun.count(), 1);
+    EXPECT_EQ(notRun.at(0).at(0).toString(), "hands");
+    const QString message = notRun.at(0).at(1).toString();
+    EXPECT_TRUE(message.contains("OBJECT=\"H\", ACTION=OPEN") && message.contains("未连接")) << message.toStdString();
+    EXPECT_TRUE(message.contains("ghost")) << message.toStdString();
 
     // A hand's link state reaches QML through the same signal as a joint's.
     RobotHandOper *hand = sys->handManager().hand(h);

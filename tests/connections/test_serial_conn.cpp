@@ -91,7 +91,7 @@ protected:
     {
         static const SerialKind kinds[] = {
             {"plain", [] { return std::make_unique<MasterSerialPortConn>(); },
-             QStringLiteral("Serial Port open failed."), ERR_SERIAL_OPEN_FAIL},
+             QStringLiteral("Serial Port open failed."), ERR_SERIAL_PORT_MISSING},
             {"threaded", [] { return std::make_unique<MasterThreadSerialPortConn>(); },
              QStringLiteral("Serial Port open failed!"), ERR_SERIAL_NOT_OPEN},
         };
@@ -150,6 +150,23 @@ TEST_P(SerialConnTest, OpenFailureIsReported)
     EXPECT_EQ(conn->connectToPeer(), kind().openFailResult);
     EXPECT_TRUE(log.contains(kind().openFailWarning));
     EXPECT_EQ(conn->checkConnState(), ERR_SERIAL_NOT_OPEN);
+}
+
+// A port another program holds is told apart from a missing one.
+TEST(SerialConn, APortInUseIsToldAsInUse)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.isValid());
+    RecordingReceiver rx;
+    const auto para = serialPara(pty.slavePath());
+    MasterSerialPortConn first;
+    first.init(&para, rx.asController(), &RecordingReceiver::callback);
+    ASSERT_EQ(first.connectToPeer(), SUCCESS);
+    MasterSerialPortConn second;
+    second.init(&para, rx.asController(), &RecordingReceiver::callback);
+    EXPECT_EQ(second.connectToPeer(), ERR_SERIAL_PORT_BUSY);
+    first.disconnectFromPeer();
+    EXPECT_EQ(second.connectToPeer(), SUCCESS) << "free again once the other lets go";
 }
 
 TEST_P(SerialConnTest, SendOnClosedPortFails)

@@ -1,3 +1,4 @@
+#include "HandFingerSlots.h"
 #include "../transport/SimBusFixture.h"
 #include "ControllerTable.h"
 #include "CtrlIdOperMap.h"
@@ -550,10 +551,14 @@ TEST_F(HandOperTest, TheManagerRoutesByNameAndAll)
     EXPECT_EQ(names, (QStringList{"left", "right"}));
 
     QSignalSpy angles(&mng, &HandOperMng::sigHandAngleChg);
-    EXPECT_EQ(mng.executeCommand("SET FINGERPOS: OBJECT=right, FINGER=RING_FINGER, Position=33;"), 0);
+    // Neither hand is linked: the view shows the move, and the line is told as not delivered.
+    QString refusal;
+    EXPECT_EQ(mng.executeCommand("SET FINGERPOS: OBJECT=right, FINGER=RING_FINGER, Position=33;", refusal), -1);
+    EXPECT_TRUE(refusal.contains("right") && refusal.contains("未连接")) << refusal.toStdString();
     ASSERT_EQ(angles.count(), 1);
     EXPECT_EQ(angles.at(0), (QVariantList{b, 2, 33.0, 1000.0}));
-    EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=ALL, ACTION=CLOSE;"), 0);
+    EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=ALL, ACTION=CLOSE;", refusal), -1);
+    EXPECT_TRUE(refusal.contains("left") && refusal.contains("right")) << refusal.toStdString();
     EXPECT_EQ(angles.count(), 13);
     EXPECT_EQ(mng.hand(a)->fingerAngle(1), 90);
     EXPECT_EQ(mng.hand(b)->fingerAngle(1), 90);
@@ -562,6 +567,13 @@ TEST_F(HandOperTest, TheManagerRoutesByNameAndAll)
     EXPECT_EQ(mng.executeCommand("SET HANDACTION: ACTION=CLOSE;"), -1);
     EXPECT_EQ(mng.executeCommand("SET HANDACTION: OBJECT=left, ACTION=WAVE;"), -1);
     EXPECT_EQ(mng.executeCommand("SET RUNMODE: OBJECT=left, RUNMODE=STOP;"), -1);
+    // A position the hand does not take is refused before anything moves, even in the view.
+    for (const char *value : {"91", "-1", "", "abc", "45,5"}) {
+        refusal.clear();
+        EXPECT_EQ(mng.executeCommand(QString("SET FINGERPOS: OBJECT=left, FINGER=INDEX_FINGER, Position=%1;").arg(value),
+                                     refusal), -1) << value;
+        EXPECT_FALSE(refusal.isEmpty()) << value;
+    }
     EXPECT_EQ(angles.count(), 13);
 
     mng.rmvHand(a);
@@ -640,6 +652,43 @@ TEST_F(HandOperTest, TheOpenStateFollowsTheLinkSignal)
     EXPECT_FALSE(state.handOpen());
     EXPECT_EQ(lost.count(), 1);
     EXPECT_EQ(closing.count(), 3);
+}
+
+// One finger order everywhere: the page's rows (thumb up, thumb down, index, middle, ring,
+// little) go to the hand's slots 5, 6, 4, 3, 2, 1, and a report comes back into the same rows.
+TEST_F(HandOperTest, PageRowsMapToTheHandsFingerSlotsBothWays)
+{
+    static_assert(handslots::slotsFromRows({1, 2, 3, 4, 5, 6}) == std::array<int, 6>{6, 5, 4, 3, 1, 2});
+    static_assert(handslots::rowsFromSlots(handslots::slotsFromRows({7, 8, 9, 10, 11, 12}))
+                  == std::array<int, 6>{7, 8, 9, 10, 11, 12});
+    RobotHandOper hand;
+    EXPECT_EQ(hand.slotsFromRows(40, 90, 42, 0, 1, 2), (QVariantList{2, 1, 0, 42, 40, 90}));
+    // The rows after a gesture hold what the hand takes for it: OK is index 45, thumb up 90, thumb down 45.
+    EXPECT_EQ(hand.gestureRows(7), (QVariantList{90, 45, 45, 0, 0, 0}));
+    EXPECT_EQ(hand.gestureRows(3), (QVariantList{90, 90, 0, 90, 90, 90}));
+    EXPECT_TRUE(hand.gestureRows(8).isEmpty());
+
+    // A report (slot 6 first in the signal) reaches the rows once per Open, clamped as the hand is.
+    HandPageState state;
+    state.setHand(&hand);
+    QSignalSpy rows(&state, &HandPageState::sigFingerRows);
+    RobotHandQueryResult r{};
+    r.type = 102;
+    const int16_t pos[6] = {80, 60, 40, 20, 10, 120}; // slots 1..6
+    for (int i = 0; i < 6; ++i)
+        std::memcpy(r.payload + 2 + 2 * i, &pos[i], 2);
+    hand.handleRsp(r);
+    EXPECT_EQ(rows.count(), 0) << "no hand open on the page";
+    state.openStarted();
+    EXPECT_FALSE(state.rowsKnown());
+    hand.handleRsp(r);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toList(), (QVariantList{10, 90, 20, 40, 60, 80}));
+    EXPECT_TRUE(state.rowsKnown());
+    hand.handleRsp(r);
+    EXPECT_EQ(rows.count(), 1) << "later reports leave the user's rows alone";
+    state.closeHand();
+    EXPECT_FALSE(state.rowsKnown()) << "after a close the rows are the old hand's";
 }
 
 // Answers are matched by the finger they name and by group; bytes are unsigned.

@@ -26,6 +26,9 @@ TEST(HumanHelp, BuildsTheExactRosbridgeTexts)
     HumanHelp h;
     const std::pair<QString, const char *> cases[] = {
         {h.sendAdv(), R"({"op":"advertise","topic":"/cmd_vel","type":"geometry_msgs/Twist"})"},
+        {h.openingTexts().value(0),
+         R"({"msg":{"angular":{"x":0,"y":0,"z":0},"linear":{"x":0,"y":0,"z":0}},"op":"publish","topic":"/cmd_vel"})"},
+        {h.openingTexts().value(1), R"({"op":"advertise","topic":"/cmd_vel","type":"geometry_msgs/Twist"})"},
         {h.sendMsg(), R"({"msg":"hello","op":"publish","topic":"/cmd_vel"})"},
         {h.sendControlMessage(0.5, -0.25, 0),
          R"({"msg":{"angular":{"x":0,"y":0,"z":0},"linear":{"x":0.5,"y":-0.25,"z":0}},"op":"publish","topic":"/cmd_vel"})"},

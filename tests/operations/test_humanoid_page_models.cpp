@@ -60,10 +60,17 @@ TEST(HumanJoystick, EveryEndCentresTheKnobAndSendsZeroOnce)
             EXPECT_DOUBLE_EQ(angularZ(moving), -1.0);
         else
             EXPECT_DOUBLE_EQ(linearX(moving), 1.2);
+        const double heldX = s->knobX(), heldY = s->knobY();
         const QString zero = s->end();
         EXPECT_EQ(linearX(zero), 0);
         EXPECT_EQ(linearY(zero), 0);
         EXPECT_EQ(angularZ(zero), 0);
+        // Until the zero has reached the robot the knob shows the velocity it still has.
+        EXPECT_TRUE(s->zeroOwed());
+        EXPECT_EQ(s->knobX(), heldX);
+        EXPECT_EQ(s->knobY(), heldY);
+        s->zeroDelivered();
+        EXPECT_FALSE(s->zeroOwed());
         EXPECT_EQ(s->knobX(), restX);
         EXPECT_EQ(s->knobY(), 0);
         EXPECT_FALSE(s->held());
@@ -77,6 +84,7 @@ TEST(HumanJoystick, EveryEndCentresTheKnobAndSendsZeroOnce)
         const QString left = s->move(120, 50, false);
         EXPECT_EQ(angularZ(left) + linearX(left) + linearY(left), 0);
         EXPECT_FALSE(s->active());
+        s->zeroDelivered();
         EXPECT_EQ(s->knobX(), restX);
         EXPECT_EQ(s->move(120, 50), QString());
     }

@@ -141,6 +141,14 @@ TEST_F(MotionCommandTest, AMotorEncoderJointWithoutItsRatioRefusesAndSaysWhy)
         ASSERT_EQ(refusals.count(), 1);
         EXPECT_TRUE(refusals.first().at(0).toString().contains("减速比")) << refusals.first().at(0).toString().toStdString();
     }
+    // Played as a line of a run: the same refusal becomes the line's reason, not a dialog.
+    {
+        QSignalSpy refusals(mng.get(), &MotorOperMng::needUserAction);
+        QString reason;
+        EXPECT_NE(mng->executeCommand("SET MOTIONPARA: OBJECT=\"J5\", PARATYPE=\"ANGLE\", Angle=-20;", reason), 0);
+        EXPECT_TRUE(reason.contains("减速比")) << reason.toStdString();
+        EXPECT_EQ(refusals.count(), 0);
+    }
     QTest::qWait(300);
     EXPECT_EQ(runMode(), modeBefore);
     EXPECT_EQ(moduleParam(jointparam::kGroupPosition, jointparam::idx::MaxPosition), maxBefore);

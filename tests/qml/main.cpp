@@ -16,15 +16,20 @@
 #include "CTranslator.h"
 #include "ConfigFile.h"
 
-// The one signal of the system facade that the main window listens to.
+// The signals of the system facade that the main window listens to.
 class CompositeSysStandIn : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
     Q_INVOKABLE void emitNeedUserAction(const QString &msg) { emit needUserAction(msg); }
+    Q_INVOKABLE void emitCmdLinesNotRun(const QString &name, const QString &msg, bool graphRun)
+    {
+        emit sigCmdLinesNotRun(name, msg, graphRun);
+    }
 signals:
     void needUserAction(QString msg);
+    void sigCmdLinesNotRun(QString actionName, QString message, bool graphRun);
 };
 
 // What the hidden arm page reads of the arm at start-up: no arm, nothing cached. The arm page has

@@ -11,6 +11,8 @@ CWindow {
 
     property bool isRunning: false
     property bool isFirstOpen: true
+    // The actions this window started: only their reports of lines not run are shown here.
+    property var startedNames: ({})
     // Why the action store refused the current file; empty when it did not.
     property string storeError: ""
     readonly property alias listModel_actionFileName: listModel_actionFileName
@@ -19,6 +21,7 @@ CWindow {
     readonly property alias dialog_actionEditor: dialog_actionEditor
     readonly property alias comboBox_fileNames: comboBox_fileNames
     readonly property alias deleteConfirm: deleteConfirm
+    readonly property alias notRunDialog: notRunDialog
 
     signal sigStop()
 
@@ -122,6 +125,7 @@ CWindow {
 
     function doStartActionPlayback(name, index) {
         var file = currentFile()
+        startedNames[name] = true
         CompositeSys.readActionToExecute2(name, file)
         var repeatCount = CompositeSys.getActionRepeatCount(name, file)
         setProgress(name, 1, repeatCount > 0 ? repeatCount : 1)
@@ -220,6 +224,10 @@ CWindow {
             }
             actionPlayWindow.setProgress(actionName, 0, 0)
             actionPlayWindow.updateRunning()
+        }
+        function onSigCmdLinesNotRun(actionName, message, graphRun) {
+            if (graphRun && actionPlayWindow.startedNames[actionName] === true)
+                notRunDialog.show(message)
         }
         function onSigNodeRunningFinished(actionName) {
             for (var i = 0; i < listModel_action.count; ++i) {
@@ -352,6 +360,8 @@ CWindow {
             onClicked: actionPlayWindow.stopAll()
         }
     }
+
+    DialogNotRunLines { id: notRunDialog }
 
     DialogWarningRec {
         id: deleteConfirm

@@ -16,6 +16,9 @@ Item {
     readonly property int minimumPeriod: 20
     // A hand on CAN: its six-finger acceleration, speed and torque settings cannot be sent.
     property bool canHand: false
+    // False while the rows may still hold another hand's values (after a close, until the hand
+    // now open has reported): Send is then not available.
+    property bool rowsCurrent: true
     readonly property bool sending: timer_send.running || timer_send_finger.running
     readonly property bool modeNeedsRs485: dialogHandSetting.settingMode >= 2
     readonly property string canNote: dialogHandSetting.sixFingerSettingsNote
@@ -37,6 +40,18 @@ Item {
         timer_send.stop()
         timer_send_finger.stop()
         row_send.sendcnt = 0
+    }
+    // A settings grid lists thumb up first, as the rows do: its values in the hand's slots.
+    function gridSlots(hand, grid) {
+        return hand.slotsFromRows(Math.trunc(grid.spinValue1), Math.trunc(grid.spinValue2), Math.trunc(grid.spinValue3),
+                                  Math.trunc(grid.spinValue4), Math.trunc(grid.spinValue5), Math.trunc(grid.spinValue6))
+    }
+    // No row stays checked for the next hand: its values are this hand's.
+    function uncheckRows() {
+        sliderall.checked = false
+        var rows = [sliderthumbup, sliderthumbdown, sliderindex, slidermid, sliderring, sliderlittle]
+        for (var i = 0; i < rows.length; ++i)
+            rows[i].checked = false
     }
 
     Column {
@@ -256,7 +271,7 @@ Item {
                 textSize: 12 * gConfig.sizeRate
                 available: (sliderthumbup.checked || sliderthumbdown.checked || sliderindex.checked
                             || slidermid.checked || sliderring.checked || sliderlittle.checked)
-                           && !(fingerPanel.canHand && fingerPanel.modeNeedsRs485)
+                           && !(fingerPanel.canHand && fingerPanel.modeNeedsRs485) && fingerPanel.rowsCurrent
                 onClicked: if (!timer_send.running) timer_send.start()
 
                 MouseArea {
@@ -287,27 +302,27 @@ Item {
                 if (!timer_send_finger.running)
                     timer_send_finger.start()
                 break
-            case 1:
-                hand.mulMoveFinger(Math.trunc(sliderlittle.value), Math.trunc(sliderring.value),
-                                   Math.trunc(slidermid.value), Math.trunc(sliderindex.value),
-                                   Math.trunc(sliderthumbdown.value), Math.trunc(sliderthumbup.value))
+            case 1: {
+                // The rows in the hand's finger slots (little first, thumb up fifth).
+                var p = hand.slotsFromRows(Math.trunc(sliderthumbup.value), Math.trunc(sliderthumbdown.value),
+                                           Math.trunc(sliderindex.value), Math.trunc(slidermid.value),
+                                           Math.trunc(sliderring.value), Math.trunc(sliderlittle.value))
+                hand.mulMoveFinger(p[0], p[1], p[2], p[3], p[4], p[5])
                 break
+            }
             case 2: {
-                var a = dialogHandSetting.gridAccelerate
-                hand.mulSetAccelerate(Math.trunc(a.spinValue1), Math.trunc(a.spinValue2), Math.trunc(a.spinValue3),
-                                      Math.trunc(a.spinValue4), Math.trunc(a.spinValue5), Math.trunc(a.spinValue6))
+                var a = fingerPanel.gridSlots(hand, dialogHandSetting.gridAccelerate)
+                hand.mulSetAccelerate(a[0], a[1], a[2], a[3], a[4], a[5])
                 break
             }
             case 3: {
-                var s = dialogHandSetting.gridSpeed
-                hand.mulSetSpeed(Math.trunc(s.spinValue1), Math.trunc(s.spinValue2), Math.trunc(s.spinValue3),
-                                 Math.trunc(s.spinValue4), Math.trunc(s.spinValue5), Math.trunc(s.spinValue6))
+                var s = fingerPanel.gridSlots(hand, dialogHandSetting.gridSpeed)
+                hand.mulSetSpeed(s[0], s[1], s[2], s[3], s[4], s[5])
                 break
             }
             case 4: {
-                var t = dialogHandSetting.gridTorque
-                hand.mulSetTorque(Math.trunc(t.spinValue1), Math.trunc(t.spinValue2), Math.trunc(t.spinValue3),
-                                  Math.trunc(t.spinValue4), Math.trunc(t.spinValue5), Math.trunc(t.spinValue6))
+                var t = fingerPanel.gridSlots(hand, dialogHandSetting.gridTorque)
+                hand.mulSetTorque(t[0], t[1], t[2], t[3], t[4], t[5])
                 break
             }
             }

@@ -159,7 +159,7 @@ Dialog {
     function connectAccepted(result) {
         if (result !== 0) {
             handObj.closeHand()
-            warn(qsTr("Opening the hand failed (code %1)").arg(result))
+            warn(handObj.connectFailureText(result, String(framePort.getValue())))
             return false
         }
         openClicked()

@@ -11,6 +11,8 @@ ControlToolsHost {
     id: host
 
     SignalSpy { id: refusalSpy; target: CompositeSys; signalName: "needUserAction" }
+    // A played list tells its refused lines once, when it ends.
+    SignalSpy { id: notRunSpy; target: CompositeSys; signalName: "sigCmdLinesNotRun" }
 
     TestCase {
         name: "SearchConnectMove"
@@ -170,12 +172,14 @@ ControlToolsHost {
             var modelAngle = model.motorAngle
             compare(CompositeSys.modMotionPara(can.ctrlId, { REDUCE_RATIO: 0, ENCODER_NUM: 1 }), 0)
             refusalSpy.clear()
+            notRunSpy.clear()
             CompositeSys.executeCommandList('SET MOTIONPARA: OBJECT="Joint_dev1_cha0_id5", PARATYPE="ANGLE", Angle=-20;',
                                             0, "play")
-            tryCompare(refusalSpy, "count", 1, 5000)
-            verify(String(refusalSpy.signalArguments[0][0]).indexOf("减速比") >= 0, refusalSpy.signalArguments[0][0])
-            verify(String(refusalSpy.signalArguments[0][0]).indexOf("Joint_dev1_cha0_id5") >= 0, "names the joint")
-            refusalSpy.clear()
+            tryCompare(notRunSpy, "count", 1, 5000)
+            compare(notRunSpy.signalArguments[0][0], "play")
+            var told = String(notRunSpy.signalArguments[0][1])
+            verify(told.indexOf("减速比") >= 0, told)
+            verify(told.indexOf("Joint_dev1_cha0_id5") >= 0, "names the joint")
             compare(CompositeSys.modMotionAngle(can.ctrlId, -20), -1)
             compare(refusalSpy.count, 1)
             wait(500)

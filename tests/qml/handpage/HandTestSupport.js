@@ -9,11 +9,11 @@ function valuesOf(calls) {
     return out
 }
 
-// Times of the recorded commands, relative to the first one's reference `t0`.
-function timesOf(calls, t0) {
+// Animation-clock times of the recorded commands (the clock their timers run on).
+function timesOf(calls) {
     var out = []
     for (var i = 0; i < calls.length; ++i)
-        out.push(calls[i].t - (t0 || 0))
+        out.push(calls[i].anim)
     return out
 }
 

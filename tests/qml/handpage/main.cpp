@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlContext>
+#include <QSerialPort>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -65,6 +67,7 @@ public:
     }
     ~SimHands() override
     {
+        m_holder.reset();
         stopAgentServer();
         if (!m_portLink.isEmpty())
             withdrawBenchSerialPort(portLinkName());
@@ -134,6 +137,18 @@ public:
     }
     Q_INVOKABLE double serialPosition(int finger) { return m_serial->hand().position(finger); }
     Q_INVOKABLE double canPosition(int finger) { return m_canNode->hand().position(finger); }
+    // A finger of the serial hand put somewhere by hand, as a hand found at another pose.
+    Q_INVOKABLE void bendSerialFinger(int finger, double position) { m_serial->hand().moveByHand(finger, position); }
+    // Another program holding the serial hand's port (true), or letting it go (false).
+    Q_INVOKABLE bool holdSerialPort(bool hold)
+    {
+        if (!hold) {
+            m_holder.reset();
+            return true;
+        }
+        m_holder = std::make_unique<QSerialPort>(m_portLink);
+        return m_holder->open(QIODevice::ReadWrite);
+    }
     Q_INVOKABLE int serialLastAction() { return m_serial->hand().lastAction(); }
     Q_INVOKABLE bool serialPowered() { return m_serial->hand().powered(); }
     Q_INVOKABLE int serialMessages() { return m_serial->hand().messagesHandled(); }
@@ -177,9 +192,15 @@ public:
             rsp.payload[i] = uint8_t(bytes.at(i).toInt());
         oper->handleRsp(rsp);
     }
+    // A clock of the window's animations (its "ms"), which also stamps each command as "anim",
+    // from clearCalls() on: the page's timers run on that clock, which the threaded loop steps by
+    // frames, not by wall time.
+    Q_INVOKABLE void setAnimationClock(QObject *clock) { m_animationClock = clock; }
     Q_INVOKABLE void clearCalls()
     {
         m_clock.restart();
+        if (m_animationClock)
+            QMetaObject::invokeMethod(m_animationClock, "start");
         m_calls.clear();
     }
     // Every recorded command named `name` ("" for all), oldest first.
@@ -197,6 +218,8 @@ private:
     QVariantMap describe(const RobotHandCtrlCmd &cmd) const
     {
         QVariantMap m{{"t", m_clock.elapsed()}, {"type", cmd.type}, {"sub", cmd.sub}};
+        if (m_animationClock)
+            m["anim"] = m_animationClock->property("ms").toDouble();
         const uint8_t *p = cmd.payload;
         QVariantList values;
         switch (cmd.type) {
@@ -242,8 +265,10 @@ private:
     std::string m_endpoint;
     std::shared_ptr<SimHandCanNode> m_canNode;
     std::unique_ptr<SimHandSerial> m_serial;
+    std::unique_ptr<QSerialPort> m_holder; // the other program of holdSerialPort
     QString m_portLink;
     QElapsedTimer m_clock;
+    QPointer<QObject> m_animationClock;
     QVariantList m_calls;
 };
 

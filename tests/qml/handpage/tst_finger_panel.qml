@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/qml/components/hand"
 import "HandTestSupport.js" as Support
+import "../support"
 
 // The finger command panel: row coupling with the settings card, the send timers per mode and
 // the period limits, with every command recorded on its way into the real RobotHand.
@@ -12,6 +13,9 @@ Item {
 
     Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
     property alias gConfig: config.item
+
+    // The panel's timers run on the animation clock; each recorded command carries its time there.
+    AnimationClock { id: animationClock }
 
     Component { id: panelComponent; HandFingerCommandPanel { width: 387; height: 700 } }
 
@@ -25,6 +29,7 @@ Item {
         function init() {
             Support.requireHandRunner(testCase, typeof SimHands === "undefined" ? undefined : SimHands)
             panel = createTemporaryObject(panelComponent, mainWindow)
+            SimHands.setAnimationClock(animationClock)
             SimHands.clearCalls()
         }
 
@@ -129,9 +134,9 @@ Item {
                                               [3, 150, 45, 5000, 2000, 1000], [4, 150, 45, 5000, 2000, 1000],
                                               [5, 150, 45, 5000, 2000, 1000], [6, 150, 45, 5000, 2000, 1000]])
             // 400 ms to the sequence, then one move each period.
-            verify(moves[0].t >= 440 && moves[0].t < 900, "first move at " + moves[0].t)
-            verify(moves[5].t - moves[0].t >= 150 && moves[5].t - moves[0].t < 700,
-                   "moves span " + (moves[5].t - moves[0].t))
+            verify(moves[0].anim >= 440 && moves[0].anim < 900, "first move at " + moves[0].anim)
+            verify(moves[5].anim - moves[0].anim >= 150 && moves[5].anim - moves[0].anim < 700,
+                   "moves span " + (moves[5].anim - moves[0].anim))
             verify(!panel.sending)
             compare(SimHands.calls().length, 6)
         }
@@ -143,7 +148,7 @@ Item {
             tryVerify(function() { return !panel.sending }, 5000, "the sequence ends")
             var moves = SimHands.calls("movFinger")
             compare(Support.valuesOf(moves), [[4, 150, 12, 5000, 2000, 1000]])
-            verify(moves[0].t >= 580, "the index finger keeps its step: " + moves[0].t)
+            verify(moves[0].anim >= 580, "the index finger keeps its step: " + moves[0].anim)
         }
 
         function test_locationModeContinuousInFingerOrderUntilUnchecked() {
@@ -155,7 +160,8 @@ Item {
             tryVerify(function() { return SimHands.calls("mulMoveFinger").length >= 3 }, 5000,
                       "sent again and again")
             var sent = SimHands.calls("mulMoveFinger")
-            compare(sent[0].values, [0, 0, 0, 42, 90, 40])
+            // Rows thumb up 40, thumb down 90, index 42 in the hand's slots: little first, thumb up fifth.
+            compare(sent[0].values, [0, 0, 0, 42, 40, 90])
             child("checkbox_continous").checked = false
             var before = SimHands.calls("mulMoveFinger").length
             tryVerify(function() { return !panel.sending }, 5000, "the send ends at the next tick")
@@ -181,8 +187,9 @@ Item {
             tryVerify(function() { return SimHands.calls(data.call).length >= 1 && !panel.sending }, 5000,
                       "the grid is sent")
             var sent = SimHands.calls(data.call)
-            compare(Support.valuesOf(sent), [[11, 12, 13, 14, 15, 16]])
-            verify(sent[0].t >= 380, "sent at " + sent[0].t)
+            // The grid lists thumb up first, as the rows; the hand takes little first, thumb up fifth.
+            compare(Support.valuesOf(sent), [[16, 15, 14, 13, 11, 12]])
+            verify(sent[0].anim >= 380, "sent at " + sent[0].anim)
             compare(SimHands.calls().length, 1)
         }
 

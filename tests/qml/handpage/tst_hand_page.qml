@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "HandTestSupport.js" as Support
+import "../support"
 
 // The hand page: its pure parts (correctPos, gestures, views and switch across opens and page
 // switches, the debug burst, the state query and tiles, chart points), then end to end against
@@ -24,6 +25,9 @@ Item {
         Component.onCompleted: append({ key: "", value: "", ip: "", localip: "", targetPort: 0, localPort: 0 })
     }
 
+    // The page's timers run on the animation clock; each recorded command carries its time there.
+    AnimationClock { id: animationClock }
+
     SignalSpy { id: scanFinished; target: HandSearch; signalName: "sigSearchFinished" }
 
     TestCase {
@@ -36,11 +40,16 @@ Item {
         function initTestCase() {
             if (typeof SimHands === "undefined")
                 return
+            SimHands.setAnimationClock(animationClock)
             var component = Qt.createComponent("qrc:/qml/contents/HandControlPage.qml")
             verify(component.status === Component.Ready, component.errorString())
             page = component.createObject(mainWindow, { width: 1280, height: 800, connectTimeoutMs: 1000 })
-            // The split views lay out on the first frames.
-            wait(300)
+            // The split views lay out on the first frames; the tests press buttons where they stand.
+            tryVerify(function () {
+                return child("rec_left_up").height > 0 && child("rec_left_down").height === page.recChartHeight
+                        && child("gesture7").width > 0
+            }, 2000, "the page is laid out")
+            waitForRendering(page)
         }
         function init() {
             Support.requireHandRunner(testCase, typeof SimHands === "undefined" ? undefined : SimHands)
@@ -51,9 +60,12 @@ Item {
             if (!page)
                 return
             page.visible = true
+            // A closing dialog fades out, and its modal overlay takes clicks until it is gone.
             var dialogs = ["dialogSearchHand", "dialogHandDebug"]
             for (var i = 0; i < dialogs.length; ++i)
                 child(dialogs[i]).close()
+            for (i = 0; i < dialogs.length; ++i)
+                tryCompare(child(dialogs[i]), "visible", false, 2000)
             if (child("btn_close").visible)
                 child("btn_close").clicked()
             page.fingerPanel.stopSending()
@@ -70,6 +82,11 @@ Item {
         }
 
         function child(name) { return findChild(page, name) }
+        // Lets `ms` pass on the clock the page's timers run on.
+        function waitAnimationMs(ms) {
+            var until = animationClock.ms + ms
+            tryVerify(function () { return animationClock.ms >= until }, 10 * ms + 2000, "animation time passes")
+        }
         // A press and click of a hold button, also while its view is not shown.
         function toggle(button) {
             button.isHold = !button.isHold
@@ -94,6 +111,13 @@ Item {
             image.save(name + (gConfig.currentTheme ? "_light" : "_dark") + ".png")
         }
 
+        // Presses the dialog's RS-485 Open; waits until the hand has answered and the dialog has
+        // faded out (its overlay would take the next click).
+        function pressOpenRs485(dialog) {
+            findChild(dialog, "buttonOpenRs485").clicked()
+            tryCompare(child("btn_close"), "visible", true, 3000)
+            tryCompare(dialog, "visible", false, 2000)
+        }
         // Opens the hand on the pseudo-terminal through the search dialog; waits for its answer.
         function openSerialHand() {
             child("btn_search").clicked()
@@ -108,9 +132,7 @@ Item {
                     row = i
             verify(row >= 0, "the bench's port is listed: " + SimHands.portName)
             findChild(dialog, "framePort").currentIndex = row
-            findChild(dialog, "buttonOpenRs485").clicked()
-            tryCompare(child("btn_close"), "visible", true, 3000)
-            tryCompare(dialog, "visible", false, 2000)
+            pressOpenRs485(dialog)
         }
         function openCanHand() {
             child("btn_search").clicked()
@@ -149,13 +171,14 @@ Item {
 
         function test_gestures_data() {
             return [
+                // Rows thumb up, thumb down, index, middle, ring, little: what the hand takes.
                 { tag: "StretchMove", action: 1, rows: [0, 0, 0, 0, 0, 0] },
                 { tag: "GripMove", action: 2, rows: [90, 90, 90, 90, 90, 90] },
-                { tag: "ForeMove", action: 3, rows: [0, 0, 0, 90, 90, 90] },
+                { tag: "ForeMove", action: 3, rows: [90, 90, 0, 90, 90, 90] },
                 { tag: "MiddleMove", action: 4, rows: [90, 90, 90, 0, 90, 90] },
                 { tag: "RingMove", action: 5, rows: [90, 90, 90, 90, 0, 90] },
                 { tag: "LittleMove", action: 6, rows: [90, 90, 90, 90, 90, 0] },
-                { tag: "OKMove", action: 7, rows: [40, 90, 42, 0, 0, 0] }
+                { tag: "OKMove", action: 7, rows: [90, 45, 45, 0, 0, 0] }
             ]
         }
         function test_gestures(data) {
@@ -231,8 +254,9 @@ Item {
             wait(700)
             var requests = SimHands.calls("debugGet")
             compare(requests.map(function (c) { return c.sub }), [2, 3, 4, 5, 6], "one burst, then nothing")
-            verify(requests[0].t >= 530 && requests[0].t < 900, "first at " + requests[0].t)
-            verify(requests[4].t - requests[0].t >= 120 && requests[4].t - requests[0].t < 450)
+            verify(requests[0].anim >= 530 && requests[0].anim < 900, "first at " + requests[0].anim)
+            verify(requests[4].anim - requests[0].anim >= 120 && requests[4].anim - requests[0].anim < 450,
+                   "burst at " + Support.timesOf(requests))
             for (var i = 0; i < requests.length; ++i)
                 compare(requests[i].values, [1])
         }
@@ -253,13 +277,13 @@ Item {
             child("recSwitch_leftdown").index = 0
             mouseClick(child("btnStartCheck"))
             compare(child("btnStartCheck").text, "Stop querying")
-            wait(650)
+            waitAnimationMs(650)
             mouseClick(child("btnStartCheck"))
             var first = SimHands.calls("debugGet").map(function (c) { return c.values[0] })
             verify(first.length >= 2 && first.length <= 4, "asked " + first)
             SimHands.clearCalls()
             mouseClick(child("btnStartCheck"))
-            wait(300)
+            waitAnimationMs(300)
             mouseClick(child("btnStartCheck"))
             var next = SimHands.calls("debugGet")
             verify(next.length >= 1)
@@ -335,15 +359,16 @@ Item {
             mouseClick(findChild(panel.allRow, "rowCheckBox"))
             SimHands.clearCalls()
             findChild(panel, "buttonSend").clicked()
-            wait(1300)
+            tryVerify(function () { return SimHands.calls("movFinger").length >= 6 }, 3000, "six finger moves")
             var moves = SimHands.calls("movFinger")
             compare(moves.map(function (c) { return c.values[0] }), [1, 2, 3, 4, 5, 6])
-            verify(moves[0].t >= 430 && moves[5].t <= 1100, "moves at " + Support.timesOf(moves))
+            verify(moves[0].anim >= 430 && moves[5].anim <= 1100, "moves at " + Support.timesOf(moves))
             tryVerify(function () { return SimHands.serialPosition(4) > 40 }, 3000, "the index finger moved")
             // The 3D fingers follow the hand's reports (fingers 1..4 straight from the report).
             var model = child("node_3d").handModel
             tryVerify(function () { return model.indexPos > 30 && model.littlePos > 30 }, 4000,
                       "bent 3D fingers: " + model.indexPos)
+            compare(SimHands.calls("movFinger").length, 6, "one move per finger, nothing after")
 
             // Five seconds of drawing give moving curves.
             child("recSwitch_leftdown").index = 1
@@ -383,7 +408,114 @@ Item {
             findChild(panel, "checkbox_continous").checked = false
             findChild(panel, "spinboxSend").value = 50
             panel.settings.settingMode = 0
-            mouseClick(findChild(panel.allRow, "rowCheckBox"))
+            verify(!panel.allRow.checked && !panel.littleRow.checked, "Close leaves no row checked for the next hand")
+        }
+
+        // A port another program holds is told as in use, not by a code.
+        function test_e2e_aPortInUseIsToldAsInUse() {
+            verify(SimHands.holdSerialPort(true), "the other program has the port")
+            try {
+                child("btn_search").clicked()
+                var dialog = child("dialogSearchHand")
+                tryVerify(function () { return dialog.opened })
+                findChild(dialog, "pageSwitch").index = 0
+                findChild(dialog, "buttonSearchRs485").clicked()
+                var ports = dialog.portList
+                var row = -1
+                for (var i = 0; i < ports.count; ++i)
+                    if (ports.get(i).value === SimHands.portName)
+                        row = i
+                verify(row >= 0)
+                findChild(dialog, "framePort").currentIndex = row
+                findChild(dialog, "buttonOpenRs485").clicked()
+                var toast = takeToast()
+                verify(toast !== null && toast.indexOf("占用") >= 0 && toast.indexOf(SimHands.portName) >= 0, String(toast))
+                verify(!child("btn_close").visible, "not shown open")
+                dialog.close()
+            } finally {
+                SimHands.holdSerialPort(false)
+            }
+        }
+
+        function rowsOf(panel) {
+            return [panel.thumbUpRow, panel.thumbDownRow, panel.indexRow, panel.middleRow, panel.ringRow, panel.littleRow]
+        }
+        function sendOnce(panel) {
+            var send = findChild(panel, "buttonSend")
+            tryVerify(function () { return send.available }, 3000, "Send available")
+            send.clicked()
+            tryVerify(function () { return panel.sending }, 1000)
+            tryVerify(function () { return !panel.sending }, 5000, "the send ends")
+        }
+        // The finger (1..6 on the hand) that stands at `position`, the others at 0; 0 when none.
+        function fingerAt(position) {
+            var found = 0
+            for (var f = 1; f <= 6; ++f) {
+                var p = SimHands.serialPosition(f)
+                if (Math.abs(p - position) <= 1)
+                    found = found === 0 ? f : -1
+                else if (Math.abs(p) > 1)
+                    return 0
+            }
+            return found
+        }
+
+        // Each row moves the same finger of the hand in Finger mode (one finger) and in Location
+        // mode (all six rows at once), and the hand reports it back into the same row.
+        function test_e2e_locationAndFingerModesReachTheSameFinger() {
+            openSerialHand()
+            var panel = page.fingerPanel
+            var rows = rowsOf(panel)
+            var names = ["thumb up", "thumb down", "index", "middle", "ring", "little"]
+            var expectedFinger = [5, 6, 4, 3, 2, 1]
+            for (var r = 0; r < 6; ++r) {
+                var row = r
+                // Location: every row 0 but this one at 30.
+                panel.settings.settingMode = 1
+                for (var k = 0; k < 6; ++k)
+                    rows[k].value = k === row ? 30 : 0
+                rows[row].checked = true
+                sendOnce(panel)
+                tryVerify(function () { return fingerAt(30) !== 0 }, 4000, names[row] + ": one finger at 30")
+                var byLocation = fingerAt(30)
+                // Finger mode: only this row, at 60.
+                panel.settings.settingMode = 0
+                rows[row].value = 60
+                sendOnce(panel)
+                tryVerify(function () { return fingerAt(60) !== 0 }, 4000, names[row] + ": one finger at 60")
+                var byFinger = fingerAt(60)
+                compare(byLocation, byFinger, names[row] + ": the same finger both ways")
+                compare(byFinger, expectedFinger[row], names[row] + ": the hand's finger for that row")
+                rows[row].checked = false
+                rows[row].value = 0
+                panel.settings.settingMode = 1
+                rows[row].checked = true
+                sendOnce(panel)
+                tryVerify(function () { return SimHands.serialPosition(byFinger) < 1 }, 4000)
+                rows[row].checked = false
+            }
+            panel.settings.settingMode = 0
+        }
+
+        // After one hand is closed and another opened, the rows show the new hand's positions,
+        // and Send stays unavailable until the new hand has said where it stands.
+        function test_e2e_rowsFollowTheHandNowOpen() {
+            openCanHand()
+            var panel = page.fingerPanel
+            panel.setPosition(90, 90, 90, 90, 90, 90)
+            panel.indexRow.checked = true
+            child("btn_close").clicked()
+            verify(!panel.indexRow.checked, "no row stays checked after Close")
+            // The serial hand stands elsewhere: little 80, ring 60, middle 40, index 20, thumb up 10, thumb down 0.
+            var at = [80, 60, 40, 20, 10, 0]
+            for (var f = 1; f <= 6; ++f)
+                SimHands.bendSerialFinger(f, at[f - 1])
+            openSerialHand()
+            tryVerify(function () { return fingerValues().join() === [10, 0, 20, 40, 60, 80].join() }, 3000,
+                      "rows show the new hand: " + fingerValues())
+            panel.indexRow.checked = true
+            verify(findChild(panel, "buttonSend").available)
+            panel.indexRow.checked = false
         }
 
         function test_e2e_debugReadsTheCardsAndAWriteReadsBack() {
@@ -448,8 +580,7 @@ Item {
                 verify(dialog.portsAreRemote)
                 compare(SimHands.agentLinks(), 0)
                 findChild(dialog, "framePort").currentIndex = row
-                findChild(dialog, "buttonOpenRs485").clicked()
-                tryCompare(child("btn_close"), "visible", true, 3000)
+                pressOpenRs485(dialog)
                 compare(SimHands.agentLinks(), 1, "the hand is opened by the agent server")
 
                 mouseClick(child("gesture5"))

@@ -42,6 +42,7 @@ Item {
         function closeHand() { note(["closeHand"]) }
         // The application's own rule for what a connection record can carry.
         function portNameFit(p) { return RobotHand.portNameFit(p) }
+        function connectFailureText(r, p) { return RobotHand.connectFailureText(r, p) }
     }
 
     Component {

@@ -52,7 +52,7 @@ Item {
             panel.ringRow.checked = true
             findChild(panel, "buttonSend").clicked()
             tryVerify(function () { return SimHands.calls("mulMoveFinger").length === 1 }, 2000)
-            compare(SimHands.calls("mulMoveFinger")[0].values, [0, 0, 0, 42, 90, 40])
+            compare(SimHands.calls("mulMoveFinger")[0].values, [0, 0, 0, 42, 40, 90])
             window.closeSafely()
             verify(!window.visible)
         }

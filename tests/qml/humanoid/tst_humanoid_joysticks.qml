@@ -243,6 +243,38 @@ HumanoidHost {
             checkStopped(st)
         }
 
+        // The link drops while a stick is held: the robot keeps the velocity it last got, so the
+        // released knob stays off its rest; the first text of the new link is zero, and only then
+        // is the knob drawn centred.
+        function test_linkDropsWhileTheStickIsHeld_data() {
+            return [{ tag: "left", right: false }, { tag: "right", right: true }]
+        }
+        function test_linkDropsWhileTheStickIsHeld(data) {
+            var st = stick(data.right)
+            startDrag(st, false)
+            var held = Qt.point(st.knob.x, st.knob.y)
+            HumanoidBench.dropClients(host.robot)
+            tryVerify(function () { return socket.status !== 1 }, 3000, "the link is gone")
+            mouseRelease(st.input, st.drag.x, st.drag.y)
+            wait(100)
+            compare(Math.abs(velocity()[st.axis] - st.moving) < 0.05, true, "the robot still has " + velocity())
+            compare(Qt.point(st.knob.x, st.knob.y), held, "the knob shows what the robot still does")
+
+            HumanoidBench.clearRecord(host.robot)
+            connectRobot()
+            var texts = HumanoidBench.texts(host.robot)
+            verify(texts.length >= 2, texts)
+            var first = JSON.parse(texts[0])
+            compare(first.op, "publish")
+            compare(first.topic, "/cmd_vel")
+            compare([first.msg.linear.x, first.msg.linear.y, first.msg.angular.z], [0, 0, 0], "zero comes first")
+            compare(JSON.parse(texts[1]).op, "advertise")
+            var v = velocity()
+            compare([v[0], v[1], v[2]], [0, 0, 0], "the robot's velocity is zero")
+            tryCompare(st.knob, "x", st.rest.x, 3000, "knob centred once zero was sent")
+            tryCompare(st.knob, "y", st.rest.y, 3000)
+        }
+
         function test_realPointer_data() { return cases(true) }
         function test_realPointer(data) {
             if (!XPointer.available())

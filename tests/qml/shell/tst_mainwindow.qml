@@ -333,6 +333,20 @@ TestCase {
         tryVerify(function () { return !dialog.visible })
     }
 
+    // A command list's lines that could not run are told in the main window; a played graph's
+    // are left to the window that played it.
+    function test_linesNotRunOfAListAreToldOnce() {
+        var dialog = child("dialogNotRunLines")
+        CompositeSys.emitCmdLinesNotRun("graph", "graph lines", true)
+        wait(50)
+        verify(!dialog.opened, "a graph's lines are its window's")
+        CompositeSys.emitCmdLinesNotRun("list", "以下 1 行指令未能执行", false)
+        tryVerify(function () { return dialog.opened })
+        compare(findChild(dialog.contentItem, "warningMessage").text, "以下 1 行指令未能执行")
+        mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+        tryVerify(function () { return !dialog.visible })
+    }
+
     // What is drawn follows the theme: title bar, tab strip and page in both themes.
     function test_drawnColoursFollowTheTheme_data() {
         return [ { tag: "dark", theme: 0, title: "#242424", page: "#353333" },

@@ -3,6 +3,7 @@ import ActionConnectionModel 1.0
 import ActionGraphModel 1.0
 import ActionNodeListModel 1.0
 import GraphItemView 1.0
+import ".."
 import "sideToolBar"
 import "ActionGraph.js" as Graph
 
@@ -32,6 +33,7 @@ Rectangle {
     readonly property alias nodeStart: nodeStart
     readonly property alias connRepeater: connRepeater
     readonly property alias connGuid: connGuid
+    readonly property alias notRunDialog: notRunDialog
     readonly property alias nodesContainer: nodesContainer
     readonly property alias editorMenu: editorMenu
     readonly property alias sideMenu: sideMenu
@@ -259,7 +261,14 @@ Rectangle {
             actionNodeEditor.lastLog = newLog
             actionNodeEditor.showInfo()
         }
+        // Told before the run's end, while the name is still the running one.
+        function onSigCmdLinesNotRun(name, message, graphRun) {
+            if (graphRun && actionNodeEditor.isRunning && name === actionNodeEditor.runningActionName)
+                notRunDialog.show(message)
+        }
     }
+
+    DialogNotRunLines { id: notRunDialog }
 
     ActionGraphModel {
         id: graph

@@ -137,22 +137,33 @@ Item {
                 compare(view.cmdShowArea.text, data.line)
         }
 
+        // What the fields hold against their hints: a line, or no line and the reason.
         function test_composedLine_data() {
             return [
-                { tag: "pause 0 adds nothing", stay: "0", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=-42, Duration=0;" },
-                { tag: "pause 00", stay: "00", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=-42, Duration=0, StayTime=00;" },
-                { tag: "empty pause", stay: "", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=-42, Duration=0, StayTime=;" },
-                { tag: "pause 500", stay: "500", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=-42, Duration=0, StayTime=500;" }
+                { tag: "pause 0 adds nothing", speed: "42", stay: "0", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=42, Duration=0;" },
+                { tag: "pause 00", speed: "42", stay: "00", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=42, Duration=0, StayTime=00;" },
+                { tag: "pause 500", speed: "42", stay: "500", line: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-12.5, Speed=42, Duration=0, StayTime=500;" },
+                { tag: "empty pause", speed: "42", stay: "", refused: "StayTime" },
+                { tag: "speed below its hint", speed: "-42", stay: "0", refused: "0~9999" },
+                { tag: "empty speed", speed: "", stay: "0", refused: "Speed" },
+                { tag: "angle beyond its hint", speed: "42", stay: "0", angle: "720.5", refused: "-720~720" }
             ]
         }
         function test_composedLine(data) {
             var view = makePanel()
             choose(view, "SET MOTIONPARA", "ANGLE")
             chooseObject(view, "J1")
-            paraInput(view, "Angle").value = "-12.5"
-            paraInput(view, "Speed").value = "-42"
+            paraInput(view, "Angle").value = data.angle === undefined ? "-12.5" : data.angle
+            paraInput(view, "Speed").value = data.speed
             view.stayTimeInput.value = data.stay
-            compare(view.cmdShowArea.text, data.line)
+            if (data.refused === undefined) {
+                compare(view.cmdShowArea.text, data.line)
+                compare(view.composeError, "")
+            } else {
+                compare(view.cmdShowArea.text, "", "no line to run")
+                verify(view.composeError.indexOf(data.refused) >= 0, view.composeError)
+                verify(findChild(view, "composeError").visible)
+            }
         }
 
         function test_inputTypesRefuseWhatTheyDoNotTake() {

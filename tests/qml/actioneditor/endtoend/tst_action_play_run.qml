@@ -206,5 +206,120 @@ Item {
             player.dialog_actionEditor.close()
             player.stopAll()
         }
+
+        function playAndWait(name) {
+            openOn(file)
+            mouseClick(row(name))
+            tryCompare(player, "isRunning", false, 15000)
+        }
+        function atDegrees(target) {
+            tryVerify(function () { return Math.abs(jointDegrees() - target) < 0.1 }, 10000,
+                      "J1 at " + target + ": " + jointDegrees())
+        }
+        function closeNotRun() {
+            var dialog = player.notRunDialog
+            if (dialog.opened)
+                mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+            tryCompare(dialog, "opened", false)
+        }
+
+        // The pose is sent again whatever happened to the joint since: moved by another road and
+        // stopped, or freed and turned by hand.
+        function test_6_replayedPoseComesBackAfterTheJointWasMovedStoppedOrFreed() {
+            verify(CompositeSys.writeAction("Home", { J1: 10 }, {}, file))
+            playAndWait("Home")
+            atDegrees(10)
+
+            CompositeSys.setRunMode(jointId, 1501, 800)
+            tryVerify(function () { return jointDegrees() > 25 }, 10000, "turned away: " + jointDegrees())
+            CompositeSys.setRunMode(jointId, 1505, 0)
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 5 }, 3000, "stopped")
+            playAndWait("Home")
+            atDegrees(10)
+
+            CompositeSys.setRunMode(jointId, 1500, 0)
+            tryVerify(function () { return SimJoints.moveByHand(5, 70) }, 3000, "freed")
+            tryVerify(function () { return Math.abs(jointDegrees() - 70) < 0.5 }, 3000)
+            playAndWait("Home")
+            atDegrees(10)
+            compare(player.notRunDialog.opened, false, "every line ran")
+        }
+
+        // A line whose value is no number the field carries moves nothing: the joint stays where
+        // the good line put it, and the one message names every refused line.
+        function test_7_lineValuesThatAreNoNumbersMoveNothing() {
+            verify(CompositeSys.updateAction("Good", "<action><command>"
+                + "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=25;\n</command></action>", file))
+            playAndWait("Good")
+            atDegrees(25)
+            var bad = ["", "abc", "12,5", "1e5", "-"]
+            var text = ""
+            for (var i = 0; i < bad.length; ++i)
+                text += "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=" + bad[i] + ", StayTime=250;\n"
+            verify(CompositeSys.updateAction("Bad", "<action><command>" + text + "</command></action>", file))
+            var furthest = 0
+            var sampler = Qt.createQmlObject("import QtQuick; Timer { interval: 20; repeat: true }", testCase)
+            sampler.triggered.connect(function () { furthest = Math.max(furthest, Math.abs(jointDegrees() - 25)) })
+            sampler.start()
+            var started = Date.now()
+            playAndWait("Bad")
+            verify(Date.now() - started >= 5 * 250 - 100, "the refused lines kept their waits")
+            wait(300)
+            sampler.stop()
+            sampler.destroy()
+            verify(furthest < 0.1, "J1 never left 25°: " + furthest)
+            var dialog = player.notRunDialog
+            tryCompare(dialog, "opened", true)
+            var shown = findChild(dialog.contentItem, "warningMessage").text
+            verify(shown.indexOf("以下 5 行") >= 0, shown)
+            verify(shown.indexOf("Angle=abc") >= 0 && shown.indexOf("Angle=12,5") >= 0 && shown.indexOf("Angle=1e5") >= 0, shown)
+            verify(shown.indexOf("不是数字") >= 0 && shown.indexOf("为空") >= 0 && shown.indexOf("超出") >= 0, shown)
+            closeNotRun()
+        }
+
+        // A play over a joint that no joint bears, one never connected and one unplugged: the
+        // user is told of those three in one message, and the joint and the hand still move.
+        function test_8_playOverMissingUnconnectedAndUnpluggedJoints() {
+            var j2 = CompositeSys.createMotor()
+            CompositeSys.setName(j2, "J2")
+            CompositeSys.appendCtrlId(j2)
+            var j3 = CompositeSys.createMotor()
+            CompositeSys.setName(j3, "J3")
+            CompositeSys.appendCtrlId(j3)
+            var j3Linked = false
+            CompositeSys.sigConnectStateChg.connect(function (id, up) { if (id === j3) j3Linked = up })
+            compare(CompositeSys.connectMotor(j3, 0, 0, 0, 1000, 3), 0, "connect J3")
+            tryVerify(function () { return j3Linked }, 5000, "J3 answers")
+            SimJoints.unplug(3)
+            tryVerify(function () { return !j3Linked }, 15000, "J3's loss shows")
+
+            verify(CompositeSys.updateAction("Mixed", "<action><command>"
+                + "SET MOTIONPARA: OBJECT=\"ghost\", PARATYPE=\"ANGLE\", Angle=5;\n"
+                + "SET MOTIONPARA: OBJECT=\"J2\", PARATYPE=\"ANGLE\", Angle=5;\n"
+                + "SET MOTIONPARA: OBJECT=\"J3\", PARATYPE=\"ANGLE\", Angle=5;\n"
+                + "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=-20;\n"
+                + "SET HANDPOS: OBJECT=\"H1\", TYPE=\"ALLPOS\", LittleFinger=70, RingFinger=60, MiddleFinger=50, "
+                + "IndexFinger=40, ThumbUpFinger=30, ThumbDownFinger=20;\n</command></action>", file))
+            playAndWait("Mixed")
+            atDegrees(-20)
+            var expected = [70, 60, 50, 40, 30, 20]
+            for (var f = 1; f <= 6; ++f) {
+                var finger = f
+                tryVerify(function () { return Math.abs(SimHand.position(finger) - expected[finger - 1]) <= 1 }, 8000,
+                          "finger " + finger + " at " + SimHand.position(finger))
+            }
+            var dialog = player.notRunDialog
+            tryCompare(dialog, "opened", true)
+            var shown = findChild(dialog.contentItem, "warningMessage").text
+            verify(shown.indexOf("以下 3 行") >= 0, shown)
+            verify(shown.indexOf("“ghost”") >= 0, shown)
+            verify(shown.indexOf("关节“J2”未连接") >= 0, shown)
+            verify(shown.indexOf("关节“J3”未连接") >= 0, shown)
+            verify(shown.indexOf("OBJECT=\"J1\"") < 0 && shown.indexOf("H1") < 0, "what ran is not listed: " + shown)
+            closeNotRun()
+            SimJoints.plug(3)
+            CompositeSys.remove(j2)
+            CompositeSys.remove(j3)
+        }
     }
 }

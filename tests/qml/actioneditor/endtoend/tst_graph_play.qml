@@ -108,6 +108,27 @@ Item {
                 verify(!nodes[i].isRunning, "no glow left on " + nodes[i].nodeId)
         }
 
+        // A wait whose joint never arrives says so in the editor, naming the node and the joint.
+        function test_aWaitThatTimesOutIsToldInTheEditor() {
+            var cmd = node("CommandNode", { id: "cmd", x: 180, y: 80, name: "Move and stop",
+                cmdText: "SET MOTIONPARA: OBJECT=\"J1\", PARATYPE=\"ANGLE\", Angle=90;\n"
+                         + "SET RUNMODE: OBJECT=\"J1\", RUNMODE=STOP;" })
+            var wait = node("WaitNode", { id: "wait", x: 360, y: 80, name: "Arrive", tol: "0.01", timeOut: "1000" })
+            link(editor.nodeStart, cmd)
+            link(cmd, wait)
+            verify(editor.saveActionTo("Never", file))
+            editor.actionName = "Never"
+            editor.fileName = file
+            mouseClick(findChild(editor.sideMenu, "playButton"))
+            tryCompare(editor, "isRunning", false, 20000)
+            var dialog = editor.notRunDialog
+            tryCompare(dialog, "opened", true)
+            var shown = findChild(dialog.contentItem, "warningMessage").text
+            verify(shown.indexOf("等待节点“Arrive”") >= 0 && shown.indexOf("J1 90°") >= 0, shown)
+            mouseClick(findChild(dialog.contentItem, "btnConfirm"))
+            tryCompare(dialog, "opened", false)
+        }
+
         function test_conditionReadsThePosition() {
             buildGraph("Near", 5)
             editor.playAction()
