@@ -245,6 +245,7 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     const int type = paratables::typeOfReply(group, index);
     if (type < 0)
         return;
+    m_live->setValue(type, value);
     for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
         request->onValue(static_cast<uint16_t>(type), value);
     bool reread = false;
@@ -510,6 +511,7 @@ int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
     if (!handled)
         return -1;
     const int modeIndex = mode - P::MODE_CURRENT;
+    const std::optional<GivenTargets> given = GivenTargets::of(mode, value, value1);
     MotorCtrlCmd cmd;
     switch (mode) {
     case P::MODE_PROFILE_POSITION: {
@@ -545,6 +547,8 @@ int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
         break;
     }
     const int result = sendCommand(cmd);
+    if (result == 0)
+        m_live->setTargets(given);
     if (mode == P::MODE_PROFILE_POSITION_8BIT && immediate == 2 && result == 0) {
         // The relative move needs the second control word a second later; sent from the event
         // loop so the window does not freeze meanwhile.
@@ -566,6 +570,7 @@ int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
     }
     m_runTarget = mode == P::MODE_STOP ? 0 : value;
     m_runValue1 = mode == P::MODE_PROFILE_POSITION_8BIT ? value1 : 0;
+    m_live->setRunMode(m_runModeCode, m_runTarget, m_runValue1);
     return result;
 }
 
@@ -912,13 +917,11 @@ int MotorOper::executeMml(const MmlCmd &cmd)
     return -1;
 }
 
-bool MotorOper::startCollect(const QString &filePath, const QString &title)
+bool MotorOper::startCollect(const QString &filePath, const QString &title, QString *error)
 {
-    m_samples.clear();
-    m_samplesWritten = 0;
     m_collectFile = filePath;
     m_collecting = true;
-    const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime());
+    const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime(), error);
     if (!ok)
         qCWarning(lcOperations) << "cannot create the recording file" << filePath;
     return ok;
@@ -926,45 +929,13 @@ bool MotorOper::startCollect(const QString &filePath, const QString &title)
 
 void MotorOper::stopCollect()
 {
-    flushSamples();
     m_collecting = false;
 }
 
-void MotorOper::flushSamples()
+void MotorOper::setCollectTorque(bool enable)
 {
-    if (m_collectFile.isEmpty())
-        return;
-    if (MotorFile::appendRows(m_collectFile, m_samples, m_samplesWritten))
-        m_samplesWritten = m_samples.size();
-}
-
-void MotorOper::clearSamples()
-{
-    m_samples.clear();
-    m_samplesWritten = 0;
-}
-
-MotorData MotorOper::takeSample()
-{
-    MotorData s;
-    s.time = QDateTime::currentDateTime();
-    s.id = m_ctrlId;
-    s.current = localPara(P::GET_I_Q);
-    s.currentKalman = localPara(P::GET_I_Q_KALMAN);
-    s.speed = localPara(P::GET_SPEED);
-    s.position = localPara(P::GET_CURRENT_POSITION);
-    s.positionOut = localPara(P::GET_CURRENT_POSITION_OUT);
-    s.torque = m_collectTorque ? localPara(P::GET_TORQUE) : 0;
-    s.motorTemp = localPara(P::GET_TEMP);
-    s.driveTemp = localPara(P::GET_CIRCUIT_BOARD_TEMP);
-    s.busVoltage = localPara(P::GET_BUS_VOLTAGE);
-    s.displayCurrent = s.current;
-    s.displaySpeed = s.speed;
-    s.runModePara = runModePara();
-    m_samples.append(s);
-    if (m_samples.size() % 1000 == 0)
-        flushSamples();
-    return s;
+    m_collectTorque = enable;
+    m_live->setCollectTorque(enable);
 }
 
 void MotorOper::reportErrors(uint32_t word)
