@@ -295,6 +295,7 @@ CPage {
             page_motorContrl.state = "run"
             isExportFile = false
             tableView_motorSelect.enabled = false
+            text_recording.value = ""
             MotorOperMng.startCollectData(getCtrlId())
         } else if (page_motorContrl.state === "run") {
             page_motorContrl.state = "run_idle"
@@ -310,6 +311,7 @@ CPage {
         if (page_motorContrl.state === "run_idle") {
             page_motorContrl.state = "run"
             isExportFile = false
+            text_recording.value = ""
             for (var i = 0; i < rows.length; ++i)
                 MotorOperMng.startCollectData(MotorOperMng.getCtrlIdByAppId(rows[i].ID))
         } else if (page_motorContrl.state === "run") {
@@ -493,6 +495,10 @@ CPage {
             if (ctrlId === page_motorContrl.getCtrlId())
                 text_lostFrames.value = String(total)
         }
+        function onSigRecordingError(ctrlId, message) {
+            text_recording.value = qsTr("写入失败")
+            PromptDialog.openPrompt(mainWindow, message, "warning")
+        }
     }
 
     // Header row
@@ -646,6 +652,20 @@ CPage {
                     title: qsTr("丢帧") + ":"
                     value: "0"
                     visible: value !== "0"
+                }
+                // The recording file could not be written: stays until the next run.
+                CTextFrame {
+                    id: text_recording
+                    objectName: "text_recording"
+                    anchors.left: text_lostFrames.visible ? text_lostFrames.right : text_startTime.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    height: 32
+                    titleWidth: 70
+                    title: qsTr("记录") + ":"
+                    value: ""
+                    visible: value !== ""
                 }
                 Row {
                     anchors.right: parent.right
