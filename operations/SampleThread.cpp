@@ -1,5 +1,7 @@
 #include "SampleThread.h"
 
+#include "ThreadHandover.h"
+
 SampleThread::SampleThread(SampleRecorder::Timing timing, std::shared_ptr<std::atomic<bool>> requestPending,
                            std::function<void(SampleRecorder &)> setUp, QObject *parent)
     : QThread(parent)
@@ -33,7 +35,7 @@ void SampleThread::call(const std::function<void(SampleRecorder &)> &work)
     }
     if (!recorder)
         return;
-    QMetaObject::invokeMethod(recorder, [recorder, &work] { work(*recorder); }, Qt::BlockingQueuedConnection);
+    zem::postHandedOver(recorder, [recorder, &work] { work(*recorder); }, Qt::BlockingQueuedConnection);
 }
 
 void SampleThread::run()
