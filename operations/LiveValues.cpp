@@ -7,6 +7,25 @@ using P = MotorTypeHelper;
 void LiveValues::setValue(int type, int value)
 {
     std::lock_guard lock(m_mutex);
+    const bool live = type == P::GET_I_Q || type == P::GET_SPEED || type == P::GET_CURRENT_POSITION;
+    if (!(m_tapped && live))
+        setLocked(type, value);
+}
+
+void LiveValues::setTappedValue(int type, int value)
+{
+    std::lock_guard lock(m_mutex);
+    setLocked(type, value);
+}
+
+void LiveValues::setTapped(bool tapped)
+{
+    std::lock_guard lock(m_mutex);
+    m_tapped = tapped;
+}
+
+void LiveValues::setLocked(int type, int value)
+{
     Snapshot &v = m_values;
     switch (type) {
     case P::GET_I_Q: v.current = value; ++v.answers; break;

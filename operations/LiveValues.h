@@ -32,15 +32,22 @@ public:
         bool collectTorque = false;
     };
 
-    // A value the joint answered, by its GET_ request type; types that are no live value are
-    // ignored.
+    // A value the joint answered, by its GET_ request type, as the GUI thread hears it; types
+    // that are no live value are ignored, and so are the live answers while a tap hears them.
     void setValue(int type, int value);
+    // A live answer (current, speed, position) heard by the joint's tap (LiveTap).
+    void setTappedValue(int type, int value);
+    // While tapped, the live answers count from the tap alone: the GUI thread's copies come later.
+    void setTapped(bool tapped);
     void setRunMode(int code, int target, int value1);
     void setTargets(const std::optional<GivenTargets> &targets);
     void setCollectTorque(bool enable);
     Snapshot snapshot() const;
 
 private:
+    void setLocked(int type, int value);
+
     mutable std::mutex m_mutex;
     Snapshot m_values;
+    bool m_tapped = false;
 };

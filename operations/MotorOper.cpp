@@ -16,6 +16,7 @@
 #include "MotorQueryObject.h"
 #include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
+#include "ParamValue.h"
 #include "coders/JointParamTable.h"
 
 #include <QDebug>
@@ -26,25 +27,6 @@
 #include <numbers>
 
 using P = MotorTypeHelper;
-
-namespace {
-
-float floatFromBits(int32_t bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-int32_t scaledFloat(int32_t bits)
-{
-    const double v = std::round(static_cast<double>(floatFromBits(bits)) * 100000.0);
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-} // namespace
 
 MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
@@ -236,8 +218,7 @@ void MotorOper::handleQueryResult(const MotorQueryResult &result)
 
 void MotorOper::handleParaValue(int group, int index, int32_t raw)
 {
-    const jointparam::Entry *entry = jointparam::find(static_cast<uint8_t>(group), static_cast<uint8_t>(index));
-    const int32_t value = (entry && entry->isFloat) ? scaledFloat(raw) : raw;
+    const int32_t value = paramvalue::fromAnswer(static_cast<uint8_t>(group), static_cast<uint8_t>(index), raw);
     const int key = queryKey(group, index);
     m_cache.insert(key, value);
     dropQuery(key);

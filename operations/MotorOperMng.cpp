@@ -8,6 +8,7 @@
 #include "FileNames.h"
 #include "MotorFile.h"
 #include "JointTestPara.h"
+#include "LiveTap.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
 #include "JointFileDownload.h"
@@ -110,6 +111,7 @@ MotorOperMng::~MotorOperMng()
 {
     // The clock's thread first: it writes what is left of the recordings and sends no more.
     m_sampleThread.reset();
+    m_taps.clear();
     m_opers.clear();
     m_dialogCtrlIds.clear();
     m_handOverTimer->stop();
@@ -217,6 +219,15 @@ int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
               << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << kPtSetTypes;
         oper->queryMaxCount = queryRepeatFor(*oper);
         oper->primeCache(types);
+        if (oper->isCollecting() && m_sampleThread) {
+            // A joint connected again while it collects is asked through its new connection.
+            m_sampleThread->call([ctrlId](SampleRecorder &r) { r.setTap(ctrlId, nullptr); });
+            std::unique_ptr<LiveTap> &tap = m_taps[ctrlId];
+            tap.reset();
+            tap = LiveTap::attach(*oper);
+            const LiveTap *fresh = tap.get();
+            m_sampleThread->call([ctrlId, fresh](SampleRecorder &r) { r.setTap(ctrlId, fresh); });
+        }
     }
     return result;
 }
@@ -883,7 +894,12 @@ int MotorOperMng::startCollectData(int ctrlId)
     const bool created = oper->startCollect(path, oper->name().isEmpty() ? QStringLiteral("电机") : oper->name(), &error);
     std::shared_ptr<LiveValues> live = oper->liveValues();
     const QString recording = created ? path : QString();
-    sampleThread().call([ctrlId, live, store, recording](SampleRecorder &r) { r.start(ctrlId, live, store, recording); });
+    std::unique_ptr<LiveTap> &tap = m_taps[ctrlId];
+    tap = LiveTap::attach(*oper);
+    const LiveTap *tapped = tap.get();
+    sampleThread().call([ctrlId, live, store, recording, tapped](SampleRecorder &r) {
+        r.start(ctrlId, live, store, recording, tapped);
+    });
     m_handOverTimer->start(m_timing.handOverMs);
     m_temperatureTimer->start(m_timing.temperatureMs);
     m_elapsedTimer->start(m_timing.elapsedMs);
@@ -918,6 +934,7 @@ void MotorOperMng::stopRecording(MotorOper *oper)
     qsizetype unwritten = 0;
     if (m_sampleThread)
         m_sampleThread->call([ctrlId, &unwritten](SampleRecorder &r) { unwritten = r.stop(ctrlId); });
+    m_taps.erase(ctrlId); // the clock no longer asks through it
     // The last samples reach the windows before the run is over.
     handOverSamples();
     if (recorded && unwritten > 0) {
@@ -949,7 +966,13 @@ void MotorOperMng::onLiveValuesWanted()
 {
     m_liveRequestPending->store(false);
     for (MotorOper *oper : std::as_const(m_opers)) {
-        if (oper->isCollecting())
+        if (!oper->isCollecting())
+            continue;
+        const auto tap = m_taps.find(oper->ctrlId());
+        if (tap != m_taps.end() && tap->second) {
+            if (oper->collectTorque())
+                oper->getParameter(P::GET_TORQUE, 20, 0);
+        } else
             oper->requestLiveValues(oper->collectTorque());
     }
 }

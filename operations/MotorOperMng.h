@@ -11,8 +11,10 @@
 #include <QVariant>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 
+class LiveTap;
 class MotorGetParaMng;
 class SampleStore;
 class SampleThread;
@@ -197,6 +199,7 @@ private:
     QElapsedTimer m_runClock;
     QString m_dataRoot;
     QMap<int, std::shared_ptr<SampleStore>> m_stores; // by ctrlId, while the joint is held
+    std::map<int, std::unique_ptr<LiveTap>> m_taps;   // by ctrlId, while the joint collects
     std::shared_ptr<std::atomic<bool>> m_liveRequestPending = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<SampleThread> m_sampleThread; // made at the first collection
 };

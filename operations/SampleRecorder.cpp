@@ -1,5 +1,6 @@
 #include "SampleRecorder.h"
 
+#include "LiveTap.h"
 #include "MotorFile.h"
 #include "OperationsLog.h"
 
@@ -21,7 +22,7 @@ SampleRecorder::~SampleRecorder()
 }
 
 void SampleRecorder::start(int ctrlId, std::shared_ptr<LiveValues> live, std::shared_ptr<SampleStore> store,
-                           const QString &path)
+                           const QString &path, const LiveTap *tap)
 {
     if (isCollecting(ctrlId))
         stop(ctrlId);
@@ -34,6 +35,7 @@ void SampleRecorder::start(int ctrlId, std::shared_ptr<LiveValues> live, std::sh
     Joint joint;
     joint.live = std::move(live);
     joint.store = std::move(store);
+    joint.tap = tap;
     joint.answers = joint.live->snapshot().answers;
     // The first sample stands for the period that begins next: its values are asked for then.
     joint.nextPeriod = m_clock.elapsed() / m_timing.sampleMs + 1;
@@ -48,6 +50,13 @@ void SampleRecorder::start(int ctrlId, std::shared_ptr<LiveValues> live, std::sh
         }
     }
     m_joints.emplace(ctrlId, std::move(joint));
+}
+
+void SampleRecorder::setTap(int ctrlId, const LiveTap *tap)
+{
+    auto it = m_joints.find(ctrlId);
+    if (it != m_joints.end())
+        it->second.tap = tap;
 }
 
 qsizetype SampleRecorder::stop(int ctrlId)
@@ -73,10 +82,14 @@ void SampleRecorder::onTick()
     // The period that begins now (a tick a little early counts as its start): its values are
     // asked for at once, and the samples of the periods before it are due.
     const qint64 period = (now + 2) / m_timing.sampleMs;
+    for (auto &[ctrlId, joint] : m_joints) {
+        takeDue(joint, ctrlId, period - 1);
+        if (joint.tap)
+            joint.tap->ask();
+    }
+    // The joints without a tap, and the torque of all, are asked on the GUI thread.
     if (!m_requestPending->exchange(true))
         emit liveValuesWanted();
-    for (auto &[ctrlId, joint] : m_joints)
-        takeDue(joint, ctrlId, period - 1);
     if (now - m_lastFlushMs >= m_timing.flushMs) {
         m_lastFlushMs = now;
         flushAll();

@@ -16,11 +16,13 @@
 
 // The sample clock and the recording files of the joints that collect. It lives on a thread of
 // its own (SampleThread), so a busy or blocked GUI thread neither delays a sample nor stretches
-// the time between two: every period it asks for the next live values (liveValuesWanted, which
-// the manager answers on the GUI thread), takes a sample of each collecting joint from the
+// the time between two: every period it asks for the next live values (through the joint's tap
+// where it has one, else by liveValuesWanted, which the manager answers on the GUI thread), takes a sample of each collecting joint from the
 // values answered during the period before, stores it and queues its row; the rows reach the
 // file at least every `flushMs`. A period the clock itself could not keep is taken late, stamped
 // with its own time and marked unanswered. Called on its own thread only.
+class LiveTap;
+
 class SampleRecorder : public QObject
 {
     Q_OBJECT
@@ -36,8 +38,11 @@ public:
     ~SampleRecorder() override;
 
     // Starts recording a joint into `path` (made beforehand; empty for no file). A joint that
-    // collects already starts again.
-    void start(int ctrlId, std::shared_ptr<LiveValues> live, std::shared_ptr<SampleStore> store, const QString &path);
+    // collects already starts again. With a `tap` (the caller's, kept until stop() or the next
+    // setTap) the clock asks the joint itself every period; without, through liveValuesWanted.
+    void start(int ctrlId, std::shared_ptr<LiveValues> live, std::shared_ptr<SampleStore> store, const QString &path,
+               const LiveTap *tap = nullptr);
+    void setTap(int ctrlId, const LiveTap *tap);
     // Ends the joint's collection: writes what is left; the rows that could not be written.
     qsizetype stop(int ctrlId);
     bool isCollecting(int ctrlId) const { return m_joints.count(ctrlId) > 0; }
@@ -52,6 +57,7 @@ private:
     struct Joint {
         std::shared_ptr<LiveValues> live;
         std::shared_ptr<SampleStore> store;
+        const LiveTap *tap = nullptr; // not owned
         qint64 nextPeriod = 0; // the period of the next sample
         uint64_t answers = 0;  // the live answers the last sample had seen
         QString path;

@@ -444,10 +444,10 @@ TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
     EXPECT_EQ(mng->getCollectDataCount(a), 0);
 }
 
-// The sample clock runs on a thread of its own: a GUI thread blocked for a second neither stops
-// the samples nor stretches their intervals, the rows reach the file meanwhile, the samples the
-// joint could not answer (its answers wait for the blocked thread) keep their rows with empty
-// values, and the windows get what was gathered in one hand-over.
+// The sample clock runs on a thread of its own and asks a joint on its own CAN protocol itself:
+// a GUI thread blocked for a second neither stops the samples nor stretches their intervals nor
+// empties them, the rows reach the file meanwhile, and the windows get what was gathered in one
+// hand-over.
 TEST_F(MotorOperMngTest, ABlockedGuiThreadNeitherDelaysNorDropsASample)
 {
     const int a = connectJoint(5, "J1");
@@ -482,6 +482,7 @@ TEST_F(MotorOperMngTest, ABlockedGuiThreadNeitherDelaysNorDropsASample)
     const QList<QStringList> rows = recordedRows(recording);
     ASSERT_EQ(rows.size(), count);
     int blockedAnswered = 0, blocked = 0, answered = 0;
+    QList<double> blockedPositions;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 14) << "row " << i;
         if (i > 0)
@@ -494,11 +495,15 @@ TEST_F(MotorOperMngTest, ABlockedGuiThreadNeitherDelaysNorDropsASample)
         if (t > blockStart.addMSecs(40) && t.addMSecs(80) < blockEnd) {
             ++blocked;
             blockedAnswered += hasValues;
+            blockedPositions << rows[i][6].toDouble();
         }
     }
     EXPECT_GE(blocked, 20);
-    EXPECT_LE(blockedAnswered, 1) << "a sample no one could ask for is not shown with old values";
-    EXPECT_GE(answered, count - blocked - 4) << "the others carry what the joint answered";
+    EXPECT_GE(blockedAnswered, blocked - 1) << "the joint was asked and heard while the GUI thread slept";
+    EXPECT_GE(answered, count - 3);
+    std::sort(blockedPositions.begin(), blockedPositions.end());
+    ASSERT_FALSE(blockedPositions.isEmpty());
+    EXPECT_LT(blockedPositions.first(), blockedPositions.last()) << "fresh values, not the last one repeated";
 }
 
 // A joint that stops answering keeps its rows: the measured cells empty, the time going on.
