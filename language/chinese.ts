@@ -4693,6 +4693,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="656"/>
+        <source>记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="488"/>
+        <source>写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="660"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
@@ -4964,6 +4974,24 @@
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotorOperMng</name>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="893"/>
+        <source>无法创建记录文件 %1：%2。采集继续，数据只在内存中，请停止后导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="923"/>
+        <source>记录文件 %1 缺少最后 %2 行（无法写入）。这些数据仍在内存中，请用“导出数据”保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="958"/>
+        <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4694,6 +4694,16 @@ Deleted items cannot be recovered!</translation>
         <translation>Lost frames</translation>
     </message>
     <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="656"/>
+        <source>记录</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="488"/>
+        <source>写入失败</source>
+        <translation>Not written</translation>
+    </message>
+    <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="660"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
@@ -4966,6 +4976,24 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation>%1 does not answer (%2): check its communication settings, wiring and power supply</translation>
+    </message>
+</context>
+<context>
+    <name>MotorOperMng</name>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="893"/>
+        <source>无法创建记录文件 %1：%2。采集继续，数据只在内存中，请停止后导出。</source>
+        <translation>Cannot create the recording file %1: %2. The collection goes on with the data in memory only; export them after stopping.</translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="923"/>
+        <source>记录文件 %1 缺少最后 %2 行（无法写入）。这些数据仍在内存中，请用“导出数据”保存。</source>
+        <translation>The recording file %1 lacks its last %2 rows (they could not be written). They are still in memory: save them with "Export data".</translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="958"/>
+        <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
+        <translation>The recording file %1 cannot be written: %2. %3 rows wait to be written; the collection goes on and writing is retried.</translation>
     </message>
 </context>
 <context>
