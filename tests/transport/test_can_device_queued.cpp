@@ -12,7 +12,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <regex>
+#include <thread>
 
 using zem::test::waitUntil;
 
@@ -425,4 +427,57 @@ TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
     EXPECT_EQ(logged(warnings, lines), dropped) << warnings;
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, size_t(burstMs / 1000 + 1)) << "at most one line a second:\n" << warnings;
+}
+
+// A frame tap hears its id on the reading thread while the owner's thread is blocked, the route
+// still gets the frame afterwards, a send from another thread goes out, and a removed tap is
+// never called again once removeFrameTap returned.
+TEST_F(QueuedDevice, AFrameTapHearsItsIdOffTheOwnersThreadUntilRemoved)
+{
+    bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<EchoNode>());
+    RouteRecorder rx;
+    device->registerRoute(rx.route(0x85));
+    ASSERT_EQ(device->openCan(0, 0, 0, 1000), 0);
+    std::atomic<int> heard{0};
+    std::atomic<bool> onOwnersThread{false};
+    std::atomic<bool> removed{false};
+    std::atomic<int> afterRemoval{0};
+    QThread *owner = QThread::currentThread();
+    const int key = device->addFrameTap(0x85, [&](const CanDataStruct &frame) {
+        if (removed.load())
+            ++afterRemoval;
+        if (QThread::currentThread() == owner)
+            onOwnersThread = true;
+        if (frame.len == 2 && frame.data[0] == 0x11)
+            ++heard;
+    });
+    device->addFrameTap(0x99, [&](const CanDataStruct &) { ++heard; }); // another id: never matches
+
+    // Sent from a thread of its own while this (the owner's) thread waits without events.
+    std::thread sender([&] {
+        for (int i = 0; i < 20; ++i)
+            sendBytes(*device, 0, 0x05, {0x11, uint8_t(i)});
+    });
+    sender.join();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (heard.load() < 20 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(heard.load(), 20) << "heard without the owner's event loop";
+    EXPECT_FALSE(onOwnersThread.load());
+    EXPECT_TRUE(rx.ids.isEmpty()) << "the route's copies wait for the owner's thread";
+    ASSERT_TRUE(waitUntil([&] { return rx.ids.size() == 20; }, 3000)) << "and still come";
+
+    // Removed while frames keep coming: none reaches the tap after the call returned.
+    std::atomic<bool> stop{false};
+    std::thread flood([&] {
+        while (!stop.load())
+            sendBytes(*device, 0, 0x05, {0x22, 0});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device->removeFrameTap(key);
+    removed = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+    flood.join();
+    EXPECT_EQ(afterRemoval.load(), 0);
 }
