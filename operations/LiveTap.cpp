@@ -48,7 +48,7 @@ LiveTap::~LiveTap()
 
 bool LiveTap::ask() const
 {
-    return m_device->sendMsg(m_channel, m_sendId, reinterpret_cast<const uint8_t *>(m_query.constData()),
+    return m_device->sendNewest(m_channel, m_sendId, reinterpret_cast<const uint8_t *>(m_query.constData()),
                              int(m_query.size()))
            == 0;
 }

@@ -59,6 +59,12 @@ public:
     virtual int closeCan() = 0;
     virtual int reset() = 0;
     virtual int sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, int len) = 0;
+    // A query of which only the newest counts (a sample's live values): sent as soon as the
+    // device can, a newer one to the same id replacing one not yet sent. Any thread.
+    virtual int sendNewest(uint32_t channel, uint32_t canId, const uint8_t *data, int len)
+    {
+        return sendMsg(channel, canId, data, len);
+    }
     // Send into a named queue; devices without queues do not support it (1).
     virtual int sendQueued(uint32_t channel, uint32_t canId, const uint8_t *data, int len, int queueType,
                            int motorId);

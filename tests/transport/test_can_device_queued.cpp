@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <regex>
+#include <set>
 #include <thread>
 
 using zem::test::waitUntil;
@@ -48,6 +49,11 @@ protected:
     {
         device.reset();
         SimBusTest::TearDown();
+    }
+    // The worker of ControlCAN adapter 0, channel 0.
+    static ChannelThread *controlCanWorker()
+    {
+        return ChannelThreadPool::instance().worker(ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0));
     }
     std::unique_ptr<CanDeviceQueued> device = std::make_unique<CanDeviceQueued>();
 };
@@ -329,8 +335,7 @@ TEST_F(QueuedDevice, OpenResetAndCloseWhileChannelsAreBusy)
 TEST_F(QueuedDevice, FramesToOneDeviceKeepTheirOrderAcrossRings)
 {
     ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
-    ChannelThread *worker = ChannelThreadPool::instance().worker(
-        ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0));
+    ChannelThread *worker = controlCanWorker();
     ASSERT_NE(worker, nullptr);
     auto eightBytes = [&](uint32_t id, uint8_t n) {
         return sendBytes(*device, 0, id, {0x55, n, 0, 0, 0, 0, 0, 0}); // 8 bytes: general ring
@@ -480,4 +485,42 @@ TEST_F(QueuedDevice, AFrameTapHearsItsIdOffTheOwnersThreadUntilRemoved)
     stop = true;
     flood.join();
     EXPECT_EQ(afterRemoval.load(), 0);
+}
+
+TEST_F(QueuedDevice, NewestOnlyQueriesOfManyIdsLeaveInOnePassAheadOfABusyRing)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ChannelThread *worker = controlCanWorker();
+    ASSERT_NE(worker, nullptr);
+    auto newest = [&](uint32_t id, uint8_t mark) {
+        const uint8_t data[2] = {0x14, mark};
+        return device->sendNewest(0, id, data, 2);
+    };
+
+    worker->stop();
+    // A busy general ring (one frame a pass) and two rounds of queries to eight ids.
+    for (uint8_t n = 0; n < 30; ++n)
+        ASSERT_EQ(sendBytes(*device, 0, 0x300, {0x55, n, 0, 0, 0, 0, 0, 0}), 0);
+    for (uint8_t round = 0; round < 2; ++round)
+        for (uint32_t id = 1; id <= 8; ++id)
+            ASSERT_EQ(newest(id, round), 0);
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) >= 38; }));
+    QThread::msleep(20);
+    const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
+    ASSERT_EQ(frames.size(), 38u) << "one query per id: the newer replaced the one not yet sent";
+    std::set<uint32_t> ids;
+    for (size_t i = 0; i < 9; ++i) {
+        if (frames[i].id == 0x300)
+            continue;
+        ids.insert(frames[i].id);
+        EXPECT_EQ(frames[i].data[1], 1) << "the newest query of id " << frames[i].id;
+    }
+    EXPECT_EQ(ids.size(), 8u) << "all eight queries are among the first pass's frames";
+
+    // Refusals are said, never a cut frame.
+    const uint8_t nine[9] = {};
+    EXPECT_EQ(device->sendNewest(0, 1, nine, 9), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(0, 1, nine, 0), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(kCanChannelCount, 1, nine, 2), ERR_CAN_CHANNEL_QUEUE);
 }
