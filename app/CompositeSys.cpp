@@ -59,6 +59,7 @@ CompositeSys::CompositeSys(QObject *parent)
     connect(&motorMng, &MotorOperMng::sigGetVersionToDialog, this, &CompositeSys::sigGetVersionToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialog, this, &CompositeSys::sigMotorDataRspToDialog);
     connect(&motorMng, &MotorOperMng::sigMotorDataRspToDialogMul, this, &CompositeSys::sigMotorDataRspToDialogMul);
+    connect(&motorMng, &MotorOperMng::sigRecordingError, this, &CompositeSys::sigRecordingError);
     connect(&motorMng, &MotorOperMng::sigGetPiecewisePIDRspToDialog, this, &CompositeSys::sigGetPiecewisePIDRspToDialog);
     connect(&motorMng, &MotorOperMng::sigAngleChg, this, &CompositeSys::sigAngleChg);
     connect(&motorMng, &MotorOperMng::sigConnectStateChg, this, &CompositeSys::sigConnectStateChg);

@@ -352,6 +352,8 @@ signals:
     void sigGetVersionToDialog(int ctrlId, QJsonObject object);
     void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
     void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
+    // A joint's recording cannot be written: `message` for the user.
+    void sigRecordingError(int ctrlId, QString message);
     void sigGetPiecewisePIDRspToDialog(int ctrlId, QJsonObject obj);
     void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);

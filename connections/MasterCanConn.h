@@ -35,6 +35,12 @@ public:
 
     // Resets the device and opens this connection's channel again.
     void resetCanConn();
+    // The shared device, the channel and the ids of this connection's device, for a frame tap and
+    // sends from another thread (CanDeviceBase::addFrameTap, sendMsg); null device while closed.
+    std::shared_ptr<CanDeviceBase> device() const { return m_device; }
+    uint32_t channel() const { return m_canIndex; }
+    uint32_t sendId() const { return m_sendBaseId + m_appId; }
+    uint32_t replyId() const { return m_recvBaseId + m_appId; }
     // Frames to this connection's device that were dropped or refused before the bus.
     quint64 lostFrames() const { return m_lostFrames; }
     // The receive route's callback; context is the connection.

@@ -375,52 +375,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="250"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="257"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="279"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
         <source>delete(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="284"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
         <source>delete(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="290"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
         <source>change link material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="299"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
         <source>Paste(only this)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="305"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
         <source>Paste(with children)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="317"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
         <source>Load</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="322"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,7 +436,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="448"/>
+        <location filename="../qml/components/CChartView.qml" line="422"/>
         <source>目标值</source>
         <translation type="unfinished"></translation>
     </message>
@@ -641,197 +641,195 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="164"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
         <source>以下关节未置零：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="213"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="284"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
         <source>参数已导出到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="282"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
         <source>没有可导出的关节参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="204"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
         <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="299"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
         <source>未知错误</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="301"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>CSV解析失败: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="338"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
         <source>确认对所有关节置零位?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
         <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>所有文件 (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="449"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
         <source>连接所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
         <source>断开所有</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="464"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>操控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
         <source>清除告警</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
         <source>关节监控</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="483"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
         <source>数据回放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
         <source>远程连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
         <source>服务端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
         <source>客户端设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="509"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>人形操作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="522"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
         <source>动作任务</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="527"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="534"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
         <source>动作组合</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="549"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="556"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
         <source>静摩擦力测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="563"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
         <source>一键导出参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="568"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>一键配置参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="575"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
         <source>模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="580"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
         <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="587"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
         <source>载入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="593"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>仿真</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="598"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>没有可导出的关节参数：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="286"/>
         <source>参数已导出到 %1，未导出：%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -839,22 +837,21 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="115"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="95"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="118"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="98"/>
         <source>请调整角度后再设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="587"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="296"/>
         <source>关节 %1 通信已断开：%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,22 +897,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="40"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
         <source>保存失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="94"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
         <source>复位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="102"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="110"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -923,53 +920,53 @@
 <context>
     <name>DialogActionPlay</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="28"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
         <source>动作播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="97"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
         <source>(停止)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
         <source>有关节角度超出限位，是否继续播放？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="105"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
         <source>° (限位 [</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="174"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
         <source>确定删除动作“%1”吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="184"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="264"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
         <source>刷新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="359"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
         <source>全部停止</source>
         <translation type="unfinished"></translation>
     </message>
@@ -977,105 +974,105 @@
 <context>
     <name>DialogActionRecord</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="38"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
         <source>动作录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="98"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
         <source>请至少选择一组!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="107"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
         <source>请输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="111"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
         <source>请重新输入保存的动作名称!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="124"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
         <source>新建成功！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="127"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="138"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
         <source>删除失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="145"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="192"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
         <source>录制</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="229"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
         <source>启动</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
         <source>结束</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="249"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
         <source>动作名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="271"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
         <source>动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="299"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
         <source>文件名</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="311"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
         <source>新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="380"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="373"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
         <source>编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="385"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
         <source>提示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="395"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>请确认是否删除当前动作集?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1083,43 +1080,43 @@
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
         <source>动作序列编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="123"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
         <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="142"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
         <source>删除失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="360"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
         <source>已打开动作：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="482"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
         <source>打开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="488"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
         <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="498"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1417,158 +1414,158 @@
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="373"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>速度(°/s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>延迟(ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="234"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="380"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RZ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="118"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="132"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
         <source>查看队列</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 关节的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 位置的所有队列 吗</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="241"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="257"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
         <source>删除所在行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="267"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
         <source>全部删除</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="301"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
         <source>夹爪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="317"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="340"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
         <source>当前位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="462"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
         <source>速度 %1 到 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="468"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
         <source>延迟 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="688"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
         <source>播放次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="713"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
         <source>播放次数 0 到 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="744"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
         <source>开始播放</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2811,161 +2808,161 @@
 <context>
     <name>DialogSearchHand</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
         <source>无法创建机械手控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
         <source>启动失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
         <source>读取设备信息失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="50"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
         <source>初始化失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="51"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
         <source>USB-CAN设备不存在或USB掉线</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="52"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="60"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="120"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="130"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
         <source>The port %1 is not present on this computer; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="101"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
         <source>No port is chosen; search again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="102"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="162"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
         <source>Opening the hand failed (code %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="181"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
         <source>HandSearch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="198"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="225"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
         <source>RS485</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="226"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
         <source> CAN </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="248"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
         <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="255"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
         <source>Baudrate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="269"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
         <source>Databit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="282"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
         <source>Stopbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="293"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
         <source>Checkbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="295"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="302"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
         <source>RemoteConnection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
         <source>Channel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
         <source>id</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
         <source>Start ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
         <source>End ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3056,89 +3053,89 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
         <source>设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="208"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>CAN设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="215"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
         <source>通讯方式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
         <source>通道选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="224"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>CAN通道号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="231"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
         <source>波特率</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
         <source>CAN ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="247"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
         <source>自动匹配CAN ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
         <source>开启</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="259"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="266"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="330"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
         <source>远端连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="280"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="344"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="298"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
         <source>主站设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="306"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
         <source>主站设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
         <source>周期时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="322"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
         <source>从站地址</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3510,56 +3507,56 @@
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="23"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="72"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
         <source>一公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="24"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="73"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
         <source>两公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="25"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="74"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
         <source>三公斤</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="96"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
         <source>IP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="108"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
         <source>192.168.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="113"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
         <source>端口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="125"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
         <source>9999</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="130"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
         <source>机械臂负载</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="168"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3567,22 +3564,22 @@
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="27"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
         <source>动作编辑器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="301"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
         <source>清空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="302"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
         <source>保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="303"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
         <source>加载</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3718,162 +3715,162 @@
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="54"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
         <source>The hand stopped answering; it is closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="55"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="210"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="223"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="234"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
         <source>Debug</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="260"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
         <source>StretchMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="261"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
         <source>GripMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="262"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
         <source>ForeMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="263"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
         <source>MiddleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="264"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
         <source>RingMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="265"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
         <source>LittleMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="266"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
         <source>OKMove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="332"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="333"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
         <source>Draw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="384"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="385"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="386"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="387"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Stop querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Start querying</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
         <source>ThumbUp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
         <source>ThumbDown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="454"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
         <source>IndexFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="455"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
         <source>MiddleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="456"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>RingFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="457"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>LittleFinger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Stop drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Start drawing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="504"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="516"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
         <source>grid</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3910,52 +3907,52 @@
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="84"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
         <source>Joint Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="108"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
         <source> All</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
         <source>Thumb up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
         <source>Thumb down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
         <source>Index finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
         <source>Middle finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="163"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
         <source>Ring finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="171"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
         <source>Little finger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="204"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
         <source>Continuous Send</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="270"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
         <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3991,41 +3988,41 @@
 <context>
     <name>HandMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="31"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>设备连接失败！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <source>串口 %1 不存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="32"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>机械手在串口 %1 上无应答</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="15"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="22"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="29"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4095,7 +4092,7 @@
 <context>
     <name>I_Node</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
         <source>节点</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4108,27 +4105,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="57"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
         <source>选中3D模型: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
         <source>未选中3D模型!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
         <source>请输入或选择模型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="33"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
         <source>关节:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="85"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
         <source>双击此处选择</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4540,17 +4537,17 @@
 <context>
     <name>MainWidget</name>
     <message>
-        <location filename="../qml/MainWidget.qml" line="72"/>
+        <location filename="../qml/MainWidget.qml" line="64"/>
         <source>自定义</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="82"/>
+        <location filename="../qml/MainWidget.qml" line="74"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="92"/>
+        <location filename="../qml/MainWidget.qml" line="84"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4558,23 +4555,23 @@
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="182"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
         <source>运行</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="184"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="185"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="364"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
         <source>重复次数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="393"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
         <source>强停</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4582,25 +4579,25 @@
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="45"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="54"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="56"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="61"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="47"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
         <source>对象名称为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="49"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="63"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4610,7 +4607,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="128"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
         <source>指令参数格式错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5082,6 +5079,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="488"/>
+        <source>写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="490"/>
         <source>关节通信已断开</source>
         <translation type="unfinished"></translation>
@@ -5169,6 +5171,11 @@
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="646"/>
         <source>丢帧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="656"/>
+        <source>记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5306,142 +5313,142 @@
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>(状态码 %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="116"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="216"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="217"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="67"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
         <source>设置通信参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
         <source>连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="81"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
         <source>断开</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
         <source>波形展示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="97"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
         <source>电机参数设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="104"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
         <source>工作模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
         <source>设置关节运动参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="120"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
         <source>调测</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="126"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
         <source>设置零位</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="133"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
         <source>DEV3编码器标定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="143"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
         <source>力位混合测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="151"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
         <source>分段式PID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="159"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
         <source>版本一致性校验</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="167"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
         <source>响应时间测试</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="174"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
         <source>电角度对齐</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="182"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
         <source>质量检测自动化</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="192"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
         <source>固件升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="197"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
         <source>固件STLink烧录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="204"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
         <source>固件在线升级</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="211"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
         <source>固件文件加密</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="11"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
         <source>主站%1 从站%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="15"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="17"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5754,7 +5761,7 @@
 <context>
     <name>PageChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="81"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5764,62 +5771,61 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 电机温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 驱动温度(℃):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="155"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
         <source> 母线电压(V):</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="172"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
         <source>电机:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="220"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="221"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="225"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="233"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="83"/>
         <source>导出失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6249,7 +6255,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="205"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
         <source>URL设置</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6326,108 +6332,108 @@
 <context>
     <name>PannelControlAssemble</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
         <source>名称 &apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
         <source>&apos; 已存在，请避免重复</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
         <source>&apos; 修改成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="226"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
         <source>控制栏</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
         <source>模型选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="262"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
         <source>关节</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="263"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="264"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
         <source>连杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="305"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
         <source>姿态调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
         <source>角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="376"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
         <source>位置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="384"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
         <source>尺寸</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>圆柱</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>横杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="392"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
         <source>长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="393"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>宽</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="394"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>高</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>竖杆</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="408"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
         <source>转换比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="415"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
         <source>角度转换比率</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6435,87 +6441,87 @@
 <context>
     <name>PannelControlControl</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="56"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
         <source>视角名称不能为空</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="62"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
         <source>视角名称已存在</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="70"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
         <source>视角添加成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="169"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
         <source>设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="201"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
         <source>视角切换</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="261"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
         <source>输入并按下Enter以创建新视角</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="269"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
         <source>缩放模式</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="281"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
         <source>信息显示</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="295"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
         <source>全部</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="358"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
         <source>画质调整</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="376"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="377"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
         <source>High</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="378"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
         <source>VeryHigh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="390"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
         <source>NoAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="391"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
         <source>SSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="392"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
         <source>MSAA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="400"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
         <source>显示网格</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6889,7 +6895,7 @@
 <context>
     <name>RandNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="12"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
         <source>随机数</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6931,7 +6937,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="140"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
         <source>Client error: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6970,17 +6976,17 @@
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="143"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
         <source>保存失败: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="289"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
         <source>载入失败：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="357"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
         <source>%1 条记录未载入：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7021,62 +7027,63 @@
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
         <source>保存动作失败!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
         <source>文件名为空!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
         <source>动作“%1”已存在，是否替换？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>播放</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
         <source>撤销</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="122"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
         <source>重做</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
         <source>清除所有内容</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="144"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
         <source>保存动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="156"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
         <source>另存为新动作</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
         <source>帮助</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="191"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
         <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7121,32 +7128,32 @@
 <context>
     <name>TreeSearchDialog</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="460"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
         <source>搜索配置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>正在搜索中...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>搜索完成</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="556"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
         <source>全搜</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="565"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
         <source>条件搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="574"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7329,22 +7336,22 @@
 <context>
     <name>WaitNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="13"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
         <source>等待</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
         <source>误差</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
         <source>延迟</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
         <source>超时</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7360,67 +7367,67 @@
 <context>
     <name>WinAutoCreate</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="211"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
         <source>一键搜索</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="312"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
         <source>正在搜索中，请稍后~</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索已停止！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索完成！</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>台</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>电机</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>只</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>机械手</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="404"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
         <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="416"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
         <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="425"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
         <source>停止</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="434"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7548,77 +7555,76 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="80"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="81"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>电机温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>°C  驱动温度: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="100"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  电压: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="135"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
         <source>导出文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="158"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
         <source>开始采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="165"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
         <source>结束采集</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="172"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
         <source>启动时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="192"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="199"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
         <source>滤波电流</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
         <source>扭矩</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
         <source>导出数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="222"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="82"/>
         <source>导出失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8764,62 +8770,62 @@
 <context>
     <name>WinSetJointMotion</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="18"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
         <source>关节运动参数 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="288"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
         <source>减速比</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="293"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
         <source>编码器数目</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="298"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
         <source>角度调整步长</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
         <source>当前角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="328"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
         <source>控制角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
         <source>最大正向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="347"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
         <source>最小反向角度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
         <source>角度偏移</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="357"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
         <source>最大正向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="362"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
         <source>最小反向速度</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="373"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
         <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9055,27 +9061,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="346"/>
+        <location filename="../actions/XmlHelper.cpp" line="332"/>
         <source>动作“%1”嵌套超过 %2 层，未保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="349"/>
+        <location filename="../actions/XmlHelper.cpp" line="335"/>
         <source>动作“%1”超过 %2 个元素，未保存</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="354"/>
+        <location filename="../actions/XmlHelper.cpp" line="340"/>
         <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="357"/>
+        <location filename="../actions/XmlHelper.cpp" line="343"/>
         <source>动作文件“%1”超过 %2 个元素，未读取</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="379"/>
+        <location filename="../actions/XmlHelper.cpp" line="358"/>
         <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9096,7 +9102,6 @@
 <context>
     <name>CanDeviceQueued</name>
     <message>
-        <location filename="../transport/CanDeviceQueued.cpp" line="419"/>
         <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9104,32 +9109,26 @@
 <context>
     <name>CompositeSys</name>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1072"/>
         <source>无控制器</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1073"/>
         <source>未连接</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1074"/>
         <source>未上报参数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1075"/>
         <source>%1（%2）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1162"/>
         <source>该关节已不存在，没有可导出的数据</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1165"/>
         <source>错误代码 %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9162,32 +9161,26 @@
 <context>
     <name>WorkspaceRules</name>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="143"/>
         <source>设备号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="145"/>
         <source>通道选择</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="149"/>
         <source>从站地址</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="151"/>
         <source>未知的通信参数 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="159"/>
         <source>%1须为整数</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="162"/>
         <source>%1须在 %2 到 %3 之间</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9195,27 +9188,22 @@
 <context>
     <name>WriteFailureText</name>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="25"/>
         <source>同名文件夹已存在：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="27"/>
         <source>文件夹不存在：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="29"/>
         <source>没有写入权限：%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="32"/>
         <source>磁盘空间不足（剩余 %1 KB）：%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="35"/>
         <source>文件无法写入：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9308,6 +9296,21 @@
         <source>关节“%1”未接受该指令（状态 %2）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="893"/>
+        <source>无法创建记录文件 %1：%2。采集继续，数据只在内存中，请停止后导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="923"/>
+        <source>记录文件 %1 缺少最后 %2 行（无法写入）。这些数据仍在内存中，请用“导出数据”保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="958"/>
+        <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NotRunLines</name>
@@ -9342,6 +9345,14 @@
     <message>
         <location filename="../operations/RobotHandOper.cpp" line="528"/>
         <source>打开灵巧手失败（代码 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NodeIndicator</name>
+    <message>
+        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
+        <source>丢帧</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

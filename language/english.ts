@@ -375,52 +375,52 @@
         <translation>Cylinder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="250"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="257"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="279"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
         <source>delete(only this)</source>
         <translation>Delete (only this)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="284"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
         <source>delete(with children)</source>
         <translation>Delete (with children)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="290"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
         <source>change link material</source>
         <translation>Change link material</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="299"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
         <source>Paste(only this)</source>
         <translation>Paste (only this)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="305"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
         <source>Paste(with children)</source>
         <translation>Paste (with children)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="312"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
         <source>Save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="317"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
         <source>Load</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="322"/>
+        <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
         <source>Clear All</source>
         <translation>Clear all</translation>
     </message>
@@ -436,7 +436,7 @@
 <context>
     <name>CChartView</name>
     <message>
-        <location filename="../qml/components/CChartView.qml" line="448"/>
+        <location filename="../qml/components/CChartView.qml" line="422"/>
         <source>目标值</source>
         <translation>Target</translation>
     </message>
@@ -641,197 +641,195 @@
 <context>
     <name>ControlMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="164"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="156"/>
         <source>以下关节未置零：%1</source>
         <translation>These joints were not zeroed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="213"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="202"/>
         <source>录制失败！请检查名称是否重复等问题！</source>
         <translation>Recording failed! Check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="284"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="260"/>
         <source>参数已导出到 %1</source>
         <translation>Parameters exported to %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="282"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="262"/>
         <source>参数导出失败：文件无法写入 %1</source>
         <translation>Export failed: the file cannot be written: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="274"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="253"/>
         <source>没有可导出的关节参数</source>
         <translation>No joint parameters to export</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="204"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="196"/>
         <source>录制失败！手“%1”尚未上报手指位置，请连接后再录制</source>
         <translation>Recording failed: hand &quot;%1&quot; has not reported its finger positions yet; connect it, then record</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="299"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="273"/>
         <source>未知错误</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="301"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>CSV解析失败: %1</source>
         <translation>Reading the CSV file failed: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="338"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="298"/>
         <source>确认对所有关节置零位?</source>
         <translation>Set the zero position of all joints?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="351"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="310"/>
         <source>选择CSV文件</source>
         <translation>Choose a CSV file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="353"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="312"/>
         <source>所有文件 (*)</source>
         <translation>All files (*)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="440"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="370"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="449"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="379"/>
         <source>连接所有</source>
         <translation>Connect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="456"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="386"/>
         <source>断开所有</source>
         <translation>Disconnect all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="464"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="395"/>
         <source>操控</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="469"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="400"/>
         <source>清除告警</source>
         <translation>Clear alarms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="476"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="407"/>
         <source>关节监控</source>
         <translation>Joint monitor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="483"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="414"/>
         <source>数据回放</source>
         <translation>Data playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="489"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="420"/>
         <source>远程连接</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="494"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="425"/>
         <source>服务端设置</source>
         <translation>Server settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="431"/>
         <source>客户端设置</source>
         <translation>Client settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="509"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="441"/>
         <source>人形操作</source>
         <translation>Humanoid</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="514"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="446"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="522"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="454"/>
         <source>动作任务</source>
         <translation>Action Tasks</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="527"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="459"/>
         <source>动作录制</source>
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="534"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="466"/>
         <source>动作组合</source>
         <translation>Action Sequences</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="541"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="473"/>
         <source>动作播放</source>
         <translation>Action Playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="549"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="481"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="556"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="488"/>
         <source>静摩擦力测试</source>
         <translation>Static friction test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="563"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="495"/>
         <source>一键导出参数</source>
         <translation>Export all parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="568"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="500"/>
         <source>一键配置参数</source>
         <translation>Configure parameters from file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="575"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="508"/>
         <source>模型</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="580"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="513"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="587"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="520"/>
         <source>载入</source>
         <translation>Load</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="593"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="526"/>
         <source>仿真</source>
         <translation>Simulation</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="598"/>
+        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="531"/>
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="275"/>
         <source>没有可导出的关节参数：%1</source>
         <translation>No joint parameters to export: %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/ControlMenu.qml" line="286"/>
         <source>参数已导出到 %1，未导出：%2</source>
         <translation>Parameters exported to %1; not exported: %2</translation>
     </message>
@@ -839,22 +837,21 @@
 <context>
     <name>ControlView</name>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="115"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="95"/>
         <source>以下关节角度超出范围[-180°, 180°]：</source>
         <translation>These joints are outside [-180°, 180°]:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="118"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="98"/>
         <source>请调整角度后再设置零位</source>
         <translation>Move them back into range before setting the zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="587"/>
+        <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/ControlView.qml" line="296"/>
         <source>关节 %1 通信已断开：%2</source>
         <translation>Joint %1 lost its link: %2</translation>
     </message>
@@ -900,22 +897,22 @@
         <translation>Action command editor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="40"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="38"/>
         <source>保存失败!</source>
         <translation>Saving failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="94"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="91"/>
         <source>复位</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="102"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="99"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="110"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionEditor.qml" line="107"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -923,53 +920,53 @@
 <context>
     <name>DialogActionPlay</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="28"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="23"/>
         <source>动作播放</source>
         <translation>Action Playback</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="97"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="98"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="91"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="92"/>
         <source>(停止)</source>
         <translation>(Stop)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="102"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="96"/>
         <source>有关节角度超出限位，是否继续播放？</source>
         <translation>Some joint angles are outside their limits. Play anyway?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="105"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="99"/>
         <source>° (限位 [</source>
         <translation>° (limits [</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="174"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="167"/>
         <source>确定删除动作“%1”吗？</source>
         <translation>Delete the action “%1”?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="184"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="177"/>
         <source>删除失败！</source>
         <translation>Delete failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="264"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="253"/>
         <source>刷新</source>
         <translation>Refresh</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="336"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="315"/>
         <source>编辑</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="343"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="322"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="359"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionPlay.qml" line="338"/>
         <source>全部停止</source>
         <translation>Stop All</translation>
     </message>
@@ -977,105 +974,105 @@
 <context>
     <name>DialogActionRecord</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="38"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="35"/>
         <source>动作录制</source>
         <translation>Action Recording</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="98"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="115"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="103"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="120"/>
         <source>请至少选择一组!</source>
         <translation>Please select at least one group!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="107"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="112"/>
         <source>请输入保存的动作名称!</source>
         <translation>Please enter a name for the action!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="111"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="116"/>
         <source>请重新输入保存的动作名称!</source>
         <translation>Please enter another name for the action!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="124"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="129"/>
         <source>新建成功！</source>
         <translation>Created!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="127"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="132"/>
         <source>创建失败！请检查名称是否重复等问题！</source>
         <translation>Creating failed! Please check whether the name is already taken.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="138"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="143"/>
         <source>删除失败</source>
         <translation>Deleting failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="145"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="150"/>
         <source>删除失败！</source>
         <translation>Deleting failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="192"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="202"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="268"/>
         <source>录制</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="229"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="239"/>
         <source>启动</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="236"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="246"/>
         <source>结束</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="249"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="259"/>
         <source>动作名称</source>
         <translation>Action name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="271"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="281"/>
         <source>动作</source>
         <translation>Actions</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="299"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="309"/>
         <source>文件名</source>
         <translation>File name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="311"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="321"/>
         <source>新</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="318"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="380"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="328"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="379"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="373"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="372"/>
         <source>编辑</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="385"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="384"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation>Delete the action “%1”?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="393"/>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="395"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionRecord.qml" line="394"/>
         <source>请确认是否删除当前动作集?</source>
         <translation>Delete the current action file?</translation>
     </message>
@@ -1083,43 +1080,43 @@
 <context>
     <name>DialogActionSequenceEditor</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="28"/>
         <source>动作序列编辑器</source>
         <translation>Action Sequence Editor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="123"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="117"/>
         <source>当前动作有未保存的修改，打开“%1”后将丢失，是否打开?</source>
         <translation>The current action has unsaved changes, which opening &quot;%1&quot; discards. Open it?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="130"/>
         <source>请确认是否删除动作“%1”?</source>
         <translation>Delete the action “%1”?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="142"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="136"/>
         <source>删除失败！</source>
         <translation>Deleting failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="360"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="343"/>
         <source>已打开动作：</source>
         <translation>Open action: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="482"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="465"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="488"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="471"/>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="122"/>
-        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="498"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
+        <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
         <translation>The action has changes that are not saved and will be lost. Close it?</translation>
     </message>
@@ -1418,158 +1415,158 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogDemo</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="373"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="342"/>
         <source>角度</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节1</source>
         <translation>J1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节2</source>
         <translation>J2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节3</source>
         <translation>J3</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="52"/>
         <source>关节4</source>
         <translation>J4</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节5</source>
         <translation>J5</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
         <source>关节6</source>
         <translation>J6</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>速度(°/s)</source>
         <translation>Speed (°/s)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="53"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>延迟(ms)</source>
         <translation>Delay (ms)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="234"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="380"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="203"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="349"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>X</source>
         <translation>X</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Y</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>Z</source>
         <translation>Z</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RX</source>
         <translation>RX</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="54"/>
         <source>RY</source>
         <translation>RY</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="56"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="55"/>
         <source>RZ</source>
         <translation>RZ</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="118"/>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="132"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="111"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="122"/>
         <source>查看队列</source>
         <translation>Point queue</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 关节的所有队列 吗</source>
         <translation>Delete the whole joint queue?</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="198"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="152"/>
         <source>确定全部删除 位置的所有队列 吗</source>
         <translation>Delete the whole position queue?</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="241"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="210"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="257"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="226"/>
         <source>删除所在行</source>
         <translation>Delete row</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="267"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="236"/>
         <source>全部删除</source>
         <translation>Delete all</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="301"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="270"/>
         <source>夹爪</source>
         <translation>Gripper</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="317"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="286"/>
         <source>当前角度</source>
         <translation>Current angles</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="340"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="309"/>
         <source>当前位置</source>
         <translation>Current position</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="462"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="428"/>
         <source>速度 %1 到 %2</source>
         <translation>Speed %1 to %2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="468"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="434"/>
         <source>延迟 0 到 %1</source>
         <translation>Delay 0 to %1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="688"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="654"/>
         <source>播放次数</source>
         <translation>Play count</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="713"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="679"/>
         <source>播放次数 0 到 %1</source>
         <translation>Play count 0 to %1</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="744"/>
+        <location filename="../qml/dialogs/arm/DialogDemo.qml" line="710"/>
         <source>开始播放</source>
         <translation>Play</translation>
     </message>
@@ -2812,161 +2809,161 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogSearchHand</name>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="44"/>
         <source>无法创建机械手控制器</source>
         <translation>No hand controller could be created</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="45"/>
         <source>启动失败</source>
         <translation>Start failed</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="46"/>
         <source>读取设备信息失败</source>
         <translation>Failed to read the device information</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="50"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="47"/>
         <source>初始化失败</source>
         <translation>Initialisation failed</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="51"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="48"/>
         <source>USB-CAN设备不存在或USB掉线</source>
         <translation>USB-CAN adapter not found or USB disconnected</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="52"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="49"/>
         <source>设备被占用，请检查是否已连接其它主站或者是否已连接USB-CAN设备</source>
         <translation>The device is in use. Please check whether another master is connected or whether the USB-CAN adapter is connected</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="60"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
         <translation>1.5 stop bits cannot be set on this system; choose 1 or 2</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="120"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
         <translation>The remote target of these ports is no longer chosen; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="130"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
         <source>The port %1 is not present on this computer; search again</source>
         <translation>The port %1 is not present on this computer; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="101"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
         <source>No port is chosen; search again</source>
         <translation>No port is chosen; search again</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="102"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
         <translation>The port name %1 is longer than 99 bytes and cannot be opened</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="103"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
         <translation>The port name %1 holds characters outside Latin-1 and cannot be opened</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="162"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
         <source>Opening the hand failed (code %1)</source>
         <translation>Opening the hand failed (code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="181"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
         <source>HandSearch</source>
         <translation>Hand search</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="198"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="319"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="430"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="225"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
         <source>RS485</source>
         <translation>RS485</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="226"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="231"/>
         <source> CAN </source>
         <translation> CAN </translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="248"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="255"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="379"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
         <source>Baudrate</source>
         <translation>Baud rate</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="269"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
         <source>Databit</source>
         <translation>Data bits</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="282"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
         <source>Stopbit</source>
         <translation>Stop bits</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="293"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
         <source>Checkbit</source>
         <translation>Parity</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="295"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
         <source>None</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="302"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
         <source>RemoteConnection</source>
         <translation>Remote connection</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="325"/>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="436"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
         <source>Open</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="333"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
         <source>设置</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="359"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
         <source>Device</source>
         <translation>Device</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="369"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
         <source>Channel</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="390"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
         <source>id</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="396"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
         <source>Start ID</source>
         <translation>Start ID</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="408"/>
+        <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
         <source>End ID</source>
         <translation>End ID</translation>
     </message>
@@ -3057,89 +3054,89 @@ Deleted items cannot be recovered!</translation>
         <translation>%1 must be a whole number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="131"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="206"/>
         <source>设备号</source>
         <translation>Device No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="208"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="207"/>
         <source>CAN设备号</source>
         <translation>CAN device number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="215"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="214"/>
         <source>通讯方式</source>
         <translation>Adapter</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="222"/>
         <source>通道选择</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="224"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="223"/>
         <source>CAN通道号</source>
         <translation>CAN channel number</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="231"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="230"/>
         <source>波特率</source>
         <translation>Bit rate</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="239"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="238"/>
         <source>CAN ID</source>
         <translation>CAN ID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="247"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="246"/>
         <source>自动匹配CAN ID</source>
         <translation>Match CAN ID automatically</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="257"/>
         <source>开启</source>
         <translation>On</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="259"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="258"/>
         <source>关闭</source>
         <translation>Off</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="266"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="330"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="265"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="329"/>
         <source>远端连接</source>
         <translation>Remote target</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="280"/>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="344"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="279"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="343"/>
         <source>设置</source>
         <translation>Set</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="298"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="297"/>
         <source>主站设备号</source>
         <translation>Master No.</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="306"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="305"/>
         <source>主站设备类型</source>
         <translation>Master type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="313"/>
         <source>周期时间</source>
         <translation>Cycle time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="322"/>
+        <location filename="../qml/UserDef/Dialog/DialogSetCommu.qml" line="321"/>
         <source>从站地址</source>
         <translation>Slave address</translation>
     </message>
@@ -3511,56 +3508,56 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>DialogWifi</name>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="23"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="72"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="20"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="64"/>
         <source>一公斤</source>
         <translation>1 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="24"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="73"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="21"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="65"/>
         <source>两公斤</source>
         <translation>2 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="25"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="74"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="22"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="66"/>
         <source>三公斤</source>
         <translation>3 kg</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="52"/>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="63"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="46"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="55"/>
         <source>设置</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="96"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="76"/>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="108"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="88"/>
         <source>192.168.</source>
         <translation>192.168.</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="113"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="93"/>
         <source>端口</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="125"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="105"/>
         <source>9999</source>
         <translation>9999</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="130"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="110"/>
         <source>机械臂负载</source>
         <translation>Arm load</translation>
     </message>
     <message>
-        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="168"/>
+        <location filename="../qml/dialogs/arm/DialogWifi.qml" line="148"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -3568,22 +3565,22 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>EditorWindow</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="27"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="26"/>
         <source>动作编辑器</source>
         <translation>Action editor</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="301"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="292"/>
         <source>清空</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="302"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="293"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="303"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/EditorWindow.qml" line="294"/>
         <source>加载</source>
         <translation>Load</translation>
     </message>
@@ -3719,162 +3716,162 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandControlPage</name>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="54"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="50"/>
         <source>The hand stopped answering; it is closed</source>
         <translation>The hand stopped answering; it is closed</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="55"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="51"/>
         <source>The hand does not answer; check the connection and its settings</source>
         <translation>The hand does not answer; check the connection and its settings</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="210"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="203"/>
         <source>Search</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="223"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="216"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="234"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="227"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="260"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="253"/>
         <source>StretchMove</source>
         <translation>Stretch</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="261"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="254"/>
         <source>GripMove</source>
         <translation>Grip</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="262"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="255"/>
         <source>ForeMove</source>
         <translation>Index</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="263"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="256"/>
         <source>MiddleMove</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="264"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="257"/>
         <source>RingMove</source>
         <translation>Ring</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="265"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="258"/>
         <source>LittleMove</source>
         <translation>Little</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="266"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="259"/>
         <source>OKMove</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="332"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="328"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="333"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="329"/>
         <source>Draw</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="378"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="379"/>
         <source>Thumb down</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="384"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="380"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="385"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="381"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="386"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="387"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Stop querying</source>
         <translation>Stop querying</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="404"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Start querying</source>
         <translation>Start querying</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="448"/>
         <source>ThumbUp</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="449"/>
         <source>ThumbDown</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="454"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="450"/>
         <source>IndexFinger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="455"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="451"/>
         <source>MiddleFinger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="456"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>RingFinger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="457"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>LittleFinger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Stop drawing</source>
         <translation>Stop drawing</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="483"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Start drawing</source>
         <translation>Start drawing</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="504"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="500"/>
         <source>Clear</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../qml/contents/HandControlPage.qml" line="516"/>
+        <location filename="../qml/contents/HandControlPage.qml" line="512"/>
         <source>grid</source>
         <translation>Grid</translation>
     </message>
@@ -3911,52 +3908,52 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandFingerCommandPanel</name>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="84"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
         <source>Joint Operation</source>
         <translation>Joint Operation</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="108"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
         <source> All</source>
         <translation> All</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="131"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
         <source>Thumb up</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="139"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
         <source>Thumb down</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="147"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
         <source>Index finger</source>
         <translation>Index finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="155"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
         <source>Middle finger</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="163"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
         <source>Ring finger</source>
         <translation>Ring finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="171"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
         <source>Little finger</source>
         <translation>Little finger</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="204"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
         <source>Continuous Send</source>
         <translation>Continuous Send</translation>
     </message>
     <message>
-        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="270"/>
+        <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
         <source>Send</source>
         <translation>Send</translation>
     </message>
@@ -3992,41 +3989,41 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="31"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>设备连接失败！</source>
         <translation>Connecting the device failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="74"/>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="85"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
         <source>(状态码 %1)</source>
         <translation>(status code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="79"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <source>串口 %1 不存在</source>
         <translation>serial port %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="32"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="136"/>
         <source>机械手在串口 %1 上无应答</source>
         <translation>the hand does not answer on serial port %1</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="15"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="187"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="22"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="194"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/HandOperateMenu.qml" line="29"/>
+        <location filename="../qml/UserDef/Menu/HandMenu.qml" line="201"/>
         <source>断开</source>
         <translation>Disconnect</translation>
     </message>
@@ -4096,7 +4093,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>I_Node</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="21"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/I_Node.qml" line="24"/>
         <source>节点</source>
         <translation>Node</translation>
     </message>
@@ -4109,27 +4106,27 @@ Deleted items cannot be recovered!</translation>
         <translation>Condition</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="57"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="48"/>
         <source>选中3D模型: </source>
         <translation>Selected 3D model: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="59"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="50"/>
         <source>未选中3D模型!</source>
         <translation>No 3D model selected!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="60"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="51"/>
         <source>请输入或选择模型</source>
         <translation>Enter or pick a model</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="33"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="104"/>
         <source>关节:</source>
         <translation>Joint:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="85"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/IfNode.qml" line="115"/>
         <source>双击此处选择</source>
         <translation>Double-click here to pick</translation>
     </message>
@@ -4541,17 +4538,17 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MainWidget</name>
     <message>
-        <location filename="../qml/MainWidget.qml" line="72"/>
+        <location filename="../qml/MainWidget.qml" line="64"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="82"/>
+        <location filename="../qml/MainWidget.qml" line="74"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/MainWidget.qml" line="92"/>
+        <location filename="../qml/MainWidget.qml" line="84"/>
         <source>机械手</source>
         <translation>Hand</translation>
     </message>
@@ -4559,23 +4556,23 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MmlCommandView</name>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="182"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="191"/>
         <source>运行</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="184"/>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="185"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="193"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="194"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="364"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="366"/>
         <source>重复次数</source>
         <translation>Repeat count</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/MmlCommandView.qml" line="393"/>
+        <location filename="../qml/UserDef/MmlCommandView.qml" line="395"/>
         <source>强停</source>
         <translation>E-Stop</translation>
     </message>
@@ -4583,25 +4580,25 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MmlLineComposer</name>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="45"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="54"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="56"/>
-        <location filename="../actions/MmlLineComposer.cpp" line="61"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="44"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="53"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="55"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="60"/>
         <source>指令「%1」无效</source>
         <translation>Invalid command &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="47"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="46"/>
         <source>对象名称为空，无法生成指令</source>
         <translation>The object has no name; no command can be built</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="49"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="48"/>
         <source>名称「%1」含有指令符号（分号、冒号、逗号、等号、空格或双引号），无法生成指令</source>
         <translation>The name &quot;%1&quot; holds command characters (semicolon, colon, comma, equals sign, blank or double quote); no command can be built</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="63"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="62"/>
         <source>参数值「%1」含有指令符号或为空，无法生成指令</source>
         <translation>The value &quot;%1&quot; is empty or holds command characters; no command can be built</translation>
     </message>
@@ -4611,7 +4608,7 @@ Deleted items cannot be recovered!</translation>
         <translation>The value of %1%2</translation>
     </message>
     <message>
-        <location filename="../actions/MmlLineComposer.cpp" line="128"/>
+        <location filename="../actions/MmlLineComposer.cpp" line="82"/>
         <source>指令参数格式错误</source>
         <translation>Malformed command parameters</translation>
     </message>
@@ -5083,6 +5080,11 @@ Deleted items cannot be recovered!</translation>
         <translation>Data exported</translation>
     </message>
     <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="488"/>
+        <source>写入失败</source>
+        <translation>Not written</translation>
+    </message>
+    <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="490"/>
         <source>关节通信已断开</source>
         <translation>Joint link lost</translation>
@@ -5171,6 +5173,11 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/contents/MotorControlPage.qml" line="646"/>
         <source>丢帧</source>
         <translation>Lost frames</translation>
+    </message>
+    <message>
+        <location filename="../qml/contents/MotorControlPage.qml" line="656"/>
+        <source>记录</source>
+        <translation>Recording</translation>
     </message>
     <message>
         <location filename="../qml/contents/MotorControlPage.qml" line="660"/>
@@ -5307,142 +5314,142 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>MotorMenu</name>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation>The device is in use; check that a USB-CAN adapter is connected</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="93"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>(状态码 %1)</source>
         <translation>(status code %1)</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="116"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="135"/>
         <source>ECAT设备初始化失败，请检查连接状态及设备类型</source>
         <translation>EtherCAT device initialisation failed; check the connection and the device type</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="216"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="239"/>
         <source>当前角度超过最大角度值，是否更新最大角度值?</source>
         <translation>The current angle exceeds the maximum angle. Update the maximum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="217"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="240"/>
         <source>当前角度低于最小角度值，是否更新最小角度值?</source>
         <translation>The current angle is below the minimum angle. Update the minimum angle?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="67"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="381"/>
         <source>设置通信参数</source>
         <translation>Communication settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="74"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="388"/>
         <source>连接</source>
         <translation>Connect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="81"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="395"/>
         <source>断开</source>
         <translation>Disconnect</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="89"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="403"/>
         <source>波形展示</source>
         <translation>Waveforms</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="97"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="410"/>
         <source>电机参数设置</source>
         <translation>Motor parameters</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="104"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="417"/>
         <source>工作模式</source>
         <translation>Work mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="425"/>
         <source>设置关节运动参数</source>
         <translation>Joint motion settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="120"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="433"/>
         <source>调测</source>
         <translation>Debugging</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="126"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="439"/>
         <source>设置零位</source>
         <translation>Set zero position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="133"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="446"/>
         <source>DEV3编码器标定</source>
         <translation>DEV3 encoder calibration</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="143"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="456"/>
         <source>力位混合测试</source>
         <translation>Force-position test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="151"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="464"/>
         <source>分段式PID</source>
         <translation>Piecewise PID</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="159"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="471"/>
         <source>版本一致性校验</source>
         <translation>Version consistency check</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="167"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="479"/>
         <source>响应时间测试</source>
         <translation>Response time test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="174"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="486"/>
         <source>电角度对齐</source>
         <translation>Electrical angle alignment</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="182"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="494"/>
         <source>质量检测自动化</source>
         <translation>Automated quality test</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="192"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="504"/>
         <source>固件升级</source>
         <translation>Firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="197"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="509"/>
         <source>固件STLink烧录</source>
         <translation>Firmware ST-LINK programming</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="204"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="516"/>
         <source>固件在线升级</source>
         <translation>Online firmware upgrade</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointOperateMenu.qml" line="211"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="523"/>
         <source>固件文件加密</source>
         <translation>Firmware file encryption</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="11"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="148"/>
         <source>主站%1 从站%2</source>
         <translation>master %1 slave %2</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="15"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="152"/>
         <source>%1 未设置通信参数：按默认的 %2 连接后无应答，请先在“设置通信参数”中设置</source>
         <translation>%1 has no communication settings: connected at the default %2, it does not answer. Set them first in &quot;Communication settings&quot;</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Menu/JointSilenceTimer.qml" line="17"/>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation>%1 does not answer (%2): check its communication settings, wiring and power supply</translation>
     </message>
@@ -5755,7 +5762,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PageChartView</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="81"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="80"/>
         <source>导出成功</source>
         <translation>Exported</translation>
     </message>
@@ -5765,62 +5772,61 @@ Deleted items cannot be recovered!</translation>
         <translation>Export failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 电机温度(℃):</source>
         <translation> Motor temp. (℃):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="154"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="149"/>
         <source> 驱动温度(℃):</source>
         <translation> Drive temp. (℃):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="155"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="150"/>
         <source> 母线电压(V):</source>
         <translation> Bus voltage (V):</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="172"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="165"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="196"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="189"/>
         <source>开始采集</source>
         <translation>Start collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="204"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="197"/>
         <source>结束采集</source>
         <translation>Stop collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="207"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="200"/>
         <source>电机:</source>
         <translation>Motor:</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="220"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="221"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="225"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="218"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="233"/>
+        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="226"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="83"/>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
     </message>
@@ -6250,7 +6256,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Not connected: the command was not sent</translation>
     </message>
     <message>
-        <location filename="../qml/robotContents/PageMove.qml" line="205"/>
+        <location filename="../qml/robotContents/PageMove.qml" line="199"/>
         <source>URL设置</source>
         <translation>URL settings</translation>
     </message>
@@ -6327,108 +6333,108 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PannelControlAssemble</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
         <source>名称 &apos;</source>
         <translation>Name &apos;</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="145"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="117"/>
         <source>&apos; 已存在，请避免重复</source>
         <translation>&apos; already exists, please choose another name</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="166"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="138"/>
         <source>&apos; 修改成功</source>
         <translation>&apos; changed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="226"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="175"/>
         <source>控制栏</source>
         <translation>Controls</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="245"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="194"/>
         <source>模型选择</source>
         <translation>Models</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="262"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="211"/>
         <source>关节</source>
         <translation>Joint</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="263"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="212"/>
         <source>机械手</source>
         <translation>Hand</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="264"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="213"/>
         <source>连杆</source>
         <translation>Link</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="305"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="254"/>
         <source>姿态调整</source>
         <translation>Pose</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="302"/>
         <source>角度</source>
         <translation>Angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="376"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="325"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="384"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="333"/>
         <source>尺寸</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>圆柱</source>
         <translation>Cylinder</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="389"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="338"/>
         <source>横杆</source>
         <translation>Bar</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="392"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="341"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
         <source>长</source>
         <translation>Length</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="393"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
         <source>宽</source>
         <translation>Width</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="394"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="343"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>高</source>
         <translation>Height</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="403"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="404"/>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="405"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="353"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="354"/>
         <source>竖杆</source>
         <translation>Upright</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="408"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="357"/>
         <source>转换比</source>
         <translation>Ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="415"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlAssemble.qml" line="364"/>
         <source>角度转换比率</source>
         <translation>Angle ratio</translation>
     </message>
@@ -6436,87 +6442,87 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>PannelControlControl</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="56"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="46"/>
         <source>视角名称不能为空</source>
         <translation>The view name must not be empty</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="62"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="52"/>
         <source>视角名称已存在</source>
         <translation>A view of this name exists already</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="70"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="60"/>
         <source>视角添加成功</source>
         <translation>view added</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="169"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="133"/>
         <source>设置</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="201"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="165"/>
         <source>视角切换</source>
         <translation>Camera views</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="261"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="225"/>
         <source>输入并按下Enter以创建新视角</source>
         <translation>Type a name and press Enter to add a view</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="269"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="233"/>
         <source>缩放模式</source>
         <translation>Orbit mode</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="281"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="245"/>
         <source>信息显示</source>
         <translation>Label contents</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="295"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="259"/>
         <source>全部</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="358"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="322"/>
         <source>画质调整</source>
         <translation>Image quality</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="376"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
         <source>Medium</source>
         <translation>Medium</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="377"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
         <source>High</source>
         <translation>High</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="378"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
         <source>VeryHigh</source>
         <translation>Very high</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="390"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
         <source>NoAA</source>
         <translation>No antialiasing</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="391"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
         <source>SSAA</source>
         <translation>SSAA</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="392"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="356"/>
         <source>MSAA</source>
         <translation>MSAA</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="400"/>
+        <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="364"/>
         <source>显示网格</source>
         <translation>Show grid</translation>
     </message>
@@ -6890,7 +6896,7 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>RandNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="12"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/RandNode.qml" line="11"/>
         <source>随机数</source>
         <translation>Random</translation>
     </message>
@@ -6932,7 +6938,7 @@ Deleted items cannot be recovered!</translation>
         <translation>Connected...</translation>
     </message>
     <message>
-        <location filename="../qml/contents/RobotControlPage.qml" line="140"/>
+        <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
         <source>Client error: %1</source>
         <translation>Client error: %1</translation>
     </message>
@@ -6971,17 +6977,17 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>SaveLoad</name>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="143"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="148"/>
         <source>保存失败: </source>
         <translation>Save failed: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="289"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="297"/>
         <source>载入失败：</source>
         <translation>Load failed: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/SaveLoad.qml" line="357"/>
+        <location filename="../qml/UserDef/SaveLoad.qml" line="353"/>
         <source>%1 条记录未载入：</source>
         <translation>Records not loaded: %1. </translation>
     </message>
@@ -7022,62 +7028,63 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>SideMenu</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="30"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="43"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="69"/>
         <source>保存动作失败!</source>
         <translation>Saving the action failed!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="63"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="57"/>
         <source>文件名为空!</source>
         <translation>The file name is empty!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="66"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="60"/>
         <source>动作“%1”已存在，是否替换？</source>
         <translation>The action “%1” exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="95"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="89"/>
         <source>播放</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="112"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="106"/>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="122"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="116"/>
         <source>重做</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="132"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="126"/>
         <source>清除所有内容</source>
         <translation>Clear everything</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="144"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="138"/>
         <source>保存动作</source>
         <translation>Save the action</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="156"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="150"/>
         <source>另存为新动作</source>
         <translation>Save as a new action</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="167"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="161"/>
         <source>帮助</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="191"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml" line="185"/>
         <source>当前动作有未保存的修改，清除后将丢失，是否清除?</source>
         <translation>The current action has unsaved changes, which clearing discards. Clear it?</translation>
     </message>
@@ -7122,32 +7129,32 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>TreeSearchDialog</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="460"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="471"/>
         <source>搜索配置</source>
         <translation>Search settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>正在搜索中...</source>
         <translation>Searching...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="524"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="535"/>
         <source>搜索完成</source>
         <translation>Search finished</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="556"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="567"/>
         <source>全搜</source>
         <translation>Search all</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="565"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="576"/>
         <source>条件搜索</source>
         <translation>Search by settings</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="574"/>
+        <location filename="../qml/UserDef/Dialog/TreeSearchDialog.qml" line="585"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -7330,22 +7337,22 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WaitNode</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="13"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="12"/>
         <source>等待</source>
         <translation>Wait</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="33"/>
         <source>误差</source>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="34"/>
         <source>延迟</source>
         <translation>Delay</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="23"/>
+        <location filename="../qml/UserDef/Dialog/actionEditor/WaitNode.qml" line="35"/>
         <source>超时</source>
         <translation>Time-out</translation>
     </message>
@@ -7361,67 +7368,67 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinAutoCreate</name>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="211"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="224"/>
         <source>一键搜索</source>
         <translation>One-click search</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="312"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="325"/>
         <source>搜索将断开所有已连接的设备并清除场上的所有模型，请谨慎操作！</source>
         <translation>The search disconnects every connected device and removes every model from the scene. Proceed with care!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="313"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="326"/>
         <source>正在搜索中，请稍后~</source>
         <translation>Searching, please wait...</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索已停止！</source>
         <translation>Search stopped!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="314"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="327"/>
         <source>搜索完成！</source>
         <translation>Search finished!</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>台</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="351"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="364"/>
         <source>电机</source>
         <translation>Joints</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>只</source>
         <translation>pcs</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="352"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="365"/>
         <source>机械手</source>
         <translation>Hands</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="404"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="417"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="416"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="429"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="425"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="438"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="434"/>
+        <location filename="../qml/UserDef/Dialog/WinAutoCreate.qml" line="447"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -7549,77 +7556,76 @@ Deleted items cannot be recovered!</translation>
         <translation>Wave charts</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="80"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="76"/>
         <source>导出成功</source>
         <translation>Exported</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="81"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="78"/>
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>电机温度: </source>
         <translation>Motor temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="99"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="96"/>
         <source>°C  驱动温度: </source>
         <translation>°C  Drive temp.: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="100"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="97"/>
         <source>°C  电压: </source>
         <translation>°C  Voltage: </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="135"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="131"/>
         <source>导出文件</source>
         <translation>Export file</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="158"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="154"/>
         <source>开始采集</source>
         <translation>Start collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="165"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="161"/>
         <source>结束采集</source>
         <translation>Stop collecting</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="172"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="168"/>
         <source>启动时间</source>
         <translation>Run time</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="192"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
         <translation>Axis</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="199"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
         <source>滤波电流</source>
         <translation>Filtered current</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="205"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="201"/>
         <source>扭矩</source>
         <translation>Torque</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="214"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="210"/>
         <source>导出数据</source>
         <translation>Export data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="222"/>
+        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="218"/>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="82"/>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
     </message>
@@ -8765,62 +8771,62 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WinSetJointMotion</name>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="18"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="17"/>
         <source>关节运动参数 </source>
         <translation>Joint motion </translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="288"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="292"/>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="293"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="297"/>
         <source>编码器数目</source>
         <translation>Encoder count</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="298"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="302"/>
         <source>角度调整步长</source>
         <translation>Angle step</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="309"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="313"/>
         <source>当前角度</source>
         <translation>Current angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="328"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="332"/>
         <source>控制角度</source>
         <translation>Control angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="342"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="346"/>
         <source>最大正向角度</source>
         <translation>Max. forward angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="347"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="351"/>
         <source>最小反向角度</source>
         <translation>Min. reverse angle</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="352"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="356"/>
         <source>角度偏移</source>
         <translation>Angle offset</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="357"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="361"/>
         <source>最大正向速度</source>
         <translation>Max. forward speed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="362"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="366"/>
         <source>最小反向速度</source>
         <translation>Min. reverse speed</translation>
     </message>
     <message>
-        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="373"/>
+        <location filename="../qml/UserDef/Pannel/WinSetJointMotion.qml" line="377"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -9056,27 +9062,27 @@ Deleted items cannot be recovered!</translation>
         <translation>Cannot write action file “%1” (%2); the file was not changed</translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="346"/>
+        <location filename="../actions/XmlHelper.cpp" line="332"/>
         <source>动作“%1”嵌套超过 %2 层，未保存</source>
         <translation>Action “%1” nests deeper than %2 levels: not saved</translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="349"/>
+        <location filename="../actions/XmlHelper.cpp" line="335"/>
         <source>动作“%1”超过 %2 个元素，未保存</source>
         <translation>Action “%1” holds more than %2 elements: not saved</translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="354"/>
+        <location filename="../actions/XmlHelper.cpp" line="340"/>
         <source>动作文件“%1”嵌套超过 %2 层，未读取</source>
         <translation>Action file “%1” nests deeper than %2 levels: not read</translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="357"/>
+        <location filename="../actions/XmlHelper.cpp" line="343"/>
         <source>动作文件“%1”超过 %2 个元素，未读取</source>
         <translation>Action file “%1” holds more than %2 elements: not read</translation>
     </message>
     <message>
-        <location filename="../actions/XmlHelper.cpp" line="379"/>
+        <location filename="../actions/XmlHelper.cpp" line="358"/>
         <source>动作文件“%1”未修改：修改后将超过 %2 个元素或嵌套超过 %3 层</source>
         <translation>Action file “%1” not changed: it would then hold more than %2 elements or nest deeper than %3 levels</translation>
     </message>
@@ -9097,7 +9103,6 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>CanDeviceQueued</name>
     <message>
-        <location filename="../transport/CanDeviceQueued.cpp" line="419"/>
         <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
         <translation>CAN adapter %1 does not answer on channel %2; check its USB connection</translation>
     </message>
@@ -9105,32 +9110,26 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>CompositeSys</name>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1072"/>
         <source>无控制器</source>
         <translation>no controller</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1073"/>
         <source>未连接</source>
         <translation>not connected</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1074"/>
         <source>未上报参数</source>
         <translation>no parameters reported</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1075"/>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1162"/>
         <source>该关节已不存在，没有可导出的数据</source>
         <translation>the joint no longer exists; there is no data to export</translation>
     </message>
     <message>
-        <location filename="../app/CompositeSys.cpp" line="1165"/>
         <source>错误代码 %1</source>
         <translation>error code %1</translation>
     </message>
@@ -9163,32 +9162,26 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WorkspaceRules</name>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="143"/>
         <source>设备号</source>
         <translation>Device number</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="145"/>
         <source>通道选择</source>
         <translation>Channel</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="149"/>
         <source>从站地址</source>
         <translation>Slave address</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="151"/>
         <source>未知的通信参数 %1</source>
         <translation>Unknown communication setting %1</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="159"/>
         <source>%1须为整数</source>
         <translation>%1 must be a whole number</translation>
     </message>
     <message>
-        <location filename="../app/WorkspaceRules.cpp" line="162"/>
         <source>%1须在 %2 到 %3 之间</source>
         <translation>%1 must lie between %2 and %3</translation>
     </message>
@@ -9196,27 +9189,22 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>WriteFailureText</name>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="25"/>
         <source>同名文件夹已存在：%1</source>
         <translation>A folder of that name is in the way: %1</translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="27"/>
         <source>文件夹不存在：%1</source>
         <translation>The folder does not exist: %1</translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="29"/>
         <source>没有写入权限：%1</source>
         <translation>No permission to write: %1</translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="32"/>
         <source>磁盘空间不足（剩余 %1 KB）：%2</source>
         <translation>The disk is full (%1 KB left): %2</translation>
     </message>
     <message>
-        <location filename="../app/WriteFailureText.cpp" line="35"/>
         <source>文件无法写入：%1</source>
         <translation>The file cannot be written: %1</translation>
     </message>
@@ -9309,6 +9297,21 @@ Deleted items cannot be recovered!</translation>
         <source>关节“%1”未接受该指令（状态 %2）</source>
         <translation>Joint “%1” did not take the command (status %2)</translation>
     </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="893"/>
+        <source>无法创建记录文件 %1：%2。采集继续，数据只在内存中，请停止后导出。</source>
+        <translation>Cannot create the recording file %1: %2. The collection goes on with the data in memory only; export them after stopping.</translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="923"/>
+        <source>记录文件 %1 缺少最后 %2 行（无法写入）。这些数据仍在内存中，请用“导出数据”保存。</source>
+        <translation>The recording file %1 lacks its last %2 rows (they could not be written). They are still in memory: save them with &quot;Export data&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../operations/MotorOperMng.cpp" line="958"/>
+        <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
+        <translation>The recording file %1 cannot be written: %2. %3 rows wait to be written; the collection goes on and writing is retried.</translation>
+    </message>
 </context>
 <context>
     <name>NotRunLines</name>
@@ -9344,6 +9347,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../operations/RobotHandOper.cpp" line="528"/>
         <source>打开灵巧手失败（代码 %1）</source>
         <translation>Opening the hand failed (code %1)</translation>
+    </message>
+</context>
+<context>
+    <name>NodeIndicator</name>
+    <message>
+        <location filename="../qml/UserDef/NodeIndicator.qml" line="117"/>
+        <source>丢帧</source>
+        <translation>Lost frames</translation>
     </message>
 </context>
 </TS>

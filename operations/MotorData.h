@@ -24,6 +24,10 @@ class MotorData
     Q_PROPERTY(double forceKd MEMBER forceKd)
     Q_PROPERTY(double forceKt MEMBER forceKt)
     Q_PROPERTY(QVariantList runModePara MEMBER runModePara)
+    Q_PROPERTY(int targetCurrent MEMBER targetCurrent)
+    Q_PROPERTY(int targetSpeed MEMBER targetSpeed)
+    Q_PROPERTY(int targetPosition MEMBER targetPosition)
+    Q_PROPERTY(bool answered MEMBER answered)
     Q_PROPERTY(QDateTime time MEMBER time)
 public:
     double current = 0;       // mA, GET_I_Q
@@ -42,7 +46,14 @@ public:
     double forceKd = 0;
     double forceKt = 0;
     QVariantList runModePara{0, 0, 0}; // remembered run-mode code, target, second value
-    QDateTime time;
+    // The targets the joint was last given, by the recording's columns (see GivenTargets).
+    int targetCurrent = 0;
+    int targetSpeed = 0;
+    int targetPosition = 0;
+    // False when the joint sent no live value since the sample before: the measured fields
+    // then repeat the last values and the recording leaves their cells empty.
+    bool answered = true;
+    QDateTime time; // the period the sample stands for
 };
 
 Q_DECLARE_METATYPE(MotorData)

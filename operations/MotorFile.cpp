@@ -15,20 +15,6 @@ QString number6(double v)
     return QString::number(v, 'g', 6);
 }
 
-int target(const MotorData &s, int code)
-{
-    const QVariantList &p = s.runModePara;
-    if (p.size() < 2 || p.at(0).toInt() != code)
-        return 0;
-    return p.at(1).toInt();
-}
-
-int targetPosition(const MotorData &s)
-{
-    const int code = s.runModePara.value(0).toInt();
-    return (code == 3 || code == 8 || code == 13) ? s.runModePara.value(1).toInt() : 0;
-}
-
 QByteArray titleAndHeader(const QString &title, const QDateTime &time, const char *eol)
 {
     QByteArray bytes(kBom);
@@ -51,24 +37,30 @@ QString MotorFile::headerLine()
 
 QString MotorFile::row(const MotorData &s)
 {
+    // A sample the joint did not answer keeps its row (the time goes on) with the measured
+    // cells empty, which readers take as no value.
+    const auto measured = [&s](double v) { return s.answered ? number6(v) : QString(); };
     QStringList f;
-    f << s.time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss:zzz")) << number6(s.current)
-      << QString::number(target(s, 1)) << number6(s.currentKalman) << number6(s.speed)
-      << QString::number(target(s, 2)) << number6(s.position) << QString::number(targetPosition(s))
-      << number6(s.positionOut) << number6(s.torque) << number6(s.busVoltage) << number6(s.driveTemp)
+    f << s.time.toString(QStringLiteral("yyyy.MM.dd hh:mm:ss:zzz")) << measured(s.current)
+      << QString::number(s.targetCurrent) << measured(s.currentKalman) << measured(s.speed)
+      << QString::number(s.targetSpeed) << measured(s.position) << QString::number(s.targetPosition)
+      << measured(s.positionOut) << measured(s.torque) << number6(s.busVoltage) << number6(s.driveTemp)
       << number6(s.motorTemp);
     return f.join(QLatin1Char(',')) + QLatin1Char(',');
 }
 
-bool MotorFile::createRecording(const QString &path, const QString &title, const QDateTime &created)
+bool MotorFile::createRecording(const QString &path, const QString &title, const QDateTime &created,
+                                QString *error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     const QByteArray head = titleAndHeader(title, created, "\r\n");
     // Flushed here: a full disk shows now, not in the close that no one checks.
-    return file.write(head) == head.size() && file.flush();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(head) == head.size() && file.flush())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 bool MotorFile::appendRows(const QString &path, const QList<MotorData> &samples, qsizetype from)

@@ -19,8 +19,10 @@ public:
 
     static QString headerLine();
     static QString row(const MotorData &sample);
-    // Creates the recording file with its title and header; false when it cannot be written.
-    static bool createRecording(const QString &path, const QString &title, const QDateTime &created);
+    // Creates the recording file with its title and header; false (the reason in `error`) when
+    // it cannot be written.
+    static bool createRecording(const QString &path, const QString &title, const QDateTime &created,
+                                QString *error = nullptr);
     // Appends rows to the recording ("\r\n" line ends, as the recorded files have always had).
     static bool appendRows(const QString &path, const QList<MotorData> &samples, qsizetype from);
     // Writes the samples to `path` and, beyond 500000 rows, to "<base>_<n>.<suffix>" beside it.

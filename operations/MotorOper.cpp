@@ -16,6 +16,7 @@
 #include "MotorQueryObject.h"
 #include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
+#include "ParamValue.h"
 #include "coders/JointParamTable.h"
 
 #include <QDebug>
@@ -27,25 +28,6 @@
 #include <numbers>
 
 using P = MotorTypeHelper;
-
-namespace {
-
-float floatFromBits(int32_t bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-int32_t scaledFloat(int32_t bits)
-{
-    const double v = std::round(static_cast<double>(floatFromBits(bits)) * 100000.0);
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-} // namespace
 
 MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
@@ -303,8 +285,7 @@ void MotorOper::handleQueryResult(const MotorQueryResult &result)
 
 void MotorOper::handleParaValue(int group, int index, int32_t raw)
 {
-    const jointparam::Entry *entry = jointparam::find(static_cast<uint8_t>(group), static_cast<uint8_t>(index));
-    const int32_t value = (entry && entry->isFloat) ? scaledFloat(raw) : raw;
+    const int32_t value = paramvalue::fromAnswer(static_cast<uint8_t>(group), static_cast<uint8_t>(index), raw);
     const int key = queryKey(group, index);
     m_cache.insert(key, value);
     dropQuery(key);
@@ -312,6 +293,7 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     const int type = paratables::typeOfReply(group, index);
     if (type < 0)
         return;
+    m_live->setValue(type, value);
     for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
         request->onValue(static_cast<uint16_t>(type), value);
     bool reread = false;
@@ -624,6 +606,10 @@ int MotorOper::setRunMode(int mode, const QVariant &value, const QVariant &value
     if (!checked.ok)
         return refuse(checked.message);
     const int result = sendCommand(checked.cmd);
+    if (result == 0) {
+        // In the caller's units: the cyclic torque goes out converted, the recording keeps mA.
+        m_live->setTargets(GivenTargets::of(mode, static_cast<int>(std::llround(value.toDouble())), checked.second));
+    }
     if (mode == P::MODE_PROFILE_POSITION_8BIT && immediate == 2 && result == 0) {
         // The relative move needs the second control word a second later; sent from the event
         // loop so the window does not freeze meanwhile, and dropped by any later command.
@@ -653,6 +639,7 @@ int MotorOper::setRunMode(int mode, const QVariant &value, const QVariant &value
     }
     m_runTarget = mode == P::MODE_STOP ? 0 : checked.target;
     m_runValue1 = mode == P::MODE_PROFILE_POSITION_8BIT ? checked.second : 0;
+    m_live->setRunMode(m_runModeCode, m_runTarget, m_runValue1);
     return result;
 }
 
@@ -1115,13 +1102,11 @@ int MotorOper::executeMml(const MmlCmd &cmd)
     return -1;
 }
 
-bool MotorOper::startCollect(const QString &filePath, const QString &title)
+bool MotorOper::startCollect(const QString &filePath, const QString &title, QString *error)
 {
-    m_samples.clear();
-    m_samplesWritten = 0;
     m_collectFile = filePath;
     m_collecting = true;
-    const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime());
+    const bool ok = MotorFile::createRecording(filePath, title, QDateTime::currentDateTime(), error);
     if (!ok)
         qCWarning(lcOperations) << "cannot create the recording file" << filePath;
     return ok;
@@ -1129,45 +1114,13 @@ bool MotorOper::startCollect(const QString &filePath, const QString &title)
 
 void MotorOper::stopCollect()
 {
-    flushSamples();
     m_collecting = false;
 }
 
-void MotorOper::flushSamples()
+void MotorOper::setCollectTorque(bool enable)
 {
-    if (m_collectFile.isEmpty())
-        return;
-    if (MotorFile::appendRows(m_collectFile, m_samples, m_samplesWritten))
-        m_samplesWritten = m_samples.size();
-}
-
-void MotorOper::clearSamples()
-{
-    m_samples.clear();
-    m_samplesWritten = 0;
-}
-
-MotorData MotorOper::takeSample()
-{
-    MotorData s;
-    s.time = QDateTime::currentDateTime();
-    s.id = m_ctrlId;
-    s.current = localPara(P::GET_I_Q);
-    s.currentKalman = localPara(P::GET_I_Q_KALMAN);
-    s.speed = localPara(P::GET_SPEED);
-    s.position = localPara(P::GET_CURRENT_POSITION);
-    s.positionOut = localPara(P::GET_CURRENT_POSITION_OUT);
-    s.torque = m_collectTorque ? localPara(P::GET_TORQUE) : 0;
-    s.motorTemp = localPara(P::GET_TEMP);
-    s.driveTemp = localPara(P::GET_CIRCUIT_BOARD_TEMP);
-    s.busVoltage = localPara(P::GET_BUS_VOLTAGE);
-    s.displayCurrent = s.current;
-    s.displaySpeed = s.speed;
-    s.runModePara = runModePara();
-    m_samples.append(s);
-    if (m_samples.size() % 1000 == 0)
-        flushSamples();
-    return s;
+    m_collectTorque = enable;
+    m_live->setCollectTorque(enable);
 }
 
 void MotorOper::reportErrors(uint32_t word)

@@ -3,7 +3,7 @@
 #include "JointTargetRoad.h"
 #include "MotionControl.h"
 #include "MotorCtrlCmd.h"
-#include "MotorData.h"
+#include "LiveValues.h"
 #include "MotorQueryResult.h"
 #include "connections/MasterConnPara.h"
 
@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class CmdSequence;
@@ -170,18 +171,18 @@ public:
     // Executes one encoded MML line.
     int executeMml(const MmlCmd &cmd);
 
-    // Data collection.
+    // Data collection; the samples themselves are taken by the manager's sample clock.
     bool isCollecting() const { return m_collecting; }
-    void setCollectTorque(bool enable) { m_collectTorque = enable; }
+    void setCollectTorque(bool enable);
     bool collectTorque() const { return m_collectTorque; }
-    // Starts a collection run writing to `filePath` (created at once).
-    bool startCollect(const QString &filePath, const QString &title);
+    // Starts a collection run and creates its recording file `filePath`; false (with the reason
+    // in `error`) when the file cannot be made: the run then goes on without it.
+    bool startCollect(const QString &filePath, const QString &title, QString *error = nullptr);
     void stopCollect();
     void requestLiveValues(bool withTorque);
-    MotorData takeSample();
-    const QList<MotorData> &samples() const { return m_samples; }
-    void clearSamples();
     QString collectFilePath() const { return m_collectFile; }
+    // What the joint last answered and was given, for the sample clock's thread.
+    const std::shared_ptr<LiveValues> &liveValues() const { return m_live; }
 
 signals:
     void sigMotorQueryCmdRsp(int appid, MotorQueryResult queryRslt);
@@ -236,7 +237,6 @@ private:
     void onQueryTimeout(MotorCtrlCmd &cmd);
     void onLinkStateChg(bool linked);
     void reportErrors(uint32_t word);
-    void flushSamples();
     void dropQuery(int key);
     static int queryKey(int group, int index) { return (group << 8) | index; }
 
@@ -278,7 +278,6 @@ private:
 
     bool m_collecting = false;
     bool m_collectTorque = false;
-    QList<MotorData> m_samples;
-    qsizetype m_samplesWritten = 0;
     QString m_collectFile;
+    std::shared_ptr<LiveValues> m_live = std::make_shared<LiveValues>();
 };

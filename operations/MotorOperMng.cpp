@@ -8,17 +8,21 @@
 #include "FileNames.h"
 #include "MotorFile.h"
 #include "JointTestPara.h"
+#include "LiveTap.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
 #include "JointFileDownload.h"
 #include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
+#include "SampleStore.h"
+#include "SampleThread.h"
 #include "XmlHelper.h"
 #include "connections/MasterConnPara.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -91,14 +95,13 @@ MotorOperMng::MotorOperMng(Timing timing, QObject *parent)
     : QObject(parent)
     , m_timing(timing)
     , m_pollTimer(new QTimer(this))
-    , m_sampleTimer(new QTimer(this))
+    , m_handOverTimer(new QTimer(this))
     , m_temperatureTimer(new QTimer(this))
     , m_elapsedTimer(new QTimer(this))
     , m_dataRoot(QCoreApplication::applicationDirPath())
 {
-    m_sampleTimer->setTimerType(Qt::PreciseTimer);
     connect(m_pollTimer, &QTimer::timeout, this, &MotorOperMng::onPollTick);
-    connect(m_sampleTimer, &QTimer::timeout, this, &MotorOperMng::onSampleTick);
+    connect(m_handOverTimer, &QTimer::timeout, this, &MotorOperMng::handOverSamples);
     connect(m_temperatureTimer, &QTimer::timeout, this, &MotorOperMng::onTemperatureTick);
     connect(m_elapsedTimer, &QTimer::timeout, this, &MotorOperMng::onElapsedTick);
     m_pollTimer->start(m_timing.pollMs);
@@ -106,15 +109,18 @@ MotorOperMng::MotorOperMng(Timing timing, QObject *parent)
 
 MotorOperMng::~MotorOperMng()
 {
+    // The clock's thread first: it writes what is left of the recordings and sends no more.
+    m_sampleThread.reset();
+    m_taps.clear();
     m_opers.clear();
     m_dialogCtrlIds.clear();
-    m_sampleTimer->stop();
+    m_handOverTimer->stop();
     m_temperatureTimer->stop();
     m_elapsedTimer->stop();
     m_runClock.invalidate();
     m_pollTimer->stop();
     delete m_pollTimer;
-    delete m_sampleTimer;
+    delete m_handOverTimer;
     delete m_temperatureTimer;
     delete m_elapsedTimer;
     // The MotorOper children go with the QObject base.
@@ -145,7 +151,7 @@ MotorOper *MotorOperMng::wire(MotorOper *oper)
     connect(oper, &MotorOper::sigConnLost, this, [this, oper](int ctrlId, const QString &reason) {
         // A recording of a joint that no longer answers would go on with its last values.
         if (oper->isCollecting()) {
-            oper->stopCollect();
+            stopRecording(oper);
             updateCollectTimers();
         }
         emit sigConnLost(ctrlId, reason);
@@ -195,6 +201,7 @@ int MotorOperMng::createMotor()
         return -1;
     }
     m_opers.insert(id, wire(oper));
+    m_stores.insert(id, std::make_shared<SampleStore>());
     return id;
 }
 
@@ -220,6 +227,15 @@ int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
               << kPtSetTypes;
         oper->queryMaxCount = queryRepeatFor(*oper);
         oper->primeCache(types);
+        if (oper->isCollecting() && m_sampleThread) {
+            // A joint connected again while it collects is asked through its new connection.
+            m_sampleThread->call([ctrlId](SampleRecorder &r) { r.setTap(ctrlId, nullptr); });
+            std::unique_ptr<LiveTap> &tap = m_taps[ctrlId];
+            tap.reset();
+            tap = LiveTap::attach(*oper);
+            const LiveTap *fresh = tap.get();
+            m_sampleThread->call([ctrlId, fresh](SampleRecorder &r) { r.setTap(ctrlId, fresh); });
+        }
     }
     return result;
 }
@@ -300,7 +316,11 @@ QString MotorOperMng::getMotorName(int ctrlId) const
 
 void MotorOperMng::rmvMotor(int ctrlId)
 {
-    MotorOper *oper = m_opers.take(ctrlId);
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (oper && oper->isCollecting())
+        stopRecording(oper);
+    m_opers.remove(ctrlId);
+    m_stores.remove(ctrlId);
     m_dialogCtrlIds.removeAll(ctrlId);
     delete oper;
     updateCollectTimers();
@@ -944,16 +964,34 @@ int MotorOperMng::startCollectData(int ctrlId)
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
+    if (oper->isCollecting())
+        stopRecording(oper);
+    const std::shared_ptr<SampleStore> store = m_stores.value(ctrlId);
+    store->clear();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd_hh_mm_ss_zzz"));
     const QString base = oper->name().isEmpty() ? stamp : safeFileName(oper->name()) + QLatin1Char('_') + stamp;
-    oper->startCollect(m_dataRoot + QStringLiteral("/data/") + base + QStringLiteral(".csv"),
-                       oper->name().isEmpty() ? QStringLiteral("电机") : oper->name());
-    m_sampleTimer->start(m_timing.sampleMs);
+    const QString path = m_dataRoot + QStringLiteral("/data/") + base + QStringLiteral(".csv");
+    QString error;
+    const bool created = oper->startCollect(path, oper->name().isEmpty() ? QStringLiteral("电机") : oper->name(), &error);
+    std::shared_ptr<LiveValues> live = oper->liveValues();
+    const QString recording = created ? path : QString();
+    std::unique_ptr<LiveTap> &tap = m_taps[ctrlId];
+    tap = LiveTap::attach(*oper);
+    const LiveTap *tapped = tap.get();
+    sampleThread().call([ctrlId, live, store, recording, tapped](SampleRecorder &r) {
+        r.start(ctrlId, live, store, recording, tapped);
+    });
+    m_handOverTimer->start(m_timing.handOverMs);
     m_temperatureTimer->start(m_timing.temperatureMs);
     m_elapsedTimer->start(m_timing.elapsedMs);
     m_runClock.restart();
     // The slow values are read at once too, so the first samples do not show 0 for ten seconds.
     onTemperatureTick();
+    if (!created) {
+        emit sigRecordingError(ctrlId, tr("无法创建记录文件 %1：%2。采集继续，数据只在内存中，请停止后导出。")
+                                           .arg(QDir::toNativeSeparators(path), error));
+        return -2;
+    }
     return 1;
 }
 
@@ -962,11 +1000,90 @@ int MotorOperMng::stopCollectData(int ctrlId)
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
-    oper->stopCollect();
+    stopRecording(oper);
     if (!isDialog(ctrlId))
         oper->sendCommand(makeMotorRunMode(motormode::Stop, 0)); // the remembered mode stays
     updateCollectTimers();
     return 1;
+}
+
+void MotorOperMng::stopRecording(MotorOper *oper)
+{
+    const int ctrlId = oper->ctrlId();
+    const bool recorded = oper->isCollecting();
+    oper->stopCollect();
+    qsizetype unwritten = 0;
+    if (m_sampleThread)
+        m_sampleThread->call([ctrlId, &unwritten](SampleRecorder &r) { unwritten = r.stop(ctrlId); });
+    m_taps.erase(ctrlId); // the clock no longer asks through it
+    // The last samples reach the windows before the run is over.
+    handOverSamples();
+    if (recorded && unwritten > 0) {
+        emit sigRecordingError(ctrlId, tr("记录文件 %1 缺少最后 %2 行（无法写入）。这些数据仍在内存中，请用“导出数据”保存。")
+                                           .arg(QDir::toNativeSeparators(oper->collectFilePath()))
+                                           .arg(unwritten));
+    }
+}
+
+SampleThread &MotorOperMng::sampleThread()
+{
+    if (!m_sampleThread) {
+        MotorOperMng *self = this; // waits in ensureRunning() while the set-up runs
+        m_sampleThread = std::make_unique<SampleThread>(
+            SampleRecorder::Timing{m_timing.sampleMs, m_timing.flushMs}, m_liveRequestPending,
+            [self](SampleRecorder &recorder) {
+                // Made on the clock's thread: both connections are queued to this manager's.
+                QObject::connect(&recorder, &SampleRecorder::liveValuesWanted, self,
+                                 &MotorOperMng::onLiveValuesWanted, Qt::QueuedConnection);
+                QObject::connect(&recorder, &SampleRecorder::recordingFailed, self,
+                                 &MotorOperMng::onRecordingFailed, Qt::QueuedConnection);
+            });
+    }
+    m_sampleThread->ensureRunning();
+    return *m_sampleThread;
+}
+
+void MotorOperMng::onLiveValuesWanted()
+{
+    m_liveRequestPending->store(false);
+    for (MotorOper *oper : std::as_const(m_opers)) {
+        if (!oper->isCollecting())
+            continue;
+        const auto tap = m_taps.find(oper->ctrlId());
+        if (tap != m_taps.end() && tap->second) {
+            if (oper->collectTorque())
+                oper->getParameter(P::GET_TORQUE, 20, 0);
+        } else
+            oper->requestLiveValues(oper->collectTorque());
+    }
+}
+
+void MotorOperMng::onRecordingFailed(int ctrlId, const QString &path, const QString &error, qsizetype pendingRows)
+{
+    emit sigRecordingError(ctrlId, tr("记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。")
+                                       .arg(QDir::toNativeSeparators(path), error)
+                                       .arg(pendingRows));
+}
+
+void MotorOperMng::handOverSamples()
+{
+    for (auto it = m_stores.constBegin(); it != m_stores.constEnd(); ++it) {
+        const QList<MotorData> batch = it.value()->takeNew();
+        if (batch.isEmpty())
+            continue;
+        const int ctrlId = it.key();
+        const bool dialog = isDialog(ctrlId);
+        for (const MotorData &sample : batch) {
+            if (dialog)
+                emit sigMotorDataRspToDialog(ctrlId, sample);
+            else
+                emit sigMotorDataRsp(ctrlId, sample);
+        }
+        if (dialog)
+            emit sigMotorDataRspToDialogMul(ctrlId, batch);
+        else
+            emit sigMotorDataRspMul(ctrlId, batch);
+    }
 }
 
 void MotorOperMng::updateCollectTimers()
@@ -975,7 +1092,7 @@ void MotorOperMng::updateCollectTimers()
         if (oper->isCollecting())
             return;
     }
-    m_sampleTimer->stop();
+    m_handOverTimer->stop();
     m_temperatureTimer->stop();
     m_elapsedTimer->stop();
     m_runClock.invalidate();
@@ -989,26 +1106,24 @@ void MotorOperMng::setCollectTorque(int ctrlId, bool enable)
 
 int MotorOperMng::clearData(int ctrlId)
 {
-    MotorOper *oper = m_opers.value(ctrlId);
-    if (!oper)
+    if (!m_opers.contains(ctrlId))
         return -1;
-    oper->clearSamples();
+    m_stores.value(ctrlId)->clear();
     return 1;
 }
 
 int MotorOperMng::getCollectDataCount(int ctrlId) const
 {
-    const MotorOper *oper = m_opers.value(ctrlId);
-    return oper ? static_cast<int>(oper->samples().size()) : 0;
+    const std::shared_ptr<SampleStore> store = m_stores.value(ctrlId);
+    return store ? static_cast<int>(store->count()) : 0;
 }
 
 int MotorOperMng::exportFile(int ctrlId, const QString &filePath, const QString &motorName)
 {
-    MotorOper *oper = m_opers.value(ctrlId);
-    if (!oper)
+    if (!m_opers.contains(ctrlId))
         return -1;
     const QString path = localFilePath(filePath);
-    if (!MotorFile::exportSamples(path, motorName, oper->samples())) {
+    if (!MotorFile::exportSamples(path, motorName, m_stores.value(ctrlId)->samples())) {
         // Not reported as finished: the page would tell the user the data were exported.
         qCWarning(lcOperations) << "exportFile: writing" << path << "failed";
         return -2;
@@ -1021,26 +1136,6 @@ void MotorOperMng::onPollTick()
 {
     for (MotorOper *oper : std::as_const(m_opers))
         oper->pollLiveData();
-}
-
-void MotorOperMng::onSampleTick()
-{
-    for (MotorOper *oper : std::as_const(m_opers)) {
-        if (!oper->isCollecting())
-            continue;
-        oper->requestLiveValues(oper->collectTorque());
-        const int ctrlId = oper->ctrlId();
-        QTimer::singleShot(m_timing.sampleDelayMs, this, [this, ctrlId] {
-            MotorOper *o = m_opers.value(ctrlId);
-            if (!o || !o->isCollecting())
-                return;
-            const MotorData sample = o->takeSample();
-            if (isDialog(ctrlId))
-                emit sigMotorDataRspToDialog(ctrlId, sample);
-            else
-                emit sigMotorDataRsp(ctrlId, sample);
-        });
-    }
 }
 
 void MotorOperMng::onTemperatureTick()

@@ -9,16 +9,23 @@
 #include <QMap>
 #include <QObject>
 #include <QVariant>
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <memory>
 
+class LiveTap;
 class MotorGetParaMng;
+class SampleStore;
+class SampleThread;
 struct tagMasterConnPara;
 class MotorOper;
 class QTimer;
 
 // The joint manager: a table from ctrlId to joint operation objects (its Qt children), the
-// 200 ms live-data poll, data collection timers and the QML-facing calls. Methods give -1 for
-// a ctrlId the manager does not hold. GUI thread only.
+// 200 ms live-data poll, data collection and the QML-facing calls. Methods give -1 for a ctrlId
+// the manager does not hold. GUI thread only; the sample clock and the recording files run on
+// a thread of their own (SampleThread), and the samples reach the windows once a frame.
 class MotorOperMng : public QObject
 {
     Q_OBJECT
@@ -26,7 +33,10 @@ public:
     struct Timing {
         int pollMs = 200;
         int sampleMs = 40;
-        int sampleDelayMs = 3;
+        // How often the recording's rows reach the file at the least.
+        int flushMs = 500;
+        // How often the samples taken meanwhile are handed to the windows: once a frame.
+        int handOverMs = 17;
         int temperatureMs = 10000;
         int elapsedMs = 1000;
         int saveDelayMs = 10;
@@ -132,6 +142,8 @@ public:
     Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval);
     bool isFileDownloadActive(int ctrlId) const;
 
+    // 1; -2 when the recording file cannot be created (the collection runs without it and
+    // sigRecordingError says why); -1 without the joint.
     Q_INVOKABLE int startCollectData(int ctrlId);
     Q_INVOKABLE int stopCollectData(int ctrlId);
     Q_INVOKABLE void setCollectTorque(int ctrlId, bool enable);
@@ -156,8 +168,12 @@ signals:
     void sigPtiDataChg(int ctrlId, QJsonObject object);
     void sigMotorDataRsp(int ctrlId, MotorData motorData);
     void sigMotorDataRspToDialog(int ctrlId, MotorData motorData);
-    // Relayed by the facade; this manager sends samples one at a time and never emits it.
+    // The samples of one joint taken since the last hand-over, oldest first, once a frame,
+    // after the same samples went out one by one as sigMotorDataRsp or sigMotorDataRspToDialog.
+    void sigMotorDataRspMul(int ctrlId, QList<MotorData> motorDataMul);
     void sigMotorDataRspToDialogMul(int ctrlId, QList<MotorData> motorDataMul);
+    // The joint's recording cannot be written (made, or rows appended): `message` for the user.
+    void sigRecordingError(int ctrlId, QString message);
     void sigAngleChg(int ctrlId, double angle, double duration);
     void sigConnectStateChg(int ctrlId, bool state);
     // Frames for the joint that never reached its bus, in all (throttled).
@@ -185,7 +201,11 @@ private:
     void onMultiParaFinished(int ctrlId, MotorGetParaMng *request);
     void emitParameters(int ctrlId, const QJsonObject &object, int expectedSize, const QString &requester);
     void onPollTick();
-    void onSampleTick();
+    void onLiveValuesWanted();
+    void onRecordingFailed(int ctrlId, const QString &path, const QString &error, qsizetype pendingRows);
+    void handOverSamples();
+    SampleThread &sampleThread();
+    void stopRecording(MotorOper *oper);
     void onTemperatureTick();
     void onElapsedTick();
     void updateCollectTimers();
@@ -198,9 +218,13 @@ private:
     QString *m_refusalSink = nullptr; // while a played line runs: where a joint's refusal goes
     QList<int> m_dialogCtrlIds;
     QTimer *m_pollTimer;
-    QTimer *m_sampleTimer;
+    QTimer *m_handOverTimer;
     QTimer *m_temperatureTimer;
     QTimer *m_elapsedTimer;
     QElapsedTimer m_runClock;
     QString m_dataRoot;
+    QMap<int, std::shared_ptr<SampleStore>> m_stores; // by ctrlId, while the joint is held
+    std::map<int, std::unique_ptr<LiveTap>> m_taps;   // by ctrlId, while the joint collects
+    std::shared_ptr<std::atomic<bool>> m_liveRequestPending = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<SampleThread> m_sampleThread; // made at the first collection
 };

@@ -220,8 +220,10 @@ void CanDevice::receiveLoop()
             if (checkChannelState(c) != SUCCESS)
                 continue;
             const int n = m_adapter->receive(c, frames.data(), kReadBatch);
-            for (int i = 0; i < n && i < int(kReadBatch); ++i)
+            for (int i = 0; i < n && i < int(kReadBatch); ++i) {
+                tapFrame(frames[size_t(i)]);
                 emit signalRcvData(frames[size_t(i)]);
+            }
             total += std::max(n, 0);
         }
         // An idle pass pauses instead of spinning a core.

@@ -73,6 +73,33 @@ bool CanDeviceBase::findRoute(uint32_t canId, CanRecvRoute &route) const
     return true;
 }
 
+int CanDeviceBase::addFrameTap(uint32_t canId, FrameTap tap)
+{
+    std::lock_guard lock(m_tapMutex);
+    const int key = m_nextTapKey++;
+    m_taps.push_back({key, canId, std::move(tap)});
+    m_hasTaps.store(true);
+    return key;
+}
+
+void CanDeviceBase::removeFrameTap(int key)
+{
+    std::lock_guard lock(m_tapMutex);
+    std::erase_if(m_taps, [key](const TapEntry &e) { return e.key == key; });
+    m_hasTaps.store(!m_taps.empty());
+}
+
+void CanDeviceBase::tapFrame(const CanDataStruct &frame)
+{
+    if (!m_hasTaps.load(std::memory_order_relaxed))
+        return;
+    std::lock_guard lock(m_tapMutex);
+    for (const TapEntry &e : m_taps) {
+        if (e.canId == frame.id)
+            e.tap(frame);
+    }
+}
+
 void CanDeviceBase::dispatchFrame(const CanDataStruct &frame, bool warnUnrouted)
 {
     CanRecvRoute route;

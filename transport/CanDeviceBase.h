@@ -10,8 +10,10 @@
 #include <QObject>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // Adapter kinds a connection names by its device type.
 constexpr uint32_t kCanDeviceTypeControlCan = 4; // 0 means the same adapter kind
@@ -41,12 +43,28 @@ public:
     // Reply-id map first, then the PT reply map.
     bool findRoute(uint32_t canId, CanRecvRoute &route) const;
 
+    // A frame tap sees each received frame of `canId` on the thread that reads it, before the
+    // frame goes on to the owner's thread (where its route still receives it): for work that
+    // must not wait for the owner's thread. Any thread; removeFrameTap returns once the tap
+    // runs no more. A tap must be quick and must not call back into the device.
+    using FrameTap = std::function<void(const CanDataStruct &frame)>;
+    int addFrameTap(uint32_t canId, FrameTap tap);
+    void removeFrameTap(int key);
+    // Called by the reading thread for every frame it reads.
+    void tapFrame(const CanDataStruct &frame);
+
     virtual int checkDeviceState();
     virtual int checkChannelState(uint32_t channel);
     virtual int openCan(uint32_t deviceType, uint32_t deviceIndex, uint32_t channel, uint32_t baudRate) = 0;
     virtual int closeCan() = 0;
     virtual int reset() = 0;
     virtual int sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, int len) = 0;
+    // A query of which only the newest counts (a sample's live values): sent as soon as the
+    // device can, a newer one to the same id replacing one not yet sent. Any thread.
+    virtual int sendNewest(uint32_t channel, uint32_t canId, const uint8_t *data, int len)
+    {
+        return sendMsg(channel, canId, data, len);
+    }
     // Send into a named queue; devices without queues do not support it (1).
     virtual int sendQueued(uint32_t channel, uint32_t canId, const uint8_t *data, int len, int queueType,
                            int motorId);
@@ -94,6 +112,16 @@ private:
     QHash<uint32_t, RouteStack> routesByAppId;
     QHash<uint32_t, RouteStack> routesByReplyId;
     QHash<uint32_t, RouteStack> routesByPtReplyId;
+
+    struct TapEntry {
+        int key;
+        uint32_t canId;
+        FrameTap tap;
+    };
+    std::mutex m_tapMutex; // guards m_taps; held while a tap runs
+    std::vector<TapEntry> m_taps;
+    int m_nextTapKey = 1;
+    std::atomic<bool> m_hasTaps{false};
 
     std::atomic<int> m_deviceState{DeviceNotOpen};
     std::array<std::atomic<int>, kCanChannelCount> m_channelState{};

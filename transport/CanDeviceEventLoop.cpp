@@ -14,7 +14,9 @@ bool CanDeviceEventLoop::iterate(int, UnionQueue &queues)
     if (!m_device || m_device->checkChannelState(m_channel) != SUCCESS)
         return true;
     const int n = m_device->readFrames(m_channel, m_frames.data(), CanDeviceQueued::kReadBatch);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        m_device->tapFrame(m_frames[size_t(i)]);
         emit m_device->signalRcvData(m_frames[size_t(i)]);
+    }
     return true;
 }

@@ -22,6 +22,9 @@ public:
     static constexpr int kRouteGeneral = 2;
     static constexpr int kFirstFrequentRoute = 3;
     static constexpr int kLastFrequentRoute = 6;
+    // The newest-only queries of CanDeviceBase::sendNewest, a single slot per CAN id; not a
+    // queue type a sender may name.
+    static constexpr int kRouteNewest = 7;
     // Distinct ids with frequent queues per worker: every 11-bit identifier fits.
     static constexpr size_t kMaxFrequentKeys = 2048;
 

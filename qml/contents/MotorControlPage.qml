@@ -150,6 +150,7 @@ CPage {
             if (running) {
                 page_motorContrl.state = "run"
                 page_motorContrl.isExportFile = false
+                text_recording.value = ""
             } else if (page_motorContrl.state === "run") {
                 page_motorContrl.state = "run_idle"
                 page_motorContrl.isExportFile = true
@@ -275,6 +276,10 @@ CPage {
         function onSigTime(time) { text_startTime.value = time }
         function onSigConnLost(ctrlId, reason) {
             PromptDialog.openPrompt(mainWindow, qsTr("关节通信已断开") + ": " + reason, "warning")
+        }
+        function onSigRecordingError(ctrlId, message) {
+            text_recording.value = qsTr("写入失败")
+            PromptDialog.openPrompt(mainWindow, message, "warning")
         }
     }
 
@@ -430,6 +435,20 @@ CPage {
                     title: qsTr("丢帧") + ":"
                     value: String(pageController.lostFrames)
                     visible: value !== "0"
+                }
+                // The recording file could not be written: stays until the next run.
+                CTextFrame {
+                    id: text_recording
+                    objectName: "text_recording"
+                    anchors.left: text_lostFrames.visible ? text_lostFrames.right : text_startTime.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    height: 32
+                    titleWidth: 70
+                    title: qsTr("记录") + ":"
+                    value: ""
+                    visible: value !== ""
                 }
                 Row {
                     anchors.right: parent.right

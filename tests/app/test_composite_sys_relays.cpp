@@ -73,6 +73,7 @@ const Relay kRelays[] = {
     {"joints", "sigGetVersionToDialog(int,QJsonObject)"},
     {"joints", "sigMotorDataRspToDialog(int,MotorData)"},
     {"joints", "sigMotorDataRspToDialogMul(int,QList<MotorData>)"},
+    {"joints", "sigRecordingError(int,QString)"},
     {"joints", "sigGetPiecewisePIDRspToDialog(int,QJsonObject)"},
     {"joints", "sigAngleChg(int,double,double)"},
     {"joints", "sigConnectStateChg(int,bool)"},

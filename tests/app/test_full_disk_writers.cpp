@@ -7,7 +7,10 @@
 #include "JointFileDownload.h"
 #include "MotorAutoTest.h"
 #include "MotorFile.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
 #include "SmallFilesystem.h"
+#include "TestWait.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -217,6 +220,81 @@ TEST_F(FullDiskWriters, AFailedRecordingAppendLeavesNoPartOfTheRows)
 
     ASSERT_TRUE(fs.fill(0));
     EXPECT_FALSE(MotorFile::createRecording(fs.filePath("rec2.csv"), "KPL", QDateTime::currentDateTime()));
+}
+
+// The recording of a collection onto a disk that is full when it starts, or fills while it runs:
+// the manager says so at once (startCollectData does not give success, sigRecordingError comes
+// while the run goes on), retries the rows, and after the stop says what could not be written;
+// the rows stay for the export. A joint that was never connected still gets its rows (unanswered).
+TEST_F(FullDiskWriters, ARecordingThatCannotBeWrittenSaysSoAndLosesNoRow)
+{
+    struct Case {
+        const char *name;
+        bool fullAtStart;    // else the disk fills after the first rows reached the file
+        bool roomBeforeStop; // the room comes back while the run goes on
+    };
+    const Case cases[] = {
+        {"full when the run starts", true, false},
+        {"fills during the run, room again before the stop", false, true},
+        {"fills during the run, still full at the stop", false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallFilesystem fs(256);
+        if (!fs.isMounted())
+            GTEST_SKIP() << fs.skipReason().toStdString();
+        MotorOperMng mng;
+        mng.setDataRoot(fs.path());
+        const int id = mng.createMotor();
+        mng.setMotorName(id, "J1");
+        QSignalSpy errors(&mng, &MotorOperMng::sigRecordingError);
+        if (c.fullAtStart) {
+            ASSERT_TRUE(fs.fill(0));
+            EXPECT_EQ(mng.startCollectData(id), -2);
+            ASSERT_EQ(errors.count(), 1) << "said before startCollectData returns";
+            EXPECT_TRUE(errors.last().at(1).toString().contains("无法创建记录文件"));
+            zem::test::waitUntil([] { return false; }, 600);
+        } else {
+            ASSERT_EQ(mng.startCollectData(id), 1);
+            const QString path = mng.oper(id)->collectFilePath();
+            ASSERT_TRUE(zem::test::waitUntil([&] { return QFileInfo(path).size() > 300; }, 2000))
+                << path.toStdString() << " " << QFileInfo(path).size() << " errors " << errors.count();
+            ASSERT_TRUE(fs.fill(0));
+            // The file's last page still takes a few seconds of rows.
+            const qint64 roomLeft = 4096 - QFileInfo(path).size() % 4096;
+            ASSERT_TRUE(zem::test::waitUntil([&] { return errors.count() == 1; }, 1500 + int(roomLeft) * 40 / 50))
+                << "said within a second of the first rows that could not be written";
+            EXPECT_TRUE(errors.last().at(1).toString().contains("无法写入"));
+            zem::test::waitUntil([] { return false; }, 600);
+            EXPECT_EQ(errors.count(), 1) << "said once, not at every retry";
+            if (c.roomBeforeStop) {
+                fs.release();
+                zem::test::waitUntil([] { return false; }, 800);
+            }
+        }
+        const int before = errors.count();
+        ASSERT_EQ(mng.stopCollectData(id), 1);
+        const int count = mng.getCollectDataCount(id);
+        EXPECT_GT(count, 10);
+        const QString path = mng.oper(id)->collectFilePath();
+        const QByteArray bytes = fs.read(QDir(fs.path()).relativeFilePath(path));
+        const qsizetype rowsInFile = std::max<qsizetype>(0, bytes.count("\r\n") - 2);
+        if (c.roomBeforeStop) {
+            EXPECT_EQ(errors.count(), before) << "nothing was left unwritten";
+            EXPECT_EQ(rowsInFile, count) << "every row once, the retried ones too";
+        } else if (!c.fullAtStart) {
+            ASSERT_EQ(errors.count(), before + 1) << "the stop says what could not be written";
+            EXPECT_TRUE(errors.last().at(1).toString().contains(QString::number(count - rowsInFile)))
+                << errors.last().at(1).toString().toStdString();
+            EXPECT_LT(rowsInFile, count);
+        }
+        QTemporaryDir elsewhere;
+        const QString exported = elsewhere.filePath("run.csv");
+        EXPECT_EQ(mng.exportFile(id, exported, "J1"), 1);
+        QFile out(exported);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(out.readAll().count('\n'), 2 + count) << "the export holds every row";
+    }
 }
 
 } // namespace

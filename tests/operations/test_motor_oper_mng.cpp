@@ -1,4 +1,5 @@
 #include "../controllers/JointBusFixture.h"
+#include "GivenTargets.h"
 #include "JointFileDownload.h"
 #include "MotorGetParaMng.h"
 #include "MotorOper.h"
@@ -13,10 +14,29 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 using P = MotorTypeHelper;
 
 namespace {
+
+// The rows of a recording file: each row's cells, title and header left out.
+QList<QStringList> recordedRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QList<QStringList> rows;
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        rows.append(lines[i].split(','));
+    return rows;
+}
+
+QDateTime rowTime(const QStringList &row)
+{
+    return QDateTime::fromString(row.value(0), "yyyy.MM.dd hh:mm:ss:zzz");
+}
 
 // Two own-protocol joints (ids 5 and 6) on PCAN channel 0, driven through one manager.
 class MotorOperMngTest : public JointBusTest
@@ -422,6 +442,143 @@ TEST_F(MotorOperMngTest, CollectedDataIsWrittenToCsvAndExported)
     EXPECT_TRUE(exportLines[0].startsWith("Motor A,"));
     EXPECT_EQ(mng->clearData(a), 1);
     EXPECT_EQ(mng->getCollectDataCount(a), 0);
+}
+
+// The sample clock runs on a thread of its own and asks a joint on its own CAN protocol itself:
+// a GUI thread blocked for a second neither stops the samples nor stretches their intervals nor
+// empties them, the rows reach the file meanwhile, and the windows get what was gathered in one
+// hand-over.
+TEST_F(MotorOperMngTest, ABlockedGuiThreadNeitherDelaysNorDropsASample)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 2000), 0);
+    QSignalSpy single(mng.get(), &MotorOperMng::sigMotorDataRsp);
+    QSignalSpy batches(mng.get(), &MotorOperMng::sigMotorDataRspMul);
+    QElapsedTimer run;
+    run.start();
+    ASSERT_EQ(mng->startCollectData(a), 1);
+    const QString recording = mng->oper(a)->collectFilePath();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return single.count() >= 10; }, 3000));
+
+    const qsizetype rowsBefore = recordedRows(recording).size();
+    const int shownBefore = single.count();
+    const QDateTime blockStart = QDateTime::currentDateTime();
+    QThread::msleep(1000); // the GUI thread does nothing, as under a long paint
+    const QDateTime blockEnd = QDateTime::currentDateTime();
+    EXPECT_GE(recordedRows(recording).size() - rowsBefore, 10) << "rows reached the file while the GUI thread slept";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return single.count() >= shownBefore + 20; }, 200));
+    int largest = 0;
+    for (const QList<QVariant> &b : batches)
+        largest = std::max(largest, int(b.at(1).value<QList<MotorData>>().size()));
+    EXPECT_GE(largest, 20) << "what was taken meanwhile is handed over at once";
+
+    zem::test::waitUntil([] { return false; }, 500);
+    ASSERT_EQ(mng->stopCollectData(a), 1);
+    const qint64 ran = run.elapsed();
+
+    const int count = mng->getCollectDataCount(a);
+    EXPECT_NEAR(count, ran / 40.0, 3) << "a sample every 40 ms in " << ran << " ms";
+    EXPECT_EQ(single.count(), count) << "every sample reached the windows";
+    const QList<QStringList> rows = recordedRows(recording);
+    ASSERT_EQ(rows.size(), count);
+    int blockedAnswered = 0, blocked = 0, answered = 0;
+    QList<double> blockedPositions;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 14) << "row " << i;
+        if (i > 0)
+            ASSERT_EQ(rowTime(rows[i - 1]).msecsTo(rowTime(rows[i])), 40) << "row " << i;
+        const bool hasValues = !rows[i][1].isEmpty() && !rows[i][4].isEmpty() && !rows[i][6].isEmpty();
+        answered += hasValues;
+        EXPECT_EQ(rows[i][5], "2000") << "the target is known whether the joint answered or not";
+        // Periods wholly inside the sleep could not be asked for.
+        const QDateTime t = rowTime(rows[i]);
+        if (t > blockStart.addMSecs(40) && t.addMSecs(80) < blockEnd) {
+            ++blocked;
+            blockedAnswered += hasValues;
+            blockedPositions << rows[i][6].toDouble();
+        }
+    }
+    EXPECT_GE(blocked, 20);
+    EXPECT_GE(blockedAnswered, blocked - 1) << "the joint was asked and heard while the GUI thread slept";
+    EXPECT_GE(answered, count - 3);
+    std::sort(blockedPositions.begin(), blockedPositions.end());
+    ASSERT_FALSE(blockedPositions.isEmpty());
+    EXPECT_LT(blockedPositions.first(), blockedPositions.last()) << "fresh values, not the last one repeated";
+}
+
+// A joint that stops answering keeps its rows: the measured cells empty, the time going on.
+TEST_F(MotorOperMngTest, ASilentJointsSamplesAreMarkedNotAnswered)
+{
+    const int a = connectJoint(5, "J1");
+    QSignalSpy single(mng.get(), &MotorOperMng::sigMotorDataRsp);
+    ASSERT_EQ(mng->startCollectData(a), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return single.count() >= 5; }, 3000));
+    module->setAnswering(false);
+    const int silentFrom = single.count();
+    zem::test::waitUntil([] { return false; }, 400);
+    module->setAnswering(true);
+    const int silentTo = single.count();
+    zem::test::waitUntil([] { return false; }, 300);
+    ASSERT_EQ(mng->stopCollectData(a), 1);
+
+    int unanswered = 0;
+    for (int i = silentFrom + 2; i < silentTo; ++i) {
+        const MotorData s = single.at(i).at(1).value<MotorData>();
+        unanswered += !s.answered;
+    }
+    EXPECT_GE(unanswered, silentTo - silentFrom - 4);
+    EXPECT_TRUE(single.last().at(1).value<MotorData>().answered) << "answers come back with the joint";
+    const QList<QStringList> rows = recordedRows(mng->oper(a)->collectFilePath());
+    ASSERT_EQ(rows.size(), mng->getCollectDataCount(a));
+    const QStringList silentRow = rows.at(silentFrom + 4);
+    EXPECT_TRUE(silentRow[1].isEmpty() && silentRow[4].isEmpty() && silentRow[6].isEmpty()) << silentRow.join(',').toStdString();
+    EXPECT_FALSE(silentRow[11].isEmpty()) << "the slow values keep what was last read";
+}
+
+// Each run mode's target, by the recording's three target columns.
+TEST(GivenTargetsTable, EachModeGivesItsColumns)
+{
+    struct Case { int mode; int value; int value1; std::optional<GivenTargets> expected; };
+    const Case cases[] = {
+        {P::MODE_CURRENT, 300, 9, GivenTargets{300, 0, 0}},
+        {P::MODE_SPEED, 2000, 9, GivenTargets{0, 2000, 0}},
+        {P::MODE_POSITION, 65536, 9, GivenTargets{0, 0, 65536}},
+        {P::MODE_POSITION_OUT, 65536, 9, GivenTargets{0, 0, 65536}},
+        {P::MODE_TORQUE, 50, 9, GivenTargets{}},
+        {P::MODE_STOP, 0, 0, GivenTargets{}},
+        {P::MODE_PROFILE_POSITION, 1000, 400, GivenTargets{0, 400, 1000}},
+        {P::MODE_PROFILE_SPEED, 700, 9, GivenTargets{0, 700, 0}},
+        {P::MODE_PROFILE_TORQUE, 70, 9, GivenTargets{}},
+        {P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 5000, 300, GivenTargets{0, 0, 5000}},
+        {P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 800, 9, GivenTargets{0, 800, 0}},
+        {P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 120, 9, GivenTargets{120, 0, 0}},
+        {P::MODE_PROFILE_POSITION_8BIT, 9000, 250, GivenTargets{0, 250, 9000}},
+        {P::MODE_PT, 1, 2, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GivenTargets::of(c.mode, c.value, c.value1), c.expected) << "mode " << c.mode;
+}
+
+// The output side's position mode reaches its target, and the recording says what it was given.
+TEST_F(MotorOperMngTest, TheRecordingHoldsTheTargetTheJointWasGiven)
+{
+    const int a = connectJoint(5, "J1");
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_SPEED, 1500), 0);
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_POSITION_OUT, 65536), 0);
+    EXPECT_EQ(mng->getLocalRunModePara(a).value(0).toInt(), 2) << "the output side's mode is not remembered for the poll";
+    QSignalSpy single(mng.get(), &MotorOperMng::sigMotorDataRsp);
+    ASSERT_EQ(mng->startCollectData(a), 1);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return single.count() >= 3; }, 3000));
+    ASSERT_EQ(mng->setRunMode(a, P::MODE_CURRENT, -250), 0);
+    const int before = single.count();
+    ASSERT_TRUE(zem::test::waitUntil([&] { return single.count() >= before + 3; }, 3000));
+    ASSERT_EQ(mng->stopCollectData(a), 1);
+    const QList<QStringList> rows = recordedRows(mng->oper(a)->collectFilePath());
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows.first().mid(2, 1) + rows.first().mid(5, 1) + rows.first().mid(7, 1),
+              (QStringList{"0", "0", "65536"}));
+    EXPECT_EQ(rows.last().mid(2, 1) + rows.last().mid(5, 1) + rows.last().mid(7, 1),
+              (QStringList{"-250", "0", "0"}));
 }
 
 // A window that reads the speed at every pass of the event loop (a sample period of 0 ms): the

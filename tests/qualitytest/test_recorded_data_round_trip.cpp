@@ -28,6 +28,7 @@ QList<MotorData> samples(int count)
         s.driveTemp = 35 + i * 0.01;
         s.motorTemp = 40 + i * 0.02;
         s.runModePara = {2, 300, 0};
+        s.targetSpeed = 300;
         out.append(s);
     }
     return out;

@@ -12,7 +12,10 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <regex>
+#include <set>
+#include <thread>
 
 using zem::test::waitUntil;
 
@@ -46,6 +49,11 @@ protected:
     {
         device.reset();
         SimBusTest::TearDown();
+    }
+    // The worker of ControlCAN adapter 0, channel 0.
+    static ChannelThread *controlCanWorker()
+    {
+        return ChannelThreadPool::instance().worker(ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0));
     }
     std::unique_ptr<CanDeviceQueued> device = std::make_unique<CanDeviceQueued>();
 };
@@ -327,8 +335,7 @@ TEST_F(QueuedDevice, OpenResetAndCloseWhileChannelsAreBusy)
 TEST_F(QueuedDevice, FramesToOneDeviceKeepTheirOrderAcrossRings)
 {
     ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
-    ChannelThread *worker = ChannelThreadPool::instance().worker(
-        ChannelThreadPool::instance().findThreadPoolIndex(4, 0, 0));
+    ChannelThread *worker = controlCanWorker();
     ASSERT_NE(worker, nullptr);
     auto eightBytes = [&](uint32_t id, uint8_t n) {
         return sendBytes(*device, 0, id, {0x55, n, 0, 0, 0, 0, 0, 0}); // 8 bytes: general ring
@@ -425,4 +432,95 @@ TEST_F(QueuedDevice, AFullRingDropsItsOldestFramesAndCountsAndReportsEveryOne)
     EXPECT_EQ(logged(warnings, lines), dropped) << warnings;
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, size_t(burstMs / 1000 + 1)) << "at most one line a second:\n" << warnings;
+}
+
+// A frame tap hears its id on the reading thread while the owner's thread is blocked, the route
+// still gets the frame afterwards, a send from another thread goes out, and a removed tap is
+// never called again once removeFrameTap returned.
+TEST_F(QueuedDevice, AFrameTapHearsItsIdOffTheOwnersThreadUntilRemoved)
+{
+    bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<EchoNode>());
+    RouteRecorder rx;
+    device->registerRoute(rx.route(0x85));
+    ASSERT_EQ(device->openCan(0, 0, 0, 1000), 0);
+    std::atomic<int> heard{0};
+    std::atomic<bool> onOwnersThread{false};
+    std::atomic<bool> removed{false};
+    std::atomic<int> afterRemoval{0};
+    QThread *owner = QThread::currentThread();
+    const int key = device->addFrameTap(0x85, [&](const CanDataStruct &frame) {
+        if (removed.load())
+            ++afterRemoval;
+        if (QThread::currentThread() == owner)
+            onOwnersThread = true;
+        if (frame.len == 2 && frame.data[0] == 0x11)
+            ++heard;
+    });
+    device->addFrameTap(0x99, [&](const CanDataStruct &) { ++heard; }); // another id: never matches
+
+    // Sent from a thread of its own while this (the owner's) thread waits without events.
+    std::thread sender([&] {
+        for (int i = 0; i < 20; ++i)
+            sendBytes(*device, 0, 0x05, {0x11, uint8_t(i)});
+    });
+    sender.join();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (heard.load() < 20 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(heard.load(), 20) << "heard without the owner's event loop";
+    EXPECT_FALSE(onOwnersThread.load());
+    EXPECT_TRUE(rx.ids.isEmpty()) << "the route's copies wait for the owner's thread";
+    ASSERT_TRUE(waitUntil([&] { return rx.ids.size() == 20; }, 3000)) << "and still come";
+
+    // Removed while frames keep coming: none reaches the tap after the call returned.
+    std::atomic<bool> stop{false};
+    std::thread flood([&] {
+        while (!stop.load())
+            sendBytes(*device, 0, 0x05, {0x22, 0});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device->removeFrameTap(key);
+    removed = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+    flood.join();
+    EXPECT_EQ(afterRemoval.load(), 0);
+}
+
+TEST_F(QueuedDevice, NewestOnlyQueriesOfManyIdsLeaveInOnePassAheadOfABusyRing)
+{
+    ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
+    ChannelThread *worker = controlCanWorker();
+    ASSERT_NE(worker, nullptr);
+    auto newest = [&](uint32_t id, uint8_t mark) {
+        const uint8_t data[2] = {0x14, mark};
+        return device->sendNewest(0, id, data, 2);
+    };
+
+    worker->stop();
+    // A busy general ring (one frame a pass) and two rounds of queries to eight ids.
+    for (uint8_t n = 0; n < 30; ++n)
+        ASSERT_EQ(sendBytes(*device, 0, 0x300, {0x55, n, 0, 0, 0, 0, 0, 0}), 0);
+    for (uint8_t round = 0; round < 2; ++round)
+        for (uint32_t id = 1; id <= 8; ++id)
+            ASSERT_EQ(newest(id, round), 0);
+    worker->start();
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) >= 38; }));
+    QThread::msleep(20);
+    const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
+    ASSERT_EQ(frames.size(), 38u) << "one query per id: the newer replaced the one not yet sent";
+    std::set<uint32_t> ids;
+    for (size_t i = 0; i < 9; ++i) {
+        if (frames[i].id == 0x300)
+            continue;
+        ids.insert(frames[i].id);
+        EXPECT_EQ(frames[i].data[1], 1) << "the newest query of id " << frames[i].id;
+    }
+    EXPECT_EQ(ids.size(), 8u) << "all eight queries are among the first pass's frames";
+
+    // Refusals are said, never a cut frame.
+    const uint8_t nine[9] = {};
+    EXPECT_EQ(device->sendNewest(0, 1, nine, 9), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(0, 1, nine, 0), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(kCanChannelCount, 1, nine, 2), ERR_CAN_CHANNEL_QUEUE);
 }

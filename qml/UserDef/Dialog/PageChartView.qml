@@ -165,6 +165,10 @@ Rectangle {
             if (ctrlId === pageChartView.dialogCtrlId && !pageChartView.pureMode)
                 pageChartView.onSample(motorData)
         }
+        function onSigRecordingError(ctrlId, message) {
+            if (ctrlId === pageChartView.dialogCtrlId)
+                PromptDialog.openPrompt(pageChartView, message, "warning")
+        }
     }
 
     DialogFile {

@@ -128,6 +128,10 @@ CWindow {
                 winChartViews.onSample(motorData)
         }
         function onSigTime(time) { text_startTime.value = time }
+        function onSigRecordingError(ctrlId, message) {
+            if (ctrlId === winChartViews.dialogCtrlId)
+                PromptDialog.openPrompt(winChartViews.contentItem, message, "warning")
+        }
     }
 
     DialogFile {

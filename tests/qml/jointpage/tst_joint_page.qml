@@ -169,6 +169,32 @@ Item {
             compare(lines[0].indexOf("KPL-WJ80-110-PRO"), 0, "titled with the selected row's name")
         }
 
+        // A recording file that cannot be made (here a name no file system takes) is said on the
+        // page while the run starts; the collection goes on in memory, and the next run starts clean.
+        function test_aRecordingThatCannotBeMadeIsShownOnThePage() {
+            searchBus()
+            select(3)
+            var ctrlId = page.getCtrlId()
+            tryVerify(function () { return MotorOperMng.isConnected(ctrlId) }, 3000)
+            var name = MotorOperMng.getMotorName(ctrlId)
+            MotorOperMng.setMotorName(ctrlId, new Array(301).join("n"))
+            var field = findChild(page, "text_recording")
+            verify(!field.visible)
+            mouseClick(findChild(page, "btn_motor_control"))
+            compare(page.state, "run")
+            compare(field.value, "写入失败", "shown as the run starts")
+            verify(field.visible)
+            var prompt = findChild(mainWindow, "dialogPrompt")
+            verify(prompt !== null && prompt.text.indexOf("无法创建记录文件") >= 0, prompt ? prompt.text : "no prompt")
+            tryVerify(function () { return MotorOperMng.getCollectDataCount(ctrlId) > 5 }, 3000, "the samples are kept")
+            mouseClick(findChild(page, "btn_motor_control"))
+            compare(field.value, "写入失败", "it stays after the stop")
+            MotorOperMng.setMotorName(ctrlId, name)
+            mouseClick(findChild(page, "btn_motor_control"))
+            verify(!field.visible, "a run that records clears it")
+            mouseClick(findChild(page, "btn_motor_control"))
+        }
+
         function test_modeBoxSendsEachPanelsMode_data() {
             return [
                 { tag: "current", index: 0, frame: "spinBox_current", value: 300, mode: 0 },

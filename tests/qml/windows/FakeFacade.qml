@@ -17,6 +17,7 @@ QtObject {
     signal sigSetParaAuditRslt(int ctrlId, int setParaReqType, int auditRslt, int rsltParaValue)
     signal sigGetPiecewisePIDRspToDialog(int ctrlId, var obj)
     signal sigMotorDataRspToDialog(int ctrlId, var motorData)
+    signal sigRecordingError(int ctrlId, string message)
     signal sigMotionParaChg(int ctrlId, var obj)
     signal sigTime(string time)
     signal sigBatchCmdRunFinshed(string actionName)

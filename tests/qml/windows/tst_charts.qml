@@ -67,6 +67,26 @@ Item {
             compare(fake.calls, [["setCollectTorque", 5, true]])
         }
 
+        // A recording the core cannot write is said in the window of its joint, and only there.
+        function test_aRecordingErrorIsShownInItsJointsWindows_data() {
+            return [
+                { tag: "wave chart window", url: mainWindow.chartUrl },
+                { tag: "joint monitor's page", url: mainWindow.pageUrl }
+            ]
+        }
+        function test_aRecordingErrorIsShownInItsJointsWindows(data) {
+            make(data.url, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            if (win.opened)
+                win.opened()
+            var root = win.contentItem ? win.contentItem : win
+            fake.sigRecordingError(6, "other joint")
+            verify(findChild(root, "dialogPrompt") === null, "another joint's error is not shown here")
+            fake.sigRecordingError(5, "记录文件 x 无法写入")
+            var prompt = findChild(root, "dialogPrompt")
+            verify(prompt !== null, "shown at once")
+            compare(prompt.text + "|" + prompt.level, "记录文件 x 无法写入|warning")
+        }
+
         // (code, value) -> the target points added to current, speed, position (none for 0).
         function test_waveChartTargets_data() {
             return [

@@ -1,0 +1,219 @@
+// The recording's real road: 1, 4 or 8 simulated joint modules on a CAN bus, each with its wave
+// chart window (`WinChartViews`, four charts, the application's chart view) open and started,
+// collecting for 20 s through the facade as a user's start button does. Per joint it prints the
+// rows the recording file got and the rows an export of the run holds, read against the rows
+// the 40 ms period asks for in the time the run took (25 a second), the rows that carry the
+// joint's answer (the others keep their row with empty values), and the longest gap between two
+// rows' times, read against two periods. Each case runs in a process of its own, on the render
+// loop it names. Run it under Xvfb with Mesa (llvmpipe renders in software):
+//   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S]
+#include "AppHostSupport.h"
+#include "BenchSupport.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
+#include "ServedCanBus.h"
+#include "SimJointModule.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char *kHost = R"(
+import QtQuick
+import QtQuick.Window
+import "qrc:/qml/components"
+import "qrc:/qml/UserDef/Dialog"
+Item {
+    id: mainWindow
+    width: 1280; height: 720
+    GlobalConfig { id: gConfig }
+    property var ids: []
+    property var windows: []
+    Instantiator {
+        model: mainWindow.ids.length
+        delegate: WinChartViews {
+            dialogCtrlId: mainWindow.ids[index]
+            dialogCtrlName: "J" + (index + 1)
+            x: 40 * index; y: 30 * index
+            visible: true
+        }
+        onObjectAdded: function (index, object) {
+            object.opened()
+            mainWindow.windows.push(object)
+        }
+    }
+    function startAll() { for (var i = 0; i < windows.length; ++i) windows[i].startCollect() }
+    function stopAll() { for (var i = 0; i < windows.length; ++i) windows[i].stopCollect() }
+}
+)";
+
+constexpr int kPeriodMs = 40;
+
+struct Rows {
+    int rows = 0;
+    int withValues = 0;
+    qint64 longestGapMs = 0;
+    int gapsOfTwoPeriods = 0; // intervals of two periods or more
+};
+
+// The data rows of a recording or an export, title and header left out.
+Rows readRows(const QString &path)
+{
+    Rows r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QDateTime last;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> cells = line.split(',');
+        ++r.rows;
+        if (cells.size() > 1 && !cells[1].isEmpty())
+            ++r.withValues;
+        const QDateTime t = QDateTime::fromString(QString::fromUtf8(cells[0]), QStringLiteral("yyyy.MM.dd hh:mm:ss:zzz"));
+        if (last.isValid() && t.isValid()) {
+            const qint64 gap = last.msecsTo(t);
+            r.longestGapMs = std::max(r.longestGapMs, gap);
+            r.gapsOfTwoPeriods += gap >= 2 * kPeriodMs;
+        }
+        last = t;
+    }
+    return r;
+}
+
+int runCase(int joints, int seconds, const char *loop)
+{
+    ServedCanBus can{"collect"};
+    std::vector<std::shared_ptr<SimJointModule>> modules;
+    for (int i = 1; i <= joints; ++i) {
+        SimJointModule::Config c;
+        c.moduleId = uint32_t(i);
+        modules.push_back(std::make_shared<SimJointModule>(c));
+        can.attach(modules.back());
+    }
+    QTemporaryDir folder;
+    std::unique_ptr<QQmlEngine> engine;
+    CompositeSys *facade = nullptr;
+    QString error;
+    std::unique_ptr<QObject> host = createAppHost(engine, facade, folder.path(), kHost,
+                                                  QUrl(QStringLiteral("qrc:/bench/CollectCharts.qml")), error);
+    if (!host) {
+        std::printf("the host did not load: %s\n", qPrintable(error));
+        return 1;
+    }
+    QVariantList ids;
+    for (int i = 1; i <= joints; ++i) {
+        const int id = facade->createMotor();
+        facade->setName(id, QStringLiteral("J%1").arg(i));
+        facade->appendCtrlId(id);
+        if (facade->connectMotor(id, 0, 4, 0, 1000, i) != 0) {
+            std::printf("joint %d did not connect\n", i);
+            return 1;
+        }
+        facade->setRunMode(id, 1501, 500 + 100 * i); // speed mode: the values move
+        ids << id;
+    }
+    MotorOperMng &mng = facade->motorManager();
+    if (!spinUntil([&] {
+            return std::all_of(ids.begin(), ids.end(), [&](const QVariant &id) { return mng.isConnected(id.toInt()); });
+        }, 10000)) {
+        std::printf("the joints did not answer\n");
+        return 1;
+    }
+    host->setProperty("ids", ids);
+    spin(1000); // the windows are up and drawn once
+
+    QElapsedTimer run;
+    QMetaObject::invokeMethod(host.get(), "startAll");
+    run.start();
+    spin(seconds * 1000);
+    QMetaObject::invokeMethod(host.get(), "stopAll");
+    const qint64 ranMs = run.elapsed();
+    const int asked = int(ranMs / kPeriodMs);
+
+    std::printf("%d joint(s), one chart window each, %s render loop: collected %.1f s, asked %d rows a joint "
+                "(one each %d ms)\n",
+                joints, loop, ranMs / 1000.0, asked, kPeriodMs);
+    double worstShare = 1e9;
+    double worstAnswered = 1e9;
+    qint64 worstGap = 0;
+    int badGaps = 0;
+    for (int i = 0; i < joints; ++i) {
+        const int id = ids[i].toInt();
+        const Rows recorded = readRows(mng.oper(id)->collectFilePath());
+        const QString exportPath = folder.filePath(QStringLiteral("export_J%1.csv").arg(i + 1));
+        facade->exportFile(id, exportPath, QStringLiteral("J%1").arg(i + 1));
+        const Rows exported = readRows(exportPath);
+        const double share = 100.0 * recorded.rows / std::max(1, asked);
+        const double answered = 100.0 * recorded.withValues / std::max(1, asked);
+        std::printf("  J%d: recorded %d rows (%.1f %% of %d asked), exported %d, with the joint's values %d "
+                    "(%.1f %% of %d), longest gap %lld ms (two periods: %d ms), gaps of two periods or more %d\n",
+                    i + 1, recorded.rows, share, asked, exported.rows, recorded.withValues, answered, asked,
+                    static_cast<long long>(recorded.longestGapMs), 2 * kPeriodMs, recorded.gapsOfTwoPeriods);
+        worstShare = std::min(worstShare, share);
+        worstAnswered = std::min(worstAnswered, answered);
+        worstGap = std::max(worstGap, recorded.longestGapMs);
+        badGaps += recorded.gapsOfTwoPeriods;
+    }
+    std::printf("  all joints: fewest rows %.1f %% of those asked (goal: at least 99 %%), fewest with values "
+                "%.1f %%, longest gap %lld ms (goal: under %d ms), gaps of two periods or more %d (goal: 0)\n",
+                worstShare, worstAnswered, static_cast<long long>(worstGap), 2 * kPeriodMs, badGaps);
+    std::fflush(stdout);
+    // Left to the process exit, which follows the figures.
+    host.release();
+    engine.release();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int seconds = 20;
+    int joints = 0;
+    QByteArray loop;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--seconds")
+            seconds = std::max(1, atoi(argv[i + 1]));
+        else if (a == "--joints")
+            joints = atoi(argv[i + 1]);
+        else if (a == "--loop")
+            loop = argv[i + 1];
+    }
+    if (joints > 0) {
+        qputenv("QSG_RENDER_LOOP", loop);
+        QApplication app(argc, argv);
+        return runCase(joints, seconds, loop.constData());
+    }
+    // Each case in a process of its own, on the render loop it names.
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (const char *renderLoop : {"basic", "threaded"}) {
+        for (int n : {1, 4, 8}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--joints"), QString::number(n), QStringLiteral("--loop"),
+                         QString::fromLatin1(renderLoop), QStringLiteral("--seconds"), QString::number(seconds)});
+            child.waitForFinished(-1);
+            failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
