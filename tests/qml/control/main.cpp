@@ -32,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuickTest>
+#include <QTest>
 #include <memory>
 #include <unistd.h>
 
@@ -122,6 +123,21 @@ public:
         return out;
     }
     Q_INVOKABLE void print(const QString &line) const { fprintf(stdout, "%s\n", qPrintable(line)); fflush(stdout); }
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
+    // A key pressed and released in `window` (a tool window of its own) as the keyboard sends it;
+    // the window is made the active one first, as a user's click into it does.
+    Q_INVOKABLE bool keyClickIn(QObject *window, int key) const
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w)
+            return false;
+        w->requestActivate();
+        if (!QTest::qWaitForWindowActive(w, 2000))
+            return false;
+        QTest::qWait(50); // the focus moves into the window after it became active
+        QTest::keyClick(w, Qt::Key(key));
+        return true;
+    }
 
 private:
     std::unique_ptr<SimHandSerial> m_hand;
