@@ -842,7 +842,7 @@ void CompositeSys::onRawCanFrameForUI(int ctrlId, uint canId, int dlc, const QBy
 // --- PT mode, alarms, urgent stop --------------------------------------------------------
 
 int CompositeSys::setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd, float targetPos, float targetSpeed,
-                                float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                 float min_current, float max_current, float ptKpMax, float ptKdMax)
 {
     // Only joints of this facade: a foreign ctrlId must not receive PT records.
@@ -850,8 +850,10 @@ int CompositeSys::setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd,
         return -1;
     const int first = motorMng.setPTModePara(tmvtype, ctrlId, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT,
                                              def_ratio, min_Torque, max_Torque, min_current, max_current, ptKpMax, ptKdMax);
+    if (first != 0)
+        return first; // refused by the joint's road (said in words) or not sent: nothing more
     MotorCtrlCmd cmd = MotorOper::makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, ptKp, ptKd, targetPos, targetSpeed,
-                                               targetTorque, def_KT, def_ratio, min_Torque, max_Torque, min_current,
+                                               targetTorque, def_KT, static_cast<int>(def_ratio), min_Torque, max_Torque, min_current,
                                                max_current, ptKpMax, ptKdMax);
     if (Motor_ExecuteCmd(ctrlId, &cmd) != 0)
         return first;

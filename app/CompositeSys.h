@@ -101,7 +101,7 @@ public:
     }
     Q_INVOKABLE int getVersionParameter(int ctrlId, int canType) { return motorMng.getVersionParameter(ctrlId, canType); }
     Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId) { return motorMng.getPiecewisePIDParameter(ctrlId); }
-    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1)
+    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, QVariant value, QVariant value1)
     {
         return motorMng.setPiecewisePIDParameter(ctrlId, requestType, value, value1);
     }
@@ -114,9 +114,20 @@ public:
         return motorMng.exportFile(ctrlId, filePath, motorName);
     }
     Q_INVOKABLE int getCollectDataCount(int ctrlId) { return motorMng.getCollectDataCount(ctrlId); }
-    Q_INVOKABLE int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0)
+    // The values as QML gives them, checked by the joint's road (JointTargetRoad.h): nothing wraps
+    // in a conversion to int. Two-value modes take (position, speed).
+    Q_INVOKABLE int setRunMode(int ctrlId, int mode, QVariant value, QVariant value1 = 0, QVariant immediate = 0)
     {
         return motorMng.setRunMode(ctrlId, mode, value, value1, immediate);
+    }
+    int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0)
+    {
+        return motorMng.setRunMode(ctrlId, mode, value, value1, immediate);
+    }
+    // A field's text checked as its command would check it: {ok, value, message}.
+    Q_INVOKABLE QVariantMap checkText(int ctrlId, int type, int field, QString text) const
+    {
+        return motorMng.checkText(ctrlId, type, field, text);
     }
     Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe) { return motorMng.sendControlCommand(ctrlId, commandCoe); }
     Q_INVOKABLE int enterBootloader(int ctrlId) { return motorMng.enterBootloader(ctrlId); }
@@ -124,6 +135,19 @@ public:
     {
         return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirwarePrepare(ctrlId) : -1;
     }
+    // The prepare that reads and decrypts the chosen file first (MotorOperMng).
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId, QString fileName, QString password)
+    {
+        return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirwarePrepare(ctrlId, fileName, password) : -1;
+    }
+    // The PT mode's Kp alone (the CANopen work-mode window's KP row).
+    Q_INVOKABLE int setPTKp(int ctrlId, QVariant kp) { return motorMng.setPTKp(ctrlId, kp); }
+    // Settings a procedure changes and puts back at its end, however it ends (the friction test).
+    Q_INVOKABLE int keepJointSettings(int ctrlId, QVariantList setTypes)
+    {
+        return motorMng.keepJointSettings(ctrlId, setTypes);
+    }
+    Q_INVOKABLE int restoreJointSettings(int ctrlId) { return motorMng.restoreJointSettings(ctrlId); }
     Q_INVOKABLE int updateFirware(int ctrlId, QString fileName, QString password)
     {
         return motorMng.isMotorExist(ctrlId) ? motorMng.updateFirware(ctrlId, fileName, password) : -1;
@@ -232,7 +256,7 @@ public:
 
     // PT mode, alarms and the urgent stop.
     Q_INVOKABLE int setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd, float targetPos, float targetSpeed,
-                                  float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                  float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                   float min_current, float max_current, float ptKpMax, float ptKdMax);
     Q_INVOKABLE bool sendPTControlCommand(int ctrlId, float kp, float kd, float targetPos, float targetSpeed,
                                           float targetTorque);

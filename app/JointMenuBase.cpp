@@ -31,7 +31,8 @@ int JointMenuBase::clearAlarm() { return callFacade("clearAlarm", -1, Q_ARG(int,
 
 int JointMenuBase::stopJoint()
 {
-    return callFacade("setRunMode", -1, Q_ARG(int, ctrlId()), Q_ARG(int, MotorTypeHelper::MODE_STOP), Q_ARG(int, 0));
+    return callFacade("setRunMode", -1, Q_ARG(int, ctrlId()), Q_ARG(int, MotorTypeHelper::MODE_STOP),
+                      Q_ARG(QVariant, QVariant(0)));
 }
 
 double JointMenuBase::cntToAngle(int counts, int reduceRatio, int encoderNum) const

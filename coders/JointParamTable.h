@@ -71,7 +71,7 @@ constexpr uint8_t MotorModel = 0, HardwareVersion = 1, ErrorStatus = 2, BusVolta
                   BoardTemp = 5, MotorTempProtection = 6, BoardTempProtection = 7, SoftwareVersion = 13;
 constexpr uint8_t MaxCurrent = 0, MinCurrent = 1, Iq = 2, IqFiltered = 3;
 constexpr uint8_t MaxAccel = 0, MinAccel = 1, MaxSpeed = 2, MinSpeed = 3, SpeedActual = 4;
-constexpr uint8_t MaxPosition = 0, MinPosition = 1, PositionActual = 2, FollowErrorPosition = 9;
+constexpr uint8_t MaxPosition = 0, MinPosition = 1, PositionActual = 2, PositionOffset = 7, FollowErrorPosition = 9;
 constexpr uint8_t TorqueActual = 0, MaxTorque = 4, MinTorque = 5;
 constexpr uint8_t PositionOutActual = 3;
 constexpr uint8_t EncoderCommandMode = 3;

@@ -19,6 +19,7 @@
 #include "coders/JointParamTable.h"
 
 #include <QDebug>
+#include <QMetaEnum>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,7 @@ int32_t scaledFloat(int32_t bits)
 
 MotorOper::MotorOper(QObject *parent)
     : QObject(parent)
+    , m_road([this] { return roadFacts(); })
     , m_cmdSequence(new CmdSequence(this))
 {
     connect(m_cmdSequence, &CmdSequence::sigSeqExecTimeOut, this, [] {});
@@ -98,7 +100,12 @@ JointTestTask &MotorOper::testTask()
         return *m_testTask;
     m_testTask = new JointTestTask(nullptr, this);
     connect(m_testTask, qOverload<int, int, int>(&JointTestTask::sigValueUpdated), this,
-            [this](int mode, int value, int value1) { setRunMode(mode, value, value1, 0); });
+            [this](int mode, int value, int value1) {
+                // A set-point the road refuses (the link went down, the signal left the range)
+                // ends the task: it must not go on commanding a joint that no longer follows.
+                if (setRunMode(mode, value, value1, 0) != 0 && m_testTaskRunning)
+                    stopTestTask();
+            });
     connect(m_testTask, &JointTestTask::sigTaskFinished, this, [this] { m_testTaskRunning = false; });
     return *m_testTask;
 }
@@ -141,11 +148,15 @@ int MotorOper::connectMotor(const MasterConnPara &para)
 {
     m_para = para;
     const int result = Motor_Connect(m_ctrlId, &m_para);
+    m_controllerUp = result == 0;
+    m_answeredSinceConnect = false;
+    if (m_keepAlive && m_keepAlive->isLinked())
+        m_keepAlive->setLinkState(false); // a new link proves itself by its first answer
     if (result == 0)
         watchController();
     if (result == 0 && m_linkSupervision) {
         getParameter(P::GET_CURRENT_POSITION);
-        keepAlive().start(2000, 500, 3);
+        keepAlive().start(2000, 500, kKeepAliveMissLimit);
     }
     return result;
 }
@@ -164,6 +175,7 @@ void MotorOper::onConnStateChg(int, int state, const QString &info)
 {
     if (state != 2)
         return; // a link that comes back shows itself by its replies
+    m_controllerUp = false;
     // The device under the link is gone: say so now rather than after the keep-alive's misses.
     if (m_keepAlive && m_keepAlive->isLinked())
         m_keepAlive->setLinkState(false);
@@ -193,6 +205,58 @@ bool MotorOper::isConnected() const
     return m_keepAlive && m_keepAlive->isLinked();
 }
 
+bool MotorOper::isLinkLive() const
+{
+    if (!m_controllerUp)
+        return false;
+    if (!m_linkSupervision || isConnected())
+        return true;
+    // A joint just connected is given the keep-alive's misses to answer for the first time; one
+    // that answered and then fell silent, or never answered within them, is down.
+    return !m_answeredSinceConnect && m_keepAlive && m_keepAlive->missCount() < kKeepAliveMissLimit;
+}
+
+JointTargetRoad::JointFacts MotorOper::roadFacts() const
+{
+    JointTargetRoad::JointFacts f;
+    f.name = m_name.isEmpty() ? QString::number(appId()) : m_name;
+    f.protocol = JointTargetRoad::protocolOf(m_para.protType);
+    f.linkLive = isLinkLive();
+    if (hasLocalPara(P::GET_RATED_CURRENT))
+        f.ratedCurrentMa = localPara(P::GET_RATED_CURRENT);
+    if (hasLocalPara(P::GET_MAX_CURR_VALUE))
+        f.maxCurrentMa = localPara(P::GET_MAX_CURR_VALUE);
+    f.reduceRatio = m_motion.reduceRatio;
+    f.encoderNum = m_motion.encoderNum;
+    return f;
+}
+
+int MotorOper::refuse(const QString &message)
+{
+    qCWarning(lcOperations).noquote() << "refused:" << message;
+    emit needUserAction(message);
+    return -1;
+}
+
+void MotorOper::noteCommand(const MotorCtrlCmd &cmd)
+{
+    if (cmd.cmdType == MOTOR_CMD_LIVE_QUERY || (cmd.cmdType >= MOTOR_CMD_QUERY_FIRST && cmd.cmdType <= MOTOR_CMD_QUERY_LAST))
+        return;
+    dropPending();
+}
+
+void MotorOper::dropPending()
+{
+    if (m_secondWordTimer)
+        m_secondWordTimer->stop();
+    m_motion.hasLastAngle = false;
+}
+
+bool MotorOper::hasPendingSecondWord() const
+{
+    return m_secondWordTimer && m_secondWordTimer->isActive();
+}
+
 void MotorOper::onLinkStateChg(bool linked)
 {
     emit sigConnectStateChg(m_ctrlId, linked);
@@ -212,6 +276,8 @@ int MotorOper::onQueryResult(MotorQueryResult *result)
 void MotorOper::handleQueryResult(const MotorQueryResult &result)
 {
     keepAlive().resetMissCount();
+    m_answeredSinceConnect = true;
+    m_controllerUp = true; // an answer proves the link, also one that came back by itself
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
@@ -432,11 +498,24 @@ void MotorOper::primeCache(const QList<uint16_t> &types)
 
 int MotorOper::sendCommand(const MotorCtrlCmd &cmd)
 {
+    noteCommand(cmd);
     return Motor_ExecuteCmd(m_ctrlId, &cmd);
 }
 
-int MotorOper::setParameter(uint16_t type, int value)
+int MotorOper::setParameter(uint16_t type, const QVariant &raw)
 {
+    const JointTargetRoad::Checked checked = m_road.parameter(type, raw);
+    if (!checked.ok) {
+        int group = 0, index = 0;
+        if (!paratables::writeSlot(type, group, index) && type != P::SET_MOTION_REDUCE_RATIO
+            && type != P::SET_MOTION_ENCODER_NUM && !paratables::isKpdParaType(type)
+            && !(type >= P::SET_PTTORQUE_MIN && type <= P::SET_PTINTENSITY_MAX))
+            return -1; // a type without a write: a caller's fault, nothing the user can mend
+        return refuse(checked.message);
+    }
+    if (paratables::isKpdParaType(type) || (type >= P::SET_PTTORQUE_MIN && type <= P::SET_PTINTENSITY_MAX))
+        return setFloatParameter(type, checked.value);
+    const int value = static_cast<int>(checked.wire);
     if (type == P::SET_MOTION_REDUCE_RATIO) {
         m_motion.reduceRatio = value;
         emit sigMotionParaChg(m_ctrlId, motionParaObject());
@@ -447,8 +526,6 @@ int MotorOper::setParameter(uint16_t type, int value)
         emit sigMotionParaChg(m_ctrlId, motionParaObject());
         return 0;
     }
-    if (paratables::isKpdParaType(type) || (type >= P::SET_PTTORQUE_MIN && type <= P::SET_PTINTENSITY_MAX))
-        return setFloatParameter(type, value);
     int group = 0, index = 0;
     if (!paratables::writeSlot(type, group, index))
         return -1;
@@ -489,6 +566,11 @@ void MotorOper::startAudit(uint16_t setType, int expected)
 
 int MotorOper::sendControlCommand(uint16_t command)
 {
+    if (command < P::SERVO_POSER_ON || command > P::ENTER_BOOTLOADER)
+        return -1;
+    const JointTargetRoad::Checked live = m_road.link(tr("控制指令"));
+    if (!live.ok)
+        return refuse(live.message);
     switch (command) {
     case P::SERVO_POSER_ON:
     case P::SERVO_POSER_OFF:
@@ -502,55 +584,32 @@ int MotorOper::sendControlCommand(uint16_t command)
     }
 }
 
-int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
+int MotorOper::setRunMode(int mode, const QVariant &value, const QVariant &value1, int immediate)
 {
-    qCDebug(lcOperationsTrace).noquote() << QString::asprintf("in setRunMode mode = %d value = %d value1 = %d immediate = %d", mode, value, value1, immediate);
+    qCDebug(lcOperationsTrace).noquote() << "in setRunMode mode =" << mode << "value =" << value << "value1 =" << value1
+                                         << "immediate =" << immediate;
     const bool handled = (mode >= P::MODE_CURRENT && mode <= P::MODE_POSITION_SPEED && mode != P::MODE_INTERPOLATION)
                          || mode == P::MODE_PROFILE_POSITION_8BIT || mode == P::MODE_PT;
     if (!handled)
         return -1;
-    const int modeIndex = mode - P::MODE_CURRENT;
-    MotorCtrlCmd cmd;
-    switch (mode) {
-    case P::MODE_PROFILE_POSITION: {
-        const uint8_t cw = immediate == 1 ? 0x3F : immediate == 2 ? 0x40 : 0x1F;
-        cmd = makeMotorRunMode(modeIndex, value, value1, cw);
-        break;
-    }
-    case P::MODE_PROFILE_TORQUE:
-        cmd = makeMotorRunMode(modeIndex, static_cast<int16_t>(value));
-        break;
-    case P::MODE_CYCLIC_SYNCHRONOUS_POSITION:
-        cmd = makeMotorRunMode(modeIndex, value1, value);
-        break;
-    case P::MODE_CYCLIC_SYNCHRONOUS_TORQUE:
-        if (!isOwnProtocol()) {
-            // CANopen and EtherCAT take the torque in per mille of the maximum current.
-            const int maxCurrent = localPara(P::GET_MAX_CURR_VALUE);
-            if (maxCurrent == 0) {
-                qCWarning(lcOperations) << "in setRunMode: maximum current not read yet, cyclic torque refused";
-                return -1;
-            }
-            value = static_cast<int>(static_cast<qint64>(value) * 1000 / maxCurrent);
-        }
-        cmd = makeMotorRunMode(modeIndex, value);
-        break;
-    case P::MODE_PROFILE_POSITION_8BIT: {
-        const uint8_t cw = immediate == 1 ? 0x3F : immediate == 2 ? 0x7F : 0x1F;
-        cmd = makeMotorRunMode(modeIndex, value, static_cast<uint16_t>(value1), cw);
-        break;
-    }
-    default:
-        cmd = makeMotorRunMode(modeIndex, value, value1);
-        break;
-    }
-    const int result = sendCommand(cmd);
+    const JointTargetRoad::RunModeCheck checked = m_road.runMode(mode, value, value1, immediate);
+    if (!checked.ok)
+        return refuse(checked.message);
+    const int result = sendCommand(checked.cmd);
     if (mode == P::MODE_PROFILE_POSITION_8BIT && immediate == 2 && result == 0) {
         // The relative move needs the second control word a second later; sent from the event
-        // loop so the window does not freeze meanwhile.
-        MotorCtrlCmd second = cmd;
-        second.data[8] = 0x6F;
-        QTimer::singleShot(1000, this, [this, second] { sendCommand(second); });
+        // loop so the window does not freeze meanwhile, and dropped by any later command.
+        m_secondWord = checked.cmd;
+        m_secondWord.data[8] = 0x6F;
+        if (!m_secondWordTimer) {
+            m_secondWordTimer = new QTimer(this);
+            m_secondWordTimer->setSingleShot(true);
+            connect(m_secondWordTimer, &QTimer::timeout, this, [this] {
+                if (isLinkLive())
+                    Motor_ExecuteCmd(m_ctrlId, &m_secondWord);
+            });
+        }
+        m_secondWordTimer->start(kRelativeSecondWordMs);
     }
 
     switch (mode) {
@@ -564,8 +623,8 @@ int MotorOper::setRunMode(int mode, int value, int value1, int immediate)
     case P::MODE_STOP: m_runModeCode = 0; break;
     default: return result; // the other modes leave the remembered mode as it was
     }
-    m_runTarget = mode == P::MODE_STOP ? 0 : value;
-    m_runValue1 = mode == P::MODE_PROFILE_POSITION_8BIT ? value1 : 0;
+    m_runTarget = mode == P::MODE_STOP ? 0 : checked.target;
+    m_runValue1 = mode == P::MODE_PROFILE_POSITION_8BIT ? checked.second : 0;
     return result;
 }
 
@@ -621,15 +680,20 @@ MotorCtrlCmd MotorOper::makePtRecord(uint8_t cmdType, int tmvtype, float kp, flo
 }
 
 int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
-                             float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
+                             float kt, double ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
                              float kpMax, float kdMax)
 {
+    const JointTargetRoad::Checked checked = m_road.ptRecord({kp, kd, targetPos, targetSpeed, targetTorque, kt, ratio,
+                                                              minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax});
+    if (!checked.ok)
+        return refuse(checked.message);
     return sendCommand(makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
-                                    ratio, minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax));
+                                    static_cast<int>(ratio), minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax));
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
 {
+    dropPending();
     return Motor_Raw_CanWrite(m_ctrlId, motorId, reinterpret_cast<const uint8_t *>(bytes.constData()),
                               static_cast<int>(bytes.size()), queueType);
 }
@@ -691,75 +755,97 @@ QJsonObject MotorOper::motionParaObject() const
     return obj;
 }
 
-std::optional<int> MotorOper::countsForAngle(double degrees, const QString &what)
+std::optional<int> MotorOper::countsForAngle(const QVariant &degrees, const QString &what)
 {
-    const std::optional<int> counts = MotionControl::calcJointCounts(m_motion.reduceRatio, m_motion.encoderNum, degrees);
-    if (counts)
-        return counts;
-    if (!MotionControl::canConvert(m_motion.reduceRatio, m_motion.encoderNum)) {
-        qCWarning(lcOperations) << what << "of" << m_name << "refused: reduction ratio unknown";
-        emit needUserAction(tr("关节「%1」的减速比未知，无法把角度换算成位置，%2未下发。\n\n"
-                               "请在“设置关节运动参数”中填写减速比后重试。")
-                                .arg(m_name, what));
-    } else {
-        qCWarning(lcOperations) << what << "of" << m_name << "refused: angle" << degrees << "out of range";
-        emit needUserAction(tr("关节「%1」的角度 %2° 超出可下发的范围，%3未下发。").arg(m_name).arg(degrees).arg(what));
+    const JointTargetRoad::Checked checked = m_road.angle(degrees, what);
+    if (!checked.ok) {
+        refuse(checked.message);
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(checked.wire);
 }
 
 int MotorOper::modMotionPara(const QVariantMap &object)
 {
-    constexpr double kAngleThreshold = 0.01;
     bool configChanged = false;
     int result = 0;
+    const auto refused = [&](const QString &message) {
+        refuse(message);
+        result = -1;
+    };
+    // Limits and the zero go to the joint: nothing of them while its link is down.
+    static const QStringList kDeviceKeys{QStringLiteral("MAX_ANGLE"), QStringLiteral("MIN_ANGLE"),
+                                         QStringLiteral("ANGLE_OFFSET"), QStringLiteral("ANGLE_ZERO"),
+                                         QStringLiteral("MAX_SPEED"), QStringLiteral("MIN_SPEED")};
+    for (const QString &key : kDeviceKeys) {
+        if (object.contains(key)) {
+            const JointTargetRoad::Checked live = m_road.link(tr("关节运动参数"));
+            if (!live.ok)
+                return refuse(live.message);
+            break;
+        }
+    }
     // QVariantMap iterates in ascending key order, which is the order of the writes.
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QString &key = it.key();
-        bool ok = false;
-        const double v = it.value().toDouble(&ok);
-        if (!ok && key != QLatin1String("ANGLE_ZERO"))
-            continue;
-        if (key == QLatin1String("REDUCE_RATIO")) {
-            if (static_cast<int>(v) != m_motion.reduceRatio) {
-                m_motion.reduceRatio = static_cast<int>(v);
-                configChanged = true;
+        if (key == QLatin1String("REDUCE_RATIO") || key == QLatin1String("ENCODER_NUM")) {
+            if (!it.value().isValid())
+                continue; // a record without the field: the joint keeps its own
+            const bool ratio = key == QLatin1String("REDUCE_RATIO");
+            const JointTargetRoad::Checked c = m_road.parameter(
+                ratio ? P::SET_MOTION_REDUCE_RATIO : P::SET_MOTION_ENCODER_NUM, it.value());
+            if (!c.ok) {
+                refused(c.message);
+                continue;
             }
-        } else if (key == QLatin1String("ENCODER_NUM")) {
-            if (static_cast<int>(v) != m_motion.encoderNum) {
-                m_motion.encoderNum = static_cast<int>(v);
+            int &slot = ratio ? m_motion.reduceRatio : m_motion.encoderNum;
+            if (static_cast<int>(c.wire) != slot) {
+                slot = static_cast<int>(c.wire);
                 configChanged = true;
             }
         } else if (key == QLatin1String("MAX_ANGLE") || key == QLatin1String("MIN_ANGLE")
                    || key == QLatin1String("ANGLE_OFFSET")) {
             const bool isMax = key == QLatin1String("MAX_ANGLE");
             const bool isMin = key == QLatin1String("MIN_ANGLE");
-            const double present = isMax ? maxAngle() : isMin ? minAngle()
-                : MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(P::GET_POSITION_OFFSET));
-            const bool known = hasLocalPara(isMax ? P::GET_MAX_APP_POSITION : isMin ? P::GET_MIN_APP_POSITION
-                                                                       : P::GET_POSITION_OFFSET);
-            if (known && MotionControl::canConvert(m_motion.reduceRatio, m_motion.encoderNum)
-                && std::abs(present - v) <= kAngleThreshold)
-                continue;
+            const uint16_t getType = isMax ? P::GET_MAX_APP_POSITION : isMin ? P::GET_MIN_APP_POSITION : P::GET_POSITION_OFFSET;
             const std::optional<int> counts =
-                countsForAngle(v, isMax ? tr("最大角度") : isMin ? tr("最小角度") : tr("角度偏移"));
+                countsForAngle(it.value(), isMax ? tr("最大角度") : isMin ? tr("最小角度") : tr("角度偏移"));
             if (!counts) {
                 result = -1;
                 continue;
             }
-            setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
-                         *counts);
+            // The same limit again: nothing to write.
+            const double present = MotionControl::calcJointAngle(m_motion.reduceRatio, m_motion.encoderNum, localPara(getType));
+            if (hasLocalPara(getType) && std::abs(present - it.value().toDouble()) <= kSameAngleDegrees)
+                continue;
+            const int r = setParameter(isMax ? P::SET_MAX_APP_POSITION : isMin ? P::SET_MIN_APP_POSITION : P::SET_POSITION_OFFSET,
+                                       *counts);
+            if (r != 0)
+                result = r;
         } else if (key == QLatin1String("ANGLE_ZERO")) {
-            setAngleZero(it.value().toInt());
+            const int r = setAngleZero(it.value().toInt());
+            if (r != 0)
+                result = r;
         } else if (key == QLatin1String("MAX_SPEED") || key == QLatin1String("MIN_SPEED")) {
             const bool isMax = key == QLatin1String("MAX_SPEED");
-            if (static_cast<int>(v) != localPara(isMax ? P::GET_MAX_APP_SPEED : P::GET_MIN_APP_SPEED))
-                setParameter(isMax ? P::SET_MAX_APP_SPEED : P::SET_MIN_APP_SPEED, static_cast<int>(v));
+            const uint16_t setType = isMax ? P::SET_MAX_APP_SPEED : P::SET_MIN_APP_SPEED;
+            const JointTargetRoad::Checked c = m_road.parameter(setType, it.value());
+            if (!c.ok) {
+                refused(c.message);
+                continue;
+            }
+            if (!hasLocalPara(isMax ? P::GET_MAX_APP_SPEED : P::GET_MIN_APP_SPEED)
+                || static_cast<int>(c.wire) != localPara(isMax ? P::GET_MAX_APP_SPEED : P::GET_MIN_APP_SPEED)) {
+                const int r = setParameter(setType, static_cast<int>(c.wire));
+                if (r != 0)
+                    result = r;
+            }
         } else if (key == QLatin1String("CONNECT_TYPE")) {
-            m_motion.connectType = static_cast<int>(v);
+            m_motion.connectType = it.value().toInt();
         }
     }
-    getParameter(P::GET_ERROR_STATUS);
+    if (isLinkLive())
+        getParameter(P::GET_ERROR_STATUS);
     if (configChanged)
         emit sigMotionParaChg(m_ctrlId, motionParaObject());
     return result;
@@ -767,36 +853,58 @@ int MotorOper::modMotionPara(const QVariantMap &object)
 
 // The present position becomes the zero. The module reports positions relative to its offset,
 // so the new offset is the old one plus the present position; without both read, nothing is sent.
-void MotorOper::setAngleZero(int value)
+int MotorOper::setAngleZero(int value)
 {
     if (m_para.protType == 2 || m_para.protType == 3) {
-        setParameter(P::SET_POSITION_OFFSET, value);
-        return;
+        const int r = setParameter(P::SET_POSITION_OFFSET, value);
+        if (r > 0)
+            refuse(tr("关节「%1」：驱动器没有接受位置偏移的写入（结果 %2），零点未设置。").arg(roadFacts().name).arg(r));
+        return r;
     }
-    if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION)) {
-        qCWarning(lcOperations) << "modMotionPara: offset or position of" << m_name << "not read yet, zero not set";
-        return;
-    }
-    setRunMode(P::MODE_STOP, 0, 0, 0);
-    setParameter(P::SET_POSITION_OFFSET, localPara(P::GET_POSITION_OFFSET) + localPara(P::GET_CURRENT_POSITION));
+    if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION))
+        return refuse(tr("关节「%1」的位置偏移或当前位置尚未读到，零点未设置。").arg(roadFacts().name));
+    const qint64 offset = qint64(localPara(P::GET_POSITION_OFFSET)) + localPara(P::GET_CURRENT_POSITION);
+    if (offset < INT32_MIN || offset > INT32_MAX)
+        return refuse(tr("关节「%1」的新零点偏移 %2 超出 32 位范围，零点未设置。").arg(roadFacts().name).arg(offset));
+    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
+        return r;
+    const int result = setParameter(P::SET_POSITION_OFFSET, static_cast<int>(offset));
+    if (result != 0)
+        return result;
     getParameter(P::GET_POSITION_OFFSET);
     getParameter(P::GET_CURRENT_POSITION);
     sendControlCommand(P::CLEAR_ERROR);
     getParameter(P::GET_ERROR_STATUS);
-    sendControlCommand(P::SAVE_PARAMETER);
+    return sendControlCommand(P::SAVE_PARAMETER);
 }
 
 int MotorOper::modMotionAngle(double targetAngle, int duration)
 {
+    return modMotionAngle(QVariant(targetAngle), duration);
+}
+
+int MotorOper::modMotionAngle(const QVariant &target, int duration)
+{
     // Without the ratio a motor-encoder joint's every angle would become count 0: refuse rather
     // than move to zero.
-    const std::optional<int> counts = countsForAngle(targetAngle, tr("运动指令"));
+    const std::optional<int> counts = countsForAngle(target, tr("运动指令"));
     if (!counts)
         return -1;
-    const bool unchanged = std::abs(targetAngle) > 0.01 && m_motion.hasLastAngle
-                           && std::abs(targetAngle - m_motion.lastAngle) <= 0.01;
+    const JointTargetRoad::Checked live = m_road.link(tr("运动指令"));
+    if (!live.ok)
+        return refuse(live.message);
+    const double targetAngle = target.toDouble();
+    // The same angle again sends nothing only while nothing else was sent to the joint since
+    // (noteCommand forgets the last angle) and the joint stands there.
+    const bool standsThere = hasLocalPara(P::GET_CURRENT_POSITION)
+                             && std::abs(currentAngle() - targetAngle) <= kSameAngleDegrees;
+    const bool unchanged = std::abs(targetAngle) > kSameAngleDegrees && m_motion.hasLastAngle
+                           && std::abs(targetAngle - m_motion.lastAngle) <= kSameAngleDegrees && standsThere;
     if (!unchanged) {
-        setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION, *counts, 0, 0);
+        const int r = setRunMode(m_motion.connectType == 1 ? P::MODE_CYCLIC_SYNCHRONOUS_POSITION : P::MODE_POSITION,
+                                 *counts, 0, 0);
+        if (r != 0)
+            return r;
     }
     emit sigAngleChg(m_ctrlId, targetAngle, double(duration));
     m_motion.lastAngle = targetAngle;
@@ -808,6 +916,68 @@ int MotorOper::updateFirwarePrepare()
 {
     stopKeepAlive(); // the module stops answering ordinary reads while it loads
     return fileDownload().sendDownloadPrepare();
+}
+
+int MotorOper::updateFirwarePrepare(const QString &fileName, const QString &password)
+{
+    QByteArray image;
+    const int decrypted = JointFileDownload::decryptFile(fileName, password, image);
+    if (decrypted != JointFileDownload::DECRYPT_OK) {
+        static const char *const kReasons[] = {"", QT_TR_NOOP("文件不存在、无法读取或为空"),
+                                               QT_TR_NOOP("密码无效（须为英文字母、数字或下划线）"),
+                                               QT_TR_NOOP("文件不是加密的固件"), QT_TR_NOOP("密码错误"),
+                                               QT_TR_NOOP("解密后内容为空")};
+        const QString reason = decrypted > 0 && decrypted < int(std::size(kReasons)) ? tr(kReasons[decrypted])
+                                                                                     : QString::number(decrypted);
+        return refuse(tr("关节「%1」：固件文件「%2」不能使用（%3），升级准备未进行。").arg(roadFacts().name, fileName, reason));
+    }
+    const JointTargetRoad::Checked live = m_road.link(tr("升级准备"));
+    if (!live.ok)
+        return refuse(live.message);
+    // A joint left moving by a test would go on turning in the bootloader, beyond any stop.
+    if (int r = setRunMode(P::MODE_STOP, 0, 0, 0); r != 0)
+        return r;
+    return updateFirwarePrepare();
+}
+
+int MotorOper::keepSettings(const QList<uint16_t> &setTypes)
+{
+    const QMetaEnum names = QMetaEnum::fromType<MotorTypeHelper::ParameterType>();
+    QList<QPair<uint16_t, QVariant>> kept;
+    for (uint16_t setType : setTypes) {
+        const QByteArray setName = names.valueToKey(setType);
+        bool found = false;
+        const int getType = setName.startsWith("SET_") ? names.keyToValue("GET_" + setName.mid(4), &found) : -1;
+        if (!found || !hasLocalPara(static_cast<uint16_t>(getType)))
+            return refuse(tr("关节「%1」的「%2」尚未读到，无法在结束后恢复，未开始。")
+                              .arg(roadFacts().name, QString::fromLatin1(setName)));
+        const int cached = localPara(static_cast<uint16_t>(getType));
+        const bool isFloat = paratables::isKpdParaType(setType)
+                             || (setType >= P::SET_PTTORQUE_MIN && setType <= P::SET_PTINTENSITY_MAX);
+        kept.append({setType, isFloat ? QVariant(cached / 100000.0) : QVariant(cached)});
+    }
+    // Kept once: a second keep during the run must not take the run's own values for the old ones.
+    for (const auto &entry : std::as_const(kept)) {
+        const bool already = std::any_of(m_keptSettings.cbegin(), m_keptSettings.cend(),
+                                         [&](const auto &k) { return k.first == entry.first; });
+        if (!already)
+            m_keptSettings.append(entry);
+    }
+    return 0;
+}
+
+int MotorOper::restoreSettings()
+{
+    int result = 0;
+    const auto kept = std::exchange(m_keptSettings, {});
+    for (const auto &[setType, value] : kept) {
+        const int r = setParameter(setType, value);
+        if (r != 0)
+            result = r;
+    }
+    if (!kept.isEmpty() && result == 0)
+        result = sendControlCommand(P::SAVE_PARAMETER);
+    return result;
 }
 
 int MotorOper::updateFirware(const QString &fileName, const QString &password)

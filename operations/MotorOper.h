@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JointTargetRoad.h"
 #include "MotionControl.h"
 #include "MotorCtrlCmd.h"
 #include "MotorData.h"
@@ -58,9 +59,20 @@ public:
     void setLinkSupervision(bool enabled) { m_linkSupervision = enabled; }
     void stopKeepAlive();
     bool isConnected() const;
+    // The joint can be commanded: its connection stands and (under link supervision) it answers,
+    // or, just connected, has not yet missed the keep-alive's limit of answers. Every command
+    // is refused while this is false.
+    bool isLinkLive() const;
+    // The checked road of this joint: every command with a user's value passes it.
+    const JointTargetRoad &road() const { return m_road; }
     // Frames for this joint that never reached its bus (dropped by a full send queue or refused
     // by the adapter), over all its connections.
     quint64 lostFrames() const { return m_lostFrames; }
+
+    // The wait between a relative move's two control words.
+    static constexpr int kRelativeSecondWordMs = 1000;
+    // How near the joint must stand to an angle for the same angle again to send nothing.
+    static constexpr double kSameAngleDegrees = 0.01;
 
     int queryInterval = 20; // ms between sends of a query
     int queryMaxCount = 5;  // re-sends after the first
@@ -78,13 +90,24 @@ public:
     // Reads the values the pages show, to fill the cache after connecting.
     void primeCache(const QList<uint16_t> &types);
 
-    int setParameter(uint16_t type, int value);
+    // Checked by the road (range, width, link); a refusal is said through needUserAction and
+    // gives -1 with nothing sent.
+    int setParameter(uint16_t type, const QVariant &value);
+    int setParameter(uint16_t type, int value) { return setParameter(type, QVariant(value)); }
     int setFloatParameter(uint16_t type, double value);
     int sendControlCommand(uint16_t command);
     int sendCommand(const MotorCtrlCmd &cmd);
     void startAudit(uint16_t setType, int expected);
 
-    int setRunMode(int mode, int value, int value1, int immediate);
+    // Checked by the road; a refusal is said through needUserAction and gives -1, nothing sent.
+    // Two-value modes take (position, speed), MODE_CYCLIC_SYNCHRONOUS_POSITION included.
+    int setRunMode(int mode, const QVariant &value, const QVariant &value1, int immediate);
+    int setRunMode(int mode, int value, int value1, int immediate)
+    {
+        return setRunMode(mode, QVariant(value), QVariant(value1), immediate);
+    }
+    // A relative move's second control word is waiting to be sent.
+    bool hasPendingSecondWord() const;
     int rememberedRunModeCode() const { return m_runModeCode; }
     bool hasRunMode() const { return m_runModeCode != 0; }
     QVariantList runModePara() const;
@@ -96,7 +119,7 @@ public:
                                      float maxTorque, float minCurrent, float maxCurrent, float kpMax, float kdMax);
     // PT parameters (the motor type first, as the windows pass it).
     int setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
-                      float kt, int ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
+                      float kt, double ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
                       float kpMax, float kdMax);
 
     int rawCanWrite(int motorId, const QByteArray &bytes, int queueType);
@@ -110,11 +133,24 @@ public:
     double minAngle() const;
     int modMotionPara(const QVariantMap &object);
     int modMotionAngle(double targetAngle, int duration = 0);
+    int modMotionAngle(const QVariant &targetAngle, int duration = 0);
     // The motion report: the configuration and every angle whose counts have been read.
     QJsonObject motionParaObject() const;
 
     // Firmware download through this joint's controller.
     int updateFirwarePrepare();
+    // The prepare of a download of `fileName`: the file is read and decrypted first, and the
+    // joint is stopped; a file that is missing or does not decrypt is refused in words and the
+    // module is left as it was (not in its bootloader).
+    int updateFirwarePrepare(const QString &fileName, const QString &password);
+
+    // Settings a procedure changes for its run (the friction test's command mode and force
+    // gains): their present values are kept, from the cache, and written back (and saved) by
+    // restoreSettings, whatever the procedure's end. A type whose value was never read is
+    // refused: what is not known cannot be put back.
+    int keepSettings(const QList<uint16_t> &setTypes);
+    int restoreSettings();
+    bool hasKeptSettings() const { return !m_keptSettings.isEmpty(); }
     int updateFirware(const QString &fileName, const QString &password);
     void setFileDownloadInterval(int interval);
     // Made on the first firmware call: a joint that never loads firmware carries none.
@@ -171,16 +207,24 @@ signals:
 
 private:
     static constexpr int kLostFramesNoticeMs = 100;
+    static constexpr int kKeepAliveMissLimit = 3;
     void watchController();
     // Made when the joint connects or first answers: a placed joint that is never connected
     // carries no timer for it.
     CtrlKeepAlive &keepAlive();
     void onFramesLost(int ctrlId, quint32 count);
     void onConnStateChg(int ctrlId, int state, const QString &info);
-    void setAngleZero(int value);
+    int setAngleZero(int value);
     // The counts of `degrees` for this joint; nothing (and the user told why) when its ratio is
     // needed and not known.
-    std::optional<int> countsForAngle(double degrees, const QString &what);
+    std::optional<int> countsForAngle(const QVariant &degrees, const QString &what);
+    JointTargetRoad::JointFacts roadFacts() const;
+    // Says a refusal of the road and gives -1.
+    int refuse(const QString &message);
+    // Every command but a live query ends what an earlier command left pending: the relative
+    // move's second word and the same-angle rule of modMotionAngle.
+    void noteCommand(const MotorCtrlCmd &cmd);
+    void dropPending();
     static int onQueryResult(MotorQueryResult *result);
     void handleQueryResult(const MotorQueryResult &result);
     void handleParaValue(int group, int index, int32_t raw);
@@ -193,6 +237,12 @@ private:
 
     int m_ctrlId = -1;
     MasterConnPara m_para{};
+    JointTargetRoad m_road;
+    bool m_controllerUp = false; // connected and not failed under us since
+    bool m_answeredSinceConnect = false;
+    QList<QPair<uint16_t, QVariant>> m_keptSettings; // SET_ type, value to write back
+    QTimer *m_secondWordTimer = nullptr; // child; the relative move's second control word
+    MotorCtrlCmd m_secondWord{};
     QString m_name;
     bool m_linkSupervision = true;
     quint64 m_lostFrames = 0;

@@ -511,7 +511,8 @@ int MotorOperMng::getPiecewisePIDParameter(int ctrlId)
     return 0;
 }
 
-int MotorOperMng::setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1)
+int MotorOperMng::setPiecewisePIDParameter(int ctrlId, uint16_t requestType, const QVariant &value,
+                                           const QVariant &value1)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
@@ -523,10 +524,25 @@ int MotorOperMng::setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uin
     case P::SET_SPEED_KI:
     case P::SET_SPEED_KI_SLOW:
     case P::SET_SPEED_KI_HIGH:
-        return oper->setParameter(requestType, static_cast<int>((static_cast<uint32_t>(value1) << 16) | value));
+        break;
     default:
         return -1;
     }
+    const JointTargetRoad::Checked packed = oper->road().piecewise(requestType, value, value1);
+    if (!packed.ok) {
+        emit needUserAction(packed.message);
+        return -1;
+    }
+    return oper->setParameter(requestType, static_cast<int>(packed.wire));
+}
+
+QVariantMap MotorOperMng::checkText(int ctrlId, int type, int field, const QString &text) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return {{QStringLiteral("ok"), false}, {QStringLiteral("value"), QVariant()},
+                {QStringLiteral("message"), tr("没有这个关节（%1），指令未下发。").arg(ctrlId)}};
+    return oper->road().checkText(type, field, text);
 }
 
 int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant &value)
@@ -534,18 +550,9 @@ int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant 
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
-    // An emptied field must not become a 0 written and saved to flash.
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())) {
-        qCWarning(lcOperations) << "setParameter: refused a value that is not a number for" << requestType;
-        return -1;
-    }
-    int written;
-    if (paratables::isKpdParaType(requestType) || (requestType >= P::SET_PTTORQUE_MIN && requestType <= P::SET_PTINTENSITY_MAX))
-        written = oper->setFloatParameter(requestType, number);
-    else
-        written = oper->setParameter(requestType, static_cast<int>(number));
+    // The road refuses an emptied field (never a 0 written and saved to flash), a value the
+    // parameter cannot carry and a joint whose link is down, in words.
+    const int written = oper->setParameter(requestType, value);
     int result = written;
     if (written == 0) {
         QThread::msleep(static_cast<unsigned long>(m_timing.saveDelayMs));
@@ -559,7 +566,7 @@ int MotorOperMng::setParameter(int ctrlId, uint16_t requestType, const QVariant 
     else if (requestType == P::SET_CAN_ID && written == 0)
         event = 0;
     if (event >= 0) {
-        const int newValue = static_cast<int>(number);
+        const int newValue = value.toInt();
         QTimer::singleShot(m_timing.busChangeNoticeMs, this,
                            [this, ctrlId, event, newValue] { emit sigCanCommuParaChg(ctrlId, event, newValue); });
     }
@@ -639,8 +646,12 @@ int MotorOperMng::getMotionEncoderNum(int ctrlId) const
     return oper ? oper->motionConfig().encoderNum : 0;
 }
 
-int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int immediate)
+int MotorOperMng::setRunMode(int ctrlId, int mode, const QVariant &value, const QVariant &value1,
+                            const QVariant &immediateValue)
 {
+    // A check box gives a bool, a field an int: only 0, 1 and 2 mean anything.
+    bool immediateOk = false;
+    const int immediate = immediateValue.isValid() ? immediateValue.toInt(&immediateOk) : 0;
     MotorOper *oper = m_opers.value(ctrlId);
     if (!oper)
         return -1;
@@ -659,19 +670,20 @@ int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int im
             return -1;
         }
     }
-    if (mode == P::MODE_CYCLIC_SYNCHRONOUS_TORQUE && !oper->isOwnProtocol()
-        && oper->localPara(P::GET_MAX_CURR_VALUE) == 0) {
-        // The target travels in per mille of the maximum current: without it nothing sensible
-        // can be sent.
-        emit needUserAction(QStringLiteral("未读取到「最大正电流」，无法换算周期转矩模式的目标值，指令未下发。\n\n"
-                                           "请先在参数设置中读取或设置最大正电流后重试。"));
+    if (immediateValue.isValid() && (!immediateOk || immediate < 0 || immediate > 2)) {
+        emit needUserAction(tr("关节「%1」：执行方式 %2 无效，指令未下发。").arg(oper->name(), immediateValue.toString()));
         return -1;
     }
     return oper->setRunMode(mode, value, value1, immediate);
 }
 
+int MotorOperMng::setRunMode(int ctrlId, int mode, int value, int value1, int immediate)
+{
+    return setRunMode(ctrlId, mode, QVariant(value), QVariant(value1), QVariant(immediate));
+}
+
 int MotorOperMng::setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd, float targetPos, float targetSpeed,
-                                float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                 float min_current, float max_current, float KP_MAXX, float KD_MAXX)
 {
     MotorOper *oper = m_opers.value(ctrlId);
@@ -707,6 +719,8 @@ int MotorOperMng::disableBrake(int ctrlId)
 void MotorOperMng::setStop()
 {
     for (MotorOper *oper : std::as_const(m_opers)) {
+        if (!oper->isLinkLive())
+            continue; // nothing reaches it; a refusal per lost joint would only bury the others
         if (oper->rememberedRunModeCode() == 3)
             oper->setRunMode(P::MODE_POSITION, oper->localPara(P::GET_CURRENT_POSITION), 0, 0);
         else
@@ -838,6 +852,35 @@ int MotorOperMng::updateFirwarePrepare(int ctrlId)
 {
     MotorOper *oper = m_opers.value(ctrlId);
     return oper ? oper->updateFirwarePrepare() : -1;
+}
+
+int MotorOperMng::updateFirwarePrepare(int ctrlId, const QString &fileName, const QString &password)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->updateFirwarePrepare(fileName, password) : -1;
+}
+
+int MotorOperMng::setPTKp(int ctrlId, const QVariant &kp)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->setParameter(P::SET_FORCE_KP, kp) : -1;
+}
+
+int MotorOperMng::keepJointSettings(int ctrlId, const QVariantList &setTypes)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    QList<uint16_t> types;
+    for (const QVariant &t : setTypes)
+        types << static_cast<uint16_t>(t.toInt());
+    return oper->keepSettings(types);
+}
+
+int MotorOperMng::restoreJointSettings(int ctrlId)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->restoreSettings() : -1;
 }
 
 int MotorOperMng::updateFirware(int ctrlId, const QString &fileName, const QString &password)

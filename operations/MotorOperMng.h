@@ -81,11 +81,21 @@ public:
     Q_INVOKABLE int getTreeViewLocalParameter(int ctrlId, int canType, const QString &requester = QString());
     Q_INVOKABLE int getVersionParameter(int ctrlId, int canType);
     Q_INVOKABLE int getPiecewisePIDParameter(int ctrlId);
-    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, uint16_t value, uint16_t value1);
+    // `value` the gain, `value1` the speed threshold, each one 16-bit half (0..65535), checked.
+    Q_INVOKABLE int setPiecewisePIDParameter(int ctrlId, uint16_t requestType, const QVariant &value,
+                                             const QVariant &value1);
 
-    Q_INVOKABLE int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0);
+    // The QML form: the values come as QML gives them (a double, a text) and are checked by the
+    // joint's road, so nothing wraps in a conversion to int; a refusal is said through
+    // needUserAction and gives -1 with nothing sent. Two-value modes take (position, speed).
+    Q_INVOKABLE int setRunMode(int ctrlId, int mode, const QVariant &value, const QVariant &value1 = 0,
+                               const QVariant &immediate = 0);
+    int setRunMode(int ctrlId, int mode, int value, int value1 = 0, int immediate = 0);
+    // The text of a field checked as its command would check it (see JointTargetRoad.h):
+    // {ok, value, message}; an unknown joint gives ok false with a message.
+    Q_INVOKABLE QVariantMap checkText(int ctrlId, int type, int field, const QString &text) const;
     Q_INVOKABLE int setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd, float targetPos, float targetSpeed,
-                                  float targetTorque, float def_KT, int def_ratio, float min_Torque, float max_Torque,
+                                  float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                   float min_current, float max_current, float KP_MAXX, float KD_MAXX);
     Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe);
     Q_INVOKABLE int enterBootloader(int ctrlId);
@@ -105,6 +115,16 @@ public:
     Q_INVOKABLE int modMotionAngle(int ctrlId, double targetAngle);
 
     Q_INVOKABLE int updateFirwarePrepare(int ctrlId);
+    // The prepare that checks first: the file must exist and decrypt with the password, or the
+    // module is not prepared (see MotorOper).
+    Q_INVOKABLE int updateFirwarePrepare(int ctrlId, const QString &fileName, const QString &password);
+    // The Kp of the PT (force-position) mode alone, checked (0..500); nothing else of the joint's
+    // PT settings is written.
+    Q_INVOKABLE int setPTKp(int ctrlId, const QVariant &kp);
+    // Keeps the present values of these SET_ types to put them back with restoreJointSettings
+    // (the friction test's command mode and force gains); see MotorOper::keepSettings.
+    Q_INVOKABLE int keepJointSettings(int ctrlId, const QVariantList &setTypes);
+    Q_INVOKABLE int restoreJointSettings(int ctrlId);
     Q_INVOKABLE int updateFirware(int ctrlId, const QString &fileName, const QString &password);
     Q_INVOKABLE void setFileDownloadInterval(int ctrlId, int interval);
     bool isFileDownloadActive(int ctrlId) const;

@@ -39,6 +39,7 @@ SimCanOpenDrive::SimCanOpenDrive(const Config &config, Clock clock)
             writeObject(o.index, o.subIndex, o.defaultValue); // the drive's own defaults
     }
     m_state.save();
+    m_writes.clear(); // the log holds what the host wrote
 }
 
 void SimCanOpenDrive::advanceLocked()
@@ -85,6 +86,10 @@ int32_t SimCanOpenDrive::readObject(uint16_t index, uint8_t sub) const
 
 void SimCanOpenDrive::writeObject(uint16_t index, uint8_t sub, int32_t value)
 {
+    constexpr size_t kKept = 4096;
+    if (m_writes.size() >= kKept)
+        m_writes.erase(m_writes.begin());
+    m_writes.push_back({index, sub, value});
     const Object *o = find(index, sub);
     if (o->group != 0) {
         m_state.writeParam(o->group, o->paramIndex, holdsNegativeMagnitude(index) ? -std::abs(value) : value);
@@ -172,7 +177,8 @@ void SimCanOpenDrive::startMotion()
         m_state.command(Mode::ProfileSpeed, velocity);
         break;
     case kModeProfileTorque:
-        m_state.command(Mode::ProfileTorque, torque);
+        // Per mille of the rated torque, which the rated current carries.
+        m_state.command(Mode::ProfileTorque, torque * m_state.readParam(jointparam::kGroupCurrent, 5) / 1000.0);
         break;
     case kModeCsp:
         m_state.command(Mode::Csp, position);
@@ -289,4 +295,16 @@ uint16_t SimCanOpenDrive::statusWord() const
 {
     std::lock_guard lock(m_mutex);
     return m_statusWord;
+}
+
+std::vector<SimCanOpenDrive::ObjectWrite> SimCanOpenDrive::writes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_writes;
+}
+
+void SimCanOpenDrive::clearWrites()
+{
+    std::lock_guard lock(m_mutex);
+    m_writes.clear();
 }

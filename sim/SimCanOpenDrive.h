@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
 
 // A CANopen joint drive (CiA 301 expedited SDO, a small CiA 402 state machine) as a node of the
 // simulated CAN bus: SDO requests at 0x600 + node id, answers at 0x580 + node id, PT frames at
@@ -36,6 +37,14 @@ public:
     void setAnswering(bool answering);
     void withState(const std::function<void(SimJointState &)> &f);
     uint16_t statusWord() const;
+    // Every object the host wrote, oldest first: what reached the drive.
+    struct ObjectWrite {
+        uint16_t index = 0;
+        uint8_t sub = 0;
+        int32_t value = 0;
+    };
+    std::vector<ObjectWrite> writes() const;
+    void clearWrites();
     uint32_t nodeId() const { return m_config.nodeId; }
 
 private:
@@ -58,4 +67,5 @@ private:
     uint16_t m_statusWord = 0x0250;              // switch on disabled
     uint16_t m_lastControlWord = 0;
     bool m_ptMode = false;
+    std::vector<ObjectWrite> m_writes;
 };

@@ -43,6 +43,9 @@ SimEcatDrive::SimEcatDrive()
     m_od[key(0x607D, 1)] = {4, -100000000, true};
     m_od[key(0x607D, 2)] = {4, 100000000, true};
     m_od[key(0x6081, 0)] = {4, 655360, true}; // 1000 host units
+    // The motor's currents (mA): the base of the torque targets in per mille.
+    m_od[key(0x6075, 0)] = {4, 5000, true}; // rated current
+    m_od[key(0x6073, 0)] = {2, 10000, true}; // maximum current
     m_od[key(0x2003, 0)] = {1, 1, true};      // holding brake, engaged
     // Objects of the process data, readable by SDO as well.
     m_od[key(0x6040, 0)] = {2, 0, true};

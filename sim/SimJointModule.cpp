@@ -98,6 +98,12 @@ void SimJointModule::handleNormal(const QByteArray &frame)
     if (!def)
         return; // the module ignores what it does not know
     const int32_t v0 = len >= 4 ? readI32(p) : 0;
+    const auto logRun = [&](int32_t second = 0, uint8_t cw = 0) {
+        constexpr size_t kKept = 4096;
+        if (m_runCommands.size() >= kKept)
+            m_runCommands.erase(m_runCommands.begin());
+        m_runCommands.push_back({def->msg, v0, second, cw});
+    };
     switch (def->msg) {
     case JointMsg::SearchProbe: {
         if (frame.size() != 1)
@@ -136,47 +142,71 @@ void SimJointModule::handleNormal(const QByteArray &frame)
         answerParam(kGroupPosition, idx::PositionActual);
         break;
     case JointMsg::ModeSwitch:
+        m_runCommands.push_back({def->msg, p[0], 0, 0});
         if (p[0] == 5)
             m_state.stop();
         else if (p[0] == 21)
             m_state.commandPt(0, 0, m_state.outputPositionRad(), 0, 0);
         break;
     case JointMsg::TargetCurrent:
+        logRun();
         m_state.command(Mode::Current, v0);
         break;
     case JointMsg::TargetTorque:
+        logRun();
         m_state.command(Mode::Torque, v0);
         break;
     case JointMsg::TargetSpeed:
+        logRun();
         m_state.command(Mode::Speed, v0);
         break;
     case JointMsg::TargetPosition:
+        logRun();
         m_state.command(Mode::Position, v0);
         break;
     case JointMsg::TargetPositionOut:
+        logRun();
         m_state.command(Mode::PositionOut, v0);
         break;
     case JointMsg::ProfilePosition:
+        logRun(readU16(p + 4), p[6]);
         m_state.command(Mode::ProfilePosition, v0, readU16(p + 4));
         break;
-    case JointMsg::ProfilePosition8:
+    case JointMsg::ProfilePosition8: {
+        const uint8_t cw = p[6];
+        logRun(readU16(p + 4), cw);
         // Only in the 8-byte command mode; in PT frame mode the module ignores it.
-        if (m_state.readParam(kGroupEncoder, idx::EncoderCommandMode) == 1)
-            m_state.command(Mode::ProfilePosition, v0, readU16(p + 4));
+        if (m_state.readParam(kGroupEncoder, idx::EncoderCommandMode) != 1)
+            break;
+        // Bit 4 takes a new set-point, absolute or, with bit 6, relative to the last target;
+        // a word without bit 4 (the relative move's second word, 0x6F) only ends the hand-shake.
+        if (!(cw & 0x10))
+            break;
+        const bool relative = cw & 0x40;
+        const double base = m_state.mode() == Mode::ProfilePosition || m_state.mode() == Mode::Position
+                                ? m_state.positionTarget()
+                                : m_state.reportedPosition();
+        m_state.command(Mode::ProfilePosition, relative ? base + v0 : v0, readU16(p + 4));
         break;
+    }
     case JointMsg::ProfileSpeed:
+        logRun();
         m_state.command(Mode::ProfileSpeed, v0);
         break;
     case JointMsg::ProfileTorque:
+        logRun();
         m_state.command(Mode::ProfileTorque, int16_t(readU16(p)));
         break;
     case JointMsg::CspTarget:
+        logRun(int16_t(readU16(p + 4)));
         m_state.command(Mode::Csp, v0, std::abs(int16_t(readU16(p + 4))));
         break;
     case JointMsg::CssTarget:
+        logRun();
         m_state.command(Mode::Css, v0);
         break;
     case JointMsg::CstTarget:
+        logRun();
         m_state.command(Mode::Cst, v0);
         break;
     case JointMsg::FwPrepare: {
@@ -457,6 +487,18 @@ void SimJointModule::withState(const std::function<void(SimJointState &)> &f)
     std::lock_guard lock(m_mutex);
     advanceLocked();
     f(m_state);
+}
+
+std::vector<SimJointModule::RunCommand> SimJointModule::runCommands() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_runCommands;
+}
+
+void SimJointModule::clearRunCommands()
+{
+    std::lock_guard lock(m_mutex);
+    m_runCommands.clear();
 }
 
 uint32_t SimJointModule::moduleId() const

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 // A joint module speaking the module's own CAN protocol, as a node of the simulated CAN bus. It
 // reads the host's frames with the coders' wire table (JointFrameTable) and answers with it:
@@ -40,6 +41,15 @@ public:
     void setBusVoltage(double volts);
     void setAnswering(bool answering); // a silent module hears but never answers
     void refuseNextBlocks(int count);  // the bootloader refuses that many block commits
+    // The run-mode frames taken, oldest first, as decoded: what reached the module.
+    struct RunCommand {
+        JointMsg msg;
+        int32_t value = 0;      // target (position, speed, current, torque)
+        int32_t second = 0;     // profile or cyclic speed
+        uint8_t controlWord = 0;
+    };
+    std::vector<RunCommand> runCommands() const;
+    void clearRunCommands();
     // Runs `f` on the state under the lock (reads for assertions, direct pokes).
     void withState(const std::function<void(SimJointState &)> &f);
 
@@ -68,6 +78,7 @@ private:
     std::chrono::steady_clock::time_point m_lastAdvance;
     SimJointState m_state;
     bool m_answering = true;
+    std::vector<RunCommand> m_runCommands;
 
     // Raw-frame side.
     std::array<uint16_t, 11> m_snSlots{};

@@ -87,7 +87,7 @@ int32_t SimJointState::readParam(uint8_t group, uint8_t index) const
     case Live::Speed:
         return rounded(m_speed);
     case Live::Position:
-        return rounded(loopPosition());
+        return rounded(reportedPosition());
     case Live::PositionOut:
         return rounded(m_position / kCountsPerTurn / m_identity.ratio * kOutputCountsPerTurn);
     case Live::Torque:
@@ -149,13 +149,20 @@ bool SimJointState::command(Mode mode, double target, double profileSpeed)
         return false;
     }
     if (mode == Mode::Position || mode == Mode::ProfilePosition || mode == Mode::Csp) {
+        // Targets and limits are reported counts; the loop runs on its own.
         target = std::clamp(target, double(stored(kGroupPosition, idx::MinPosition)),
-                            double(stored(kGroupPosition, idx::MaxPosition)));
+                            double(stored(kGroupPosition, idx::MaxPosition)))
+                 + positionOffset();
     }
     m_mode = mode;
     m_target = target;
     m_profileSpeed = profileSpeed;
     return true;
+}
+
+int32_t SimJointState::positionOffset() const
+{
+    return stored(kGroupPosition, idx::PositionOffset);
 }
 
 bool SimJointState::moveByHand(double outputDegrees)

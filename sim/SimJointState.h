@@ -79,6 +79,13 @@ public:
     int runModeIndex() const; // request type - 1500 of the current mode
     double position() const { return m_position; } // motor encoder counts
     double loopPosition() const { return m_position * loopCountsPerMotorCount(); } // position loop counts
+    // The position as the module reports it and takes targets: the loop counts less the
+    // position offset (GET_POSITION_OFFSET), so that writing the present report as the new
+    // offset makes the present position the zero.
+    double reportedPosition() const { return loopPosition() - positionOffset(); }
+    int32_t positionOffset() const;
+    // The last position target, in reported counts.
+    double positionTarget() const { return m_target - positionOffset(); }
     double speed() const { return m_speed; }
     double current() const { return m_current; }
     double filteredCurrent() const { return m_filteredCurrent; }

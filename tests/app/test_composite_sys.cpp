@@ -6,6 +6,8 @@
 #include "MotorTypeHelper.h"
 #include "XmlHelper.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -91,11 +93,14 @@ TEST_F(CompositeSysTest, ASecondListUnderTheSameNameIsNotCutOffByTheFirstsEnd)
         << "the second list ran to its end";
     ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() >= 1; }, 2000));
 
-    // A list of no valid line reports its end instead of hanging.
-    finished.clear();
+    // A list of no valid line reports its end instead of hanging. The ends of the two lists above
+    // may still be on their way, so look for this list's own end among whatever arrives.
     sys->executeCommandList("no valid line", 2, "empty");
-    ASSERT_TRUE(zem::test::waitUntil([&] { return finished.count() == 1; }, 2000));
-    EXPECT_EQ(finished.last().at(0).toString(), "empty");
+    const auto endedUnder = [&](const QString &name) {
+        return std::any_of(finished.cbegin(), finished.cend(),
+                           [&](const QList<QVariant> &args) { return args.value(0).toString() == name; });
+    };
+    ASSERT_TRUE(zem::test::waitUntil([&] { return endedUnder("empty"); }, 2000));
 }
 
 TEST_F(CompositeSysTest, AnyErrorStopsListsAndJointsEveryTime)

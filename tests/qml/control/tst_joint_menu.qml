@@ -280,7 +280,11 @@ Item {
             compare(m.setAngleAsZero(0), -1, "refused while a joint is beyond ±180°")
             compare(host.view.zeroChecks, 1)
             host.view.anglesInRange = true
-            compare(m.setAngleAsZero(0), 0)
+            // Past the angle check the zero goes to the joint's road; this card takes no offset
+            // write, which the result now says instead of a success.
+            var r = m.setAngleAsZero(0)
+            compare(host.view.zeroChecks, 2, "the angles were checked again")
+            verify(r !== -1, "past the angle check the zero was sent: " + r)
         }
 
         function test_errors_open_the_error_dialog_once() {

@@ -122,7 +122,8 @@ Item {
             checkAll(fingerRows(), 45)
             SimHands.clearCalls()
             send()
-            wait(1200)
+            tryVerify(function() { return SimHands.calls("movFinger").length >= 6 && !panel.sending }, 5000,
+                      "the six fingers are moved and the sequence ends")
             var moves = SimHands.calls("movFinger")
             compare(Support.valuesOf(moves), [[1, 150, 45, 5000, 2000, 1000], [2, 150, 45, 5000, 2000, 1000],
                                               [3, 150, 45, 5000, 2000, 1000], [4, 150, 45, 5000, 2000, 1000],
@@ -139,7 +140,7 @@ Item {
             panel.indexRow.checked = true
             panel.indexRow.value = 12.7
             send()
-            wait(1000)
+            tryVerify(function() { return !panel.sending }, 5000, "the sequence ends")
             var moves = SimHands.calls("movFinger")
             compare(Support.valuesOf(moves), [[4, 150, 12, 5000, 2000, 1000]])
             verify(moves[0].t >= 580, "the index finger keeps its step: " + moves[0].t)
@@ -151,15 +152,16 @@ Item {
             panel.littleRow.checked = true
             child("checkbox_continous").checked = true
             send()
-            wait(330)
+            tryVerify(function() { return SimHands.calls("mulMoveFinger").length >= 3 }, 5000,
+                      "sent again and again")
             var sent = SimHands.calls("mulMoveFinger")
-            verify(sent.length >= 3, "sent " + sent.length)
             compare(sent[0].values, [0, 0, 0, 42, 90, 40])
             child("checkbox_continous").checked = false
             var before = SimHands.calls("mulMoveFinger").length
-            wait(200)
+            tryVerify(function() { return !panel.sending }, 5000, "the send ends at the next tick")
             compare(SimHands.calls("mulMoveFinger").length, before + 1, "one more send at the next tick")
-            verify(!panel.sending)
+            wait(200)
+            compare(SimHands.calls("mulMoveFinger").length, before + 1, "and none after it")
         }
 
         function test_settingModesSendTheirGrid_data() {
@@ -176,7 +178,8 @@ Item {
                 grid["spinValue" + i] = 10 + i
             panel.ringRow.checked = true
             send()
-            wait(700)
+            tryVerify(function() { return SimHands.calls(data.call).length >= 1 && !panel.sending }, 5000,
+                      "the grid is sent")
             var sent = SimHands.calls(data.call)
             compare(Support.valuesOf(sent), [[11, 12, 13, 14, 15, 16]])
             verify(sent[0].t >= 380, "sent at " + sent[0].t)

@@ -256,16 +256,20 @@ Item {
             tryVerify(function () { return w.kt.text !== "" && w.turmax.text !== "" }, 5000, "PT set shown")
             w.kp.text = "20"
             w.kd.text = "1"
+            // A torque beyond the joint's limit is refused, not clamped: nothing streams.
             w.targettorque_NM.text = "1000"
             child("slider").value = 0.5
             var before = SimJoints.pt(3).count
             child("btn_SendKp").clicked()
+            wait(300)
+            compare(SimJoints.pt(3).count, before, "a torque beyond the limit sends nothing")
+            w.targettorque_NM.text = "3"
             tryVerify(function () { return SimJoints.pt(3).count >= before + 5 }, 2000, "frames at the tick rate")
             var pt = SimJoints.pt(3)
             verify(Math.abs(pt.kp - 20) < 0.5, "kp " + pt.kp)
             verify(Math.abs(pt.kd - 1) < 0.05, "kd " + pt.kd)
             verify(Math.abs(pt.position - 0.5) < 0.01, "position " + pt.position)
-            verify(Math.abs(pt.torque - Number(w.turmax.text)) < 0.1, "torque clamped to " + w.turmax.text + ": " + pt.torque)
+            verify(Math.abs(pt.torque - 3) < 0.1, "torque " + pt.torque)
             tryVerify(function () { return Math.abs(SimJoints.pt(3).outputPosition) > 0.01 }, 3000, "the joint moves")
             child("btn_stop").clicked()
             tryVerify(function () { return SimJoints.runModeIndex(3) === 5 }, 100, "stopped within one tick")

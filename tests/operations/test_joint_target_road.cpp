@@ -1,0 +1,589 @@
+// The one checked road from a user's value to a joint: what each field lets through, what it
+// refuses and in which words, and what then reaches the simulated module or drive.
+#include "../controllers/JointBusFixture.h"
+#include "JointTargetRoad.h"
+#include "MotorOper.h"
+#include "MotorOperMng.h"
+#include "MotorTypeHelper.h"
+#include "MotionControl.h"
+#include "coders/CanOpenObjectTable.h"
+
+#include <bit>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using P = MotorTypeHelper;
+using Road = JointTargetRoad;
+
+namespace {
+
+Road::JointFacts facts(Road::Protocol protocol, bool live = true, std::optional<int> rated = 5000,
+                       std::optional<int> maxCurrent = 10000)
+{
+    Road::JointFacts f;
+    f.name = QStringLiteral("J7");
+    f.protocol = protocol;
+    f.linkLive = live;
+    f.ratedCurrentMa = rated;
+    f.maxCurrentMa = maxCurrent;
+    f.reduceRatio = 101;
+    return f;
+}
+
+// What a row expects: the record's two values and control word, or a refusal whose words hold
+// `says`.
+struct Row {
+    const char *name;
+    Road::Protocol protocol;
+    int mode;
+    QVariant value;
+    QVariant value1;
+    int immediate;
+    bool ok;
+    int32_t v0 = 0, v1 = 0;
+    uint8_t cw = 0;
+    const char *says = "";
+    Road::JointFacts (*facts)() = nullptr;
+};
+
+using PR = Road::Protocol;
+Road::JointFacts lost() { return facts(PR::OwnCan, false); }
+Road::JointFacts canOpenWithoutRating() { return facts(PR::CanOpen, true, std::nullopt); }
+Road::JointFacts canOpenRated1000() { return facts(PR::CanOpen, true, 1000); }
+
+TEST(JointTargetRoad, EachFieldTakesItsRangeExactlyAndRefusesTheRestInWords)
+{
+    const QString none;
+    const Row rows[] = {
+        // Own protocol: the 32-bit position, both ends and one past each.
+        {"position in range", PR::OwnCan, P::MODE_POSITION, 100000, 0, 0, true, 100000},
+        {"position top", PR::OwnCan, P::MODE_POSITION, 2147483647, 0, 0, true, 2147483647},
+        {"position bottom", PR::OwnCan, P::MODE_POSITION, -2147483647.0, 0, 0, true, -2147483647},
+        {"position past the top (a '+' at the end)", PR::OwnCan, P::MODE_POSITION, 2147483648.0, 0, 0, false, 0, 0, 0, "超出范围"},
+        {"position past the bottom", PR::OwnCan, P::MODE_POSITION, -2147483648.0, 0, 0, false, 0, 0, 0, "超出范围"},
+        {"position as typed text", PR::OwnCan, P::MODE_POSITION, QStringLiteral(" 2000 "), 0, 0, true, 2000},
+        {"position emptied", PR::OwnCan, P::MODE_POSITION, QString(), 0, 0, false, 0, 0, 0, "未填写"},
+        {"position '-'", PR::OwnCan, P::MODE_POSITION, QStringLiteral("-"), 0, 0, false, 0, 0, 0, "不是数字"},
+        {"position letters", PR::OwnCan, P::MODE_POSITION, QStringLiteral("12ab"), 0, 0, false, 0, 0, 0, "不是数字"},
+        {"position a fraction", PR::OwnCan, P::MODE_POSITION, 12.5, 0, 0, false, 0, 0, 0, "不是整数"},
+        {"position NaN", PR::OwnCan, P::MODE_POSITION, std::nan(""), 0, 0, false, 0, 0, 0, "不是数字"},
+        {"current top", PR::OwnCan, P::MODE_CURRENT, 100000, 0, 0, true, 100000},
+        {"current past the top", PR::OwnCan, P::MODE_CURRENT, 100001, 0, 0, false, 0, 0, 0, "超出范围"},
+        {"speed past the bottom", PR::OwnCan, P::MODE_SPEED, -100001, 0, 0, false, 0, 0, 0, "超出范围"},
+        // The module's profile torque is 16 bits wide.
+        {"profile torque top", PR::OwnCan, P::MODE_PROFILE_TORQUE, 32767, 0, 0, true, 32767},
+        {"profile torque past the top", PR::OwnCan, P::MODE_PROFILE_TORQUE, 32768, 0, 0, false, 0, 0, 0, "超出范围"},
+        // 8-byte profile: position, 16-bit unsigned speed, the sub-mode's control word.
+        {"8-byte sequential", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, 15, 0, true, 100000, 15, 0x1F},
+        {"8-byte immediate", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, 10000, 1, true, 100000, 10000, 0x3F},
+        {"8-byte relative", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 10000, 1, 2, true, 10000, 1, 0x7F},
+        {"8-byte speed -15 (was 65521)", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, -15, 0, false, 0, 0, 0, "超出范围"},
+        {"8-byte speed 0", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, 0, 0, false, 0, 0, 0, "轮廓速度"},
+        {"8-byte speed past the top", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, 10001, 0, false, 0, 0, 0, "超出范围"},
+        {"8-byte speed emptied", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, none, 0, false, 0, 0, 0, "未填写"},
+        {"8-byte unknown sub-mode", PR::OwnCan, P::MODE_PROFILE_POSITION_8BIT, 100000, 15, 3, false, 0, 0, 0, "执行方式"},
+        // Cyclic position: (position, speed) in, the record carries the speed first.
+        {"cyclic position", PR::OwnCan, P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 2000, 300, 0, true, 300, 2000},
+        {"cyclic position speed beyond 16 bits", PR::OwnCan, P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 2000, 40000, 0, false, 0, 0, 0, "超出范围"},
+        {"lost joint", PR::OwnCan, P::MODE_POSITION, 1000, 0, 0, false, 0, 0, 0, "连接已断开", &lost},
+        {"lost joint's stop", PR::OwnCan, P::MODE_STOP, 0, 0, 0, false, 0, 0, 0, "连接已断开", &lost},
+        // CANopen: the current in mA becomes per mille of the rated current (5000 mA).
+        {"CANopen torque 40000 mA (was -25536)", PR::CanOpen, P::MODE_PROFILE_TORQUE, 40000, 0, 0, true, 8000},
+        {"CANopen torque -100000 mA (was +31072)", PR::CanOpen, P::MODE_PROFILE_TORQUE, -100000, 0, 0, true, -20000},
+        {"CANopen torque rounds to the nearest", PR::CanOpen, P::MODE_PROFILE_TORQUE, 2503, 0, 0, true, 501},
+        {"CANopen torque below 1 per mille", PR::CanOpen, P::MODE_PROFILE_TORQUE, 2, 0, 0, false, 0, 0, 0, "1‰"},
+        {"CANopen torque beyond 16 bits", PR::CanOpen, P::MODE_PROFILE_TORQUE, 40000, 0, 0, false, 0, 0, 0, "32767", &canOpenRated1000},
+        {"CANopen torque, rating unknown", PR::CanOpen, P::MODE_PROFILE_TORQUE, 1000, 0, 0, false, 0, 0, 0, "额定电流", &canOpenWithoutRating},
+        {"CANopen cyclic torque per mille of the maximum", PR::CanOpen, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 500, 0, 0, true, 50},
+        {"CANopen profile position", PR::CanOpen, P::MODE_PROFILE_POSITION, 50000, 300, 1, true, 50000, 300, 0x3F},
+        {"CANopen profile speed 0", PR::CanOpen, P::MODE_PROFILE_POSITION, 50000, 0, 0, false, 0, 0, 0, "轮廓速度"},
+        {"CANopen profile speed -5", PR::CanOpen, P::MODE_PROFILE_POSITION, 50000, -5, 0, false, 0, 0, 0, "轮廓速度"},
+        {"EtherCAT profile speed 0", PR::EtherCat, P::MODE_PROFILE_POSITION, 50000, 0, 0, false, 0, 0, 0, "轮廓速度"},
+        {"EtherCAT cyclic position", PR::EtherCat, P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 50000, 300, 0, true, 300, 50000},
+        {"EtherCAT cyclic speed top", PR::EtherCat, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 100000, 0, 0, true, 100000},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Road::JointFacts f = row.facts ? row.facts() : facts(row.protocol);
+        const Road road([f] { return f; });
+        const Road::RunModeCheck c = road.runMode(row.mode, row.value, row.value1, row.immediate);
+        ASSERT_EQ(c.ok, row.ok) << c.message.toStdString();
+        if (row.ok) {
+            EXPECT_EQ(c.cmd.subType, row.mode - P::MODE_CURRENT);
+            EXPECT_EQ(cmdValue(c.cmd, 0), row.v0);
+            EXPECT_EQ(cmdValue(c.cmd, 1), row.v1);
+            EXPECT_EQ(c.cmd.data[8], row.cw);
+            EXPECT_TRUE(c.message.isEmpty());
+        } else {
+            EXPECT_TRUE(c.message.contains(QString::fromUtf8(row.says))) << c.message.toStdString();
+            EXPECT_TRUE(c.message.contains(QStringLiteral("J7"))) << "names the joint: " << c.message.toStdString();
+        }
+    }
+}
+
+TEST(JointTargetRoad, ParametersPiecewiseHalvesAndPtSetsFitTheirWireFields)
+{
+    const Road own([] { return facts(PR::OwnCan); });
+    const Road canOpen([] { return facts(PR::CanOpen); });
+    struct ParamRow {
+        const char *name;
+        const Road *road;
+        uint16_t type;
+        QVariant value;
+        bool ok;
+        int64_t wire = 0;
+    } rows[] = {
+        {"CAN id in range", &own, P::SET_CAN_ID, 127, true, 127},
+        {"CAN id past the top", &own, P::SET_CAN_ID, 128, false},
+        {"CAN id 0", &own, P::SET_CAN_ID, 0, false},
+        {"ratio 50.7 (was saved as 50)", &own, P::SET_REDUC_RATIO, 50.7, false},
+        {"ratio 0", &own, P::SET_REDUC_RATIO, 0, false},
+        {"ratio -3", &own, P::SET_REDUC_RATIO, -3, false},
+        {"own offset at the 32-bit top", &own, P::SET_POSITION_OFFSET, 2147483647.0, true, 2147483647},
+        {"own offset past it", &own, P::SET_POSITION_OFFSET, 2147483648.0, false},
+        // 0x6073 is 16 bits unsigned on the drive.
+        {"CANopen max current top", &canOpen, P::SET_MAX_CURR_VALUE, 65535, true, 65535},
+        {"CANopen max current past it", &canOpen, P::SET_MAX_CURR_VALUE, 65536, false},
+        {"CANopen max current negative", &canOpen, P::SET_MAX_CURR_VALUE, -1, false},
+        // The deceleration object holds the magnitude of a negative value.
+        {"CANopen deceleration negative", &canOpen, P::SET_MIN_APP_ACCEL, -20000, true, -20000},
+        {"CANopen deceleration positive", &canOpen, P::SET_MIN_APP_ACCEL, 20000, false},
+        {"an emptied tree row", &own, P::SET_MAX_APP_SPEED, QString(), false},
+        {"PT Kp past 500", &own, P::SET_FORCE_KP, 800, false},
+        {"PT Kd at 50", &own, P::SET_FORCE_KD, 50, true, 0},
+    };
+    for (const ParamRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Road::Checked c = row.road->parameter(row.type, row.value);
+        ASSERT_EQ(c.ok, row.ok) << c.message.toStdString();
+        if (row.ok)
+            EXPECT_EQ(c.wire, row.wire);
+        else
+            EXPECT_TRUE(c.message.contains(QStringLiteral("J7"))) << c.message.toStdString();
+    }
+
+    // Piecewise: threshold 300 and gain 2000 are the parameter 300 * 65536 + 2000; a negative
+    // half would wrap into the other's bits.
+    const Road::Checked packed = own.piecewise(P::SET_SPEED_KP_SLOW, 2000, 300);
+    ASSERT_TRUE(packed.ok);
+    EXPECT_EQ(packed.wire, 300 * 65536 + 2000);
+    EXPECT_EQ(own.piecewise(P::SET_SPEED_KP_SLOW, 65535, 65535).wire, -1) << "both halves full are all 32 bits";
+    EXPECT_FALSE(own.piecewise(P::SET_SPEED_KP_SLOW, -5, 300).ok);
+    EXPECT_FALSE(own.piecewise(P::SET_SPEED_KP_SLOW, 2000, 65536).ok);
+    EXPECT_FALSE(own.piecewise(P::SET_SPEED_KP_ZERO, 1, 1).ok);
+
+    // A PT set beyond what the frame carries is refused rather than clamped.
+    const Road::PtValues pt{20, 1, 0.5, 0, 3, 0.4, 101, -50, 50, -10, 10, 500, 5};
+    EXPECT_TRUE(own.ptRecord(pt).ok);
+    const struct {
+        const char *name;
+        Road::PtValues values;
+    } ptRows[] = {
+        {"kp 800", {800, 1, 0, 0, 0, 0.4, 101, -50, 50, -10, 10, 500, 5}},
+        {"kd 60", {20, 60, 0, 0, 0, 0.4, 101, -50, 50, -10, 10, 500, 60}},
+        {"kd above its maximum", {20, 6, 0, 0, 0, 0.4, 101, -50, 50, -10, 10, 500, 5}},
+        {"speed 20 rad/s", {20, 1, 0, 20, 0, 0.4, 101, -50, 50, -10, 10, 500, 5}},
+        {"torque beyond the limit", {20, 1, 0, 0, 1000, 0.4, 101, -50, 50, -10, 10, 500, 5}},
+        {"KT 80", {20, 1, 0, 0, 0, 80, 101, -50, 50, -10, 10, 500, 5}},
+        {"ratio 50.7", {20, 1, 0, 0, 0, 0.4, 50.7, -50, 50, -10, 10, 500, 5}},
+        {"ratio 0", {20, 1, 0, 0, 0, 0.4, 0, -50, 50, -10, 10, 500, 5}},
+        {"limits upside down", {20, 1, 0, 0, 0, 0.4, 101, 50, -50, -10, 10, 500, 5}},
+        {"NaN position", {20, 1, std::nan(""), 0, 0, 0.4, 101, -50, 50, -10, 10, 500, 5}},
+    };
+    for (const auto &row : ptRows) {
+        const Road::Checked c = own.ptRecord(row.values);
+        EXPECT_FALSE(c.ok) << row.name;
+        EXPECT_TRUE(c.message.contains(QStringLiteral("J7"))) << row.name;
+    }
+}
+
+TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
+{
+    const Road road([] { return facts(PR::OwnCan); });
+    const Road lostRoad([] { return lost(); });
+    struct TextRow {
+        const char *name;
+        const Road *road;
+        int type, field;
+        const char *text;
+        bool ok;
+        double value = 0;
+    } rows[] = {
+        {"position", &road, P::MODE_POSITION, Road::kTarget, "2147483647", true, 2147483647.0},
+        {"position past the top", &road, P::MODE_POSITION, Road::kTarget, "2147483648", false},
+        {"position '-'", &road, P::MODE_POSITION, Road::kTarget, "-", false},
+        {"position empty", &road, P::MODE_POSITION, Road::kTarget, "", false},
+        {"8-byte speed", &road, P::MODE_PROFILE_POSITION_8BIT, Road::kSecond, "15", true, 15},
+        {"8-byte speed -15", &road, P::MODE_PROFILE_POSITION_8BIT, Road::kSecond, "-15", false},
+        {"a mode without a second field", &road, P::MODE_CURRENT, Road::kSecond, "1", false},
+        {"lost joint", &lostRoad, P::MODE_POSITION, Road::kTarget, "1", false},
+        {"angle", &road, P::SET_MOTION_ANGLE, Road::kTarget, "-20.5", true, -20.5},
+        {"angle letters", &road, P::SET_MOTION_ANGLE, Road::kTarget, "abc", false},
+        {"piecewise gain", &road, P::SET_SPEED_KI_HIGH, Road::kPiecewiseGain, "65535", true, 65535},
+        {"piecewise speed negative", &road, P::SET_SPEED_KI_HIGH, Road::kPiecewiseSpeed, "-1", false},
+        {"PT Kd", &road, P::MODE_PT, Road::kPtKd, "2.5", true, 2.5},
+        {"PT Kd past 50", &road, P::MODE_PT, Road::kPtKd, "60", false},
+        {"tree CAN id", &road, P::SET_CAN_ID, Road::kTarget, "6", true, 6},
+        {"tree CAN id letters", &road, P::SET_CAN_ID, Road::kTarget, "x6", false},
+    };
+    for (const TextRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QVariantMap r = row.road->checkText(row.type, row.field, QString::fromUtf8(row.text));
+        ASSERT_EQ(r.value("ok").toBool(), row.ok) << r.value("message").toString().toStdString();
+        if (row.ok) {
+            EXPECT_DOUBLE_EQ(r.value("value").toDouble(), row.value);
+            EXPECT_TRUE(r.value("message").toString().isEmpty());
+        } else {
+            EXPECT_FALSE(r.value("message").toString().isEmpty());
+        }
+    }
+}
+
+// The own-protocol module (id 5) and a CANopen drive (node 9 on ControlCAN) driven through the
+// manager; each command is read back where it arrives.
+class JointTargetRoadWire : public JointBusTest
+{
+protected:
+    void SetUp() override
+    {
+        JointBusTest::SetUp();
+        SimCanOpenDrive::Config dc;
+        dc.nodeId = 9;
+        canOpen = std::make_shared<SimCanOpenDrive>(dc);
+        bus->attachNode(Kind::ControlCan, 0, 0, canOpen);
+        MotorOperMng::Timing timing;
+        timing.queryIntervalMs = 200;
+        timing.busChangeNoticeMs = 1000;
+        mng = std::make_unique<MotorOperMng>(timing, nullptr);
+        mng->setDataRoot(dataDir.path());
+    }
+    void TearDown() override
+    {
+        mng.reset();
+        JointBusTest::TearDown();
+    }
+
+    int connect(const QString &name, int canType, int appId, int deviceIndex)
+    {
+        const int id = mng->createMotor();
+        mng->setMotorName(id, name);
+        EXPECT_EQ(mng->connectMotor(id, deviceIndex, canType, 0, 1000, appId), 0);
+        EXPECT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 3000)) << name.toStdString();
+        EXPECT_TRUE(zem::test::waitUntil([&] { return mng->oper(id)->hasLocalPara(P::GET_PTINTENSITY_MAX); }, 3000));
+        return id;
+    }
+    int own() { return connect("J5", 5, 5, -1); }
+    int canOpenJoint() { return connect("C9", 2, 9, 0); }
+    // Reads a value into the joint's cache again after the device changed it.
+    void reread(int id, uint16_t type, int expected)
+    {
+        mng->oper(id)->getParameter(type);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, type) == expected; }, 3000));
+    }
+    std::vector<SimCanOpenDrive::ObjectWrite> writesOf(uint16_t index) const
+    {
+        std::vector<SimCanOpenDrive::ObjectWrite> out;
+        for (const auto &w : canOpen->writes()) {
+            if (w.index == index)
+                out.push_back(w);
+        }
+        return out;
+    }
+    size_t waitRunCommands(size_t atLeast, int timeoutMs = 2000)
+    {
+        zem::test::waitUntil([&] { return module->runCommands().size() >= atLeast; }, timeoutMs);
+        return module->runCommands().size();
+    }
+
+    QTemporaryDir dataDir;
+    std::shared_ptr<SimCanOpenDrive> canOpen;
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+TEST_F(JointTargetRoadWire, OwnProtocolTargetsArriveExactlyOrNotAtAll)
+{
+    const int id = own();
+    module->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 1); });
+    reread(id, P::GET_ENCODER_COMMAND_MODE, 1);
+    struct WireRow {
+        const char *name;
+        int mode;
+        QVariant value, value1;
+        int immediate;
+        bool sent;
+        JointMsg msg = JointMsg::TargetPosition;
+        int32_t v0 = 0, v1 = 0;
+        uint8_t cw = 0;
+    } rows[] = {
+        {"position top", P::MODE_POSITION, 2147483647, 0, 0, true, JointMsg::TargetPosition, 2147483647},
+        {"position one past (a '+' at the top)", P::MODE_POSITION, 2147483648.0, 0, 0, false},
+        {"position bottom", P::MODE_POSITION, -2147483647, 0, 0, true, JointMsg::TargetPosition, -2147483647},
+        {"position one past the bottom", P::MODE_POSITION, -2147483648.0, 0, 0, false},
+        {"position emptied", P::MODE_POSITION, QString(), 0, 0, false},
+        {"position '-'", P::MODE_POSITION, QStringLiteral("-"), 0, 0, false},
+        {"position letters", P::MODE_POSITION, QStringLiteral("abc"), 0, 0, false},
+        {"speed", P::MODE_SPEED, -2000, 0, 0, true, JointMsg::TargetSpeed, -2000},
+        {"profile torque past 16 bits", P::MODE_PROFILE_TORQUE, 40000, 0, 0, false},
+        {"8-byte profile", P::MODE_PROFILE_POSITION_8BIT, 100000, 15, 0, true, JointMsg::ProfilePosition8, 100000, 15, 0x1F},
+        {"8-byte profile speed -15", P::MODE_PROFILE_POSITION_8BIT, 100000, -15, 0, false},
+        {"8-byte profile speed -10000", P::MODE_PROFILE_POSITION_8BIT, 100000, -10000, 1, false},
+        {"8-byte profile speed emptied", P::MODE_PROFILE_POSITION_8BIT, 100000, QString(), 1, false},
+        {"stop", P::MODE_STOP, 0, 0, 0, true, JointMsg::ModeSwitch, 5},
+    };
+    for (const WireRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        module->clearRunCommands();
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int r = mng->setRunMode(id, row.mode, row.value, row.value1, row.immediate);
+        if (row.sent) {
+            EXPECT_EQ(r, 0);
+            ASSERT_EQ(waitRunCommands(1), 1u);
+            const SimJointModule::RunCommand got = module->runCommands().front();
+            EXPECT_EQ(got.msg, row.msg);
+            EXPECT_EQ(got.value, row.v0);
+            EXPECT_EQ(got.second, row.v1);
+            EXPECT_EQ(got.controlWord, row.cw);
+            EXPECT_EQ(said.count(), 0);
+        } else {
+            EXPECT_EQ(r, -1);
+            ASSERT_EQ(said.count(), 1);
+            EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("J5"))) << said.first().at(0).toString().toStdString();
+            QTest::qWait(150);
+            EXPECT_TRUE(module->runCommands().empty()) << "nothing reached the module";
+        }
+    }
+}
+
+// 1, 2 and 8: the CANopen drive's objects as the host writes them.
+TEST_F(JointTargetRoadWire, CanOpenTorqueInPerMilleOfTheRatedCurrentPositionsInOneOrderSpeedsAboveZero)
+{
+    const int id = canOpenJoint();
+    reread(id, P::GET_RATED_CURRENT, 5000);
+    const auto lastWrite = [&](uint16_t index) -> std::optional<int32_t> {
+        const auto w = writesOf(index);
+        return w.empty() ? std::nullopt : std::optional<int32_t>(w.back().value);
+    };
+    const uint16_t kTorque = canopenobj::kTargetTorque, kPosition = canopenobj::kTargetPosition,
+                   kProfileSpeed = canopenobj::kProfileVelocity;
+    struct WireRow {
+        const char *name;
+        int mode;
+        QVariant value, value1;
+        int immediate;
+        uint16_t object;       // the object the value ends in; 0: refused
+        int32_t expected = 0;
+        uint16_t object2 = 0;  // a second object written with it
+        int32_t expected2 = 0;
+    } rows[] = {
+        {"torque 40000 mA", P::MODE_PROFILE_TORQUE, 40000, 0, 0, kTorque, 8000},
+        {"torque -100000 mA", P::MODE_PROFILE_TORQUE, -100000, 0, 0, kTorque, -20000},
+        {"torque past the field", P::MODE_PROFILE_TORQUE, 100001, 0, 0, 0},
+        {"torque emptied", P::MODE_PROFILE_TORQUE, QString(), 0, 0, 0},
+        // The page's 力位混合 gives (position, speed) like every two-value mode.
+        {"cyclic position 2000, speed 0", P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 2000, 0, 0, kPosition, 2000},
+        {"cyclic position 50000, speed 300", P::MODE_CYCLIC_SYNCHRONOUS_POSITION, 50000, 300, 1, kPosition, 50000},
+        {"profile position at speed 300", P::MODE_PROFILE_POSITION, 60000, 300, 0, kPosition, 60000, kProfileSpeed, 300},
+        {"profile speed 0", P::MODE_PROFILE_POSITION, 60000, 0, 0, 0},
+        {"profile speed -5", P::MODE_PROFILE_POSITION, 60000, -5, 0, 0},
+    };
+    for (const WireRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        canOpen->clearWrites();
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int r = mng->setRunMode(id, row.mode, row.value, row.value1, row.immediate);
+        if (row.object) {
+            EXPECT_EQ(r, 0);
+            ASSERT_TRUE(zem::test::waitUntil([&] { return lastWrite(row.object).has_value(); }, 2000));
+            EXPECT_EQ(*lastWrite(row.object), row.expected);
+            if (row.object2) {
+                ASSERT_TRUE(zem::test::waitUntil([&] { return lastWrite(row.object2).has_value(); }, 2000));
+                EXPECT_EQ(*lastWrite(row.object2), row.expected2);
+            }
+            EXPECT_EQ(said.count(), 0);
+            QTest::qWait(150); // the rest of the command's objects
+        } else {
+            EXPECT_EQ(r, -1);
+            ASSERT_EQ(said.count(), 1);
+            EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("C9")));
+            QTest::qWait(150);
+            EXPECT_TRUE(canOpen->writes().empty()) << "nothing reached the drive";
+        }
+    }
+
+    // The drive that reported no rating: refused, not guessed.
+    canOpen->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupCurrent, 5, 0); });
+    reread(id, P::GET_RATED_CURRENT, 0);
+    canOpen->clearWrites();
+    QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_TORQUE, 1000), -1);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("额定电流")));
+    QTest::qWait(150);
+    EXPECT_TRUE(writesOf(kTorque).empty());
+}
+
+// 10: the CANopen work-mode window's Kp row writes the Kp and nothing else of the PT settings.
+TEST_F(JointTargetRoadWire, ThePtKpEntryWritesOnlyTheKp)
+{
+    const int id = canOpenJoint();
+    const canopenobj::Object *kp = canopenobj::findParam(jointparam::kGroupForce, jointparam::idx::ForceKp);
+    ASSERT_NE(kp, nullptr);
+    canOpen->clearWrites();
+    ASSERT_EQ(mng->setPTKp(id, 120), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !canOpen->writes().empty(); }, 2000));
+    QTest::qWait(150);
+    const auto writes = canOpen->writes();
+    ASSERT_EQ(writes.size(), 1u) << "gear ratio, KT and limits stay untouched";
+    EXPECT_EQ(writes.front().index, kp->index);
+    EXPECT_FLOAT_EQ(std::bit_cast<float>(writes.front().value), 120.0f);
+    EXPECT_EQ(mng->setPTKp(id, 800), -1);
+    EXPECT_EQ(mng->setPTKp(id, QString()), -1);
+}
+
+// 6: the relative move's second word is dropped by any later command to the joint.
+TEST_F(JointTargetRoadWire, ARelativeMovesSecondWordGivesWayToTheNextCommand)
+{
+    const int id = own();
+    module->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 1); });
+    reread(id, P::GET_ENCODER_COMMAND_MODE, 1);
+
+    // Alone, the second word follows a second later and the module moves by the distance.
+    module->clearRunCommands();
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION_8BIT, 10000, 500, 2), 0);
+    ASSERT_EQ(waitRunCommands(2, 3000), 2u);
+    auto got = module->runCommands();
+    EXPECT_EQ(got[0].controlWord, 0x7F);
+    EXPECT_EQ(got[1].controlWord, 0x6F);
+    EXPECT_EQ(got[1].value, 10000);
+    double target = 0;
+    module->withState([&](SimJointState &s) { target = s.positionTarget(); });
+    EXPECT_EQ(target, 10000) << "relative to the target before, 0";
+
+    // An absolute move 300 ms after a relative one: the second word never comes after it.
+    module->clearRunCommands();
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION_8BIT, 10000, 500, 2), 0);
+    QTest::qWait(300);
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION_8BIT, 50000, 500, 0), 0);
+    EXPECT_FALSE(mng->oper(id)->hasPendingSecondWord());
+    QTest::qWait(MotorOper::kRelativeSecondWordMs + 300);
+    got = module->runCommands();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].controlWord, 0x1F);
+    EXPECT_EQ(got[1].value, 50000);
+    module->withState([&](SimJointState &s) { target = s.positionTarget(); });
+    EXPECT_EQ(target, 50000);
+
+    // A stop ends it the same way.
+    module->clearRunCommands();
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION_8BIT, 10000, 500, 2), 0);
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_STOP, 0), 0);
+    QTest::qWait(MotorOper::kRelativeSecondWordMs + 300);
+    got = module->runCommands();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got.back().msg, JointMsg::ModeSwitch);
+}
+
+// 7: the same angle again sends nothing only while nothing else was sent and the joint stands there.
+TEST_F(JointTargetRoadWire, TheSameAngleAgainMovesAJointThatWasMovedOrStoppedSince)
+{
+    const int id = own();
+    ASSERT_EQ(mng->modMotionPara(id, {{"REDUCE_RATIO", 101}, {"ENCODER_NUM", 1}}), 0);
+    const int counts = *MotionControl::calcJointCounts(101, 1, 1.0);
+    // Not there yet (the repeat comes at once): sent again rather than swallowed.
+    module->clearRunCommands();
+    ASSERT_EQ(mng->modMotionAngle(id, 1.0), 0);
+    ASSERT_EQ(mng->modMotionAngle(id, 1.0), 0);
+    ASSERT_EQ(waitRunCommands(2), 2u);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(mng->oper(id)->currentAngle() - 1.0) <= 0.005; }, 8000))
+        << mng->oper(id)->currentAngle();
+
+    // Standing there with nothing else sent: the repeat sends nothing.
+    module->clearRunCommands();
+    ASSERT_EQ(mng->modMotionAngle(id, 1.0), 0);
+    QTest::qWait(200);
+    EXPECT_TRUE(module->runCommands().empty());
+
+    // Moved elsewhere by another road: the same angle goes out again.
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_POSITION, 0), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->oper(id)->currentAngle() < 0.5; }, 8000));
+    QTest::qWait(150);
+    module->clearRunCommands();
+    ASSERT_EQ(mng->modMotionAngle(id, 1.0), 0);
+    ASSERT_EQ(waitRunCommands(1), 1u);
+    EXPECT_EQ(module->runCommands().front().msg, JointMsg::TargetPosition);
+    EXPECT_EQ(module->runCommands().front().value, counts);
+
+    // A stop is another command: after it the same angle goes out at once.
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_STOP, 0), 0);
+    QTest::qWait(150); // the stop has arrived
+    module->clearRunCommands();
+    ASSERT_EQ(mng->modMotionAngle(id, 1.0), 0);
+    ASSERT_EQ(waitRunCommands(1), 1u);
+    EXPECT_EQ(module->runCommands().front().msg, JointMsg::TargetPosition);
+}
+
+// 11: a joint whose adapter went away: every road refuses in words and returns an error.
+TEST_F(JointTargetRoadWire, ALostJointRefusesEveryCommandInWords)
+{
+    const int id = own();
+    QSignalSpy lostSpy(mng.get(), &MotorOperMng::sigConnLost);
+    bus->setAdapterPresent(Kind::Pcan, 0, false);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return lostSpy.count() >= 1; }, 3000));
+    EXPECT_FALSE(mng->oper(id)->isLinkLive());
+    struct Road {
+        const char *name;
+        std::function<int()> run;
+    } roads[] = {
+        {"run mode", [&] { return mng->setRunMode(id, P::MODE_POSITION, 1000); }},
+        {"parameter", [&] { return mng->setParameter(id, P::SET_MAX_APP_SPEED, 3000); }},
+        {"piecewise", [&] { return mng->setPiecewisePIDParameter(id, P::SET_SPEED_KP, 50, 100); }},
+        {"PT set", [&] { return mng->setPTModePara(0, id, 20, 1, 0, 0, 0, 0.4f, 101, -50, 50, -10, 10, 500, 5); }},
+        {"zero", [&] { return mng->modMotionPara(id, {{"ANGLE_ZERO", 0}}); }},
+        {"motion limit", [&] { return mng->modMotionPara(id, {{"MAX_ANGLE", 90.0}}); }},
+        {"angle", [&] { return mng->modMotionAngle(id, 5.0); }},
+        {"control", [&] { return mng->sendControlCommand(id, P::SAVE_PARAMETER); }},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        EXPECT_LT(road.run(), 0);
+        ASSERT_GE(said.count(), 1);
+        EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("J5"))) << said.first().at(0).toString().toStdString();
+    }
+    const QVariantMap text = mng->checkText(id, P::MODE_POSITION, JointTargetRoad::kTarget, QStringLiteral("1000"));
+    EXPECT_FALSE(text.value("ok").toBool());
+}
+
+// 13: after a CAN id change the module answers on its old id until it is powered again; a joint
+// object at the new id is refused in words until the module answers there.
+TEST_F(JointTargetRoadWire, ACanIdChangeTakesEffectWhenTheModuleIsPoweredAgain)
+{
+    const int old = own();
+    ASSERT_EQ(mng->setParameter(old, P::SET_CAN_ID, 6), 0);
+    EXPECT_EQ(module->moduleId(), 5u);
+    const int fresh = mng->createMotor();
+    mng->setMotorName(fresh, "J6");
+    ASSERT_EQ(mng->connectMotor(fresh, -1, 5, 0, 1000, 6), 0);
+    // Past the keep-alive's misses without an answer at id 6.
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !mng->oper(fresh)->isLinkLive(); }, 4000));
+    module->clearRunCommands();
+    QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->setRunMode(fresh, P::MODE_POSITION, 1000), -1);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("J6")));
+    // The old id still reaches the module.
+    ASSERT_EQ(mng->setRunMode(old, P::MODE_POSITION, 2000), 0);
+    ASSERT_EQ(waitRunCommands(1), 1u);
+    EXPECT_EQ(module->runCommands().front().value, 2000);
+
+    bus->powerCycle(module.get());
+    EXPECT_EQ(module->moduleId(), 6u);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->oper(fresh)->isLinkLive(); }, 4000));
+    module->clearRunCommands();
+    ASSERT_EQ(mng->setRunMode(fresh, P::MODE_POSITION, 3000), 0);
+    ASSERT_EQ(waitRunCommands(1), 1u);
+    EXPECT_EQ(module->runCommands().front().value, 3000);
+}
+
+} // namespace
