@@ -249,10 +249,16 @@ CWindow {
     component StepButton: HandButtonGrey {
         Layout.preferredHeight: 32
         Layout.preferredWidth: Math.max(110, implicitTextWidth + 24)
-        property real implicitTextWidth: text.length * 13
+        property real implicitTextWidth: Math.ceil(stepMetrics.advanceWidth(text))
         textSize: 13
+        FontMetrics {
+            id: stepMetrics
+            font.pixelSize: 13
+        }
     }
     component Label12: Text {
+        // A row that is short of room squeezes its fields, never a label.
+        Layout.minimumWidth: implicitWidth
         font.pixelSize: 13
         color: gConfig.dialogTextColor
         textFormat: Text.PlainText
@@ -295,11 +301,12 @@ CWindow {
         anchors.fill: parent
         anchors.topMargin: 48
         anchors.margins: 12
-        contentWidth: availableWidth
+        contentWidth: Math.max(availableWidth, calibColumn.implicitWidth)
         clip: true
 
         ColumnLayout {
-            width: calibScroll.availableWidth
+            id: calibColumn
+            width: Math.max(calibScroll.availableWidth, implicitWidth)
             height: Math.max(implicitHeight, calibScroll.availableHeight)
             spacing: 8
 
@@ -350,11 +357,17 @@ CWindow {
                 RowLayout {
                     spacing: 8
                     Label12 { text: qsTr("FOC/标定模式") }
-                    ComboBox {
+                    CComboBox {
                         id: focCombo
                         objectName: "focCombo"
+                        // A size of its own: the kit's combo box otherwise takes its parent's, the row's.
+                        width: 200
+                        height: 32
                         Layout.preferredWidth: 200
-                        model: [qsTr("0 闭环+正常编码器"), qsTr("1 开环+正常编码器"), qsTr("2 开环+停编码器"), qsTr("3 开环+待标定")]
+                        Layout.preferredHeight: 32
+                        listmodelFlag: true
+                        model: [{ key: qsTr("0 闭环+正常编码器") }, { key: qsTr("1 开环+正常编码器") },
+                                { key: qsTr("2 开环+停编码器") }, { key: qsTr("3 开环+待标定") }]
                         currentIndex: 3
                         onActivated: function (index) {
                             if (!winDev3EncoderCalib.focComboProgrammatic)

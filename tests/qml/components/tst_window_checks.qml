@@ -38,6 +38,12 @@ Item {
             x: 10; y: 150; width: 100; height: 40; clip: true
             contentHeight: 200
             Text { objectName: "scrolledOut"; y: 120; text: "below the fold"; color: "white" }
+            Text { objectName: "cutAtTheSide"; x: 60; y: 5; text: "past the edge"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 200; width: 100; height: 40; clip: true
+            contentWidth: 300
+            Text { objectName: "scrollsIntoView"; x: 60; y: 5; text: "past the edge"; color: "white" }
         }
     }
 
@@ -83,7 +89,9 @@ Item {
                 { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
                 { tag: "a label on its own fill", name: "onOwnFill", found: 0 },
                 { tag: "white on a white fill", name: "whiteOnWhite", found: 1, says: "on #ffffff" },
-                { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 }
+                { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 },
+                { tag: "a text cut by a view that cannot scroll to it", name: "cutAtTheSide", found: 1, says: "cut off" },
+                { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 }
             ]
         }
         function test_texts(data) {

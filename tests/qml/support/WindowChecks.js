@@ -56,10 +56,11 @@ function isText(item) {
 }
 
 // The part of `item` the user sees, in window coordinates: its box clipped by every clipping
-// ancestor; null when nothing of it shows.
+// ancestor; null when nothing of it shows. `r.cutAcross` is set when a view that cannot scroll
+// sideways cuts off part of its width (a view that scrolls brings the rest in).
 function shownRect(item, box) {
     var p = item.mapToItem(null, box.x, box.y)
-    var r = { x: p.x, y: p.y, width: box.width, height: box.height }
+    var r = { x: p.x, y: p.y, width: box.width, height: box.height, cutAcross: false }
     for (var a = item.parent; a; a = a.parent) {
         if (!a.visible || a.opacity === 0)
             return null
@@ -69,7 +70,9 @@ function shownRect(item, box) {
             var x2 = Math.min(r.x + r.width, q.x + a.width), y2 = Math.min(r.y + r.height, q.y + a.height)
             if (x2 - x1 < 1 || y2 - y1 < 1)
                 return null
-            r = { x: x1, y: y1, width: x2 - x1, height: y2 - y1 }
+            var scrollsAcross = a.contentWidth !== undefined && a.contentWidth > a.width + 1
+            var cut = r.cutAcross || (x2 - x1 < r.width - 1 && !scrollsAcross)
+            r = { x: x1, y: y1, width: x2 - x1, height: y2 - y1, cutAcross: cut }
         }
     }
     return r
@@ -177,6 +180,8 @@ function textFindings(root, win) {
             out.push(describe(t) + " is wider (" + Math.round(t.contentWidth) + ") than its box (" + Math.round(t.width) + ")")
         if (!inside(texts[i].rect, winRect))
             out.push(describe(t) + " runs out of the window")
+        else if (texts[i].rect.cutAcross)
+            out.push(describe(t) + " is cut off by the edge of its view")
         var bg = backgroundOf(t, order, win)
         if (bg && bg.a > 0.5 && contrast(t.color, bg) < 1.5)
             out.push(describe(t) + " in " + t.color + " on " + bg)

@@ -104,8 +104,12 @@ Item {
             var path = pathTo(menu, name)
             verify(path !== null, name + " is in the menu")
             var menus = [menu]
+            // An entry takes its place (and its window) at its menu's next frame.
+            var placed = function (e) { return e.visible && e.Window.window !== null && e.width > 0 }
             for (var i = 0; i < path.length - 1; ++i) {
-                mouseClick(path[i])
+                var e = path[i]
+                tryVerify(function () { return placed(e) }, 2000, name + ": the entry is shown")
+                mouseClick(e)
                 var sub = path[i].subMenu
                 tryVerify(function () { return sub.opened }, 2000, name + ": the sub-menu opens")
                 menus.push(sub)
@@ -128,6 +132,7 @@ Item {
                      Checks.textFindings(menus[m].contentItem, root.Window.window))
             }
             var target = path[path.length - 1]
+            tryVerify(function () { return placed(target) }, 2000, name + ": the entry is shown")
             verify(target.enabled, name + " is enabled")
             mouseClick(target)
             tryVerify(function () { return !menu.visible }, 2000, name + ": the menu closes")
