@@ -1,4 +1,5 @@
 #include "CompositeSys.h"
+#include "WriteFailureText.h"
 #include "AppLog.h"
 #include "CsvText.h"
 #include "QmlPath.h"
@@ -977,9 +978,53 @@ QString CompositeSys::getMotorActuatorTypeDescription(int ctrlId) const
     return kUnknownModel;
 }
 
+namespace {
+
+// The export's columns that only the joint itself reports (gains, limits, model, versions):
+// the cache says "无" (or nothing) for one never received. The ratio and encoder count are no
+// sign: the workspace sets them on every controller it makes.
+const QStringList &exportMembers()
+{
+    static const QStringList members = {
+        "GET_POSITION_KP", "GET_POSITION_KD", "GET_SPEED_KP", "GET_SPEED_KI", "GET_CURRENT_KP", "GET_CURRENT_KI",
+        "GET_MAX_VOLTAGE", "GET_MIN_VOLTAGE", "GET_MAX_APP_ACCEL", "GET_MIN_APP_ACCEL", "GET_CONTOUR_ACCEL",
+        "GET_CONTOUR_ACCEL_ACCEL", "GET_MAX_APP_SPEED", "GET_MIN_APP_SPEED", "GET_MAX_APP_POSITION",
+        "GET_MIN_APP_POSITION", "GET_MAX_CURR_VALUE", "GET_MIN_CURR_VALUE", "GET_MAX_CURR_ABSOLUTE"};
+    return members;
+}
+
+bool holdsReportedValue(const QJsonObject &reply)
+{
+    for (const QString &member : exportMembers()) {
+        const QString text = reply.value(member).toVariant().toString();
+        if (!text.isEmpty() && text != QStringLiteral("无"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CompositeSys::isParameterExportable(int ctrlId) const
 {
-    return motorMng.isMotorExist(ctrlId) && !getName(ctrlId).isEmpty();
+    const auto reply = paraReplyCache.constFind(ctrlId);
+    return reply != paraReplyCache.constEnd() && motorMng.isMotorExist(ctrlId) && !getName(ctrlId).isEmpty()
+           && (motorMng.isConnected(ctrlId) || holdsReportedValue(reply.value()));
+}
+
+QStringList CompositeSys::parameterExportLeftOut(const QStringList &jointNames) const
+{
+    QStringList leftOut;
+    for (const QString &name : jointNames) {
+        const int ctrlId = getCtrlId(name);
+        if (isParameterExportable(ctrlId))
+            continue;
+        const QString why = ctrlId < 0 || !motorMng.isMotorExist(ctrlId) ? tr("无控制器")
+                            : !motorMng.isConnected(ctrlId)              ? tr("未连接")
+                                                                         : tr("未上报参数");
+        leftOut << tr("%1（%2）").arg(name, why);
+    }
+    return leftOut;
 }
 
 int CompositeSys::parameterExportCount() const
@@ -998,11 +1043,7 @@ bool CompositeSys::outPutAllparameter(QString filePath)
         "最大电压", "最小电压", "最大加速度", "最小加速度", "轮廓加速度", "轮廓加加速度", "最大速度", "最小速度",
         "最大位置", "最小位置", "最大电流", "最小电流", "最大电流绝对值", "电机型号", "8字节指令控制模式",
         "软件版本号", "电池电压", "电机极对数", "采样电阻", "最大角度", "最小角度", "最大弧度", "最小弧度"};
-    static const QStringList members = {
-        "GET_POSITION_KP", "GET_POSITION_KD", "GET_SPEED_KP", "GET_SPEED_KI", "GET_CURRENT_KP", "GET_CURRENT_KI",
-        "GET_MAX_VOLTAGE", "GET_MIN_VOLTAGE", "GET_MAX_APP_ACCEL", "GET_MIN_APP_ACCEL", "GET_CONTOUR_ACCEL",
-        "GET_CONTOUR_ACCEL_ACCEL", "GET_MAX_APP_SPEED", "GET_MIN_APP_SPEED", "GET_MAX_APP_POSITION",
-        "GET_MIN_APP_POSITION", "GET_MAX_CURR_VALUE", "GET_MIN_CURR_VALUE", "GET_MAX_CURR_ABSOLUTE"};
+    const QStringList &members = exportMembers();
     const auto text = [](const QJsonObject &o, const QString &key) {
         return o.contains(key) ? o.value(key).toVariant().toString() : QString();
     };
@@ -1063,6 +1104,15 @@ bool CompositeSys::outPutAllparameter(QString filePath)
         return false;
     }
     return true;
+}
+
+QString CompositeSys::exportFileFailure(int result, QString filePath) const
+{
+    if (result == -1)
+        return tr("该关节已不存在，没有可导出的数据");
+    if (result == -2)
+        return writeFailureText(localFilePath(filePath));
+    return tr("错误代码 %1").arg(result);
 }
 
 bool CompositeSys::saveTextToFile(QString filePath, QString content)

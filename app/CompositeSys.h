@@ -113,6 +113,8 @@ public:
     {
         return motorMng.exportFile(ctrlId, filePath, motorName);
     }
+    // Why exportFile gave `result` for `filePath`, in the user's language.
+    Q_INVOKABLE QString exportFileFailure(int result, QString filePath) const;
     Q_INVOKABLE int getCollectDataCount(int ctrlId) { return motorMng.getCollectDataCount(ctrlId); }
     // The values as QML gives them, checked by the joint's road (JointTargetRoad.h): nothing wraps
     // in a conversion to int. Two-value modes take (position, speed).
@@ -273,8 +275,12 @@ public:
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
     // The joints whose parameters an export would write: those the facade holds and has a
-    // parameter reply of. None: an export writes nothing and says so.
+    // parameter reply of, and that answer now or reported a value of their own before (a joint
+    // never connected has only "无"). None: an export writes nothing and says so.
     Q_INVOKABLE int parameterExportCount() const;
+    // Of the named joints, those an export leaves out, each as "name（why）" in the user's
+    // language, in the order given.
+    Q_INVOKABLE QStringList parameterExportLeftOut(const QStringList &jointNames) const;
     Q_INVOKABLE bool saveTextToFile(QString filePath, QString content);
     Q_INVOKABLE bool ensureDirExists(QString dirPath);
 

@@ -30,6 +30,11 @@ public:
     void setIsConnected(bool connected);
 
     Q_INVOKABLE bool getConnectState() const { return m_isConnected; }
+    // The link under the object is gone (its adapter closed, the facade's sigConnLost): the
+    // object counts as not connected, so its menu offers "连接" rather than a "断开" of nothing.
+    // The controller stays; a connect opens the link again. The menu hears the facade itself;
+    // a view that answers the same signal calls it first so that it sees the state after.
+    Q_INVOKABLE void connLost(int ctrlId);
     Q_INVOKABLE void setLinkState(bool state);
     Q_INVOKABLE bool getLinkState() const { return m_linkState; }
 
@@ -39,6 +44,7 @@ signals:
     void linkStateChanged();
 
 protected:
+    void componentComplete() override;
     // The facade of the menu's QML context (`CompositeSys`), called by name as QML calls it; null
     // outside one.
     QObject *facade() const;
@@ -62,6 +68,9 @@ protected:
         QObject *sys = facade();
         return sys && QMetaObject::invokeMethod(sys, method, Qt::DirectConnection, args...);
     }
+
+private slots:
+    void onFacadeConnLost(int ctrlId, const QString &reason);
 
 private:
     int m_ctrlId = -1;

@@ -5,6 +5,7 @@
 #include "FileNames.h"
 #include "QmlPath.h"
 #include "WorkspaceFileReader.h"
+#include "WorkspaceFileWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -127,6 +128,11 @@ QString FileOper::loadFromFile(QString fileName)
 QVariantMap FileOper::readWorkspaceFile(QString fileName)
 {
     return WorkspaceFileReader::toVariantMap(WorkspaceFileReader::readFile(fileName));
+}
+
+bool FileOper::writeWorkspaceFile(QString fileName, QVariantList records)
+{
+    return writeAtomically(fileName, WorkspaceFileWriter::text(records), "FileOper::writeWorkspaceFile:");
 }
 
 QString FileOper::getAppDirPath()

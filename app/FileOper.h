@@ -38,6 +38,9 @@ public:
     // A workspace file's records, read within bounds (WorkspaceFileReader): "ok", "error",
     // "records", "refused" and "total".
     Q_INVOKABLE QVariantMap readWorkspaceFile(QString fileName);
+    // The records as a workspace file (WorkspaceFileWriter), written atomically; false, with a
+    // warning in the log, when it cannot be written.
+    Q_INVOKABLE bool writeWorkspaceFile(QString fileName, QVariantList records);
     Q_INVOKABLE QString getAppDirPath();
     Q_INVOKABLE QString getParentDir(QString path);
     // The response-time rows are kept per `table` (a window's own name; empty: the common one),

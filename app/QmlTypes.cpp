@@ -33,6 +33,7 @@
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "TreeModel.h"
+#include "WorkspaceRules.h"
 
 #include <QQmlEngine>
 
@@ -73,6 +74,7 @@ void registerQmlTypes()
         qmlRegisterType<NodeIndicatorItem>("NodeIndicatorItem", 1, 0, "NodeIndicatorItem");
         qmlRegisterType<JointMenuBase>("JointMenuBase", 1, 0, "JointMenuBase");
         qmlRegisterType<HandMenuBase>("HandMenuBase", 1, 0, "HandMenuBase");
+        qmlRegisterType<WorkspaceRules>("WorkspaceRules", 1, 0, "WorkspaceRules");
         return true;
     }();
     Q_UNUSED(registered);

@@ -13,6 +13,7 @@ void CtrlKeepAlive::start(int linkedPeriodMs, int unlinkedPeriodMs, int missLimi
     m_unlinkedPeriod = unlinkedPeriodMs;
     m_missLimit = missLimit;
     m_missCount = 0;
+    m_sinceTick.invalidate();
     m_timer.start(m_unlinkedPeriod);
 }
 
@@ -30,8 +31,16 @@ void CtrlKeepAlive::setLinkState(bool linked)
     m_timer.start(linked ? m_linkedPeriod : m_unlinkedPeriod);
 }
 
+bool CtrlKeepAlive::hasMissed(int replyWindowMs) const
+{
+    if (m_missCount >= 1)
+        return true;
+    return m_missCount == 0 && m_sinceTick.isValid() && m_sinceTick.elapsed() > replyWindowMs;
+}
+
 void CtrlKeepAlive::onTick()
 {
+    m_sinceTick.start();
     ++m_missCount;
     if (m_missCount >= m_missLimit && m_linked) {
         emit sigLinkLost();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -18,6 +19,10 @@ public:
     void resetMissCount() { m_missCount = -1; }
     bool isLinked() const { return m_linked; }
     int missCount() const { return m_missCount; }
+    bool isRunning() const { return m_timer.isActive(); }
+    // The heartbeat of the last tick is still unanswered `replyWindowMs` after it, or an earlier
+    // one went unanswered: the peer is silent now, before the miss limit drops the link.
+    bool hasMissed(int replyWindowMs) const;
 
 signals:
     void sigLinkLost();
@@ -33,4 +38,5 @@ private:
     int m_missLimit = 3;
     int m_missCount = 0;
     bool m_linked = false;
+    QElapsedTimer m_sinceTick; // since the last tick (the last heartbeat)
 };

@@ -717,6 +717,14 @@
         <source>分组管理</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>没有可导出的关节参数：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数已导出到 %1，未导出：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlView</name>
@@ -733,6 +741,10 @@
     <message>
         <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节 %1 通信已断开：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5343,6 +5355,10 @@
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageFrictionTest</name>
@@ -7128,6 +7144,10 @@
         <source>清除数据</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WinDev3EncoderCalib</name>
@@ -8576,6 +8596,90 @@
     <message>
         <location filename="../qml/main.qml" line="19"/>
         <source>泽蒙上位机枢工台</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CanDeviceQueued</name>
+    <message>
+        <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeSys</name>
+    <message>
+        <source>无控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未上报参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该关节已不存在，没有可导出的数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误代码 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceRules</name>
+    <message>
+        <source>设备号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的通信参数 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1须为整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1须在 %2 到 %3 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailureText</name>
+    <message>
+        <source>同名文件夹已存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹不存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有写入权限：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间不足（剩余 %1 KB）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件无法写入：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -717,6 +717,14 @@
         <source>分组管理</source>
         <translation>Groups</translation>
     </message>
+    <message>
+        <source>没有可导出的关节参数：%1</source>
+        <translation>No joint parameters to export: %1</translation>
+    </message>
+    <message>
+        <source>参数已导出到 %1，未导出：%2</source>
+        <translation>Parameters exported to %1; not exported: %2</translation>
+    </message>
 </context>
 <context>
     <name>ControlView</name>
@@ -734,6 +742,10 @@
         <location filename="../qml/UserDef/ControlView.qml" line="539"/>
         <source>控制</source>
         <translation>Control</translation>
+    </message>
+    <message>
+        <source>关节 %1 通信已断开：%2</source>
+        <translation>Joint %1 lost its link: %2</translation>
     </message>
 </context>
 <context>
@@ -5344,6 +5356,10 @@ Deleted items cannot be recovered!</translation>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>PageFrictionTest</name>
@@ -7129,6 +7145,10 @@ Deleted items cannot be recovered!</translation>
         <source>清除数据</source>
         <translation>Clear data</translation>
     </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>WinDev3EncoderCalib</name>
@@ -8578,6 +8598,90 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/main.qml" line="19"/>
         <source>泽蒙上位机枢工台</source>
         <translation>ZemHub Console</translation>
+    </message>
+</context>
+<context>
+    <name>CanDeviceQueued</name>
+    <message>
+        <source>CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接</source>
+        <translation>CAN adapter %1 does not answer on channel %2; check its USB connection</translation>
+    </message>
+</context>
+<context>
+    <name>CompositeSys</name>
+    <message>
+        <source>无控制器</source>
+        <translation>no controller</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>未上报参数</source>
+        <translation>no parameters reported</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>该关节已不存在，没有可导出的数据</source>
+        <translation>the joint no longer exists; there is no data to export</translation>
+    </message>
+    <message>
+        <source>错误代码 %1</source>
+        <translation>error code %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceRules</name>
+    <message>
+        <source>设备号</source>
+        <translation>Device number</translation>
+    </message>
+    <message>
+        <source>通道选择</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>从站地址</source>
+        <translation>Slave address</translation>
+    </message>
+    <message>
+        <source>未知的通信参数 %1</source>
+        <translation>Unknown communication setting %1</translation>
+    </message>
+    <message>
+        <source>%1须为整数</source>
+        <translation>%1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>%1须在 %2 到 %3 之间</source>
+        <translation>%1 must lie between %2 and %3</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailureText</name>
+    <message>
+        <source>同名文件夹已存在：%1</source>
+        <translation>A folder of that name is in the way: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>没有写入权限：%1</source>
+        <translation>No permission to write: %1</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足（剩余 %1 KB）：%2</source>
+        <translation>The disk is full (%1 KB left): %2</translation>
+    </message>
+    <message>
+        <source>文件无法写入：%1</source>
+        <translation>The file cannot be written: %1</translation>
     </message>
 </context>
 </TS>

@@ -276,6 +276,7 @@ void MotorOper::handleQueryResult(const MotorQueryResult &result)
     keepAlive().resetMissCount();
     m_answeredSinceConnect = true;
     m_controllerUp = true; // an answer proves the link, also one that came back by itself
+    m_silenceTold = false;
     if (!m_keepAlive->isLinked() && m_linkSupervision)
         m_keepAlive->setLinkState(true);
 
@@ -498,9 +499,28 @@ void MotorOper::primeCache(const QList<uint16_t> &types)
         getParameter(type, kPrimeIntervalMs, static_cast<uint32_t>(queryMaxCount));
 }
 
+bool MotorOper::agentPeerSilent() const
+{
+    return m_para.isAgent && m_linkSupervision && m_keepAlive && m_keepAlive->isRunning()
+           && m_keepAlive->hasMissed(kHeartbeatReplyMs);
+}
+
 int MotorOper::sendCommand(const MotorCtrlCmd &cmd)
 {
     noteCommand(cmd);
+    // Reads go (the heartbeat is one, and its answer ends the silence); so does a stop, which
+    // can only help should the peer be slow rather than gone.
+    const bool read = (cmd.cmdType >= MOTOR_CMD_QUERY_FIRST && cmd.cmdType <= MOTOR_CMD_QUERY_LAST)
+                      || cmd.cmdType == MOTOR_CMD_LIVE_QUERY;
+    const bool stop = cmd.cmdType == MOTOR_CMD_RUN_MODE && cmd.subType == P::MODE_STOP - P::MODE_CURRENT;
+    if (!read && !stop && agentPeerSilent()) {
+        qCWarning(lcOperations) << "command" << cmd.cmdType << "of" << m_name << "refused: the agent peer does not answer";
+        if (!m_silenceTold) {
+            m_silenceTold = true;
+            emit needUserAction(tr("关节「%1」经远端代理连接，对端已无应答，指令未下发。").arg(m_name));
+        }
+        return ERR_AGENT_LINK_NOT_CONFIRMED;
+    }
     return Motor_ExecuteCmd(m_ctrlId, &cmd);
 }
 

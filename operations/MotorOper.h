@@ -208,6 +208,11 @@ signals:
 private:
     static constexpr int kLostFramesNoticeMs = 100;
     static constexpr int kKeepAliveMissLimit = 3;
+    // The heartbeat's answer is due within this (the keep-alive's period while unlinked).
+    static constexpr int kHeartbeatReplyMs = 500;
+    // A joint behind another PC's agent whose heartbeat went unanswered: that PC may be gone,
+    // and nothing but the heartbeat would show it. Its commands are refused until it answers.
+    bool agentPeerSilent() const;
     void watchController();
     // Made when the joint connects or first answers: a placed joint that is never connected
     // carries no timer for it.
@@ -263,6 +268,7 @@ private:
     uint32_t m_lastErrorWord = 0;     // last error word reported
     bool m_errorReadRequested = false; // an error read other than the heartbeat's is on its way
     bool m_heartbeatRead = false;
+    bool m_silenceTold = false; // the user was told of the silent agent peer since its last answer
     int m_runModeCode = 0;
     int m_runTarget = 0;
     int m_runValue1 = 0;

@@ -8,6 +8,7 @@
 #include "UnionQueue.h"
 #include "ZhcxCANInterface.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <mutex>
@@ -409,11 +410,15 @@ void CanDeviceQueued::onAdapterLost(uint32_t channel)
         m_lossPosted.store(false);
         return;
     }
-    const QString reason = QStringLiteral("CAN adapter (device type %1, index %2) does not answer on channel %3")
-                               .arg(m_deviceType)
+    qCWarning(lcTransport).noquote() << QStringLiteral("CAN adapter (device type %1, index %2) does not answer on channel %3")
+                                                .arg(m_deviceType)
+                                                .arg(qint32(m_deviceIndex))
+                                                .arg(channel)
+                                         << "- it is closed; the next connect or search opens it again";
+    // What the user is shown, in the user's language.
+    const QString reason = QCoreApplication::translate("CanDeviceQueued", "CAN适配器（序号 %1）在通道 %2 上无应答，请检查其USB连接")
                                .arg(qint32(m_deviceIndex))
                                .arg(channel);
-    qCWarning(lcTransport).noquote() << reason << "- it is closed; the next connect or search opens it again";
     // Nothing may use the adapter while it closes; a reopen makes a fresh one.
     stopWorkers();
     {

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material as Style
 import Qt.labs.qmlmodels
 import Qt.labs.platform as Platform
 import ModelRowFinder 1.0
+import WorkspaceRules 1.0
 import "../components/basic"
 import "../components/basic/hand"
 import "../dialogs"
@@ -168,25 +169,17 @@ Rectangle {
     }
 
     // --- hosted windows: what the view adds to them ---
-    readonly property var commuFields: ["deviceIndex", "canType", "canIndex", "baudRate", "appId", "connectType",
-                                        "devType", "cycleTime", "masterIndex", "slvId", "remote_target",
-                                        "remote_target_ip", "remote_local_ip", "remote_target_port",
-                                        "remote_local_port"]
+    WorkspaceRules { id: workspaceRules }
     // The communication dialog opens: the record of the dialog's `name` into the dialog.
     function commuDialogOpened(dialog) {
-        console.log("dialogCommu.name", dialog.name)
         var index = combineConn.getModelIndex(listModel_3dmodel, dialog.name)
         if (index < 0 || index >= listModel_3dmodel.count) {
             console.error("无效的modelIndex:", index, "listModel_3dmodel.count:", listModel_3dmodel.count)
             return false
         }
-        var record = listModel_3dmodel.get(index)
-        if (!record) {
-            console.error("无法获取模型项，modelIndex:", index)
-            return false
-        }
-        commuFields.forEach(function (f) { dialog[f] = record[f] })
-        dialog.matchSwitchIndex = record.isMatch ? 0 : 1
+        var values = workspaceRules.commuDialogValues(listModel_3dmodel.get(index))
+        for (var f in values)
+            dialog[f] = values[f]
         return true
     }
     // Accepted: the dialog's values back into the record of its `name`.
@@ -194,8 +187,9 @@ Rectangle {
         var index = combineConn.getModelIndex(listModel_3dmodel, dialog.name)
         if (index < 0)
             return false
-        commuFields.forEach(function (f) { listModel_3dmodel.setProperty(index, f, dialog[f]) })
-        listModel_3dmodel.setProperty(index, "isMatch", dialog.matchSwitchIndex === 0)
+        var fields = workspaceRules.commuRecordFields(dialog)
+        for (var f in fields)
+            listModel_3dmodel.setProperty(index, f, fields[f])
         return true
     }
     // Before a firmware upgrade: every other joint and hand lets go of its adapter.
@@ -289,6 +283,17 @@ Rectangle {
             var label = jointNodeInd.itemAt(index)
             if (label)
                 label.labelColor = controlView.getLabelColor(index, type)
+        }
+        // The menu has taken the loss as not connected (DeviceMenuBase); the user is told why.
+        function onSigConnLost(ctrlId, reason) {
+            var index = getItemIndexByCtrlId(ctrlId)
+            if (index < 0)
+                return
+            var menu = controlView.menuAt(index)
+            if (menu)
+                menu.connLost(ctrlId)
+            controlView.updateNodeIndByState(ctrlId, false)
+            dialog_warning.popUp(qsTr("关节 %1 通信已断开：%2").arg(listModel_3dmodel.get(index).name).arg(reason), true, 4000)
         }
         function onSigLostFramesChg(ctrlId, total) {
             var label = getNodeIndiItemByCtrlId(ctrlId)
@@ -660,8 +665,10 @@ Rectangle {
         parentItem: controlView
         source: Qt.resolvedUrl("Dialog/DialogSetCommu.qml")
         properties: ({ objectName: "dialogCommu" })
+        // `opened` is also the popup's flag, which hides the signal from a script: the record goes
+        // in as the dialog is about to show, and the dialog's controls show it once open.
         onMade: (dialog) => {
-            dialog.opened.connect(function () { controlView.commuDialogOpened(dialog) })
+            dialog.aboutToShow.connect(function () { controlView.commuDialogOpened(dialog) })
             dialog.accepted.connect(function () { controlView.commuDialogAccepted(dialog) })
         }
     }

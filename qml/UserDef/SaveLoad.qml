@@ -2,6 +2,7 @@ import QtQuick
 import Qt.labs.platform as Platform
 import "../dialogs"
 import "../js/ModelFields.js" as ModelFields
+import WorkspaceRules 1.0
 
 // Writes the workspace to a JSON workspace file and rebuilds it from one: the placed objects with
 // their settings and poses, the camera views and the remote targets.
@@ -15,6 +16,8 @@ Item {
     property var remoteParamsMap: ({})
 
     signal loaded()
+
+    WorkspaceRules { id: names }
 
     readonly property var remoteAddressFields: ["remote_local_ip", "remote_target_ip", "remote_target_port",
                                                 "remote_local_port"]
@@ -105,51 +108,42 @@ Item {
         return data
     }
 
-    // The workspace as file text: one record per line, nothing else between them.
-    function workspaceText() {
-        var joints = [], hands = [], links = [], cameras = [], remotes = []
+    // The workspace's records, as the file holds them (the file's order and form are the
+    // writer's, WorkspaceFileWriter).
+    function workspaceRecords() {
+        var records = []
         var names = []
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var obj = originPoint.get3dModelObj(i)
-            if (!obj)
-                continue
-            if (obj.type === "Joint")
-                addData(joints, names, obj)
-            else if (obj.type === "Hand")
-                addData(hands, names, obj)
-            else if (obj.type === "Link")
-                addData(links, names, obj)
+            if (obj && (obj.type === "Joint" || obj.type === "Hand" || obj.type === "Link"))
+                addData(records, names, obj)
         }
         var shared = sharedRemoteList()
         console.log("SaveLoad: remote targets in the shared list:", shared ? shared.count : 0)
-        var seen = {}
         for (var r = 0; shared && r < shared.count; ++r) {
             var t = shared.get(r)
-            if (t.value === "" || seen[t.value])
-                continue
-            seen[t.value] = true
-            remotes.push({ type: "RemoteParams", remote_target: t.value, remote_target_ip: t.ip,
+            records.push({ type: "RemoteParams", remote_target: t.value, remote_target_ip: t.ip,
                            remote_local_ip: t.localip, remote_target_port: t.targetPort,
                            remote_local_port: t.localPort })
         }
         for (var c = 0; c < view3d.listModel_camera.count; ++c) {
             var cam = view3d.listModel_camera.get(c)
-            cameras.push({ type: "Camera", key: cam.key, x: cam.x, y: cam.y, z: cam.z,
+            records.push({ type: "Camera", key: cam.key, x: cam.x, y: cam.y, z: cam.z,
                            rx: cam.rx, ry: cam.ry, rz: cam.rz })
         }
-        saveData = joints.concat(hands, links, cameras, remotes)
         savedList = names
-        return "[" + saveData.map(function (d) { return JSON.stringify(d) }).join(",\n") + "]"
+        return records
     }
 
     // True when the file was written; a failed write leaves any old file whole and says so.
     function itemSave(fileName) {
-        var text = workspaceText()
-        if (!FileOper.saveToFile(fileName, text)) {
+        var records = workspaceRecords()
+        if (!FileOper.writeWorkspaceFile(fileName, records)) {
             console.warn("SaveLoad: could not write", fileName)
             dialog_warning.popUp(qsTr("保存失败: ") + fileName, true, 3000)
             return false
         }
+        saveData = records
         console.log("save finished total:", saveData.length)
         return true
     }
@@ -181,20 +175,16 @@ Item {
 
     // The name a record loads under: letters, digits, "_" and "-" (the rename rule), unique.
     function loadName(type, raw) {
-        var name = String(raw).replace(/[^A-Za-z0-9_-]/g, "")
-        var taken = originPoint.nameList
+        var name = names.cleanName(String(raw))
         if (name === "") {
             var given = originPoint.getName(type)
             console.warn("SaveLoad: record name", JSON.stringify(raw), "has no usable character; loaded as", given)
             return given
         }
-        if (taken.indexOf(name) < 0)
-            return name
-        var n = 1
-        while (taken.indexOf(name + "_" + n) >= 0)
-            ++n
-        console.warn("SaveLoad: record name", name, "is taken; loaded as", name + "_" + n)
-        return name + "_" + n
+        var unique = names.uniqueName(name, listModel_3dmodel)
+        if (unique !== name)
+            console.warn("SaveLoad: record name", name, "is taken; loaded as", unique)
+        return unique
     }
 
     // One record of a file being loaded; gives the row index of the object it placed, or -1.

@@ -71,7 +71,7 @@ TEST_F(CanAdapterLoss, EveryJointHearsOfTheLossAndSearchAndConnectWorkOnceTheAda
     QSet<int> told;
     for (const auto &args : lost) {
         told.insert(args.at(0).toInt());
-        EXPECT_TRUE(args.at(1).toString().contains(QStringLiteral("does not answer"))) << args.at(1).toString().toStdString();
+        EXPECT_TRUE(args.at(1).toString().contains(QStringLiteral("无应答"))) << args.at(1).toString().toStdString();
     }
     EXPECT_EQ(told, (QSet<int>{a, b}));
     // Shown at once, not after the keep-alive's misses; the recording of the lost joint ends.

@@ -107,4 +107,29 @@ TEST_F(DeviceMenus, TheLinkStateTakesTheReportedNumberAsATruthValue)
     }
 }
 
+// After the adapter under a joint is lost its menu offers "连接", not a "断开" of a link that is
+// gone; the loss of another joint's link changes nothing here.
+TEST_F(DeviceMenus, ALostLinkLeavesOnlyItsOwnMenuNotConnected)
+{
+    auto lost = make<JointMenuBase>("JointMenuBase");
+    auto other = make<JointMenuBase>("JointMenuBase");
+    ASSERT_TRUE(lost && other);
+    lost->setCtrlId(lost->createMotor(QStringLiteral("Lost")));
+    other->setCtrlId(other->createMotor(QStringLiteral("Other")));
+    for (JointMenuBase *menu : {lost.get(), other.get()}) {
+        menu->setIsConnected(true);
+        menu->setLinkState(true);
+    }
+    QSignalSpy changed(lost.get(), &DeviceMenuBase::isConnectedChanged);
+
+    emit facade->sigConnLost(-1, QStringLiteral("no controller"));
+    emit facade->sigConnLost(lost->ctrlId(), QStringLiteral("adapter gone"));
+    EXPECT_FALSE(lost->isConnected());
+    EXPECT_FALSE(lost->getLinkState());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_GE(lost->ctrlId(), 0) << "the controller stays for the next connect";
+    EXPECT_TRUE(other->isConnected());
+    EXPECT_TRUE(other->getLinkState());
+}
+
 } // namespace

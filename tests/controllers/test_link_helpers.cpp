@@ -40,6 +40,30 @@ TEST(CtrlKeepAlive, LosesTheLinkAfterTheMissLimitUnlessAnswersResetTheCount)
     keepAlive.stop();
 }
 
+// The heartbeat counts as missed as soon as its reply window has passed, long before the miss
+// limit drops the link; an answer ends it at once.
+TEST(CtrlKeepAlive, AHeartbeatIsMissedOnceItsReplyWindowHasPassed)
+{
+    CtrlKeepAlive keepAlive;
+    QSignalSpy ticks(&keepAlive, &CtrlKeepAlive::sigPeriodTimeOut);
+    EXPECT_FALSE(keepAlive.hasMissed(20)) << "not started";
+    keepAlive.start(200, 200, 3);
+    keepAlive.setLinkState(true);
+    keepAlive.resetMissCount(); // answered
+    EXPECT_FALSE(keepAlive.hasMissed(20));
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ticks.count() == 1; }, 1000));
+    EXPECT_FALSE(keepAlive.hasMissed(20)) << "the heartbeat just went out";
+    ASSERT_TRUE(zem::test::waitUntil([&] { return keepAlive.hasMissed(20); }, 150)) << "its window passed";
+    EXPECT_TRUE(keepAlive.isLinked()) << "the link stands until the miss limit";
+    keepAlive.resetMissCount();
+    EXPECT_FALSE(keepAlive.hasMissed(20)) << "answered";
+    // Two ticks without an answer: missed whatever the window.
+    ASSERT_TRUE(zem::test::waitUntil([&] { return keepAlive.missCount() >= 1; }, 1000));
+    EXPECT_TRUE(keepAlive.hasMissed(100000));
+    keepAlive.stop();
+    EXPECT_FALSE(keepAlive.isRunning());
+}
+
 TEST(CtrlKeepAlive, SettingTheSameStateAgainSignalsNothing)
 {
     CtrlKeepAlive keepAlive;

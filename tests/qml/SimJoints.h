@@ -45,6 +45,7 @@ public:
     // Fresh modules for a test file.
     Q_INVOKABLE void reset()
     {
+        m_bus.setAdapterPresent(SimCanBus::Kind::ControlCan, 0, true);
         for (auto &[id, node] : m_joints)
             m_bus.detachNode(node.get());
         m_joints.clear();
@@ -186,6 +187,8 @@ public:
         if (m_joints.count(moduleId))
             m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_joints[moduleId]);
     }
+    // The ControlCAN adapter pulled out (false) or put back: its users lose their links.
+    Q_INVOKABLE void setAdapterPresent(bool present) { m_bus.setAdapterPresent(SimCanBus::Kind::ControlCan, 0, present); }
     // The bootloader side of a module: refusals to come, the last image taken whole (as Latin-1
     // text, byte for byte) and the number of downloads taken.
     Q_INVOKABLE void refuseNextBlocks(int moduleId, int count)

@@ -5,11 +5,12 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/PromptDialog.js" as PromptDialog
+import WorkspaceRules 1.0
 
 // How one joint of the workspace is reached: CAN or EtherCAT, directly or through a remote agent
-// target. It edits its own values only: the opener fills them from the joint's record on
-// `opened` and writes them back on `accepted`; the controls show them once every handler of
-// `opened` has run.
+// target. It edits its own values only: the opener fills them from the joint's record as it
+// opens and writes them back on `accepted`; the controls show them once every handler of
+// `opened` has run. What a field takes is the workspace rules' (WorkspaceRules).
 DialogBasic {
     id: dialogCommu
 
@@ -74,27 +75,27 @@ DialogBasic {
         eccomboBox_remoteTarget.currentIndex = remoteRowOf(remote_target)
     }
 
-    // The whole number typed in `input`, or null (with a message) when the text is none.
-    function wholeNumber(input) {
-        var text = input.value.trim()
-        if (/^-?\d{1,10}$/.test(text)) {
-            var n = Number(text)
-            if (n >= -2147483648 && n <= 2147483647)
-                return n
-        }
-        PromptDialog.openPrompt(mainWindow, qsTr("%1须为整数").arg(input.title), "warning")
+    WorkspaceRules { id: rules }
+
+    // The number typed in `input` for the record's `field`, or null (with the reason) when the
+    // text is not one the field takes.
+    function typedNumber(input, field) {
+        var checked = rules.commuNumber(field, input.value, como_devType.getValue())
+        if (checked.ok)
+            return checked.value
+        PromptDialog.openPrompt(mainWindow, checked.error, "warning")
         input.forceActiveFocus()
         return null
     }
 
     function applyCan() {
-        var device = wholeNumber(input_deviceIndex)
+        var device = typedNumber(input_deviceIndex, "deviceIndex")
         if (device === null)
             return false
-        var channel = wholeNumber(input_channel)
+        var channel = typedNumber(input_channel, "canIndex")
         if (channel === null)
             return false
-        var id = wholeNumber(inputAppId)
+        var id = typedNumber(inputAppId, "appId")
         if (id === null)
             return false
         deviceIndex = device
@@ -109,7 +110,7 @@ DialogBasic {
     }
 
     function applyEcat() {
-        var slave = wholeNumber(spinBox_slvId)
+        var slave = typedNumber(spinBox_slvId, "slvId")
         if (slave === null)
             return false
         masterIndex = como_masterIndex.getValue()

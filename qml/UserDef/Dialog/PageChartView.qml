@@ -75,11 +75,13 @@ Rectangle {
         CompositeSys.clearData(dialogCtrlId)
     }
     function exportTo(fileUrl) {
-        var result = CompositeSys.exportFile(dialogCtrlId, FileOper.toLocalFilePath(String(fileUrl)), dialogCtrlName)
+        var path = FileOper.toLocalFilePath(String(fileUrl))
+        var result = CompositeSys.exportFile(dialogCtrlId, path, dialogCtrlName)
         if (result === 1)
             PromptDialog.openPrompt(pageChartView, qsTr("导出成功"), "success")
         else
-            PromptDialog.openPrompt(pageChartView, qsTr("导出失败") + " " + result, "warning")
+            PromptDialog.openPrompt(pageChartView, qsTr("导出失败：%1").arg(CompositeSys.exportFileFailure(result, path)),
+                                    "warning")
         return result
     }
 

@@ -5,6 +5,7 @@ import TreeModel 1.0
 import "../../components/basic"
 import "../../components/basic/hand"
 import "../../js/ModelFields.js" as ModelFields
+import WorkspaceRules 1.0
 
 // The search configuration window: a tree of device kinds, protocols and search parameters, a
 // local stage over the CAN adapter channels, the hands and the EtherCAT slaves, and a remote
@@ -346,21 +347,9 @@ CWindow {
         }
         return "KPL-WJ50-60"
     }
-    function nameTaken(name) {
-        for (var i = 0; i < listModel_3dmodel.count; ++i) {
-            if (listModel_3dmodel.get(i).name === name)
-                return true
-        }
-        return false
-    }
-    function uniqueName(base) {
-        if (!nameTaken(base))
-            return base
-        var n = 2
-        while (nameTaken(base + "_" + n))
-            ++n
-        return base + "_" + n
-    }
+    WorkspaceRules { id: workspaceNames }
+    // `base`, or base_2, base_3... when a placed object has that name already.
+    function uniqueName(base) { return workspaceNames.uniqueName(base, listModel_3dmodel) }
     function remoteFields(remote, row) {
         row.remote_target = remote ? remote_target : ""
         row.remote_target_ip = remote ? remote_target_ip : ""

@@ -4,6 +4,7 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/ModelFields.js" as ModelFields
+import WorkspaceRules 1.0
 
 // The one-click search: finds the EtherCAT slaves of the three master kinds and the joint modules
 // on the ControlCAN and PCAN adapters and fills the workspace with them, five to a row; in
@@ -112,23 +113,9 @@ CWindow {
         // The search reaches local devices only.
     }
 
-    function nameTaken(name) {
-        for (var i = 0; i < listModel_3dmodel.count; ++i) {
-            if (listModel_3dmodel.get(i).name === name)
-                return true
-        }
-        return false
-    }
-
+    WorkspaceRules { id: workspaceNames }
     // `base`, or base_2, base_3... when a placed object has that name already.
-    function uniqueName(base) {
-        if (!nameTaken(base))
-            return base
-        var n = 2
-        while (nameTaken(base + "_" + n))
-            ++n
-        return base + "_" + n
-    }
+    function uniqueName(base) { return workspaceNames.uniqueName(base, listModel_3dmodel) }
 
     function hasEcatJoint(devType, slvId) {
         for (var i = 0; i < listModel_3dmodel.count; ++i) {

@@ -74,11 +74,13 @@ CWindow {
     }
     // The user learns whether the file was written.
     function exportTo(fileUrl) {
-        var result = CompositeSys.exportFile(dialogCtrlId, FileOper.toLocalFilePath(String(fileUrl)), dialogCtrlName)
+        var path = FileOper.toLocalFilePath(String(fileUrl))
+        var result = CompositeSys.exportFile(dialogCtrlId, path, dialogCtrlName)
         if (result === 1)
             PromptDialog.openPrompt(winChartViews.contentItem, qsTr("导出成功"), "success")
         else
-            PromptDialog.openPrompt(winChartViews.contentItem, qsTr("导出失败") + " " + result, "warning")
+            PromptDialog.openPrompt(winChartViews.contentItem, qsTr("导出失败：%1").arg(CompositeSys.exportFileFailure(result, path)),
+                                    "warning")
         return result
     }
     function onSample(motorData) {

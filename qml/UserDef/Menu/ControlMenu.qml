@@ -257,25 +257,33 @@ MenuBasic {
                 + pad2(now.getHours()) + pad2(now.getMinutes()) + pad2(now.getSeconds()) + ".csv"
     }
 
-    // Returns the file written, or "" when nothing was.
+    // Returns the file written, or "" when nothing was. A joint left out is named with the reason.
     function exportAllParameters() {
+        var joints = []
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var rec = recordAt(i)
+            if (rec.type !== "Joint")
+                continue
+            joints.push(rec.name)
             var id = CompositeSys.getCtrlId(rec.name)
-            if (rec.type === "Joint" && id !== -1)
+            if (id !== -1)
                 CompositeSys.getTreeViewLocalParameter(id, 0)
         }
+        var leftOut = CompositeSys.parameterExportLeftOut(joints).join("、")
         if (CompositeSys.parameterExportCount() === 0) {
-            dialog_warning.popUp(qsTr("没有可导出的关节参数"), true, 4000)
+            dialog_warning.popUp(leftOut === "" ? qsTr("没有可导出的关节参数")
+                                                : qsTr("没有可导出的关节参数：%1").arg(leftOut), true, 4000)
             return ""
         }
         var folder = appDir + "/data/motorParameters"
         var path = folder + "/" + exportFileName(new Date())
         var ok = CompositeSys.ensureDirExists(folder) && CompositeSys.outPutAllparameter(path)
-        if (ok)
+        if (!ok)
+            dialog_warning.popUp(qsTr("参数导出失败：文件无法写入 %1").arg(path), true, 4000)
+        else if (leftOut === "")
             dialog_warning.popUp(qsTr("参数已导出到 %1").arg(path), false, 4000)
         else
-            dialog_warning.popUp(qsTr("参数导出失败：文件无法写入 %1").arg(path), true, 4000)
+            dialog_warning.popUp(qsTr("参数已导出到 %1，未导出：%2").arg(path).arg(leftOut), true, 6000)
         return ok ? path : ""
     }
 

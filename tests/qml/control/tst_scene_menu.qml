@@ -227,6 +227,33 @@ Item {
             compare(S.lastToast(host).text, "没有可导出的关节参数")
         }
 
+        // A placed joint that was never connected has nothing of its own to export: it is left out
+        // and named with the reason, beside the joint that is written; alone it gives no file and
+        // no success.
+        function test_export_names_the_joints_it_leaves_out() {
+            var a = joint("Joint0", { appId: 3 })
+            joint("Joint1", { appId: 4 })
+            compare(a.connectDevice(), 0)
+            compare(CompositeSys.getTreeViewParameter(a.ctrlId, 0), 0)
+            var kp = SimJoints.param(3, MotorTypeHelper.GET_POSITION_KP)
+            tryVerify(function () { return CompositeSys.getLocalPara(a.ctrlId, MotorTypeHelper.GET_POSITION_KP) === kp }, 8000,
+                      "the module's parameters have arrived")
+            S.entry(menu, "itemExportParameters").triggered()
+            var toast = S.lastToast(host)
+            verify(toast.text.indexOf("参数已导出到 ") === 0, toast.text)
+            verify(toast.text.indexOf("未导出：Joint1（未连接）") > 0, toast.text)
+            compare(toast.isWarn, true, "not every joint was exported")
+            var path = toast.text.slice("参数已导出到 ".length, toast.text.indexOf("，未导出"))
+            var lines = ControlProbe.readFile(path).split(/\r?\n/).filter(function (l) { return l !== "" })
+            compare(lines.length, 2, "the header and the connected joint")
+            verify(lines[1].indexOf("Joint0,") === 0, lines[1])
+
+            a.disConnDevice()
+            S.entry(menu, "itemExportParameters").triggered()
+            compare(S.lastToast(host).text, "没有可导出的关节参数：Joint0（未连接）、Joint1（未连接）")
+            compare(S.lastToast(host).isWarn, true)
+        }
+
         // Deleting the objects takes their controllers and tool windows with them; an export
         // afterwards says that there is nothing to export and writes no file.
         function test_deleted_joints_leave_nothing_to_export() {
@@ -237,6 +264,10 @@ Item {
             var ids = [a.ctrlId, b.ctrlId]
             S.entry(a.ensureOperateMenu(), "itemMotorParameter").triggered()
             compare(S.windowsOf(ControlProbe, "WinParameter", ids[0]).length, 1)
+            tryVerify(function () {
+                ids.forEach(function (id) { CompositeSys.getTreeViewLocalParameter(id, 0) })
+                return CompositeSys.parameterExportCount() === 2
+            }, 8000, "both joints answer")
             verify(menu.exportAllParameters() !== "", "two joints to export")
             compare(CompositeSys.parameterExportCount(), 2)
             host.list.remove(1)

@@ -226,6 +226,16 @@ public:
         delete m_peer;
         m_peer = nullptr;
     }
+    // The other PC vanishes without a word (power cut, cable pulled): its server says no goodbye.
+    Q_INVOKABLE void killPeer()
+    {
+        if (!m_peer)
+            return;
+        m_peer->kill();
+        m_peer->waitForFinished(2000);
+        delete m_peer;
+        m_peer = nullptr;
+    }
     Q_INVOKABLE bool peerRunning() const { return m_peer && m_peer->state() == QProcess::Running; }
 
 private:

@@ -184,12 +184,12 @@ ControlToolsHost {
 
         function test_textsThatAreNoWholeNumberAreRefused_data() {
             return [
-                { tag: "empty device", input: "input_deviceIndex", text: "", page: "btn_search", title: "设备号" },
-                { tag: "fraction channel", input: "input_channel", text: "1.5", page: "btn_search", title: "通道选择" },
-                { tag: "letters id", input: "inputAppId", text: "5a", page: "btn_search", title: "CAN ID" },
-                { tag: "too big id", input: "inputAppId", text: "99999999999", page: "btn_search", title: "CAN ID" },
-                { tag: "letters slave", input: "spinBox_slvId", text: "x", page: "btn_setting", title: "从站地址" },
-                { tag: "exponent slave", input: "spinBox_slvId", text: "1e2", page: "btn_setting", title: "从站地址" },
+                { tag: "empty device", input: "input_deviceIndex", text: "", page: "btn_search", title: "设备号", taken: "-2" },
+                { tag: "fraction channel", input: "input_channel", text: "1.5", page: "btn_search", title: "通道选择", taken: "-2" },
+                { tag: "letters id", input: "inputAppId", text: "5a", page: "btn_search", title: "CAN ID", taken: "5" },
+                { tag: "too big id", input: "inputAppId", text: "99999999999", page: "btn_search", title: "CAN ID", taken: "127" },
+                { tag: "letters slave", input: "spinBox_slvId", text: "x", page: "btn_setting", title: "从站地址", taken: "0" },
+                { tag: "exponent slave", input: "spinBox_slvId", text: "1e2", page: "btn_setting", title: "从站地址", taken: "40" },
             ]
         }
         function test_textsThatAreNoWholeNumberAreRefused(data) {
@@ -203,11 +203,13 @@ ControlToolsHost {
             var v = values()
             compare([v.deviceIndex, v.canIndex, v.appId, v.slvId, v.connectType, v.canType], [0, 0, 3, 2, 0, 0],
                     "nothing was taken from a refused apply")
-            // Negative numbers go through as typed.
-            control(data.input).value = "-2"
+            // A number the field carries goes through as typed (a negative adapter number or channel too).
+            control(data.input).value = data.taken
             apply(data.page)
             compare(acceptedSpy.count, 1)
             tryVerify(function () { return !dialog.visible })
+            compare(values()[{ input_deviceIndex: "deviceIndex", input_channel: "canIndex", inputAppId: "appId",
+                               spinBox_slvId: "slvId" }[data.input]], Number(data.taken))
         }
 
         function test_escapeAppliesNothing() {

@@ -9,6 +9,7 @@ ControlToolsHost {
 
     SignalSpy { id: targetSpy; signalName: "sigRemoteNameAdded" }
     SignalSpy { id: linkSpy; target: CompositeSys; signalName: "sigConnectStateChg" }
+    SignalSpy { id: actionSpy; target: CompositeSys; signalName: "needUserAction" }
 
     TestCase {
         name: "RemoteJoint"
@@ -90,6 +91,37 @@ ControlToolsHost {
                 return Math.abs(CompositeSys.getLocalPara(ctrlId, 17) - start) > 1000
             }, 10000, "the position moved on the other PC")
             verify(ControlToolsProbe.peerRunning())
+
+            // The other PC vanishes: once the heartbeat has gone unanswered a move is refused,
+            // within one heartbeat period and its reply time, not after the keep-alive's three misses.
+            actionSpy.clear()
+            var angle = 20
+            var gone = Date.now()
+            ControlToolsProbe.killPeer()
+            var refusedAfter = -1
+            tryVerify(function () {
+                angle += 0.5
+                if (CompositeSys.modMotionAngle(ctrlId, angle) !== 0)
+                    refusedAfter = Date.now() - gone
+                return refusedAfter >= 0
+            }, 6000, "a move to the silent PC is refused")
+            console.log("move refused", refusedAfter, "ms after the agent peer stopped (heartbeat period 2000 ms, reply window 500 ms, link dropped after 3 misses)")
+            verify(refusedAfter <= 3000, "refused after " + refusedAfter + " ms")
+            tryCompare(actionSpy, "count", 1)
+            verify(actionSpy.signalArguments[0][0].indexOf("J1") >= 0, actionSpy.signalArguments[0][0])
+            compare(CompositeSys.modMotionAngle(ctrlId, angle + 1), 1031, "and stays refused, told once")
+            compare(actionSpy.count, 1)
+            // The reference of the same run: when the keep-alive's misses drop the link, the moment
+            // up to which moves used to be taken.
+            linkSpy.clear()
+            tryVerify(function () {
+                for (var i = 0; i < linkSpy.count; ++i) {
+                    if (linkSpy.signalArguments[i][0] === ctrlId && linkSpy.signalArguments[i][1] === false)
+                        return true
+                }
+                return false
+            }, 12000, "the keep-alive drops the link")
+            console.log("link dropped", Date.now() - gone, "ms after the agent peer stopped")
         }
     }
 }

@@ -76,6 +76,7 @@ QtObject {
     function startCollectData() { return record("startCollectData", arguments) }
     function stopCollectData() { return record("stopCollectData", arguments) }
     function exportFile() { return record("exportFile", arguments) }
+    function exportFileFailure() { return record("exportFileFailure", arguments) }
     function getCollectDataCount() { return record("getCollectDataCount", arguments) }
     function rawCanTriggerCapture() { return record("rawCanTriggerCapture", arguments) }
     function sendRaw6Query() { return record("sendRaw6Query", arguments) }

@@ -370,6 +370,13 @@ Item {
             wait(1200)
             child("btn_stop").clicked()
             var duration = Date.now() - started
+            // A file that cannot be written says why, not a code.
+            compare(w.exportTo("file://" + testDataDir + "/no/such/folder/wave_J3.csv"), -2)
+            var prompt = findChild(w.contentItem, "dialogPrompt")
+            tryVerify(function () { prompt = findChild(w.contentItem, "dialogPrompt"); return prompt !== null && prompt.visible },
+                      2000, "the failure is told")
+            compare(String(prompt.text), "导出失败：文件夹不存在：" + testDataDir + "/no/such/folder")
+            prompt.destroy()
             var path = testDataDir + "/wave_J3.csv"
             compare(w.exportTo("file://" + path), 1)
             var lines = WindowHost.readFile(path).split("\n").filter(function (l) { return l.length > 0 })

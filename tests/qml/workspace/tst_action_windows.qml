@@ -322,7 +322,8 @@ Item {
 
             // Somewhere else, then the play window brings the devices back to the pose.
             click(rec, "btnStart")
-            tryVerify(function () { return SimJoints.runModeIndex(5) === 0 }, 3000)
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 0 && SimJoints.runModeIndex(3) === 0 }, 3000,
+                      "both joints are free to be moved by hand")
             verify(SimJoints.moveByHand(5, 0))
             verify(SimJoints.moveByHand(3, 0))
             for (var g = 1; g <= 6; ++g)

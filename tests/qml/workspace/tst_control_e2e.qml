@@ -245,6 +245,105 @@ Item {
             hand.disConnDevice()
         }
 
+        function openJointMenu(j) {
+            rightClick(j.obj)
+            tryVerify(function () { return j.menu.operateMenu !== null && j.menu.operateMenu.opened }, 2000)
+            return j.menu.operateMenu
+        }
+        // Replaces the text of a dialog's text field (a CmdInput) as a user does: click, select all, type.
+        function typeInto(input, text) {
+            var field = input.children[1]
+            mouseClick(field)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            if (text === "")
+                keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            compare(field.text, text)
+        }
+
+        // As a user goes: the joint's menu opens "设置通信参数", which shows the record; a CAN id the
+        // module cannot carry is refused in words and changes nothing; the id and bit rate typed and
+        // chosen go into the record on "设置", and "连接" then reaches that module, which moves when
+        // told while the module at the old id does not.
+        function test_communication_settings_through_the_menu_reach_the_module() {
+            SimJoints.reset()
+            var j = placeJoint({ name: "J12", connectType: 0, canType: 4, deviceIndex: 0, canIndex: 0, baudRate: 1000,
+                                 appId: 3, isMatch: false, remote_target: "" })
+            waitForRendering(control)
+            mouseClick(entry(openJointMenu(j), "itemCommuSettings"))
+            tryVerify(function () { return control.dialogCommu !== null && control.dialogCommu.opened }, 3000,
+                      "the dialog opens at its first use")
+            var dialog = control.dialogCommu
+            var inside = function (name) { return findChild(dialog.contentItem, name) }
+            tryCompare(inside("inputAppId"), "value", "3")
+            compare([inside("input_deviceIndex").value, inside("input_channel").value], ["0", "0"])
+            compare(inside("comboBox_baduRate").getValue(), 1000)
+            compare(inside("switch_match").index, 1, "matching off, as the record says")
+
+            var record = page.listModel_3dmodel.get(j.index)
+            var refusals = [["", "CAN ID须为整数"], ["1x", "CAN ID须为整数"], ["200", "CAN ID须在 1 到 127 之间"]]
+            for (var r = 0; r < refusals.length; ++r) {
+                typeInto(inside("inputAppId"), refusals[r][0])
+                mouseClick(inside("btn_search"))
+                compare(takePrompt(refusals[r][1]), refusals[r][1])
+                verify(dialog.visible, "a refused value keeps the dialog open")
+                compare(record.appId, 3, "and the record as it was")
+            }
+
+            typeInto(inside("inputAppId"), "12")
+            inside("comboBox_baduRate").currentIndex = 1 // 500Kbps
+            mouseClick(inside("btn_search"))
+            tryVerify(function () { return !dialog.visible }, 2000)
+            compare([record.appId, record.baudRate, record.connectType, record.canType, record.isMatch],
+                    [12, 500, 0, 4, false])
+
+            var module3 = SimJoints.position(3)
+            var module12 = SimJoints.position(12)
+            mouseClick(entry(openJointMenu(j), "itemConnect"))
+            tryVerify(function () { return j.menu.getConnectState() }, 5000)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+            compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 20), 0)
+            tryVerify(function () { return SimJoints.position(12) !== module12 }, 10000, "module 12 is moved")
+            compare(SimJoints.position(3), module3, "the module at the old id is not")
+
+            // A second opening shows the record as it now is.
+            j.menu.disConnDevice()
+            mouseClick(entry(openJointMenu(j), "itemCommuSettings"))
+            tryVerify(function () { return dialog.opened }, 3000)
+            tryCompare(inside("inputAppId"), "value", "12")
+            compare(inside("comboBox_baduRate").getValue(), 500)
+            dialog.close()
+        }
+
+        // The adapter is pulled out under a connected joint: its menu offers "连接", not a "断开" of a
+        // link that is gone; once it is back, "连接" reaches the module again.
+        function test_after_an_adapter_loss_the_menu_offers_connect() {
+            SimJoints.reset()
+            var j = placeJoint({ name: "J3", connectType: 0, canType: 4, deviceIndex: 0, canIndex: 0, baudRate: 1000,
+                                 appId: 3 })
+            waitForRendering(control)
+            mouseClick(entry(openJointMenu(j), "itemConnect"))
+            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+
+            SimJoints.setAdapterPresent(false)
+            tryVerify(function () { return !j.menu.getConnectState() }, 5000, "the loss is taken as not connected")
+            tryCompare(j.label, "labelColor", host.theme.rectTextColor, 3000)
+            var menu = openJointMenu(j)
+            verify(entry(menu, "itemConnect").enabled, "连接 is offered")
+            verify(!entry(menu, "itemDisconnect").enabled, "断开 is not")
+            menu.close()
+
+            SimJoints.setAdapterPresent(true)
+            mouseClick(entry(openJointMenu(j), "itemConnect"))
+            tryVerify(function () { return j.menu.getConnectState() }, 5000)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            var before = SimJoints.position(3)
+            compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 15), 0)
+            tryVerify(function () { return SimJoints.position(3) !== before }, 10000, "the module answers and moves")
+            j.menu.disConnDevice()
+        }
+
         function test_ethercat_joint_connects_and_follows_its_angle() {
             var j = placeJoint({ name: "E0", connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000 })
             j.menu.connectECATDevice()

@@ -74,7 +74,7 @@ Item {
                 { tag: "hyphen kept", names: ["Joint-1"], expected: ["Joint-1"] },
                 { tag: "other characters dropped", names: ["J o#i*n t"], expected: ["Joint"] },
                 { tag: "collision made unique", names: ["Joint1", "Joint-1", "Joint1"],
-                  expected: ["Joint1", "Joint-1", "Joint1_1"] },
+                  expected: ["Joint1", "Joint-1", "Joint1_2"] },
                 { tag: "nothing usable", names: ["***"], expected: ["Joint0"] }
             ]
         }
