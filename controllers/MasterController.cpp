@@ -106,7 +106,7 @@ int MasterController::procPeerMsg(const ConnRcvMsg &msg)
     // A query callback may destroy this controller (a search done with its device); nothing of
     // it is touched after that.
     const QPointer<MasterController> alive(this);
-    inspectPeerMsg(msg);
+    const bool rawFrame = inspectPeerMsg(msg);
     if (!alive)
         return SUCCESS;
     if (!m_coder)
@@ -115,11 +115,18 @@ int MasterController::procPeerMsg(const ConnRcvMsg &msg)
     resetCtrlMsg(decoded, receiveHead(msg.id));
     const int r = m_coder->decodeMsg(msg.data, decoded);
     if (r != SUCCESS) {
-        qCDebug(lcControllers) << "procPeerMsg: no decode entry, id" << Qt::hex << msg.id << "bytes" << msg.data.toHex(' ');
+        // A raw frame went to the capture; it is no fault of the table's.
+        if (!rawFrame)
+            qCDebug(lcControllers) << "procPeerMsg: no decode entry, id" << Qt::hex << msg.id << "bytes" << msg.data.toHex(' ');
         return r;
     }
     handlePeerMsg(msg, decoded);
     return SUCCESS;
+}
+
+bool MasterController::canEncode(const CtrlMsg &msg) const
+{
+    return m_coder && !m_coder->encodeMsg(msg).isEmpty();
 }
 
 int MasterController::codeAndSendMsg(const CtrlMsg &msg)

@@ -60,8 +60,11 @@ protected:
     virtual uint8_t receiveHead(uint32_t id) const;
     // Acts on a decoded message.
     virtual void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) = 0;
-    // Sees every received message before decoding (raw capture).
-    virtual void inspectPeerMsg(const ConnRcvMsg &) {}
+    // Sees every received message before decoding (raw capture); true when it took the message
+    // as a raw frame, which the wire table need not know.
+    virtual bool inspectPeerMsg(const ConnRcvMsg &) { return false; }
+    // Whether the wire table has an encode entry for `msg` (nothing is sent).
+    bool canEncode(const CtrlMsg &msg) const;
     bool isCanConnection() const { return m_connPara.connType == 1 && !m_connPara.isAgent; }
     uint32_t appId() const;
 

@@ -77,6 +77,12 @@ int Motor_ExecuteCmd(int ctrlId, const MotorCtrlCmd *cmd)
     return c->executeCmd(cmd);
 }
 
+bool Motor_CarriesQuery(int ctrlId, uint8_t group, uint8_t index)
+{
+    const MotorController *c = findMotor(ctrlId);
+    return c && c->carriesQuery(group, index);
+}
+
 int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback)
 {
     MotorController *c = findMotor(ctrlId);

@@ -19,6 +19,9 @@ int Motor_Create();
 int Motor_Connect(int ctrlId, const MasterConnPara *para);
 int Motor_ExecuteCmd(int ctrlId, const MotorCtrlCmd *cmd);
 int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback);
+// Whether the controller's link carries the query of parameter (group, index): false when its
+// wire table lacks the object (or there is no controller); true while no link is open.
+bool Motor_CarriesQuery(int ctrlId, uint8_t group, uint8_t index);
 // Arms or disarms the raw capture of the controller's received frames.
 int Motor_SetRawCanCapture(int ctrlId, bool armed);
 int Motor_Destroy(int ctrlId);

@@ -77,6 +77,19 @@ int MotorCanOpenCtrller::sendQuery(uint8_t group, uint8_t index)
     return readObject(obj->index, obj->subIndex);
 }
 
+bool MotorCanOpenCtrller::carriesQuery(uint8_t group, uint8_t index) const
+{
+    if (!coder())
+        return true; // no link yet: its table is not known
+    const Object *obj = findParam(group, index);
+    if (!obj)
+        return false;
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = code(kUploadRequest, obj->index, obj->subIndex);
+    return canEncode(msg);
+}
+
 int MotorCanOpenCtrller::sendParaWrite(uint8_t group, uint8_t index, int32_t value)
 {
     return writeParam(group, index, value);

@@ -13,6 +13,8 @@ class MotorCanOpenCtrller : public MotorController
 public:
     explicit MotorCanOpenCtrller(int ctrlId = -1);
 
+    bool carriesQuery(uint8_t group, uint8_t index) const override;
+
 protected:
     int sendControl(const MotorCtrlCmd &cmd) override;
     int sendParaWrite(uint8_t group, uint8_t index, int32_t value) override;

@@ -76,6 +76,18 @@ int MotorController::sendQuery(uint8_t group, uint8_t index)
     return sendJoint(uint32_t(JointMsg::ParamRead), f, 2);
 }
 
+bool MotorController::carriesQuery(uint8_t group, uint8_t index) const
+{
+    if (!coder())
+        return true; // no link yet: its table is not known
+    CtrlMsg msg;
+    resetCtrlMsg(msg);
+    msg.msgType = uint32_t(JointMsg::ParamRead);
+    msg.payload[0] = group;
+    msg.payload[1] = index;
+    return canEncode(msg);
+}
+
 int MotorController::sendParaWrite(uint8_t group, uint8_t index, int32_t value)
 {
     uint8_t f[6] = {group, index};
@@ -277,13 +289,13 @@ void MotorController::reportPtStatus(uint32_t canId, const QByteArray &frame)
     report(r);
 }
 
-void MotorController::inspectPeerMsg(const ConnRcvMsg &raw)
+bool MotorController::inspectPeerMsg(const ConnRcvMsg &raw)
 {
     if (!m_rawCapture || raw.data.isEmpty())
-        return;
+        return false;
     const auto first = static_cast<uint8_t>(raw.data[0]);
     if (isCanConnection() && first != 0x50 && first != 0x51 && first != 0xB2)
-        return;
+        return false;
     MotorQueryResult r;
     std::memset(&r, 0, sizeof r);
     r.cmdType = MOTOR_RSP_RAW_FRAME;
@@ -291,6 +303,7 @@ void MotorController::inspectPeerMsg(const ConnRcvMsg &raw)
     r.raw.len = static_cast<uint8_t>(std::min<qsizetype>(raw.data.size(), sizeof r.raw.data));
     std::memcpy(r.raw.data, raw.data.constData(), r.raw.len);
     report(r);
+    return true;
 }
 
 void MotorController::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg)

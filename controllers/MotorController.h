@@ -19,6 +19,8 @@ public:
     explicit MotorController(int ctrlId = -1);
 
     int executeCmd(const void *cmd) override;
+    // Whether the link's wire table carries the query of parameter (group, index).
+    virtual bool carriesQuery(uint8_t group, uint8_t index) const;
 
     void setQueryCallback(MotorQueryCallback callback) { m_queryCallback = callback; }
     MotorQueryCallback queryCallback() const { return m_queryCallback; }
@@ -33,7 +35,7 @@ public:
 
 protected:
     void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;
-    void inspectPeerMsg(const ConnRcvMsg &raw) override;
+    bool inspectPeerMsg(const ConnRcvMsg &raw) override;
 
     // Protocol-specific halves of executeCmd; the base dispatch handles the common types.
     virtual int sendControl(const MotorCtrlCmd &cmd);

@@ -45,16 +45,14 @@ CtrlKeepAlive &MotorOper::keepAlive()
     m_keepAlive = new CtrlKeepAlive(this);
     connect(m_keepAlive, &CtrlKeepAlive::sigPeriodTimeOut, this, [this] {
         // The heartbeat reads the error word, so an error raised during a run shows within one
-        // period; a standing error is reported again only when someone asks for it.
-        // EtherCAT connections serve the drive's standard objects only: there the position,
-        // which they answer even while the drive runs, proves the link.
-        if (m_para.protType == 2 || m_para.protType == 3) {
-            getParameter(P::GET_CURRENT_POSITION, 20, 0);
-            return;
-        }
+        // period; a standing error is reported again only when someone asks for it. A link whose
+        // table has no error word (EtherCAT serves the drive's standard objects only) is proved
+        // by the position, which the drive answers even while it runs.
         m_heartbeatRead = true;
-        getParameter(P::GET_ERROR_STATUS, 20, 0);
+        const int asked = getParameter(P::GET_ERROR_STATUS, 20, 0);
         m_heartbeatRead = false;
+        if (asked != 0)
+            getParameter(P::GET_CURRENT_POSITION, 20, 0);
     });
     connect(m_keepAlive, &CtrlKeepAlive::sigStateChg, this, &MotorOper::onLinkStateChg);
     return *m_keepAlive;
@@ -394,6 +392,10 @@ int MotorOper::getParameter(uint16_t type, uint32_t interval, uint32_t repeat)
         qCDebug(lcOperations) << "doesnot contain" << type;
         return -1;
     }
+    // A parameter the link's wire table lacks is never asked for: the request would only fail
+    // to encode, again at every repetition.
+    if (!Motor_CarriesQuery(m_ctrlId, static_cast<uint8_t>(slot.group), static_cast<uint8_t>(slot.index)))
+        return -1;
     if (type == P::GET_ERROR_STATUS && !m_heartbeatRead)
         m_errorReadRequested = true;
     const int key = queryKey(slot.group, slot.index);

@@ -235,7 +235,15 @@ def robot_move(c, ink, acc):
 
 
 def robot_back(c, ink, acc):
-    c.line([(20, 6), (10, 16), (20, 26)], ink, 2.5)
+    # the joystick's base: a round pad with a rim, a faint inner ring and four direction marks,
+    # drawn at the size the page shows it so it stays sharp
+    s = c.w
+    m = s / 2
+    c.circle(m, m, m - 3, fill=ink + "14", outline=ink + "99", width=3)
+    c.circle(m, m, m * 0.55, outline=ink + "40", width=2)
+    for p in [[(m, 10), (m - 9, 22), (m + 9, 22)], [(m, s - 10), (m - 9, s - 22), (m + 9, s - 22)],
+              [(10, m), (22, m - 9), (22, m + 9)], [(s - 10, m), (s - 22, m - 9), (s - 22, m + 9)]]:
+        c.poly(p, acc)
 
 
 def robot_url(c, ink, acc):
@@ -456,10 +464,11 @@ def main():
         draw(folder + ("Light - Fine handling - card.png" if light else
                        "Dark - Fine handling - Card.png"), (240, 140), bottom_card, light, 240, 140)
         rf = "icons/robot/" + key + "/"
-        for name, fn in [("min.png", robot_min), ("move.png", robot_move), ("back.png", robot_back),
+        for name, fn in [("min.png", robot_min), ("move.png", robot_move),
                          ("expand.png", robot_expand), ("Connecting.png", connecting),
                          ("url.png", robot_url)]:
             draw(rf + name, 32, fn, ink, RED)
+        draw(rf + "back.png", 200, robot_back, ink, RED)
         for name, kind, sel in [("Bend one's knees.png", "bend", False),
                                 ("Straight leg.png", "straight", False),
                                 ("walk.png", "walk", False), ("Bend the knee.png", "bend", True),

@@ -379,6 +379,18 @@ Rectangle {
         width: view3d.width
         height: view3d.height
 
+    // The labels' colours are set as the states change; a theme change sets them anew.
+    Connections {
+        target: gConfig
+        function onCurrentThemeChanged() {
+            for (var i = 0; i < jointNodeInd.count; ++i) {
+                var label = jointNodeInd.itemAt(i)
+                if (label)
+                    label.labelColor = controlView.getLabelColor(i, listModel_3dmodel.get(i).type)
+            }
+        }
+    }
+
     Repeater {
         id: jointNodeInd
         model: listModel_3dmodel

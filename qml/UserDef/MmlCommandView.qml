@@ -13,6 +13,8 @@ Rectangle {
     id: cmdView
 
     readonly property alias rectCmdView: rectCmdView
+    // The emergency stop, which windows opened over the workspace keep in sight.
+    readonly property Item safetyControl: urgentButton
     // No action file can hold U+0001 in a name (XML 1.0), so no stored action shares this runner.
     readonly property string runName: "\u0001mmlCommandView"
 

@@ -67,13 +67,16 @@ CPage {
         function updata() {
             var names = FileOper.getFileList()
             clear()
-            append({ key: qsTr("模型:空"), source: "" })
+            append({ key: emptyText, source: "" })
             for (var i = 0; i < names.length; ++i)
                 append({ key: qsTr("模型: ") + names[i], source: appDir + "/model/" + names[i] + ".json" })
             append({ key: qsTr("点击刷新模型"), source: "" })
             userDefinedPage.preModelUpdata()
         }
         Component.onCompleted: updata()
+        // Its texts are made once: the list is made again when the language changes.
+        readonly property string emptyText: qsTr("模型:空")
+        onEmptyTextChanged: updata()
     }
 
     ListModel {

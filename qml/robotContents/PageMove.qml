@@ -489,16 +489,20 @@ CPage {
             leftPadding: 5
             topPadding: 5
 
-            TextArea {
-                id: debug_txtfield_l
-                objectName: "debug_txtfield_l"
+            // Scrolls: the newest text is kept in sight, the wheel reaches the older ones.
+            ScrollView {
                 width: (msgRow.width - 10) / 2
                 height: msgRow.height - 5
-                color: gConfig.armtitleTextColor
-                textFormat: TextEdit.PlainText
-                background: Rectangle {
-                    color: "transparent"
-                    border.width: 0
+                TextArea {
+                    id: debug_txtfield_l
+                    objectName: "debug_txtfield_l"
+                    color: gConfig.armtitleTextColor
+                    textFormat: TextEdit.PlainText
+                    onTextChanged: cursorPosition = length
+                    background: Rectangle {
+                        color: "transparent"
+                        border.width: 0
+                    }
                 }
             }
             Rectangle {
@@ -506,16 +510,20 @@ CPage {
                 height: msgRow.height - 10
                 color: gConfig.robotSplit
             }
-            TextArea {
-                id: debug_txtfield
-                objectName: "debug_txtfield"
+            // Scrolls: the newest text is kept in sight, the wheel reaches the older ones.
+            ScrollView {
                 width: (msgRow.width - 10) / 2
                 height: msgRow.height - 5
-                color: gConfig.armtitleTextColor
-                textFormat: TextEdit.PlainText
-                background: Rectangle {
-                    color: "transparent"
-                    border.width: 0
+                TextArea {
+                    id: debug_txtfield
+                    objectName: "debug_txtfield"
+                    color: gConfig.armtitleTextColor
+                    textFormat: TextEdit.PlainText
+                    onTextChanged: cursorPosition = length
+                    background: Rectangle {
+                        color: "transparent"
+                        border.width: 0
+                    }
                 }
             }
         }

@@ -88,4 +88,27 @@ TEST_F(JointLinkSupervision, OneJointOfEachKindStaysLinkedThroughPollingAndLogsN
         EXPECT_TRUE(mng->oper(j.id)->hasLocalPara(P::GET_CURRENT_POSITION)) << j.kind;
 }
 
+// What a link's wire table lacks is never asked for, whatever road asks: a motion-parameter change
+// reads the error word, which the EtherCAT drives do not serve, and each asking was an encode
+// failure in the log; the own protocol's joint still reads it.
+TEST_F(JointLinkSupervision, AJointIsAskedOnlyForWhatItsLinksTableHolds)
+{
+    const int can = mng->createMotor();
+    const int ecat = mng->createMotor();
+    ASSERT_EQ(mng->connectMotor(can, -1, 5, 0, 1000, 5), 0);
+    ASSERT_EQ(mng->connectMotor(ecat, ushort(0), 1, 1000000, 0u), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(ecat) && mng->isConnected(can); }, 5000));
+    zem::test::waitUntil([] { return false; }, 1500); // what connecting asked for is done
+
+    EcatLog log;
+    for (int i = 0; i < 40; ++i)
+        mng->modMotionPara(ecat, {{"CONNECT_TYPE", 1}});
+    EXPECT_EQ(mng->oper(ecat)->getParameter(P::GET_ERROR_STATUS), -1) << "not in the EtherCAT table";
+    EXPECT_EQ(mng->oper(ecat)->getParameter(P::GET_CURRENT_POSITION), 0) << "in the EtherCAT table";
+    EXPECT_EQ(mng->oper(can)->getParameter(P::GET_ERROR_STATUS), 0) << "in the own protocol's table";
+    zem::test::waitUntil([] { return false; }, 500);
+    EXPECT_EQ(log.count(QStringLiteral("no encode entry")), 0) << log.all().join(u'\n').toStdString();
+    EXPECT_TRUE(mng->isConnected(ecat));
+}
+
 } // namespace

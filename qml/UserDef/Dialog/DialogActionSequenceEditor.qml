@@ -475,7 +475,7 @@ CWindow {
         id: menu_row
         objectName: "rowMenu"
         property string actionName: ""
-        width: 140
+        minimumWidth: 140
         font.pixelSize: 12
         MenuItemBasic {
             objectName: "menuOpen"

@@ -221,8 +221,8 @@ Rectangle {
                 text: ""
                 font.pixelSize: 12
             }
-            CCheckBox { id: check_axis; objectName: "check_axis"; Layout.preferredWidth: 80; text: qsTr("Axis") }
-            CCheckBox { id: check_i_kalman; objectName: "check_i_kalman"; Layout.preferredWidth: 80; text: qsTr("滤波电流") }
+            CCheckBox { id: check_axis; objectName: "check_axis"; Layout.preferredWidth: Math.max(80, implicitWidth); text: qsTr("Axis") }
+            CCheckBox { id: check_i_kalman; objectName: "check_i_kalman"; Layout.preferredWidth: Math.max(80, implicitWidth); text: qsTr("滤波电流") }
             CBasicButton {
                 objectName: "btn_export"
                 Layout.preferredWidth: 107

@@ -536,7 +536,7 @@ CWindow {
                 MenuBasic {
                     id: menu_export
                     font.pixelSize: 12
-                    width: 140
+                    minimumWidth: 140
                     MenuItemBasic {
                         objectName: "menu_csv"
                         text: qsTr("导出CSV")

@@ -192,20 +192,20 @@ CWindow {
             CCheckBox {
                 id: check_axis
                 objectName: "check_axis"
-                Layout.preferredWidth: 80; Layout.preferredHeight: 32
+                Layout.preferredWidth: Math.max(80, implicitWidth); Layout.preferredHeight: 32
                 text: qsTr("Axis")
             }
             CCheckBox {
                 id: check_i_kalman
                 objectName: "check_i_kalman"
                 visible: !winChartViews.isEtherCat
-                Layout.preferredWidth: 80; Layout.preferredHeight: 32
+                Layout.preferredWidth: Math.max(80, implicitWidth); Layout.preferredHeight: 32
                 text: qsTr("滤波电流")
             }
             CCheckBox {
                 id: check_showTorque
                 objectName: "check_showTorque"
-                Layout.preferredWidth: 100; Layout.preferredHeight: 32
+                Layout.preferredWidth: Math.max(100, implicitWidth); Layout.preferredHeight: 32
                 text: qsTr("扭矩")
                 onCheckedChanged: {
                     if (winChartViews.dialogCtrlId >= 0)

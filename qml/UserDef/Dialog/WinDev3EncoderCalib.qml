@@ -14,7 +14,6 @@ CWindow {
     width: 900
     height: 860
     minimumWidth: 860
-    minimumHeight: 720
     title: qsTr("DEV3编码器标定 ") + dialogCtrlName
     tbold: true
 
@@ -250,10 +249,16 @@ CWindow {
     component StepButton: HandButtonGrey {
         Layout.preferredHeight: 32
         Layout.preferredWidth: Math.max(110, implicitTextWidth + 24)
-        property real implicitTextWidth: text.length * 13
+        property real implicitTextWidth: Math.ceil(stepMetrics.advanceWidth(text))
         textSize: 13
+        FontMetrics {
+            id: stepMetrics
+            font.pixelSize: 13
+        }
     }
     component Label12: Text {
+        // A row that is short of room squeezes its fields, never a label.
+        Layout.minimumWidth: implicitWidth
         font.pixelSize: 13
         color: gConfig.dialogTextColor
         textFormat: Text.PlainText
@@ -280,7 +285,7 @@ CWindow {
             spacing: 6
         }
     }
-    component IndexSpin: SpinBox {
+    component IndexSpin: CSpinBox {
         from: 0
         to: 255
         editable: true
@@ -288,251 +293,269 @@ CWindow {
         Layout.preferredHeight: 30
     }
 
-    ColumnLayout {
+    // The window may be given less height than its content needs (a smaller screen, the place
+    // beside the workspace): the content then scrolls, the log keeps its least height.
+    ScrollView {
+        id: calibScroll
+        objectName: "calibScroll"
         anchors.fill: parent
         anchors.topMargin: 48
         anchors.margins: 12
-        spacing: 8
+        contentWidth: Math.max(availableWidth, calibColumn.implicitWidth)
+        clip: true
 
-        RowLayout {
+        ColumnLayout {
+            id: calibColumn
+            width: Math.max(calibScroll.availableWidth, implicitWidth)
+            height: Math.max(implicitHeight, calibScroll.availableHeight)
             spacing: 8
-            Label12 { text: qsTr("仲裁ID偏移") }
-            SpinBox {
-                id: offsetSpin
-                objectName: "offsetSpin"
-                from: 0; to: 15; stepSize: 1
-                editable: true
-                Layout.preferredWidth: 100
-                onValueModified: winDev3EncoderCalib.dialogMotorId = value
-            }
-            Label12 {
-                objectName: "targetCanId"
-                text: qsTr("目标CAN ID: ") + winDev3EncoderCalib.targetCanIdText()
-            }
-            Label12 { text: qsTr("抓包窗口(ms)") }
-            SpinBox {
-                id: captureSpin
-                objectName: "captureSpin"
-                from: 100; to: 600000; stepSize: 100
-                editable: true
-                value: winDev3EncoderCalib.captureMs
-                textFromValue: function (value) { return String(value) }
-                Layout.preferredWidth: 170
-                onValueModified: winDev3EncoderCalib.captureMs = value
-            }
-            StepButton {
-                objectName: "btnSave"
-                text: qsTr("保存参数(0x0E)")
-                onClicked: winDev3EncoderCalib.appendLog(qsTr("保存参数 ret=")
-                                                         + CompositeSys.sendControlCommand(winDev3EncoderCalib.dialogCtrlId,
-                                                                                           MotorTypeHelper.SAVE_PARAMETER))
-            }
-            StepButton {
-                objectName: "btnClosedLoop"
-                text: qsTr("恢复闭环正常模式")
-                onClicked: winDev3EncoderCalib.runDev3Step(qsTr("恢复闭环正常模式"), function () {
-                    return CompositeSys.dev3ExitToClosedLoop(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                })
-            }
-        }
 
-        Section {
-            title: qsTr("模块A：开环与准备")
             RowLayout {
                 spacing: 8
-                Label12 { text: qsTr("FOC/标定模式") }
-                ComboBox {
-                    id: focCombo
-                    objectName: "focCombo"
-                    Layout.preferredWidth: 200
-                    model: [qsTr("0 闭环+正常编码器"), qsTr("1 开环+正常编码器"), qsTr("2 开环+停编码器"), qsTr("3 开环+待标定")]
-                    currentIndex: 3
-                    onActivated: function (index) {
-                        if (!winDev3EncoderCalib.focComboProgrammatic)
-                            winDev3EncoderCalib.dev3SetFocModeByte(index)
+                Label12 { text: qsTr("仲裁ID偏移") }
+                CSpinBox {
+                    id: offsetSpin
+                    objectName: "offsetSpin"
+                    from: 0; to: 15; stepSize: 1
+                    editable: true
+                    Layout.preferredWidth: 100
+                    onValueModified: winDev3EncoderCalib.dialogMotorId = value
+                }
+                Label12 {
+                    objectName: "targetCanId"
+                    text: qsTr("目标CAN ID: ") + winDev3EncoderCalib.targetCanIdText()
+                }
+                Label12 { text: qsTr("抓包窗口(ms)") }
+                CSpinBox {
+                    id: captureSpin
+                    objectName: "captureSpin"
+                    from: 100; to: 600000; stepSize: 100
+                    editable: true
+                    value: winDev3EncoderCalib.captureMs
+                    textFromValue: function (value) { return String(value) }
+                    Layout.preferredWidth: 170
+                    onValueModified: winDev3EncoderCalib.captureMs = value
+                }
+                StepButton {
+                    objectName: "btnSave"
+                    text: qsTr("保存参数(0x0E)")
+                    onClicked: winDev3EncoderCalib.appendLog(qsTr("保存参数 ret=")
+                                                             + CompositeSys.sendControlCommand(winDev3EncoderCalib.dialogCtrlId,
+                                                                                               MotorTypeHelper.SAVE_PARAMETER))
+                }
+                StepButton {
+                    objectName: "btnClosedLoop"
+                    text: qsTr("恢复闭环正常模式")
+                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("恢复闭环正常模式"), function () {
+                        return CompositeSys.dev3ExitToClosedLoop(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                    })
+                }
+            }
+
+            Section {
+                title: qsTr("模块A：开环与准备")
+                RowLayout {
+                    spacing: 8
+                    Label12 { text: qsTr("FOC/标定模式") }
+                    CComboBox {
+                        id: focCombo
+                        objectName: "focCombo"
+                        // A size of its own: the kit's combo box otherwise takes its parent's, the row's.
+                        width: 200
+                        height: 32
+                        Layout.preferredWidth: 200
+                        Layout.preferredHeight: 32
+                        listmodelFlag: true
+                        model: [{ key: qsTr("0 闭环+正常编码器") }, { key: qsTr("1 开环+正常编码器") },
+                                { key: qsTr("2 开环+停编码器") }, { key: qsTr("3 开环+待标定") }]
+                        currentIndex: 3
+                        onActivated: function (index) {
+                            if (!winDev3EncoderCalib.focComboProgrammatic)
+                                winDev3EncoderCalib.dev3SetFocModeByte(index)
+                        }
+                    }
+                    Label12 {
+                        objectName: "focCurrent"
+                        text: qsTr("当前: ") + (winDev3EncoderCalib.focModeByte < 0 ? "—" : winDev3EncoderCalib.focModeName)
+                    }
+                    Label12 { text: qsTr("确认: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.focModeConfirmState) }
+                    StepButton { objectName: "btnRefresh"; text: qsTr("刷新"); onClicked: winDev3EncoderCalib.queryFocMode() }
+                }
+                RowLayout {
+                    spacing: 8
+                    Label12 { text: qsTr("开环电流(mA)") }
+                    CSpinBox {
+                        id: currentSpin
+                        objectName: "currentSpin"
+                        from: 100; to: 8000; stepSize: 100
+                        editable: true
+                        value: winDev3EncoderCalib.openLoopMa
+                        Layout.preferredWidth: 130
+                        onValueModified: winDev3EncoderCalib.requestOpenLoopCurrent(value)
                     }
                 }
-                Label12 {
-                    objectName: "focCurrent"
-                    text: qsTr("当前: ") + (winDev3EncoderCalib.focModeByte < 0 ? "—" : winDev3EncoderCalib.focModeName)
-                }
-                Label12 { text: qsTr("确认: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.focModeConfirmState) }
-                StepButton { objectName: "btnRefresh"; text: qsTr("刷新"); onClicked: winDev3EncoderCalib.queryFocMode() }
             }
-            RowLayout {
-                spacing: 8
-                Label12 { text: qsTr("开环电流(mA)") }
-                SpinBox {
-                    id: currentSpin
-                    objectName: "currentSpin"
-                    from: 100; to: 8000; stepSize: 100
-                    editable: true
-                    value: winDev3EncoderCalib.openLoopMa
-                    Layout.preferredWidth: 130
-                    onValueModified: winDev3EncoderCalib.requestOpenLoopCurrent(value)
-                }
-            }
-        }
 
-        Section {
-            title: qsTr("模块B：2550校准与增益")
-            RowLayout {
-                spacing: 8
-                StepButton {
-                    objectName: "btnStart2550"
-                    text: qsTr("开始2550")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("开始2550"), function () {
-                        return CompositeSys.dev3Start2550(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+            Section {
+                title: qsTr("模块B：2550校准与增益")
+                RowLayout {
+                    spacing: 8
+                    StepButton {
+                        objectName: "btnStart2550"
+                        text: qsTr("开始2550")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("开始2550"), function () {
+                            return CompositeSys.dev3Start2550(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    StepButton {
+                        objectName: "btnQuery2550"
+                        text: qsTr("查询2550状态")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读2550标定状态"), function () {
+                            return CompositeSys.dev3Query2550Status(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    StepButton {
+                        objectName: "btnFetchGain"
+                        text: qsTr("触发读取2550增益")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发2550增益读取"), function () {
+                            return CompositeSys.dev3Trigger2550GainFetch(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
                 }
-                StepButton {
-                    objectName: "btnQuery2550"
-                    text: qsTr("查询2550状态")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读2550标定状态"), function () {
-                        return CompositeSys.dev3Query2550Status(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+                RowLayout {
+                    spacing: 8
+                    Label12 { text: qsTr("参数索引 X") }
+                    IndexSpin { id: gainIndexSpin; objectName: "gainIndexSpin" }
+                    StepButton {
+                        objectName: "btnReadGain"
+                        text: qsTr("读取X参数")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读2550参数索引") + " X=" + gainIndexSpin.value, function () {
+                            return CompositeSys.dev3Query2550ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
+                                                                     gainIndexSpin.value)
+                        })
+                    }
+                    Label12 { text: qsTr("2550状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.ips2550State) }
                 }
-                StepButton {
-                    objectName: "btnFetchGain"
-                    text: qsTr("触发读取2550增益")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发2550增益读取"), function () {
-                        return CompositeSys.dev3Trigger2550GainFetch(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+                GridLayout {
+                    columns: 4
+                    columnSpacing: 24
+                    function shown(v) { return v < 0 ? "--" : String(v) }
+                    Label12 { objectName: "gain1"; text: qsTr("内环主码道(X=1): ") + parent.shown(winDev3EncoderCalib.gainInnerMain) }
+                    Label12 { objectName: "gain2"; text: qsTr("内环辅码道(X=2): ") + parent.shown(winDev3EncoderCalib.gainInnerAux) }
+                    Label12 { objectName: "gain3"; text: qsTr("外环主码道(X=3): ") + parent.shown(winDev3EncoderCalib.gainOuterMain) }
+                    Label12 { objectName: "gain4"; text: qsTr("外环辅码道(X=4): ") + parent.shown(winDev3EncoderCalib.gainOuterAux) }
                 }
             }
-            RowLayout {
-                spacing: 8
-                Label12 { text: qsTr("参数索引 X") }
-                IndexSpin { id: gainIndexSpin; objectName: "gainIndexSpin" }
-                StepButton {
-                    objectName: "btnReadGain"
-                    text: qsTr("读取X参数")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读2550参数索引") + " X=" + gainIndexSpin.value, function () {
-                        return CompositeSys.dev3Query2550ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
-                                                                 gainIndexSpin.value)
-                    })
-                }
-                Label12 { text: qsTr("2550状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.ips2550State) }
-            }
-            GridLayout {
-                columns: 4
-                columnSpacing: 24
-                function shown(v) { return v < 0 ? "--" : String(v) }
-                Label12 { objectName: "gain1"; text: qsTr("内环主码道(X=1): ") + parent.shown(winDev3EncoderCalib.gainInnerMain) }
-                Label12 { objectName: "gain2"; text: qsTr("内环辅码道(X=2): ") + parent.shown(winDev3EncoderCalib.gainInnerAux) }
-                Label12 { objectName: "gain3"; text: qsTr("外环主码道(X=3): ") + parent.shown(winDev3EncoderCalib.gainOuterMain) }
-                Label12 { objectName: "gain4"; text: qsTr("外环辅码道(X=4): ") + parent.shown(winDev3EncoderCalib.gainOuterAux) }
-            }
-        }
 
-        Section {
-            title: qsTr("模块C：编码器校准与结果")
-            RowLayout {
-                spacing: 8
-                StepButton {
-                    objectName: "btnStartCalib"
-                    text: qsTr("开始编码器校准")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("开始编码器标定"), function () {
-                        return CompositeSys.dev3StartEncoderCalib(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+            Section {
+                title: qsTr("模块C：编码器校准与结果")
+                RowLayout {
+                    spacing: 8
+                    StepButton {
+                        objectName: "btnStartCalib"
+                        text: qsTr("开始编码器校准")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("开始编码器标定"), function () {
+                            return CompositeSys.dev3StartEncoderCalib(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    StepButton {
+                        objectName: "btnQueryC0"
+                        text: qsTr("查询校准进行中(C0)")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("是否在标定(C0)"), function () {
+                            return CompositeSys.dev3QueryCalibRunning(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    StepButton {
+                        objectName: "btnQueryC2"
+                        text: qsTr("查询校准结果(C2)")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("是否完成(C2)"), function () {
+                            return CompositeSys.dev3QueryCalibFinished(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    Label12 { text: qsTr("C0状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.encCalibRunningState) }
+                    Label12 { text: qsTr("C2状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.encCalibResultState) }
                 }
-                StepButton {
-                    objectName: "btnQueryC0"
-                    text: qsTr("查询校准进行中(C0)")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("是否在标定(C0)"), function () {
-                        return CompositeSys.dev3QueryCalibRunning(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+                RowLayout {
+                    spacing: 8
+                    StepButton {
+                        objectName: "btnTriggerC3"
+                        text: qsTr("触发读取C3")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发读取C3"), function () {
+                            return CompositeSys.dev3TriggerReadC3(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    Label12 { text: qsTr("C3索引 X") }
+                    IndexSpin { id: c3IndexSpin; objectName: "c3IndexSpin" }
+                    StepButton {
+                        objectName: "btnReadC3"
+                        text: qsTr("读取C3")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读C3参数") + " X=" + c3IndexSpin.value, function () {
+                            return CompositeSys.dev3QueryC3ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
+                                                                   c3IndexSpin.value)
+                        })
+                    }
+                    Label12 {
+                        objectName: "c3Last"
+                        text: qsTr("C3最近值: ") + (winDev3EncoderCalib.c3LastIndex < 0 ? "--"
+                              : "X=" + winDev3EncoderCalib.c3LastIndex + " " + winDev3EncoderCalib.c3LastName + " = "
+                                + winDev3EncoderCalib.c3LastValue)
+                    }
                 }
-                StepButton {
-                    objectName: "btnQueryC2"
-                    text: qsTr("查询校准结果(C2)")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("是否完成(C2)"), function () {
-                        return CompositeSys.dev3QueryCalibFinished(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
+                RowLayout {
+                    spacing: 8
+                    StepButton {
+                        objectName: "btnTriggerC4"
+                        text: qsTr("触发读取C4")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发读取C4"), function () {
+                            return CompositeSys.dev3TriggerReadC4(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
+                        })
+                    }
+                    Label12 { text: qsTr("C4索引 X") }
+                    IndexSpin { id: c4IndexSpin; objectName: "c4IndexSpin" }
+                    StepButton {
+                        objectName: "btnReadC4"
+                        text: qsTr("读取C4")
+                        onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读C4参数") + " X=" + c4IndexSpin.value, function () {
+                            return CompositeSys.dev3QueryC4ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
+                                                                   c4IndexSpin.value)
+                        })
+                    }
+                    Label12 {
+                        objectName: "c4Last"
+                        text: qsTr("C4最近值: ") + (winDev3EncoderCalib.c4LastIndex < 0 ? "--"
+                              : "X=" + winDev3EncoderCalib.c4LastIndex + " " + winDev3EncoderCalib.c4LastName + " = "
+                                + winDev3EncoderCalib.c4LastValue)
+                    }
                 }
-                Label12 { text: qsTr("C0状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.encCalibRunningState) }
-                Label12 { text: qsTr("C2状态: ") + winDev3EncoderCalib.stateText(winDev3EncoderCalib.encCalibResultState) }
             }
-            RowLayout {
-                spacing: 8
-                StepButton {
-                    objectName: "btnTriggerC3"
-                    text: qsTr("触发读取C3")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发读取C3"), function () {
-                        return CompositeSys.dev3TriggerReadC3(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
-                }
-                Label12 { text: qsTr("C3索引 X") }
-                IndexSpin { id: c3IndexSpin; objectName: "c3IndexSpin" }
-                StepButton {
-                    objectName: "btnReadC3"
-                    text: qsTr("读取C3")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读C3参数") + " X=" + c3IndexSpin.value, function () {
-                        return CompositeSys.dev3QueryC3ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
-                                                               c3IndexSpin.value)
-                    })
-                }
-                Label12 {
-                    objectName: "c3Last"
-                    text: qsTr("C3最近值: ") + (winDev3EncoderCalib.c3LastIndex < 0 ? "--"
-                          : "X=" + winDev3EncoderCalib.c3LastIndex + " " + winDev3EncoderCalib.c3LastName + " = "
-                            + winDev3EncoderCalib.c3LastValue)
-                }
-            }
-            RowLayout {
-                spacing: 8
-                StepButton {
-                    objectName: "btnTriggerC4"
-                    text: qsTr("触发读取C4")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("触发读取C4"), function () {
-                        return CompositeSys.dev3TriggerReadC4(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId)
-                    })
-                }
-                Label12 { text: qsTr("C4索引 X") }
-                IndexSpin { id: c4IndexSpin; objectName: "c4IndexSpin" }
-                StepButton {
-                    objectName: "btnReadC4"
-                    text: qsTr("读取C4")
-                    onClicked: winDev3EncoderCalib.runDev3Step(qsTr("读C4参数") + " X=" + c4IndexSpin.value, function () {
-                        return CompositeSys.dev3QueryC4ByIndex(winDev3EncoderCalib.dialogCtrlId, winDev3EncoderCalib.dialogMotorId,
-                                                               c4IndexSpin.value)
-                    })
-                }
-                Label12 {
-                    objectName: "c4Last"
-                    text: qsTr("C4最近值: ") + (winDev3EncoderCalib.c4LastIndex < 0 ? "--"
-                          : "X=" + winDev3EncoderCalib.c4LastIndex + " " + winDev3EncoderCalib.c4LastName + " = "
-                            + winDev3EncoderCalib.c4LastValue)
-                }
-            }
-        }
 
-        ScrollView {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 160
-            TextArea {
-                id: logArea
-                objectName: "logArea"
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.PlainText
-                font.family: "monospace"
-                font.pixelSize: 12
-                color: gConfig.dialogTextColor
-                background: Rectangle {
-                    color: gConfig.treeInputColor
-                    border.color: gConfig.borderDefaultColor
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 160
+                TextArea {
+                    id: logArea
+                    objectName: "logArea"
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    font.family: "monospace"
+                    font.pixelSize: 12
+                    color: gConfig.dialogTextColor
+                    background: Rectangle {
+                        color: gConfig.treeInputColor
+                        border.color: gConfig.borderDefaultColor
+                    }
                 }
             }
-        }
 
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 20
-            StepButton { objectName: "btnClearLog"; text: qsTr("清空日志"); onClicked: logArea.text = "" }
-            StepButton { objectName: "btnClose"; text: qsTr("关闭"); onClicked: winDev3EncoderCalib.finishClose() }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 20
+                StepButton { objectName: "btnClearLog"; text: qsTr("清空日志"); onClicked: logArea.text = "" }
+                StepButton { objectName: "btnClose"; text: qsTr("关闭"); onClicked: winDev3EncoderCalib.finishClose() }
+            }
         }
     }
 }

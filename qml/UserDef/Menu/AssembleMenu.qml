@@ -225,14 +225,14 @@ Item {
     MenuBasic {
         id: operateMenu_model
         objectName: "operateMenu_model"
-        width: 160
+        minimumWidth: 160
         onAboutToShow: item_menu.makeEntries()
     }
 
     MenuBasic {
         id: operateMenu_blank
         objectName: "operateMenu_blank"
-        width: 160
+        minimumWidth: 160
         property vector3d pastePos: Qt.vector3d(0, 0, 0)
         property bool pasteAvailable: false
         onAboutToShow: {
@@ -255,7 +255,7 @@ Item {
                     id: menu_replace
                     objectName: "menu_replace"
                     title: qsTr("Replace")
-                    width: 160
+                    minimumWidth: 160
                     property int enableIndex: -1
                     onAboutToShow: {
                         item_menu.copyReObj(mouseMain.pickResult)

@@ -462,7 +462,7 @@ MenuBasic {
                     id: menuOperate
                     objectName: "menuOperate"
                     title: qsTr("操控")
-                    width: 140
+                    minimumWidth: 140
 
                     MenuItemBasic {
                         objectName: "itemClearAlarm"
@@ -487,7 +487,7 @@ MenuBasic {
                         id: menuRemote
                         objectName: "menuRemote"
                         title: qsTr("远程连接")
-                        width: 140
+                        minimumWidth: 140
 
                         MenuItemBasic {
                             objectName: "itemServerSettings"
@@ -507,7 +507,7 @@ MenuBasic {
                     id: menuHumanoid
                     objectName: "menuHumanoid"
                     title: qsTr("人形操作")
-                    width: 140
+                    minimumWidth: 140
 
                     MenuItemBasic {
                         objectName: "itemZeroAll"
@@ -520,7 +520,7 @@ MenuBasic {
                         id: menuActions
                         objectName: "menuActions"
                         title: qsTr("动作任务")
-                        width: 140
+                        minimumWidth: 140
 
                         MenuItemBasic {
                             objectName: "itemActionRecord"
@@ -573,7 +573,7 @@ MenuBasic {
                     id: menuModel
                     objectName: "menuModel"
                     title: qsTr("模型")
-                    width: 140
+                    minimumWidth: 140
 
                     MenuItemBasic {
                         objectName: "itemSaveAs"

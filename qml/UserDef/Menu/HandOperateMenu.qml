@@ -6,7 +6,7 @@ import "../../js/GlobalFunction.js" as GF
 MenuBasic {
     id: handOperateMenu
     objectName: "handOperateMenu"
-    width: 140
+    minimumWidth: 140
 
     function icon(file, enabled) { return GF.getImageD(handMenuId.menuImg + file, enabled) }
 

@@ -8,7 +8,7 @@ MenuBasic {
     id: motorOperateMenu
     objectName: "motorOperateMenu"
     font.pixelSize: 12
-    width: 160
+    minimumWidth: 160
 
     readonly property var joint: jointMenuId
     function prompts() { return controlView.promptDialog() }
@@ -119,7 +119,7 @@ MenuBasic {
         id: menuDebug
         objectName: "menuDebug"
         title: qsTranslate("MotorMenu", "调测")
-        width: 160
+        minimumWidth: 160
         enabled: jointMenuId.isConnected
 
         MenuItemBasic {
@@ -191,7 +191,7 @@ MenuBasic {
         id: menuFirmware
         objectName: "menuFirmware"
         title: qsTranslate("MotorMenu", "固件升级")
-        width: 160
+        minimumWidth: 160
 
         MenuItemBasic {
             objectName: "itemStLink"

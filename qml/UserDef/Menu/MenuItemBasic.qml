@@ -12,7 +12,12 @@ MenuItem {
 
     height: 30
 
+    // Room for the arrow of a sub-menu entry, so the label never runs into it.
+    rightPadding: padding + (subMenu ? arrow.width : 0)
+
     contentItem: Item {
+        implicitWidth: iconBox.width + label.anchors.leftMargin + label.implicitWidth
+        implicitHeight: 24
         Item {
             id: iconBox
             width: 24
@@ -49,7 +54,7 @@ MenuItem {
         height: item.height - 4
         width: height
         fillMode: Image.PreserveAspectFit
-        x: item.mirrored ? item.leftPadding : item.width - width - item.rightPadding
+        x: item.mirrored ? item.padding : item.width - width - item.padding
         y: item.topPadding + (item.availableHeight - height) / 2
         mirror: item.mirrored
         source: GF.getImageD("qrc:/imgs/DiyImgs/menu/indicator.png", item.enabled)

@@ -334,7 +334,6 @@ CWindow {
                         height: 37
                         spacing: 8
                         Text {
-                            width: 100
                             height: 37
                             verticalAlignment: Text.AlignVCenter
                             text: ptWindow.positionLimit === 1 ? qsTr("目标位置(-1~1rad)") : qsTr("目标位置(-3~3rad)")

@@ -305,7 +305,21 @@ CWindow {
             id: headingRow
             width: parent.width
             height: 30
-            readonly property real nameWidth: Math.max(100, width - 100 - 100 * shownColumns)
+            // The value columns are as wide as their widest heading needs, at least 100.
+            readonly property real columnWidth: {
+                var w = 100
+                var headings = [qsTr("CanID"), qsTr("硬件版本号"), qsTr("软件版本号"), qsTr("Kp最大值"), qsTr("Kd最大值"),
+                                qsTr("减速比")]
+                for (var i = 0; i < headings.length; ++i)
+                    w = Math.max(w, Math.ceil(headingMetrics.advanceWidth(headings[i])) + 12)
+                return w
+            }
+            readonly property real nameWidth: Math.max(100, width - columnWidth - columnWidth * shownColumns)
+            FontMetrics {
+                id: headingMetrics
+                font.pixelSize: 14
+                font.bold: true
+            }
             readonly property int shownColumns: (dialogCompare.compareHardware ? 1 : 0) + (dialogCompare.compareSoftware ? 1 : 0)
                                                 + (dialogCompare.compareKpMax ? 1 : 0) + (dialogCompare.compareKdMax ? 1 : 0)
                                                 + (dialogCompare.compareReducRatio ? 1 : 0)
@@ -321,7 +335,7 @@ CWindow {
                 ]
                 Text {
                     required property var modelData
-                    width: modelData.wide ? headingRow.nameWidth : 100
+                    width: modelData.wide ? headingRow.nameWidth : headingRow.columnWidth
                     height: 30
                     visible: modelData.shown
                     text: modelData.text
@@ -347,12 +361,12 @@ CWindow {
                 required property var model
                 height: 40
                 Text { width: headingRow.nameWidth; height: 40; text: tableRow.model.name; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
-                Text { width: 100; height: 40; text: String(tableRow.model.appId); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
-                Text { width: 100; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.hwColor }
-                Text { width: 100; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.swColor }
-                Text { width: 100; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kpMaxColor }
-                Text { width: 100; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kdMaxColor }
-                Text { width: 100; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.reducRatioColor }
+                Text { width: headingRow.columnWidth; height: 40; text: String(tableRow.model.appId); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.hwColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.swColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kpMaxColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kdMaxColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.reducRatioColor }
             }
         }
     }

@@ -21,6 +21,9 @@ Button {
         textFormat: Text.PlainText
         text: control.text
         font.pixelSize: 12
+        // A label longer than the button (a translation) shrinks to fit rather than run out.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: control.enabled ? control.contentDefaultTextColor : control.contentUnenabledTextColor

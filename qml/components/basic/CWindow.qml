@@ -44,6 +44,48 @@ Window {
         closed()
     }
 
+    // The one placement rule of every tool window, applied each time it is shown, after its own
+    // opened() handler placed it: a window nobody placed is centred on the main window; then the
+    // frame is kept inside the screen that holds the main window (title bar and close reachable)
+    // and off the workspace's emergency stop, which must stay in sight.
+    function keepOnScreen() {
+        if (!visible || visibility === Window.Maximized)
+            return
+        var host = (typeof mainWindow !== "undefined" && mainWindow) ? mainWindow : null
+        var s = host && host.screen ? host.screen : window.screen
+        if (!s)
+            return
+        var area = Qt.rect(s.virtualX, s.virtualY, s.width, s.height)
+        if (width > area.width)
+            width = area.width
+        if (height > area.height)
+            height = area.height
+        if (host && x === 0 && y === 0) {
+            x = host.x + Math.round((host.width - width) * 0.5)
+            y = host.y + Math.round((host.height - height) * 0.5)
+        }
+        x = Math.max(area.x, Math.min(x, area.x + area.width - width))
+        y = Math.max(area.y, Math.min(y, area.y + area.height - height))
+        var stop = safetyControlRect()
+        if (stop && x < stop.x + stop.width && stop.x < x + width && y < stop.y + stop.height && stop.y < y + height) {
+            var gap = 6
+            y = Math.max(area.y, Math.min(y, stop.y - gap - height))
+            if (y + height > stop.y - gap)
+                height = stop.y - gap - y
+        }
+    }
+
+    // The emergency stop of the workspace the window was opened from, in screen coordinates.
+    function safetyControlRect() {
+        if (typeof mmlView === "undefined" || !mmlView || !mmlView.safetyControl)
+            return null
+        var c = mmlView.safetyControl
+        if (!c.visible || !c.Window.window || !c.Window.window.visible)
+            return null
+        var p = c.mapToGlobal(0, 0)
+        return Qt.rect(p.x, p.y, c.width, c.height)
+    }
+
     function workspaceCounter() {
         return (typeof userDefinedPage !== "undefined" && userDefinedPage
                 && userDefinedPage.globalWindowCnt !== undefined) ? userDefinedPage : null
@@ -65,6 +107,13 @@ Window {
         visible = true
         countOpen(true)
     }
+    // After the handlers of opened() that place the window, which run once it is visible.
+    onVisibleChanged: if (visible) placeTimer.restart()
+    Timer {
+        id: placeTimer
+        interval: 0
+        onTriggered: window.keepOnScreen()
+    }
     onClosed: {
         visible = false
         countOpen(false)
@@ -79,6 +128,14 @@ Window {
         color: window.backgroundColor
         border.width: 1
         border.color: gConfig.dialogBorderColor
+
+        // Escape closes the window as its close button does.
+        Shortcut {
+            sequence: StandardKey.Cancel
+            context: Qt.WindowShortcut
+            enabled: window.visible && !closeConfirm.opened
+            onActivated: window.closeSafely()
+        }
 
         Rectangle {
             id: bottomBand

@@ -25,12 +25,14 @@ Item {
         color: gConfig.ptmodeTitle
         horizontalAlignment: Text.AlignLeft
     }
+    // The unit and the caption are as wide as their texts (in any language), the unit raised
+    // just right of the value, the caption under it, centred on the value where it has room.
     DesignTxt {
         id: unitText
-        width: 5
+        width: implicitWidth
         height: 30
         anchors.left: valueText.right
-        anchors.leftMargin: 1
+        anchors.leftMargin: 1 + Math.max(0, (5 - width) / 2)
         anchors.top: block.top
         anchors.topMargin: 1
         text: block.unittxt
@@ -39,12 +41,13 @@ Item {
     }
     DesignTxt {
         id: captionText
-        width: 50
+        width: Math.min(implicitWidth, block.width - 1)
         height: 3
         anchors.top: valueText.bottom
         anchors.topMargin: 1
         anchors.left: block.left
-        anchors.leftMargin: 1
+        anchors.leftMargin: Math.max(1, Math.min(26 - width / 2, block.width - width))
+        elide: Text.ElideRight
         text: block.detailtxt
         txsize: 10
         color: gConfig.ptdark

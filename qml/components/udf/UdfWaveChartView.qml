@@ -10,7 +10,11 @@ Flickable {
     clip: true
     contentWidth: parent ? parent.width : width
     contentHeight: (chartViewHeight + 2) * 4
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    // The wheel zooms the charts, so the bar is how the lower charts are reached: it stays in
+    // sight whenever they do not all fit.
+    ScrollBar.vertical: ScrollBar {
+        policy: flickable_chart.contentHeight > flickable_chart.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    }
 
     property int chartViewHeight: 230
     property alias chartView_current: chartView_current

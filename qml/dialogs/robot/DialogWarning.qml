@@ -24,9 +24,14 @@ Rectangle {
         visible = true
     }
 
+    // Everything of the row but the message: icon, note or its stand-in, close button, gaps.
+    readonly property real chromeWidth: 8 + 5 * 5 + 36 + 50 + 50 + 30
+    readonly property real widest: ((typeof mainWindow !== "undefined" && mainWindow) ? mainWindow.width : 1280) - 40
+
     visible: false
-    width: 539
-    height: 44
+    // As wide as the message needs up to the window's width, then as high as its wrapped lines.
+    width: Math.max(539, Math.min(widest, chromeWidth + messageMetrics.advanceWidth + 2))
+    height: Math.max(44, message.implicitHeight + 8)
     radius: 21
     parent: Overlay.overlay
     color: warn ? gConfig.robotWarnColor : gConfig.armtipColor
@@ -57,16 +62,22 @@ Rectangle {
         padding: 4
         spacing: 5
 
+        TextMetrics {
+            id: messageMetrics
+            font: message.font
+            text: message.text
+        }
         Image {
             id: icon
-            width: toast.height - 8
-            height: toast.height - 8
+            width: 36
+            height: 36
+            anchors.verticalCenter: parent.verticalCenter
             source: toast.warn ? "qrc:/icons/robot/dark/alarm.png" : "qrc:/icons/ui/dark/Successful.png"
         }
         Text {
             id: message
             objectName: "toastText"
-            width: 100
+            width: toast.width - toast.chromeWidth
             height: toast.height - 8
             text: toast.handTxt
             textFormat: Text.PlainText
@@ -74,11 +85,11 @@ Rectangle {
             color: gConfig.armtitleTextColor
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.NoWrap
-            clip: false
+            wrapMode: Text.Wrap
         }
         Item {
-            width: row.width - icon.width - message.width - secondsNote.width - btnClose.width - 30
+            width: Math.max(0, row.width - 2 * row.padding - icon.width - message.width - 50 - btnClose.width
+                                - 5 * row.spacing)
             height: 1
         }
         // stands in for the hidden note, so the close button keeps its place
@@ -90,9 +101,9 @@ Rectangle {
             id: secondsNote
             objectName: "secondsNote"
             textFormat: Text.PlainText
-            y: 4
+            anchors.verticalCenter: parent.verticalCenter
             width: 50
-            height: toast.height - 16
+            height: 28
             text: (countdown.interval / 1000) + qsTr("秒后消失")
             font.pixelSize: 12
             color: gConfig.armtitleTextColor
@@ -104,8 +115,8 @@ Rectangle {
             id: btnClose
             objectName: "toastClose"
             width: 50
-            height: toast.height - 16
-            y: 4
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
             text: ""
             // Recoloured once per colour, not by a shader pass every frame.
             background: ColorImage {

@@ -107,8 +107,17 @@ Item {
             compare(unit.font.pixelSize, 12)
             compare(caption.text, "角度")
             compare(caption.font.pixelSize, 10)
-            // the unit stands raised just right of the value box
-            compare(unit.x + unit.width / 2, 63.5)
+            // the unit stands raised just right of the value box, its whole text in its box
+            verify(unit.x >= value.x + value.width && unit.x <= 63.5 - unit.contentWidth / 2 + 0.5, unit.x)
+            verify(unit.width >= unit.contentWidth)
+            // a long unit and caption (English) stay in their boxes, the caption within the block
+            b.unittxt = "rad/s"
+            b.detailtxt = "Board temperature"
+            compare(unit.x, value.x + value.width + 1)
+            verify(unit.width >= unit.contentWidth)
+            verify(caption.x >= 0 && caption.x + caption.width <= b.width, caption.x + " " + caption.width)
+            b.unittxt = "°"
+            b.detailtxt = "角度"
             compare(unit.y + unit.height / 2, 16)
             compare(value.y + value.height / 2, 23)
             verify(Qt.colorEqual(caption.color, gConfig.ptdark))

@@ -203,6 +203,21 @@ HumanoidHost {
                 compare(panel.rowCount_l, want.length)
             }
             compare(paneLeft(), "t8\nt9\nt10\nt11\nt12\nt13")
+            // The newest text stays in sight when the lines are more than the pane is high (a
+            // lower pane here: how many fit depends on the font).
+            var rect = findChild(panel, "rect_msg")
+            rect.height = 60
+            var area = findChild(panel, "debug_txtfield_l")
+            var view = area.parent.parent // the pane's scrolled view
+            tryVerify(function () { return area.contentHeight > view.height }, 2000,
+                      "six lines overflow the pane: " + area.contentHeight + " in " + view.height)
+            panel.logText(true, "t14")
+            var last = area.positionToRectangle(area.length)
+            tryVerify(function () {
+                var top = area.mapToItem(view, 0, last.y).y
+                return top >= -1 && top + last.height <= view.height + 1
+            }, 2000, "the newest line lies inside the pane")
+            rect.height = Qt.binding(function () { return rect.visible ? 96 : 0 })
         }
 
         function test_8_jointReportsPoseTheModelAndItsLabels() {

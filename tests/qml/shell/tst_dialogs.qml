@@ -202,6 +202,31 @@ TestCase {
         compare(close.mapToItem(toast, 0, 0).x, before)
     }
 
+    // A long message: the bubble widens up to the window and then wraps; the text stays inside
+    // the bubble and clear of the close button, with the note shown or hidden.
+    function test_toastHoldsALongMessage_data() {
+        return [
+            { tag: "short", text: "saved", note: true },
+            { tag: "long", text: "设备被占用，请检查是否已连接USB-CAN设备 (状态码 768) The device is busy: check the USB-CAN adapter", note: true },
+            { tag: "very long, note hidden", text: new Array(12).join("A joint did not answer the search; check it. "), note: false }
+        ]
+    }
+    function test_toastHoldsALongMessage(data) {
+        var toast = createTemporaryObject(toastComponent, testCase)
+        toast.tipVisible = data.note
+        toast.popUp(data.text, true, 5000)
+        waitForRendering(toast)
+        var text = findChild(toast, "toastText")
+        var close = findChild(toast, "toastClose")
+        var t = text.mapToItem(toast, 0, 0)
+        var c = close.mapToItem(toast, 0, 0)
+        verify(toast.width <= 1280 - 40 + 0.5, toast.width)
+        verify(t.x + text.contentWidth <= c.x, "the text ends before the close button")
+        verify(c.x + close.width <= toast.width + 0.5, "the close button lies in the bubble")
+        verify(t.y >= 0 && t.y + text.contentHeight <= toast.height + 0.5, "the text lies in the bubble")
+        verify(!text.truncated)
+    }
+
     function test_stopCollectQuestion() {
         var dialog = createTemporaryObject(stopCollect, testCase)
         var closes = 0

@@ -100,6 +100,11 @@ Item {
             wait(1500)
             compare(j.label.labelColor, host.theme.rectTextColor, "no late link report of the old controller")
             compare(j.label.labelColor, host.theme.rectTextColor)
+            // The light theme: the label of the disconnected joint takes its dark text colour.
+            host.theme.currentTheme = 1
+            compare(j.label.labelColor, host.theme.rectTextColor, "follows the theme")
+            host.theme.currentTheme = 0
+            compare(j.label.labelColor, host.theme.rectTextColor)
         }
 
         function entry(menu, name) {

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import "../support/WindowChecks.js" as Checks
+
+// The rules the window walk holds every window to, against a small scene of each fault and of
+// its sound form: a cut or overflowing text, texts over each other, a text in its background's
+// colour, a frame above the screen; an elided text, a text scrolled out of a clipped view and a
+// control's label on its own background pass.
+Item {
+    id: root
+    width: 400
+    height: 300
+
+    Rectangle {
+        id: scene
+        width: 400
+        height: 300
+        color: "#202020"
+
+        Text { objectName: "fine"; x: 10; y: 10; text: "fine"; color: "white" }
+        Text { objectName: "overflowing"; x: 10; y: 40; width: 30; text: "a label far too long"; color: "white" }
+        Text { objectName: "elided"; x: 10; y: 70; width: 30; text: "a label far too long"; elide: Text.ElideRight; color: "white" }
+        Text { objectName: "cutHeight"; x: 10; y: 100; width: 60; height: 12; text: "one\ntwo\nthree"; clip: true
+               maximumLineCount: 1; color: "white" }
+        Text { objectName: "first"; x: 200; y: 10; text: "first"; color: "white" }
+        Text { objectName: "second"; x: 205; y: 12; text: "second"; color: "white" }
+        Text { objectName: "invisibleInk"; x: 200; y: 60; text: "dark"; color: "#222222" }
+        Rectangle {
+            x: 200; y: 90; width: 120; height: 30; color: "white"
+            Text { objectName: "onOwnFill"; anchors.centerIn: parent; text: "on white"; color: "black" }
+        }
+        Rectangle {
+            x: 200; y: 130; width: 120; height: 30; color: "white"
+            Text { objectName: "whiteOnWhite"; anchors.centerIn: parent; text: "white"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 150; width: 100; height: 40; clip: true
+            contentHeight: 200
+            Text { objectName: "scrolledOut"; y: 120; text: "below the fold"; color: "white" }
+            Text { objectName: "cutAtTheSide"; x: 60; y: 5; text: "past the edge"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 200; width: 100; height: 40; clip: true
+            contentWidth: 300
+            Text { objectName: "scrollsIntoView"; x: 60; y: 5; text: "past the edge"; color: "white" }
+        }
+    }
+
+    Window {
+        id: aboveTheScreen
+        x: 20
+        y: -40
+        width: 200
+        height: 100
+        Rectangle { objectName: "headerClose"; x: 170; y: 0; width: 30; height: 30 }
+    }
+    Window {
+        id: onTheScreen
+        x: 20
+        y: 20
+        width: 200
+        height: 100
+        Rectangle { objectName: "headerClose"; x: 170; y: 0; width: 30; height: 30 }
+    }
+    Window {
+        id: withoutClose
+        x: 20
+        y: 20
+        width: 200
+        height: 100
+    }
+
+    TestCase {
+        name: "WindowChecks"
+        when: windowShown
+
+        function findingsAbout(list, name) {
+            return list.filter(function (f) { return f.indexOf("(" + name + ")") >= 0 })
+        }
+
+        function test_texts_data() {
+            return [
+                { tag: "a text in its box", name: "fine", found: 0 },
+                { tag: "a text wider than its box", name: "overflowing", found: 1, says: "wider" },
+                { tag: "an elided text", name: "elided", found: 0 },
+                { tag: "a text cut without an ellipsis", name: "cutHeight", found: 1, says: "is cut" },
+                { tag: "a text over another", name: "first", found: 1, says: "overlaps" },
+                { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
+                { tag: "a label on its own fill", name: "onOwnFill", found: 0 },
+                { tag: "white on a white fill", name: "whiteOnWhite", found: 1, says: "on #ffffff" },
+                { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 },
+                { tag: "a text cut by a view that cannot scroll to it", name: "cutAtTheSide", found: 1, says: "cut off" },
+                { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 }
+            ]
+        }
+        function test_texts(data) {
+            var found = findingsAbout(Checks.textFindings(scene, root.Window.window), data.name)
+            compare(found.length, data.found, JSON.stringify(found))
+            if (data.says)
+                verify(found[0].indexOf(data.says) >= 0, found[0])
+        }
+
+        function test_frames() {
+            aboveTheScreen.visible = true
+            onTheScreen.visible = true
+            withoutClose.visible = true
+            tryVerify(function () { return aboveTheScreen.screen !== null && onTheScreen.screen !== null })
+            var above = Checks.frameFindings(aboveTheScreen)
+            verify(above.length === 2 && above[0].indexOf("leaves the screen") >= 0
+                   && above[1].indexOf("off the screen") >= 0, JSON.stringify(above))
+            compare(Checks.frameFindings(onTheScreen), [])
+            compare(Checks.frameFindings(withoutClose), ["no close button"])
+            aboveTheScreen.visible = false
+            onTheScreen.visible = false
+            withoutClose.visible = false
+        }
+    }
+}

@@ -1,0 +1,199 @@
+// What a user must be able to see of a shown window: its frame on the screen with the close
+// button in reach, every visible text whole, no two texts over each other, no text in its
+// background's colour. Each check gives a list of findings in words (empty when all is well).
+.pragma library
+
+var kElideNone = 3 // Text.ElideNone
+
+function screenOf(win) {
+    var s = win.screen
+    return { x: s.virtualX, y: s.virtualY, width: s.width, height: s.height }
+}
+
+// Whether rectangle (or point) `r` lies within `area`.
+function inside(r, area) {
+    var w = r.width || 0, h = r.height || 0
+    return r.x >= area.x - 0.5 && r.y >= area.y - 0.5 && r.x + w <= area.x + area.width + 0.5
+        && r.y + h <= area.y + area.height + 0.5
+}
+
+function findByName(item, name) {
+    if (!item)
+        return null
+    if (item.objectName === name && item.visible)
+        return item
+    var kids = item.children || []
+    for (var i = 0; i < kids.length; ++i) {
+        var f = findByName(kids[i], name)
+        if (f)
+            return f
+    }
+    return null
+}
+
+// The window's frame lies on its screen and its close button is on it too.
+function frameFindings(win) {
+    var out = []
+    var area = screenOf(win)
+    var frame = { x: win.x, y: win.y, width: win.width, height: win.height }
+    if (!inside(frame, area))
+        out.push("frame " + JSON.stringify(frame) + " leaves the screen " + JSON.stringify(area))
+    var close = findByName(win.contentItem, "headerClose")
+    if (!close) {
+        out.push("no close button")
+    } else {
+        var p = close.mapToGlobal(close.width / 2, close.height / 2)
+        if (!inside(p, area))
+            out.push("close button at " + p.x + "," + p.y + " is off the screen")
+    }
+    return out
+}
+
+function isText(item) {
+    return item && item.text !== undefined && typeof item.text === "string" && item.contentWidth !== undefined
+        && item.truncated !== undefined && item.elide !== undefined && item.wrapMode !== undefined
+        && item.color !== undefined
+}
+
+// The part of `item` the user sees, in window coordinates: its box clipped by every clipping
+// ancestor; null when nothing of it shows. `r.cutAcross` is set when a view that cannot scroll
+// sideways cuts off part of its width (a view that scrolls brings the rest in).
+function shownRect(item, box) {
+    var p = item.mapToItem(null, box.x, box.y)
+    var r = { x: p.x, y: p.y, width: box.width, height: box.height, cutAcross: false }
+    for (var a = item.parent; a; a = a.parent) {
+        if (!a.visible || a.opacity === 0)
+            return null
+        if (a.clip) {
+            var q = a.mapToItem(null, 0, 0)
+            var x1 = Math.max(r.x, q.x), y1 = Math.max(r.y, q.y)
+            var x2 = Math.min(r.x + r.width, q.x + a.width), y2 = Math.min(r.y + r.height, q.y + a.height)
+            if (x2 - x1 < 1 || y2 - y1 < 1)
+                return null
+            var scrollsAcross = a.contentWidth !== undefined && a.contentWidth > a.width + 1
+            var cut = r.cutAcross || (x2 - x1 < r.width - 1 && !scrollsAcross)
+            r = { x: x1, y: y1, width: x2 - x1, height: y2 - y1, cutAcross: cut }
+        }
+    }
+    return r
+}
+
+// Where the glyphs of a text stand inside its box, by its alignment.
+function inkBox(t) {
+    var cut = t.clip || t.elide !== kElideNone
+    var w = cut ? Math.min(t.contentWidth, t.width) : t.contentWidth
+    var h = cut ? Math.min(t.contentHeight, t.height) : t.contentHeight
+    var x = t.horizontalAlignment === 4 /* Text.AlignHCenter */ ? (t.width - w) / 2
+          : t.horizontalAlignment === 2 /* Text.AlignRight */ ? t.width - w : 0
+    var y = t.verticalAlignment === 128 /* Text.AlignVCenter */ ? (t.height - h) / 2
+          : t.verticalAlignment === 64 /* Text.AlignBottom */ ? t.height - h : 0
+    return { x: x, y: y, width: w, height: h }
+}
+
+function collectTexts(item, out) {
+    if (!item || !item.visible || item.opacity === 0)
+        return
+    if (isText(item) && item.text.trim() !== "" && item.width > 0 && item.height > 0) {
+        var r = shownRect(item, inkBox(item))
+        if (r)
+            out.push({ item: item, rect: r })
+    }
+    var kids = item.children || []
+    for (var i = 0; i < kids.length; ++i)
+        collectTexts(kids[i], out)
+}
+
+function describe(t) {
+    return "\"" + t.text.substring(0, 40) + "\"" + (t.objectName ? " (" + t.objectName + ")" : "")
+}
+
+// Relative luminance and contrast ratio as the web's readability rules define them.
+function luminance(c) {
+    var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+    return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+}
+function contrast(a, b) {
+    var la = luminance(a), lb = luminance(b)
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+}
+
+// The children of `item` in the order they are drawn: by z, then as declared.
+function drawOrder(item) {
+    var kids = item.children || []
+    var indexed = []
+    for (var i = 0; i < kids.length; ++i)
+        indexed.push({ k: kids[i], i: i })
+    indexed.sort(function (a, b) { return a.k.z - b.k.z || a.i - b.i })
+    return indexed.map(function (e) { return e.k })
+}
+
+// Fills and texts in the order they are drawn.
+function collectOrdered(item, out) {
+    if (!item || !item.visible || item.opacity === 0)
+        return
+    if (isText(item) || (item.color !== undefined && item.radius !== undefined && item.border !== undefined
+                         && item.color.a > 0.5 && item.width > 0 && item.height > 0))
+        out.push(item)
+    var kids = drawOrder(item)
+    for (var i = 0; i < kids.length; ++i)
+        collectOrdered(kids[i], out)
+}
+
+function contains(r, x, y) {
+    return x >= r.x && y >= r.y && x <= r.x + r.width && y <= r.y + r.height
+}
+
+// The colour drawn under `t`: the last filled rectangle drawn before it that holds its middle,
+// else the window's own colour.
+function backgroundOf(t, fills, win) {
+    var box = inkBox(t)
+    var mid = t.mapToItem(null, box.x + box.width / 2, box.y + box.height / 2)
+    var under = null
+    for (var i = 0; i < fills.length; ++i) {
+        var f = fills[i]
+        if (f === t)
+            break
+        if (isText(f))
+            continue
+        var p = f.mapToItem(null, 0, 0)
+        if (contains({ x: p.x, y: p.y, width: f.width, height: f.height }, mid.x, mid.y))
+            under = f
+    }
+    return under ? under.color : win.color
+}
+
+// The texts of `root` (in window `win`): none cut or running out of its box (an elided text ends
+// in an ellipsis and is allowed), none over another, none in the colour of what lies under it.
+function textFindings(root, win) {
+    var texts = []
+    collectTexts(root, texts)
+    // Fills and texts in one walk order, so a fill counts as under a text only when drawn first.
+    var order = []
+    collectOrdered(win.contentItem, order)
+    var out = []
+    var winRect = { x: 0, y: 0, width: win.width, height: win.height }
+    for (var i = 0; i < texts.length; ++i) {
+        var t = texts[i].item
+        if (t.truncated && t.elide === kElideNone)
+            out.push(describe(t) + " is cut")
+        else if (t.elide === kElideNone && t.contentWidth > t.width + 1)
+            out.push(describe(t) + " is wider (" + Math.round(t.contentWidth) + ") than its box (" + Math.round(t.width) + ")")
+        if (!inside(texts[i].rect, winRect))
+            out.push(describe(t) + " runs out of the window")
+        else if (texts[i].rect.cutAcross)
+            out.push(describe(t) + " is cut off by the edge of its view")
+        var bg = backgroundOf(t, order, win)
+        if (bg && bg.a > 0.5 && contrast(t.color, bg) < 1.5)
+            out.push(describe(t) + " in " + t.color + " on " + bg)
+    }
+    for (var m = 0; m < texts.length; ++m) {
+        for (var n = m + 1; n < texts.length; ++n) {
+            var a = texts[m].rect, b = texts[n].rect
+            var ox = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x)
+            var oy = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y)
+            if (ox > 2 && oy > 2)
+                out.push(describe(texts[m].item) + " overlaps " + describe(texts[n].item))
+        }
+    }
+    return out
+}
