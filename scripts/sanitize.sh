@@ -28,13 +28,16 @@ ZEM_BUILD_DIR=$build bash "$here/setup.sh" "$option" -DZEM_BUILD_BENCH=OFF || ex
 cmake -S "$top" -B "$build" "$option" -DZEM_BUILD_BENCH=OFF >/dev/null || exit 1
 bash "$here/build.sh" "$build" -j "$jobs" || exit 1
 
+# An options file holds its reasons on lines starting with #; the options are the other lines.
+options() { grep -v '^[[:space:]]*#' "$1" | paste -sd: -; }
+
 export QT_QPA_PLATFORM=offscreen
 # Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.
 export no_proxy='*' NO_PROXY='*' QT_ACCESSIBILITY=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
 if [ "$kind" = asan ]; then
-    # fast_unwind_on_malloc=0: Qt has no frame pointers, so only the slow unwinder gives a leak's
-    # whole allocation stack, which the suppressions of lsan.supp need to tell Qt's own leaks from ours.
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-$(cat "$supp/asan.options")}
+    # The unwinder of each part of the run, and why, is in asan.options and asan-window.options.
+    window_options=${ASAN_OPTIONS:-$(options "$supp/asan-window.options")}
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-$(options "$supp/asan.options")}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     lsan=""
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
@@ -48,13 +51,29 @@ else
     # program goes on instead. The starting thread also misses its later locks, so a test that goes
     # on to check threaded code starts its program from a thread of its own
     # (tests/support/ProgramThread.h).
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(cat "$supp/tsan.options")}
+    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$supp/tsan.supp:$(options "$supp/tsan.options")}
 fi
 # The window tests (label qml) run as in the plain suite, each under its own Xvfb (xvfb-run.sh);
 # the *_threaded copies are the ones whose render thread runs beside ours.
+# Soaks are left out unless the arguments name them (e.g. -L soak).
 log=$build/sanitize-$kind.log
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE soak --timeout 900 --output-log "$log" "$@"
-rc=$?
+leave_out=(-LE soak)
+case " $* " in *soak*) leave_out=() ;; esac
+run() { ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 "$@"; }
+if [ "$kind" = asan ]; then
+    # Two parts, each with its unwinder: the window tests and soaks, then the rest.
+    window='^(qml|qml_threaded|soak)$'
+    ASAN_OPTIONS=$window_options run -L "$window" "${leave_out[@]}" --output-log "$log.window" "$@"
+    rc=$?
+    run -LE "$window" --output-log "$log.rest" "$@"
+    rest=$?
+    [ "$rc" -eq 0 ] && rc=$rest
+    cat "$log.window" "$log.rest" >"$log"
+    rm -f "$log.window" "$log.rest"
+else
+    run "${leave_out[@]}" --output-log "$log" "$@"
+    rc=$?
+fi
 # A test also fails on a time budget that the sanitizer's slowdown exceeds: the count tells such a
 # failure from a report (each report also fails its test: the run exits non-zero).
 reports=$(grep -c -E '^(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:|.*: runtime error: )' "$log")
