@@ -35,10 +35,15 @@ export QT_QPA_PLATFORM=offscreen
 # Tests and the programs they start stay off the desktop's proxy settings and accessibility bus.
 export no_proxy='*' NO_PROXY='*' QT_ACCESSIBILITY=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
 if [ "$kind" = asan ]; then
-    # The unwinder of each part of the run, and why, is in asan.options and asan-window.options.
-    window_options=${ASAN_OPTIONS:-$(options "$supp/asan-window.options")}
+    # The unwinder of each part of the run, and why, is in asan.options and asan-window.options:
+    # the programs the window tests draw through Xvfb take the latter from tests/qml/xvfb-run.sh,
+    # and so does a run of the soaks (below).
+    export ZEM_WINDOW_ASAN_OPTIONS=${ASAN_OPTIONS:-$(options "$supp/asan-window.options")}
     export ASAN_OPTIONS=${ASAN_OPTIONS:-$(options "$supp/asan.options")}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    # LeakSanitizer reads one file: the window programs' is both files in one.
+    cat "$supp/lsan.supp" "$supp/lsan-window.supp" >"$build/lsan-window.supp"
+    export ZEM_WINDOW_LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$build/lsan-window.supp:print_suppressions=0}
     lsan=""
     [ -f "$supp/lsan.supp" ] && lsan="suppressions=$supp/lsan.supp:"
     export LSAN_OPTIONS=${LSAN_OPTIONS:-${lsan}print_suppressions=0}
@@ -55,25 +60,18 @@ else
 fi
 # The window tests (label qml) run as in the plain suite, each under its own Xvfb (xvfb-run.sh);
 # the *_threaded copies are the ones whose render thread runs beside ours.
-# Soaks are left out unless the arguments name them (e.g. -L soak).
+# Soaks are left out unless the arguments name them (e.g. -L soak); a run that names them is a
+# soak run, with the window options under ASan.
 log=$build/sanitize-$kind.log
 leave_out=(-LE soak)
-case " $* " in *soak*) leave_out=() ;; esac
-run() { ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900 "$@"; }
-if [ "$kind" = asan ]; then
-    # Two parts, each with its unwinder: the window tests and soaks, then the rest.
-    window='^(qml|qml_threaded|soak)$'
-    ASAN_OPTIONS=$window_options run -L "$window" "${leave_out[@]}" --output-log "$log.window" "$@"
-    rc=$?
-    run -LE "$window" --output-log "$log.rest" "$@"
-    rest=$?
-    [ "$rc" -eq 0 ] && rc=$rest
-    cat "$log.window" "$log.rest" >"$log"
-    rm -f "$log.window" "$log.rest"
-else
-    run "${leave_out[@]}" --output-log "$log" "$@"
-    rc=$?
-fi
+case " $* " in
+*soak*)
+    leave_out=()
+    [ "$kind" = asan ] && export ASAN_OPTIONS=$ZEM_WINDOW_ASAN_OPTIONS
+    ;;
+esac
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${leave_out[@]}" --timeout 900 --output-log "$log" "$@"
+rc=$?
 # A test also fails on a time budget that the sanitizer's slowdown exceeds: the count tells such a
 # failure from a report (each report also fails its test: the run exits non-zero).
 reports=$(grep -c -E '^(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:|.*: runtime error: )' "$log")

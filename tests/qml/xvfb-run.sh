@@ -57,6 +57,14 @@ fi
 export XAUTHORITY=$dir/auth
 xauth -q -f "$XAUTHORITY" add ":$display" MIT-MAGIC-COOKIE-1 "$cookie"
 export DISPLAY=":$display"
+# An ASan run gives the programs drawn through Xvfb (and so beside llvmpipe's JIT) the options
+# of scripts/sanitizers/asan-window.options, which say why.
+if [[ -n ${ZEM_WINDOW_ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ZEM_WINDOW_ASAN_OPTIONS
+fi
+if [[ -n ${ZEM_WINDOW_LSAN_OPTIONS:-} ]]; then
+    export LSAN_OPTIONS=$ZEM_WINDOW_LSAN_OPTIONS
+fi
 rc=0
 "$@" || rc=$?
 exit "$rc"
