@@ -129,7 +129,12 @@ CPage {
 
     // The run and the targets follow the page controller's rules (all listed joints or the
     // selected one, the field's text checked by the joint before anything is sent).
-    function clickMotorControl() { pageController.toggleRun() }
+    function clickMotorControl() {
+        // A new run starts with no recording fault shown; its own fault arrives while it starts.
+        if (!pageController.running)
+            text_recording.value = ""
+        pageController.toggleRun()
+    }
     function start() { pageController.toggleRun() }
     function startAll() { pageController.toggleRun() }
     function sendCanTarget(mode, text) { pageController.sendTarget(mode, text) }
@@ -150,7 +155,6 @@ CPage {
             if (running) {
                 page_motorContrl.state = "run"
                 page_motorContrl.isExportFile = false
-                text_recording.value = ""
             } else if (page_motorContrl.state === "run") {
                 page_motorContrl.state = "run_idle"
                 page_motorContrl.isExportFile = true
