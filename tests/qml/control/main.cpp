@@ -7,6 +7,7 @@
 #include "../SimJoints.h"
 #include "AgentServerOper.h"
 #include "AppStartup.h"
+#include "ConfigFile.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "DataView.h"
@@ -19,6 +20,11 @@
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
 #include "SimHandSerial.h"
+#include "LocalAgentApi.h"
+#include "MotorCmdType.h"
+#include "coders/JointParamTable.h"
+#include "coders/UdpAgentCoder.h"
+#include "connections/MasterConnPara.h"
 #include "platform/EcmXfuLib.h"
 #include "transport/EcatDeviceMap.h"
 
@@ -31,8 +37,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQuickTest>
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
 #include <QTest>
+#include <QtQuickTest>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -40,6 +50,106 @@ namespace {
 // One link per process: the files of this runner run side by side, and each withdraws its own.
 QString handPortName() { return QStringLiteral("zem-control-hand-%1").arg(::getpid()); }
 } // namespace
+
+// Another PC's agent client on 127.0.0.1, speaking the agent protocol itself: it asks for joint
+// module `appId` on channel 0 of ControlCAN adapter 0, commands a speed, and while `talking` asks
+// for the position every 500 ms as a client's joint object does.
+class AgentStranger : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int linkId READ linkId NOTIFY changed)
+    Q_PROPERTY(int disconnectReason READ disconnectReason NOTIFY changed)
+public:
+    explicit AgentStranger(QObject *parent = nullptr) : QObject(parent)
+    {
+        m_socket.bind(QHostAddress::LocalHost, 0);
+        connect(&m_socket, &QUdpSocket::readyRead, this, &AgentStranger::read);
+        m_keepAlive.setInterval(500);
+        connect(&m_keepAlive, &QTimer::timeout, this,
+                [this] { sendCommand(makeMotorQuery(jointparam::kGroupRunMode, 0)); });
+    }
+    int linkId() const { return m_linkId; }
+    int disconnectReason() const { return m_reason; }
+
+    Q_INVOKABLE void askForJoint(const QString &serverIp, int serverPort, int appId)
+    {
+        m_server = QHostAddress(serverIp);
+        m_port = quint16(serverPort);
+        m_linkId = 0;
+        m_reason = -1;
+        MasterConnPara target{};
+        target.connType = 1;
+        target.para.can.deviceType = 4;
+        target.para.can.deviceIndex = 0;
+        target.para.can.canIndex = 0;
+        target.para.can.baudRate = 1000;
+        target.para.can.appId = appId;
+        CtrlMsg msg;
+        resetCtrlMsg(msg);
+        msg.msgType = AGENT_CREATE_REQ;
+        UdpAgentCoder::setByteAt(msg, agentmsg::kSenderId, kClientId);
+        std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kTargetBlock), &target, kAgentTargetBlockSize);
+        send(msg);
+        emit changed();
+    }
+    // Sends the speed command on the link it was given (on a guessed id 1 without one).
+    Q_INVOKABLE void commandSpeed(int speed) { sendCommand(makeMotorRunMode(motormode::Speed, speed)); }
+    Q_INVOKABLE void setTalking(bool talking) { talking ? m_keepAlive.start() : m_keepAlive.stop(); }
+    // A UDP port free on `ip` at this moment.
+    Q_INVOKABLE int freePort(const QString &ip) const
+    {
+        QUdpSocket socket;
+        return socket.bind(QHostAddress(ip), 0) ? socket.localPort() : 0;
+    }
+
+signals:
+    void changed();
+
+private:
+    static constexpr uint8_t kClientId = 7;
+
+    void sendCommand(const MotorCtrlCmd &cmd)
+    {
+        CtrlMsg msg;
+        resetCtrlMsg(msg);
+        msg.msgType = AGENT_DATA_REQ;
+        UdpAgentCoder::setByteAt(msg, agentmsg::kSenderId, kClientId);
+        UdpAgentCoder::setByteAt(msg, agentmsg::kReceiverId, uint8_t(m_linkId > 0 ? m_linkId : 1));
+        UdpAgentCoder::setByteAt(msg, agentmsg::kDataLen, uint8_t(sizeof cmd));
+        std::memcpy(UdpAgentCoder::bytesAt(msg, agentmsg::kData), &cmd, sizeof cmd);
+        send(msg);
+    }
+    void send(const CtrlMsg &msg)
+    {
+        UdpAgentCoder coder;
+        m_socket.writeDatagram(coder.encodeMsg(msg), m_server, m_port);
+    }
+    void read()
+    {
+        while (m_socket.hasPendingDatagrams()) {
+            const QNetworkDatagram d = m_socket.receiveDatagram();
+            UdpAgentCoder coder;
+            CtrlMsg msg;
+            resetCtrlMsg(msg);
+            if (coder.decodeMsg(d.data(), msg) != 0)
+                continue;
+            if (msg.msgType == AGENT_CREATE_RSP)
+                m_linkId = UdpAgentCoder::byteAt(msg, agentmsg::kSenderId);
+            else if (msg.msgType == AGENT_DISCONNECT_IND)
+                m_reason = UdpAgentCoder::byteAt(msg, agentmsg::kDataLen);
+            else
+                continue;
+            emit changed();
+        }
+    }
+
+    QUdpSocket m_socket;
+    QTimer m_keepAlive;
+    QHostAddress m_server;
+    quint16 m_port = 0;
+    int m_linkId = 0;
+    int m_reason = -1;
+};
 
 // The simulated hand on its pty, and what the tests read of files and windows.
 class ControlProbe : public QObject
@@ -179,7 +289,16 @@ public slots:
         auto *jointPageMotors = new MotorOperMng(engine);
         jointPageMotors->setDataRoot(folder);
         context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
-        context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine));
+        // One interface that is up, on a loopback address: no test binds the machine's own. The
+        // allowed list lives in the runner's configuration.
+        auto interfaces = [] {
+            return QList<AgentServerOper::InterfaceInfo>{{true, false, {QHostAddress("127.0.0.2")}}};
+        };
+        auto *config = context->contextProperty(QStringLiteral("ConfigFile")).value<ConfigFile *>();
+        context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine, interfaces, config));
+        context->setContextProperty(QStringLiteral("AgentStranger"), new AgentStranger(engine));
+        // A silent link is ended within a test's patience.
+        setLocalAgentLinkIdleMs(1500);
         auto *dataViews = new DataViewMng(engine);
         m_probe->setDataViews(dataViews);
         context->setContextProperty(QStringLiteral("DataViewMng"), dataViews);
@@ -190,6 +309,8 @@ public slots:
     }
     void cleanupTestCase()
     {
+        if (LocalAgent_Server())
+            LocalAgent_ServerDis();
         controllertable::clear();
         EcatDeviceMap::instance().releaseAll();
         setEcmCardBackend(nullptr);
