@@ -114,9 +114,13 @@ HumanoidHost {
             console.log("found 127.0.0.77 after " + elapsed + " ms (expected about "
                         + Math.round(77 / 5 * 50 + 300) + " ms at most on an idle host)")
             compare(String(socket.url), "ws://" + host.robot + ":" + host.port + "/")
-            tryVerify(function () { return texts().length >= 2 }, 2000)
-            compare(texts()[0], { op: "advertise", topic: "/cmd_vel", type: "geometry_msgs/Twist" })
-            compare(texts()[1], { op: "subscribe", topic: "/data_analysis/real_joint_pos" })
+            tryVerify(function () { return texts().length >= 3 }, 2000)
+            // A zero velocity first, so a robot left moving by a lost link stands before anything else.
+            compare(texts()[0].op, "publish")
+            compare(texts()[0].topic, "/cmd_vel")
+            compare([texts()[0].msg.linear.x, texts()[0].msg.linear.y, texts()[0].msg.angular.z], [0, 0, 0])
+            compare(texts()[1], { op: "advertise", topic: "/cmd_vel", type: "geometry_msgs/Twist" })
+            compare(texts()[2], { op: "subscribe", topic: "/data_analysis/real_joint_pos" })
             compare(host.page.connectIp, "ws://" + host.robot + ":" + host.port + "/")
             compare(host.page.availableUrls, ["ws://" + host.robot + ":" + host.port + "/"])
             compare(toast().handTxt, "连接成功...")
