@@ -140,8 +140,9 @@ TEST(MmlLineComposer, TypedValuesMustBeNumbersWithinThePanelsHint)
     for (const Case &c : cases) {
         const QString why = MmlLineComposer::checkHintedValue(c.key, QString::fromUtf8(c.value), QString::fromUtf8(c.hint));
         EXPECT_EQ(why.isEmpty(), c.ok) << c.key << "=" << c.value << " " << why.toStdString();
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_TRUE(why.contains(c.key)) << why.toStdString();
+        }
     }
     const QVariantMap refused = MmlLineComposer::composeWithSubCommandForQml(
         "SET MOTIONPARA", "J1", "PARATYPE", "ANGLE", QVariantList{QVariant(QVariantList{"Angle", "800", "-720~720"})});

@@ -100,8 +100,9 @@ TEST(MotorCmdParser, RefusesValuesThatAreNotNumbersTheFieldCarries)
         } else {
             EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.reasonHolds))) << line.toStdString() << " -> "
                                                                             << refusal.toStdString();
-            if (QString(c.value) != "12,5")
+            if (QString(c.value) != "12,5") {
                 EXPECT_TRUE(refusal.contains("Angle")) << refusal.toStdString();
+            }
             EXPECT_TRUE(cmd.paraValues.isEmpty()) << "nothing half-encoded";
         }
     }

@@ -138,8 +138,9 @@ QList<Writer> writers(const QString &srcFolder)
              QString error;
              const bool ok = MotorAutoTest::writeReportPDF(path, "一体化关节模组", "/", "KPL", "SN1", items, records, error);
              EXPECT_EQ(ok, error.isEmpty()) << "a failure comes with its text";
-             if (!ok)
+             if (!ok) {
                  EXPECT_TRUE(error.contains("原有文件未改动") || error.contains("无法写入PDF文件")) << error.toStdString();
+             }
              return ok;
          }},
     };

@@ -485,8 +485,9 @@ TEST_F(MotorOperMngTest, ABlockedGuiThreadNeitherDelaysNorDropsASample)
     QList<double> blockedPositions;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 14) << "row " << i;
-        if (i > 0)
+        if (i > 0) {
             ASSERT_EQ(rowTime(rows[i - 1]).msecsTo(rowTime(rows[i])), 40) << "row " << i;
+        }
         const bool hasValues = !rows[i][1].isEmpty() && !rows[i][4].isEmpty() && !rows[i][6].isEmpty();
         answered += hasValues;
         EXPECT_EQ(rows[i][5], "2000") << "the target is known whether the joint answered or not";
