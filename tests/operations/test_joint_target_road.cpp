@@ -9,6 +9,7 @@
 #include "MotionControl.h"
 #include "coders/CanOpenObjectTable.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <QFile>
@@ -678,10 +679,11 @@ TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
     module->clearRunCommands();
     ASSERT_EQ(mng->updateFirwarePrepare(id, sealed, "secret_1"), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return module->inBootloader(); }, 2000));
+    // A target sent before the clear may still arrive after it: look for the stop among what came.
     const auto got = module->runCommands();
-    ASSERT_FALSE(got.empty());
-    EXPECT_EQ(got.front().msg, JointMsg::ModeSwitch) << "stopped before the bootloader";
-    EXPECT_EQ(got.front().value, 5);
+    EXPECT_TRUE(std::any_of(got.cbegin(), got.cend(),
+                            [](const auto &c) { return c.msg == JointMsg::ModeSwitch && c.value == 5; }))
+        << "stopped before the bootloader";
 }
 
 } // namespace
