@@ -13,6 +13,7 @@
 #include "MotorCmdType.h"
 #include "MotorFile.h"
 #include "MotorGetParaMng.h"
+#include "ChannelReadPacer.h"
 #include "MotorQueryObject.h"
 #include "MotorTypeHelper.h"
 #include "ParaTypeTables.h"
@@ -22,6 +23,7 @@
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTimer>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +94,7 @@ JointTestTask &MotorOper::testTask()
 
 MotorOper::~MotorOper()
 {
+    setReadPacer(nullptr);
     qDeleteAll(m_pendingQueries);
     m_pendingQueries.clear();
     if (m_ctrlId >= 0)
@@ -353,20 +356,36 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     emit sigParaValue(m_ctrlId, static_cast<uint16_t>(type), value);
 }
 
-void MotorOper::dropQuery(int key)
+void MotorOper::dropQuery(int key, bool answered)
 {
     MotorQueryObject *query = m_pendingQueries.take(key);
     if (!query)
         return;
     query->stopTimer();
     query->deleteLater(); // may be inside its own tick
+    const auto fill = m_cacheFill.inFlight.constFind(key);
+    if (fill == m_cacheFill.inFlight.constEnd())
+        return;
+    const uint16_t type = fill.value();
+    m_cacheFill.inFlight.erase(fill);
+    if (m_readPacer)
+        m_readPacer->release();
+    if (!answered) {
+        if (m_readPacer && !m_cacheFill.retried.contains(type)) {
+            m_cacheFill.retried.insert(type);
+            m_cacheFill.waiting.append(type);
+        } else {
+            m_cacheFill.missing.append(type);
+        }
+    }
+    fillCacheFurther();
 }
 
 void MotorOper::onQueryTimeout(MotorCtrlCmd &cmd)
 {
     const MotorCtrlCmd copy = cmd; // the record dies with its query object
     const int type = paratables::typeOfReply(copy.cmdType, copy.subType);
-    dropQuery(queryKey(copy.cmdType, copy.subType));
+    dropQuery(queryKey(copy.cmdType, copy.subType), false);
     if (type >= 0) {
         for (MotorGetParaMng *request : QList<MotorGetParaMng *>(m_multiReads))
             request->onTimeout(static_cast<uint16_t>(type));
@@ -480,13 +499,63 @@ MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind
     return request;
 }
 
+void MotorOper::setReadPacer(std::shared_ptr<ChannelReadPacer> pacer)
+{
+    if (m_readPacer == pacer)
+        return;
+    if (m_readPacer)
+        m_readPacer->release(int(m_cacheFill.inFlight.size()));
+    m_readPacer = std::move(pacer);
+    if (m_readPacer)
+        m_readPacer->hold(int(m_cacheFill.inFlight.size())); // those reads are still on their way
+}
+
 void MotorOper::primeCache(const QList<uint16_t> &types)
 {
-    // A burst of this size takes the channel worker tens of milliseconds to send; re-sending it
-    // every 20 ms would only pile copies up behind the first ones.
-    constexpr uint32_t kPrimeIntervalMs = 150;
-    for (uint16_t type : types)
-        getParameter(type, kPrimeIntervalMs, static_cast<uint32_t>(queryMaxCount));
+    // Reads of an earlier fill still on their way are no longer this fill's.
+    if (m_readPacer)
+        m_readPacer->release(int(m_cacheFill.inFlight.size()));
+    m_cacheFill = CacheFill{};
+    for (uint16_t type : types) {
+        if (!m_cacheFill.waiting.contains(type))
+            m_cacheFill.waiting.append(type);
+    }
+    fillCacheFurther();
+}
+
+void MotorOper::fillCacheFurther()
+{
+    // Forty joints share a channel: a read is re-sent only after the channel has had time for
+    // the others' reads, or its copies pile up behind the first ones.
+    constexpr uint32_t kFillIntervalMs = 150;
+    // Off a shared CAN channel the reads go out at once, as the link's own queues take them.
+    const qsizetype window = m_readPacer ? kCacheFillWindow : std::numeric_limits<qsizetype>::max();
+    while (m_cacheFill.inFlight.size() < window && !m_cacheFill.waiting.isEmpty()) {
+        const uint16_t type = m_cacheFill.waiting.first();
+        ParaTypeInfo slot;
+        const int key = paratables::info(type, slot) ? queryKey(slot.group, slot.index) : -1;
+        if (key < 0 || m_cacheFill.inFlight.contains(key)) { // unknown, or another name of the same slot
+            m_cacheFill.waiting.removeFirst();
+            continue;
+        }
+        if (m_readPacer && !m_readPacer->tryTake(this, [this] { fillCacheFurther(); }))
+            return; // called again when the channel has room
+        m_cacheFill.waiting.removeFirst();
+        m_cacheFill.inFlight.insert(key, type); // before the first send: a reply may come at once
+        if (getParameter(type, kFillIntervalMs, static_cast<uint32_t>(queryMaxCount)) != 0) {
+            m_cacheFill.inFlight.remove(key);
+            if (m_readPacer)
+                m_readPacer->release();
+        }
+    }
+    if (!isFillingCache() && !m_cacheFill.missing.isEmpty()) {
+        QStringList names;
+        for (uint16_t type : std::as_const(m_cacheFill.missing))
+            names << paratables::name(type);
+        qCWarning(lcOperations).noquote() << "joint" << appId() << m_name << "did not answer"
+                                          << m_cacheFill.missing.size() << "reads after connecting; not shown:"
+                                          << names.join(QLatin1String(", "));
+    }
 }
 
 bool MotorOper::agentPeerSilent() const

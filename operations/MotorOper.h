@@ -12,11 +12,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class ChannelReadPacer;
 class CmdSequence;
 class JointFileDownload;
 class JointTestTask;
@@ -88,8 +90,18 @@ public:
     // Starts a multi-parameter read; the finished request comes as sigMultiParaFinished.
     MotorGetParaMng *getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat,
                                    const QString &requester = QString());
-    // Reads the values the pages show, to fill the cache after connecting.
+    // Reads the values the pages show, to fill the cache after connecting. On a CAN channel (a
+    // read pacer set) at most kCacheFillWindow reads of the joint and the pacer's of the channel
+    // are in flight, the next sent as one is answered or given up, so forty joints connected at
+    // once stay within the channel's send queue, and a read that goes unanswered is read once
+    // more at the end. What stays unanswered is missing: logged, never shown.
     void primeCache(const QList<uint16_t> &types);
+    static constexpr int kCacheFillWindow = 6;
+    // Shared by the joints of one channel; none: only this joint's own window.
+    void setReadPacer(std::shared_ptr<ChannelReadPacer> pacer);
+    bool isFillingCache() const { return !m_cacheFill.waiting.isEmpty() || !m_cacheFill.inFlight.isEmpty(); }
+    // The types of the last cache fill that were never answered.
+    QList<uint16_t> missingCacheTypes() const { return m_cacheFill.missing; }
 
     // Checked by the road (range, width, link); a refusal is said through needUserAction and
     // gives -1 with nothing sent.
@@ -237,7 +249,9 @@ private:
     void onQueryTimeout(MotorCtrlCmd &cmd);
     void onLinkStateChg(bool linked);
     void reportErrors(uint32_t word);
-    void dropQuery(int key);
+    // `answered` false: the query gave up.
+    void dropQuery(int key, bool answered = true);
+    void fillCacheFurther();
     static int queryKey(int group, int index) { return (group << 8) | index; }
 
     int m_ctrlId = -1;
@@ -262,6 +276,14 @@ private:
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned
     QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value
+    struct CacheFill {
+        QList<uint16_t> waiting;       // not yet asked, in order
+        QHash<int, uint16_t> inFlight; // query key -> type
+        QSet<uint16_t> retried;
+        QList<uint16_t> missing;
+    };
+    CacheFill m_cacheFill;
+    std::shared_ptr<ChannelReadPacer> m_readPacer;
     // rereads: answers with the old value still allowed (the read can overtake the write).
     struct Audit { uint16_t getType; int expected; int rereads = 3; };
     QHash<uint16_t, Audit> m_audits;                 // by SET_ type

@@ -1,4 +1,5 @@
 #include "MotorOperMng.h"
+#include "ChannelReadPacer.h"
 #include "OperationsLog.h"
 #include "QmlPath.h"
 
@@ -217,16 +218,11 @@ int MotorOperMng::connectWithRecord(int ctrlId, const MasterConnPara &para)
         return -1;
     const int result = oper->connectMotor(para);
     if (result == 0) {
+        oper->queryMaxCount = queryRepeatFor(*oper);
+        oper->setReadPacer(para.connType == 1 ? readPacerFor(para.para.can) : nullptr);
         // Fill the cache with what the pages show, so that windows that only read the cache
         // show real values.
-        const int canType = para.protType == 0 ? 0 : 1;
-        QList<uint16_t> types = treeViewTypes(canType);
-        types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS << P::GET_TEMP
-              << P::GET_CIRCUIT_BOARD_TEMP << P::GET_BUS_VOLTAGE
-              << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL << P::GET_FORCE_KP << P::GET_FORCE_KD
-              << kPtSetTypes;
-        oper->queryMaxCount = queryRepeatFor(*oper);
-        oper->primeCache(types);
+        oper->primeCache(cacheFillTypes(para.protType == 0 ? 0 : 1));
         if (oper->isCollecting() && m_sampleThread) {
             // A joint connected again while it collects is asked through its new connection.
             m_sampleThread->call([ctrlId](SampleRecorder &r) { r.setTap(ctrlId, nullptr); });
@@ -342,6 +338,24 @@ bool MotorOperMng::isConnected(int ctrlId) const
 {
     const MotorOper *oper = m_opers.value(ctrlId);
     return oper && oper->isConnected();
+}
+
+std::shared_ptr<ChannelReadPacer> MotorOperMng::readPacerFor(const tagCanConnPara &can)
+{
+    const QString key = QStringLiteral("%1/%2/%3").arg(can.deviceType).arg(can.deviceIndex).arg(can.canIndex);
+    std::shared_ptr<ChannelReadPacer> &pacer = m_readPacers[key];
+    if (!pacer)
+        pacer = std::make_shared<ChannelReadPacer>(kChannelReadsInFlight);
+    return pacer;
+}
+
+QList<uint16_t> MotorOperMng::cacheFillTypes(int canType)
+{
+    QList<uint16_t> types = treeViewTypes(canType);
+    types << P::GET_REDUC_RATIO << P::GET_ENCODER_COMMAND_MODE << P::GET_ERROR_STATUS << P::GET_TEMP
+          << P::GET_CIRCUIT_BOARD_TEMP << P::GET_BUS_VOLTAGE << P::GET_CURRENT_POSITION_OUT << P::GET_MOTOR_MODEL
+          << P::GET_FORCE_KP << P::GET_FORCE_KD << kPtSetTypes;
+    return types;
 }
 
 QList<uint16_t> MotorOperMng::treeViewTypes(int canType)

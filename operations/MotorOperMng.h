@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QVariant>
@@ -19,7 +20,9 @@ class MotorGetParaMng;
 class SampleStore;
 class SampleThread;
 struct tagMasterConnPara;
+class ChannelReadPacer;
 class MotorOper;
+struct tagCanConnPara;
 class QTimer;
 
 // The joint manager: a table from ctrlId to joint operation objects (its Qt children), the
@@ -155,6 +158,8 @@ public:
     QJsonObject formatParameters(const MotorOper &oper, const QList<uint16_t> &types,
                                  const QMap<uint16_t, int> &answered) const;
     static QList<uint16_t> treeViewTypes(int canType);
+    // What a joint reads after connecting, so that windows that only read the cache show values.
+    static QList<uint16_t> cacheFillTypes(int canType);
 
 signals:
     void needUserAction(QString msg);
@@ -198,6 +203,10 @@ private:
     MotorOper *wire(MotorOper *oper);
     bool isDialog(int ctrlId) const { return m_dialogCtrlIds.contains(ctrlId); }
     int connectWithRecord(int ctrlId, const tagMasterConnPara &para);
+    // One per CAN channel: a re-send every 150 ms of this many reads leaves the channel, which
+    // sends about a frame a millisecond from a queue, room for everything else.
+    static constexpr int kChannelReadsInFlight = 16;
+    std::shared_ptr<ChannelReadPacer> readPacerFor(const tagCanConnPara &can);
     void onMultiParaFinished(int ctrlId, MotorGetParaMng *request);
     void emitParameters(int ctrlId, const QJsonObject &object, int expectedSize, const QString &requester);
     void onPollTick();
@@ -216,6 +225,7 @@ private:
     Timing m_timing;
     QMap<int, MotorOper *> m_opers; // children; ordered by ctrlId
     QString *m_refusalSink = nullptr; // while a played line runs: where a joint's refusal goes
+    QHash<QString, std::shared_ptr<ChannelReadPacer>> m_readPacers; // by adapter type/index/channel
     QList<int> m_dialogCtrlIds;
     QTimer *m_pollTimer;
     QTimer *m_handOverTimer;

@@ -144,8 +144,9 @@ TEST_F(CompositeSysTest, PtChecksAndForeignJointsAreRefused)
 
 TEST_F(CompositeSysTest, ModuleSerialNumberIsWrittenAndReadBackSlotBySlot)
 {
-    const int a = joint(5, "J1");
+    // Heard from before the connect: the read it starts may end before the joint's cache is full.
     QSignalSpy done(sys.get(), &CompositeSys::sigMotorModuleSnReadFinished);
+    const int a = joint(5, "J1");
     ASSERT_TRUE(zem::test::waitUntil([&] { return done.count() >= 1; }, 5000)) << "read on connect";
     EXPECT_EQ(sys->motorModuleSnReadSlot(a, 0, 11), -2);
     EXPECT_EQ(sys->motorModuleSnWriteString(a, 0, "ZM-00012"), 0);

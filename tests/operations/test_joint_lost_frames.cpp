@@ -94,3 +94,94 @@ TEST_F(JointLostFrames, ABurstOfTenThousandFramesIsCountedForTheJointAndLoggedWi
 }
 
 } // namespace
+
+namespace {
+
+class JointConnectBurst : public SimBusTest
+{
+protected:
+    void TearDown() override
+    {
+        mng.reset();
+        controllertable::clear();
+        SimBusTest::TearDown();
+    }
+    std::unique_ptr<MotorOperMng> mng;
+};
+
+// Forty joints on one channel connected at once, as a workspace does: the reads that fill each
+// joint's parameter cache keep within the send queue, so none is dropped and every joint ends
+// with every value its pages show.
+TEST_F(JointConnectBurst, FortyJointsOnOneChannelFillEveryCacheWithoutADroppedFrame)
+{
+    constexpr int kJoints = 40;
+    for (int i = 1; i <= kJoints; ++i) {
+        SimJointModule::Config c;
+        c.moduleId = uint32_t(i);
+        bus->attachNode(Kind::Pcan, 0, 0, std::make_shared<SimJointModule>(c));
+    }
+    MotorOperMng::Timing timing;
+    timing.pollMs = 100000000; // no live polls: only the connect phase's traffic
+    mng = std::make_unique<MotorOperMng>(timing, nullptr);
+    std::vector<int> ids;
+    for (int i = 1; i <= kJoints; ++i) {
+        const int id = mng->createMotor();
+        ASSERT_GE(id, 0);
+        mng->oper(id)->setLinkSupervision(false);
+        ASSERT_EQ(mng->connectMotor(id, -1, 5, 0, 1000, i), 0);
+        ids.push_back(id);
+    }
+    auto *device = qobject_cast<CanDeviceQueued *>(CanDeviceMng::instance().findCanDevice(uint32_t(-1)).get());
+    ASSERT_NE(device, nullptr);
+    const QList<uint16_t> shown = MotorOperMng::cacheFillTypes(0);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_TRUE(zem::test::waitUntil(
+        [&] {
+            return std::all_of(ids.begin(), ids.end(), [&](int id) { return !mng->oper(id)->isFillingCache(); });
+        },
+        60000));
+    EXPECT_EQ(device->droppedFrames(0), 0u);
+    for (int id : ids) {
+        const MotorOper *oper = mng->oper(id);
+        EXPECT_EQ(oper->lostFrames(), 0u) << "joint " << oper->appId();
+        EXPECT_TRUE(oper->missingCacheTypes().isEmpty()) << "joint " << oper->appId();
+        for (uint16_t type : shown)
+            EXPECT_TRUE(oper->hasLocalPara(type)) << "joint " << oper->appId() << " type " << type;
+    }
+}
+
+// A joint whose reads go unanswered reads them once more, then names them as missing and shows
+// none of them; a value that did come is kept.
+TEST_F(JointConnectBurst, AJointWhoseReadsGoUnansweredReadsThemAgainThenNamesThemMissing)
+{
+    SimJointModule::Config c;
+    c.moduleId = 7;
+    auto module = std::make_shared<SimJointModule>(c);
+    bus->attachNode(Kind::Pcan, 0, 0, module);
+    MotorOperMng::Timing timing;
+    timing.pollMs = 100000000;
+    mng = std::make_unique<MotorOperMng>(timing, nullptr);
+    const int id = mng->createMotor();
+    ASSERT_GE(id, 0);
+    MotorOper *oper = mng->oper(id);
+    oper->setLinkSupervision(false);
+    // The module leaves after its first answers: the rest of the connect phase's reads time out.
+    const uint64_t before = bus->hostFrameCount(Kind::Pcan, 0, 0);
+    ASSERT_EQ(mng->connectMotor(id, -1, 5, 0, 1000, 7), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return bus->hostFrameCount(Kind::Pcan, 0, 0) > before + 3; }, 3000));
+    bus->detachNode(module.get());
+    const uint64_t detachedAt = bus->hostFrameCount(Kind::Pcan, 0, 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return !oper->isFillingCache(); }, 60000));
+    const QList<uint16_t> shown = MotorOperMng::cacheFillTypes(0);
+    const QList<uint16_t> missing = oper->missingCacheTypes();
+    EXPECT_FALSE(missing.isEmpty());
+    for (uint16_t type : shown)
+        EXPECT_NE(oper->hasLocalPara(type), missing.contains(type)) << "type " << type;
+    // Each unanswered read went out in two rounds of sends, not one (those in flight when the
+    // module left may have spent part of their first round before).
+    const uint64_t sends = uint64_t(oper->queryMaxCount + 1);
+    const uint64_t sentAfter = bus->hostFrameCount(Kind::Pcan, 0, 0) - detachedAt;
+    EXPECT_GE(sentAfter, uint64_t(missing.size()) * 2 * sends - uint64_t(MotorOper::kCacheFillWindow) * sends);
+}
+
+} // namespace
