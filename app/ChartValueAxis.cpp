@@ -102,17 +102,17 @@ QString ChartValueAxis::formatLabel(const QString &format, double value)
         return QString::number(value);
     const QString before = m.captured(1).replace(QLatin1String("%%"), QLatin1String("%"));
     const QString after = m.captured(6).replace(QLatin1String("%%"), QLatin1String("%"));
-    const QString spec = QLatin1Char('%') + m.captured(2) + m.captured(3)
-                         + (m.captured(4).isEmpty() ? QString() : QLatin1Char('.') + m.captured(4));
+    const QString conversionHead = QLatin1Char('%') + m.captured(2) + m.captured(3)
+                                   + (m.captured(4).isEmpty() ? QString() : QLatin1Char('.') + m.captured(4));
     const QChar kind = m.captured(5).at(0);
     QString number;
     if (kind == QLatin1Char('d') || kind == QLatin1Char('i')) {
         // Beyond the range of a 64-bit integer the value is shown as it is.
         if (std::fabs(value) >= 9.2e18)
             return before + QString::number(value, 'f', 0) + after;
-        number = QString::asprintf(qPrintable(spec + QLatin1String("lld")), static_cast<long long>(value));
+        number = QString::asprintf(qPrintable(conversionHead + QLatin1String("lld")), static_cast<long long>(value));
     } else {
-        number = QString::asprintf(qPrintable(spec + kind), value);
+        number = QString::asprintf(qPrintable(conversionHead + kind), value);
     }
     return before + number + after;
 }
