@@ -138,7 +138,8 @@ TEST_F(AutoTestSafety, StartCurrentSearchStopsAtTheStandardsCeiling)
     ASSERT_TRUE(zem::test::waitUntil([&] { return completed.count() == 1; }, 10000));
     EXPECT_EQ(test->records().first().log, QStringLiteral("电流升至上限30mA仍未测得启动电流"));
     EXPECT_LE(peak, 31.0);
-    EXPECT_EQ(moduleMode(), Mode::Stop);
+    // The stop is on its way to the module when the test reports its end.
+    EXPECT_TRUE(zem::test::waitUntil([&] { return moduleMode() == Mode::Stop; }, 1000)) << "the joint is stopped";
 }
 
 // The start position is read from the module, not taken from the cache: a module that stops
