@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WorkspaceRules", text);
-}
-
 // Map or object alike: a JS object arrives as a map or a QJSValue, a list row as a QObject.
 QVariant field(const QVariant &from, const QString &name)
 {

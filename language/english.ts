@@ -632,11 +632,6 @@
         <source></source>
         <translation></translation>
     </message>
-    <message>
-        <location filename="../qml/contents/ContentPage.qml" line="68"/>
-        <source></source>
-        <translation></translation>
-    </message>
 </context>
 <context>
     <name>ControlMenu</name>
@@ -7252,11 +7247,6 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/contents/UserDefinedPage.qml" line="73"/>
         <source>点击刷新模型</source>
         <translation>Click to refresh models</translation>
-    </message>
-    <message>
-        <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
-        <source></source>
-        <translation></translation>
     </message>
     <message>
         <location filename="../qml/contents/UserDefinedPage.qml" line="96"/>
