@@ -71,27 +71,8 @@ std::function<void()> createSDOReadTask(ECMPCIEDevice *dev, int slvId, uint16_t 
                                         QPointer<MasterECanConn> conn, uint32_t rspCode)
 {
     return [=] {
-        int32_t value = -1;
-        const int p = dev->card().getPhyIdFromLogId(slvId);
-        int ret = 0;
-        if (p >= 0) {
-            if (width == 2) {
-                int16_t v = -1;
-                ret = ECM_EcatSdoRead(uint8_t(p), index, sub, 2, kSdoTimeout, &v);
-                value = ecatobj::isSigned16(index) ? int32_t(v) : int32_t(uint16_t(v));
-            } else {
-                ret = ECM_EcatSdoRead(uint8_t(p), index, sub, 4, kSdoTimeout, &value);
-            }
-        }
-        if (ret <= 0) { // 0 or a negative code: not read
-            qCDebug(lcConnections) << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub
-                     << Qt::dec << " val = " << value;
-            emit dev->signalRcvSDOData(abortReply(conn, rspCode));
-            return;
-        }
-        if (ecatobj::isVelocityScaled(index))
-            value = toHostVelocity(value);
-        emit dev->signalRcvSDOData(valueReply(conn, rspCode, value, width));
+        const std::optional<int32_t> value = readSdoValue(*dev, slvId, index, sub, width);
+        emit dev->signalRcvSDOData(value ? valueReply(conn, rspCode, *value, width) : abortReply(conn, rspCode));
     };
 }
 
@@ -160,9 +141,7 @@ ErrCode sdoWrite(void *device, const QByteArray &msg, const ExtraInfo &info, int
     return SUCCESS;
 }
 
-enum class PdoValue { Torque, Speed, Position };
-
-ErrCode processPDORecv(void *device, const ExtraInfo &info, PdoValue what)
+ErrCode processPDORecv(void *device, const ExtraInfo &info, ecatobj::Handler what)
 {
     if (!device) {
         qCDebug(lcConnections) << "无效的设备指针";
@@ -173,23 +152,45 @@ ErrCode processPDORecv(void *device, const ExtraInfo &info, PdoValue what)
     const int slvId = info.conn ? info.conn->slvId() : -1;
     const uint32_t rsp = info.rspCode;
     dev->addPostExchangeTask([dev, conn, slvId, rsp, what] {
-        ECMPCIEInterface &card = dev->card();
-        switch (what) {
-        case PdoValue::Torque:
-            emit dev->signalRcvPDODataEx(valueReply(conn, rsp, card.getPDOAcuTor(slvId), 2));
-            break;
-        case PdoValue::Speed:
-            emit dev->signalRcvPDODataEx(valueReply(conn, rsp, toHostVelocity(card.getPDOAcuSpd(slvId)), 4));
-            break;
-        case PdoValue::Position:
-            emit dev->signalRcvPDODataEx(valueReply(conn, rsp, card.getPDOAcuPos(slvId), 4));
-            break;
-        }
+        const int width = what == ecatobj::Handler::PdoTorque ? 2 : 4;
+        emit dev->signalRcvPDODataEx(valueReply(conn, rsp, readProcessValue(*dev, slvId, what), width));
     });
     return SUCCESS;
 }
 
 } // namespace
+
+std::optional<int32_t> readSdoValue(ECMPCIEDevice &dev, int slvId, uint16_t index, uint8_t sub, int width)
+{
+    int32_t value = -1;
+    const int p = dev.card().getPhyIdFromLogId(slvId);
+    int ret = 0;
+    if (p >= 0) {
+        if (width == 2) {
+            int16_t v = -1;
+            ret = ECM_EcatSdoRead(uint8_t(p), index, sub, 2, kSdoTimeout, &v);
+            value = ecatobj::isSigned16(index) ? int32_t(v) : int32_t(uint16_t(v));
+        } else {
+            ret = ECM_EcatSdoRead(uint8_t(p), index, sub, 4, kSdoTimeout, &value);
+        }
+    }
+    if (ret <= 0) { // 0 or a negative code: not read
+        qCDebug(lcConnections) << "读失败" << "ret = " << ret << "index = " << Qt::hex << index << " subidx = " << sub
+                               << Qt::dec << " val = " << value;
+        return std::nullopt;
+    }
+    return ecatobj::isVelocityScaled(index) ? toHostVelocity(value) : value;
+}
+
+int32_t readProcessValue(ECMPCIEDevice &dev, int slvId, ecatobj::Handler what)
+{
+    ECMPCIEInterface &card = dev.card();
+    switch (what) {
+    case ecatobj::Handler::PdoTorque: return card.getPDOAcuTor(slvId);
+    case ecatobj::Handler::PdoSpeed: return toHostVelocity(card.getPDOAcuSpd(slvId));
+    default: return card.getPDOAcuPos(slvId);
+    }
+}
 
 int64_t toDriveVelocity(int64_t v)
 {
@@ -287,19 +288,19 @@ ErrCode recvInt16PDOAcuCurr(void *device, const QByteArray &msg, ExtraInfo info)
 
 ErrCode recvInt16PDOAcuTor(void *device, const QByteArray &, ExtraInfo info)
 {
-    return processPDORecv(device, info, PdoValue::Torque);
+    return processPDORecv(device, info, ecatobj::Handler::PdoTorque);
 }
 
 ErrCode recvInt32PDOAcuSpd(void *device, const QByteArray &, ExtraInfo info)
 {
-    return processPDORecv(device, info, PdoValue::Speed);
+    return processPDORecv(device, info, ecatobj::Handler::PdoSpeed);
 }
 
 ErrCode recvInt32PDOAcuPos(void *device, const QByteArray &msg, ExtraInfo info)
 {
     if (device && static_cast<ECMPCIEDevice *>(device)->busInPreOp())
         return sdoRead(device, msg, info, 4); // no exchange runs in PRE_OP
-    return processPDORecv(device, info, PdoValue::Position);
+    return processPDORecv(device, info, ecatobj::Handler::PdoPosition);
 }
 
 ErrCode recvInt16SDOMsg(void *device, const QByteArray &msg, ExtraInfo info)

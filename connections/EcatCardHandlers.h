@@ -1,6 +1,9 @@
 #pragma once
 
 #include "MasterECanConn.h"
+#include "coders/EcatObjectTable.h"
+
+#include <optional>
 
 // The handlers of the card connection's requests. Each runs on the GUI thread inside
 // sendMsgToPeer, only queues tasks on the card master and returns at once; the tasks run on the
@@ -26,6 +29,11 @@ ErrCode sendSDOMsgShort(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOMsgInt(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOProfileSpeed(void *device, const QByteArray &msg, ExtraInfo info);
 ErrCode sendSDOMsgByte(void *device, const QByteArray &msg, ExtraInfo info);
+
+// Reads on the exchange thread: an object of the drive by SDO (none when it could not be read)
+// and a value of the process image (PdoTorque, PdoSpeed or PdoPosition), in controller units.
+std::optional<int32_t> readSdoValue(ECMPCIEDevice &dev, int slvId, uint16_t index, uint8_t sub, int width);
+int32_t readProcessValue(ECMPCIEDevice &dev, int slvId, ecatobj::Handler what);
 
 // Controller units to drive units and back (factor 655.36, truncated toward zero).
 int64_t toDriveVelocity(int64_t v);

@@ -6,6 +6,7 @@
 #include "transport/CanDeviceQueued.h"
 
 #include <QDebug>
+#include <algorithm>
 
 namespace {
 constexpr uint64_t kMaxCanId = 0x1FFFFFFF;
@@ -21,6 +22,31 @@ const uint8_t *bytesOf(const QByteArray &data)
     static const uint8_t empty = 0;
     return data.isEmpty() ? &empty : reinterpret_cast<const uint8_t *>(data.constData());
 }
+// Holds the shared device, so that a link outliving its connection still sends nowhere harmful.
+class CanLiveLink : public LiveLink
+{
+public:
+    CanLiveLink(std::shared_ptr<CanDeviceBase> device, uint32_t channel, uint32_t sendId, uint32_t replyId,
+                QList<QByteArray> queries, Answer answer)
+        : m_device(std::move(device))
+        , m_channel(channel)
+        , m_sendId(sendId)
+        , m_queries(std::move(queries))
+    {
+        m_tapKey = m_device->addFrameTap(replyId, [answer = std::move(answer)](const CanDataStruct &frame) {
+            answer(QByteArray(reinterpret_cast<const char *>(frame.data), int(std::min<uint32_t>(frame.len, 8))));
+        });
+    }
+    ~CanLiveLink() override { m_device->removeFrameTap(m_tapKey); }
+    bool ask() override { return m_device->sendNewest(m_channel, m_sendId, m_queries) == SUCCESS; }
+
+private:
+    std::shared_ptr<CanDeviceBase> m_device;
+    uint32_t m_channel;
+    uint32_t m_sendId;
+    QList<QByteArray> m_queries;
+    int m_tapKey = 0;
+};
 } // namespace
 
 MasterCanConn::MasterCanConn() = default;
@@ -253,4 +279,11 @@ int MasterCanConn::onCanFrame(void *context, uint32_t canId, const QByteArray &p
     if (!conn)
         return ERR_ROUTE_WITHOUT_CONN;
     return conn->deliverToController(canId, payload);
+}
+
+std::unique_ptr<LiveLink> MasterCanConn::openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer)
+{
+    if (!m_device || queries.isEmpty())
+        return nullptr;
+    return std::make_unique<CanLiveLink>(m_device, m_canIndex, sendId(), replyId(), queries, std::move(answer));
 }

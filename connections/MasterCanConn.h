@@ -32,11 +32,14 @@ public:
     ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId) override;
     int64_t rawCanTargetId(int motorId) const override;
     ErrCode checkConnState() override;
+    // The queries go to this connection's device id through the device's newest-only slot; the
+    // answers are the frames of its reply id, heard on the thread that reads the bus.
+    std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer) override;
 
     // Resets the device and opens this connection's channel again.
     void resetCanConn();
-    // The shared device, the channel and the ids of this connection's device, for a frame tap and
-    // sends from another thread (CanDeviceBase::addFrameTap, sendMsg); null device while closed.
+    // The shared device, the channel and the ids of this connection's device; null device while
+    // closed.
     std::shared_ptr<CanDeviceBase> device() const { return m_device; }
     uint32_t channel() const { return m_canIndex; }
     uint32_t sendId() const { return m_sendBaseId + m_appId; }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ConnRcvMsg.h"
+#include "LiveLink.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 // Base of every connection kind. A controller owns exactly one connection; the connection
 // keeps the controller pointer only to pass it back through the receive callback.
@@ -34,6 +36,14 @@ public:
         return -1;
     }
     virtual ErrCode checkConnState() = 0;
+    // A live link sending `queries` (encoded as sendMsgToPeer takes them) and handing each reply
+    // to `answer` off this thread; null for kinds that have none or while not connected.
+    virtual std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer)
+    {
+        (void)queries;
+        (void)answer;
+        return nullptr;
+    }
 
 signals:
     // state: 0 connected, 1 disconnected, 2 error (stateInfo holds the transport's text).

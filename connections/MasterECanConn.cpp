@@ -7,6 +7,9 @@
 #include "transport/EcatDeviceMap.h"
 
 #include <QDebug>
+#include <atomic>
+#include <optional>
+#include <vector>
 
 using namespace ecathandlers;
 using ecatobj::Handler;
@@ -39,7 +42,135 @@ MasterECanConn::Handler handlerOf(Handler h)
     return nullptr;
 }
 
+// One read of a live query: its reply code, the width of the value and how it is read.
+struct LiveRead {
+    uint32_t rspCode;
+    int width;
+    Handler how;
+    uint16_t index;
+    uint8_t sub;
+};
+
+bool readsProcessImage(Handler h)
+{
+    return h == Handler::PdoTorque || h == Handler::PdoSpeed || h == Handler::PdoPosition;
+}
+
+class CardLiveLink : public LiveLink
+{
+public:
+    CardLiveLink(std::shared_ptr<MasterECanConn::LiveGate> gate, int slvId, std::vector<LiveRead> reads, Answer answer)
+        : m_gate(std::move(gate))
+        , m_shared(std::make_shared<Shared>())
+    {
+        m_shared->slvId = slvId;
+        m_shared->answer = std::move(answer);
+        for (const LiveRead &r : reads)
+            (readsProcessImage(r.how) ? m_shared->processReads : m_shared->sdoReads).push_back(r);
+    }
+    ~CardLiveLink() override
+    {
+        std::lock_guard lock(m_shared->answerMutex);
+        m_shared->answer = nullptr;
+    }
+
+    bool ask() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        ECMPCIEDevice *dev = m_gate->device;
+        if (!dev)
+            return false;
+        // No exchange runs outside OP: the process image's values are read by SDO then.
+        const bool inOp = dev->busInOp();
+        if (!m_shared->processReads.empty() && !m_shared->processQueued.exchange(true)) {
+            auto read = [dev, shared = m_shared, inOp] {
+                shared->processQueued = false;
+                for (const LiveRead &r : shared->processReads) {
+                    if (inOp)
+                        shared->deliver(r, ecathandlers::readProcessValue(*dev, shared->slvId, r.how));
+                    else
+                        shared->deliver(r, ecathandlers::readSdoValue(*dev, shared->slvId, r.index, r.sub, r.width));
+                }
+            };
+            inOp ? dev->addPostExchangeTask(std::move(read)) : dev->addNonRealtimeTask(std::move(read));
+        }
+        if (!m_shared->sdoReads.empty() && !m_shared->sdoQueued.exchange(true)) {
+            dev->addNonRealtimeTask([dev, shared = m_shared] {
+                shared->sdoQueued = false;
+                for (const LiveRead &r : shared->sdoReads)
+                    shared->deliver(r, ecathandlers::readSdoValue(*dev, shared->slvId, r.index, r.sub, r.width));
+            });
+        }
+        return true;
+    }
+
+private:
+    // What the queued tasks share with the link; they may run after it is gone.
+    struct Shared {
+        int slvId = -1;
+        std::vector<LiveRead> processReads;
+        std::vector<LiveRead> sdoReads;
+        std::atomic<bool> processQueued{false};
+        std::atomic<bool> sdoQueued{false};
+        std::mutex answerMutex;
+        Answer answer; // null once the link is gone
+        void deliver(const LiveRead &r, std::optional<int32_t> value)
+        {
+            if (!value)
+                return; // not read: the sample says unanswered
+            std::lock_guard lock(answerMutex);
+            if (answer)
+                answer(MasterECanConn::replyFrame(r.rspCode, *value, r.width));
+        }
+    };
+
+    std::shared_ptr<MasterECanConn::LiveGate> m_gate;
+    std::shared_ptr<Shared> m_shared;
+};
+
 } // namespace
+
+MasterECanConn::~MasterECanConn()
+{
+    closeLiveGate();
+}
+
+void MasterECanConn::closeLiveGate()
+{
+    if (!m_liveGate)
+        return;
+    std::lock_guard lock(m_liveGate->mutex);
+    m_liveGate->device = nullptr;
+}
+
+std::unique_ptr<LiveLink> MasterECanConn::openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer)
+{
+    if (!m_registered || !m_para)
+        return nullptr;
+    std::vector<LiveRead> reads;
+    for (const QByteArray &q : queries) {
+        const uint32_t code = requestCode(q);
+        const ecatobj::Request *request = ecatobj::findCardRequest(code);
+        const uint32_t rsp = ecatobj::replyCode(code);
+        if (!request || !rsp)
+            return nullptr; // not a read this link can make
+        const uint16_t index = uint16_t(code >> 8);
+        const uint8_t sub = uint8_t(code);
+        const int width = ecatobj::readWidth(index, sub);
+        const bool sdo = request->handler == ecatobj::Handler::PdoCurrent || request->handler == ecatobj::Handler::SdoRead16
+                         || request->handler == ecatobj::Handler::SdoRead32;
+        if (!width || !(sdo || readsProcessImage(request->handler)))
+            return nullptr;
+        reads.push_back({rsp, width, request->handler, index, sub});
+    }
+    if (reads.empty())
+        return nullptr;
+    if (!m_liveGate) {
+        m_liveGate = std::make_shared<LiveGate>();
+        m_liveGate->device = EcatDeviceMap::instance().find(unsigned(m_devIndex));
+    }
+    return std::make_unique<CardLiveLink>(m_liveGate, m_para->slvID, std::move(reads), std::move(answer));
+}
 
 const QHash<uint32_t, MasterECanConn::Handler> &MasterECanConn::msgHandlerMap()
 {
@@ -129,6 +260,8 @@ void MasterECanConn::disconnectFromPeer()
     if (!m_registered || !m_para)
         return;
     m_registered = false;
+    closeLiveGate();
+    m_liveGate.reset();
     if (ECMPCIEDevice *dev = EcatDeviceMap::instance().find(unsigned(m_devIndex)))
         dev->deregistConnInfo(m_para->slvID);
 }

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 class ECMPCIEDevice;
 class MasterECanConn;
@@ -38,13 +40,18 @@ public:
     using Handler = ErrCode (*)(void *device, const QByteArray &msg, ExtraInfo info);
 
     MasterECanConn() = default;
-    ~MasterECanConn() override = default; // queued replies hold a guarded pointer and drop themselves
+    ~MasterECanConn() override; // queued replies hold a guarded pointer and drop themselves
 
     void init(const void *para, MasterController *controller, ConnRcvCallback callback) override;
     ErrCode connectToPeer() override;
     void disconnectFromPeer() override;
     ErrCode sendMsgToPeer(const QByteArray &msg) override;
     ErrCode checkConnState() override;
+    // The reads of the queries run as tasks of the card master: the process image's values after
+    // an exchange, the objects read by SDO among the non-realtime tasks; the answers are handed
+    // over on the exchange thread as reply frames. A read still queued takes the newest values
+    // when it runs, so a query meanwhile queues nothing more.
+    std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer) override;
 
     static const QHash<uint32_t, Handler> &msgHandlerMap();
     static const QHash<uint32_t, uint32_t> &reqRspCodeMap();
@@ -61,11 +68,20 @@ public:
 
     static SdoTarget parseSDOMsg(void *device, const QByteArray &msg, const ExtraInfo &info);
 
+    // The card master as the live links reach it from other threads: null once this connection
+    // no longer holds its slave (the master may go then).
+    struct LiveGate {
+        std::mutex mutex;
+        ECMPCIEDevice *device = nullptr;
+    };
+
 private:
     ECMPCIEDevice *device();
+    void closeLiveGate();
 
     int m_devIndex = -1;
     const EcatConnPara *m_para = nullptr; // into the controller's own record
     void *m_controller = nullptr;
     bool m_registered = false;
+    std::shared_ptr<LiveGate> m_liveGate; // while registered
 };

@@ -138,6 +138,10 @@ int MasterController::codeAndSendMsg(const CtrlMsg &msg)
         qCDebug(lcControllers) << "codeAndSendMsg: no encode entry for message type" << Qt::hex << msg.msgType;
         return ERR_ENCODE_NO_BYTES;
     }
+    if (m_capturedSends) {
+        m_capturedSends->append(bytes);
+        return SUCCESS;
+    }
     if (msg.head == kCanHeadPt && isCanConnection())
         return m_conn->sendMesgToPeer(0x500 + appId(), bytes);
     return m_conn->sendMsgToPeer(bytes);

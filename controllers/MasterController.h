@@ -66,6 +66,8 @@ protected:
     // Whether the wire table has an encode entry for `msg` (nothing is sent).
     bool canEncode(const CtrlMsg &msg) const;
     bool isCanConnection() const { return m_connPara.connType == 1 && !m_connPara.isAgent; }
+    // While set, codeAndSendMsg collects the encoded messages here instead of sending them.
+    QList<QByteArray> *m_capturedSends = nullptr;
     uint32_t appId() const;
 
 private:

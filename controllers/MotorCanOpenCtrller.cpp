@@ -231,8 +231,18 @@ void MotorCanOpenCtrller::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &ms
                    << static_cast<uint32_t>(jointframe::readI32(msg.payload));
         return;
     }
-    if (cs == kDownloadResponse || obj->group == 0)
-        return; // a confirmed write, or a drive object that is no parameter
+    ParamAnswer answer;
+    if (readObjectAnswer(msg, answer))
+        reportValue(answer.group, answer.index, answer.value);
+}
+
+bool MotorCanOpenCtrller::readObjectAnswer(const CtrlMsg &msg, ParamAnswer &answer)
+{
+    const uint8_t cs = codeCs(msg.msgType);
+    const Object *obj = find(codeIndex(msg.msgType), codeSub(msg.msgType));
+    if (!obj || cs == kAbort || cs == kDownloadResponse || obj->group == 0)
+        return false; // an abort, a confirmed write, or a drive object that is no parameter
     const int32_t value = jointframe::readI32(msg.payload);
-    reportValue(obj->group, obj->paramIndex, holdsNegativeMagnitude(obj->index) ? -value : value);
+    answer = {obj->group, obj->paramIndex, holdsNegativeMagnitude(obj->index) ? -value : value};
+    return true;
 }

@@ -26,6 +26,9 @@ protected:
     uint32_t ptControlType() const override;
     uint8_t receiveHead(uint32_t id) const override;
     void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;
+    AnswerReader answerReader() const override { return &MotorCanOpenCtrller::readObjectAnswer; }
+    // An uploaded object that carries a parameter; confirmed writes and aborts carry none.
+    static bool readObjectAnswer(const CtrlMsg &msg, ParamAnswer &answer);
 
 private:
     int writeObject(uint16_t index, uint8_t sub, int32_t value);

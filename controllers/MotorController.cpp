@@ -310,9 +310,12 @@ void MotorController::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg)
 {
     const uint8_t *p = msg.payload;
     switch (static_cast<JointMsg>(msg.msgType)) {
-    case JointMsg::ParamAnswer:
-        reportValue(p[0], p[1], jointframe::readI32(p + 2));
+    case JointMsg::ParamAnswer: {
+        ParamAnswer a;
+        readParamAnswer(msg, a);
+        reportValue(a.group, a.index, a.value);
         break;
+    }
     case JointMsg::ControlAnswer:
         reportValue(MOTOR_RSP_CONTROL, p[0], jointframe::readI32(p + 2));
         break;
@@ -337,6 +340,38 @@ void MotorController::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg)
     default:
         break; // search answers and anything else carry nothing for the query callback
     }
+}
+
+bool MotorController::readParamAnswer(const CtrlMsg &msg, ParamAnswer &answer)
+{
+    if (static_cast<JointMsg>(msg.msgType) != JointMsg::ParamAnswer)
+        return false;
+    answer = {msg.payload[0], msg.payload[1], jointframe::readI32(msg.payload + 2)};
+    return true;
+}
+
+std::unique_ptr<LiveLink> MotorController::openLiveLink(ParamAnswerSink sink)
+{
+    if (!conn() || connState() != 0)
+        return nullptr;
+    QList<QByteArray> queries;
+    m_capturedSends = &queries;
+    const int sent = sendLiveQuery();
+    m_capturedSends = nullptr;
+    if (sent != SUCCESS || queries.isEmpty())
+        return nullptr;
+    // A coder of the link's own: coders are used on one thread each.
+    std::shared_ptr<MsgCoder> coder = getMsgCoder(connPara().protType, connPara().isAgent != 0);
+    if (!coder)
+        return nullptr;
+    const AnswerReader read = answerReader();
+    return conn()->openLiveLink(queries, [coder, read, sink = std::move(sink)](const QByteArray &reply) {
+        CtrlMsg msg;
+        resetCtrlMsg(msg, kCanHeadNormal);
+        ParamAnswer answer;
+        if (coder->decodeMsg(reply, msg) == SUCCESS && read(msg, answer))
+            sink(answer);
+    });
 }
 
 uint32_t MotorController::ptControlType() const

@@ -5,8 +5,16 @@
 #include "coders/PtFrameCodec.h"
 
 #include <functional>
+#include <memory>
 
 using MotorQueryCallback = int (*)(MotorQueryResult *result);
+
+// A parameter's value as the joint answered it, by the parameter's (group, index).
+struct ParamAnswer {
+    uint8_t group = 0;
+    uint8_t index = 0;
+    int32_t value = 0;
+};
 
 // The joint-module controller of the module's own CAN protocol (protocol type 0). It turns
 // MotorCtrlCmd records into frames through its coder and decoded replies into MotorQueryResults
@@ -30,10 +38,22 @@ public:
     void setRawCapture(bool armed) { m_rawCapture = armed; }
     bool rawCapture() const { return m_rawCapture; }
 
+    // The joint's live query (what sendLiveQuery sends) on a link of its connection that sends
+    // and hears without the GUI thread: each parameter answer heard there goes to `sink`, on the
+    // thread that hears it. Null while not connected or where the connection has no such link.
+    using ParamAnswerSink = std::function<void(const ParamAnswer &answer)>;
+    std::unique_ptr<LiveLink> openLiveLink(ParamAnswerSink sink);
+
     // The PT scaling used for PT frames; replaced by the defaults when implausible at use.
     const PtScaling &ptScaling() const { return m_ptScaling; }
 
 protected:
+    // The parameter answer a decoded message carries, by protocol; false for other messages.
+    // Pure functions: a live link calls them on its own thread.
+    using AnswerReader = bool (*)(const CtrlMsg &msg, ParamAnswer &answer);
+    static bool readParamAnswer(const CtrlMsg &msg, ParamAnswer &answer);
+    virtual AnswerReader answerReader() const { return &MotorController::readParamAnswer; }
+
     void handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg) override;
     bool inspectPeerMsg(const ConnRcvMsg &raw) override;
 

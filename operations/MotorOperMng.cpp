@@ -1065,6 +1065,9 @@ void MotorOperMng::onLiveValuesWanted()
             continue;
         const auto tap = m_taps.find(oper->ctrlId());
         if (tap != m_taps.end() && tap->second) {
+            // What the live query leaves out; a link whose table lacks it is not asked.
+            if (!oper->isOwnProtocol())
+                oper->getParameter(P::GET_I_Q_KALMAN, 20, 0);
             if (oper->collectTorque())
                 oper->getParameter(P::GET_TORQUE, 20, 0);
         } else

@@ -5,6 +5,7 @@
 #include "CanRecvRoute.h"
 #include "ErrCode.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -59,11 +60,16 @@ public:
     virtual int closeCan() = 0;
     virtual int reset() = 0;
     virtual int sendMsg(uint32_t channel, uint32_t canId, const uint8_t *data, int len) = 0;
-    // A query of which only the newest counts (a sample's live values): sent as soon as the
-    // device can, a newer one to the same id replacing one not yet sent. Any thread.
-    virtual int sendNewest(uint32_t channel, uint32_t canId, const uint8_t *data, int len)
+    // A query of which only the newest counts (a sample's live values): its frames, sent one
+    // after the other as soon as the device can, a newer query to the same id replacing one not
+    // yet sent. Any thread.
+    virtual int sendNewest(uint32_t channel, uint32_t canId, const QList<QByteArray> &frames)
     {
-        return sendMsg(channel, canId, data, len);
+        for (const QByteArray &f : frames) {
+            if (int r = sendMsg(channel, canId, reinterpret_cast<const uint8_t *>(f.constData()), int(f.size())))
+                return r;
+        }
+        return 0;
     }
     // Send into a named queue; devices without queues do not support it (1).
     virtual int sendQueued(uint32_t channel, uint32_t canId, const uint8_t *data, int len, int queueType,

@@ -276,19 +276,25 @@ int CanDeviceQueued::sendMsg(uint32_t channel, uint32_t canId, const uint8_t *da
     return pushQueuedSend(channel, canId, QByteArray(reinterpret_cast<const char *>(data), len), route);
 }
 
-int CanDeviceQueued::sendNewest(uint32_t channel, uint32_t canId, const uint8_t *data, int len)
+int CanDeviceQueued::sendNewest(uint32_t channel, uint32_t canId, const QList<QByteArray> &frames)
 {
-    if (!data || len <= 0 || len > kMaxFrameBytes)
+    if (frames.isEmpty())
         return ERR_INVALID_ARGUMENT;
+    for (const QByteArray &f : frames) {
+        if (f.isEmpty() || f.size() > kMaxFrameBytes)
+            return ERR_INVALID_ARGUMENT;
+    }
     if (channel >= kCanChannelCount)
         return ERR_CAN_CHANNEL_QUEUE;
     ChannelThreadPool &pool = ChannelThreadPool::instance();
     const int workerIndex = pool.findThreadPoolIndex(m_deviceType, m_deviceIndex, channel);
     if (workerIndex < 0)
         return ERR_CAN_CHANNEL_QUEUE;
-    const QByteArray payload(reinterpret_cast<const char *>(data), len);
     auto task = std::make_shared<Task>();
-    task->run = [this, channel, canId, payload] { sendFromWorker(channel, canId, payload); };
+    task->run = [this, channel, canId, frames] {
+        for (const QByteArray &payload : frames)
+            sendFromWorker(channel, canId, payload);
+    };
     pool.addFrequentQueue(workerIndex, canId, UnionQueue::kRouteNewest, QueueKindSingleSlot, 1);
     if (!pool.pushFrequentTask(workerIndex, canId, UnionQueue::kRouteNewest, task)) {
         qCWarning(lcTransport) << "sendNewest: failed to push task to channel" << channel << "uniqueId" << workerIndex;

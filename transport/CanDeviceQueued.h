@@ -37,7 +37,7 @@ public:
                    int motorId) override;
     // Into a single slot of its own per CAN id, which the worker empties in every pass ahead of
     // the rings: the queries of many joints leave in one pass, not one a pass behind the rings.
-    int sendNewest(uint32_t channel, uint32_t canId, const uint8_t *data, int len) override;
+    int sendNewest(uint32_t channel, uint32_t canId, const QList<QByteArray> &frames) override;
     int pushQueuedSend(uint32_t channel, uint32_t canId, const QByteArray &payload, QueuedSendRoute route);
 
     // Key of a frame for the route table: the first data byte, or a derived key.

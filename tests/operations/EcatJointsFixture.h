@@ -35,6 +35,13 @@ protected:
         JointBusTest::TearDown();
     }
     virtual MotorOperMng::Timing timing() const { return {}; }
+    // A CANopen drive on ControlCAN channel 0 besides the EtherCAT drives.
+    void addCanOpenDrive(uint8_t nodeId)
+    {
+        SimCanOpenDrive::Config dc;
+        dc.nodeId = nodeId;
+        bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<SimCanOpenDrive>(dc));
+    }
 
     std::unique_ptr<SimEcatCard> card;
     std::unique_ptr<SimEcmUsbBox> box;

@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         EcatJointsTest::SetUp();
-        SimCanOpenDrive::Config dc;
-        dc.nodeId = 3;
-        bus->attachNode(Kind::ControlCan, 0, 0, std::make_shared<SimCanOpenDrive>(dc));
+        addCanOpenDrive(3);
     }
     MotorOperMng::Timing timing() const override
     {

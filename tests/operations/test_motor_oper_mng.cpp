@@ -5,6 +5,7 @@
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "RecordingRows.h"
 #include "ParaTypeTables.h"
 #include "coders/JointParamTable.h"
 
@@ -19,24 +20,6 @@
 using P = MotorTypeHelper;
 
 namespace {
-
-// The rows of a recording file: each row's cells, title and header left out.
-QList<QStringList> recordedRows(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
-    QList<QStringList> rows;
-    for (qsizetype i = 2; i < lines.size(); ++i)
-        rows.append(lines[i].split(','));
-    return rows;
-}
-
-QDateTime rowTime(const QStringList &row)
-{
-    return QDateTime::fromString(row.value(0), "yyyy.MM.dd hh:mm:ss:zzz");
-}
 
 // Two own-protocol joints (ids 5 and 6) on PCAN channel 0, driven through one manager.
 class MotorOperMngTest : public JointBusTest

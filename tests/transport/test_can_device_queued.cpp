@@ -492,9 +492,12 @@ TEST_F(QueuedDevice, NewestOnlyQueriesOfManyIdsLeaveInOnePassAheadOfABusyRing)
     ASSERT_EQ(device->openCan(4, 0, 0, 1000), 0);
     ChannelThread *worker = controlCanWorker();
     ASSERT_NE(worker, nullptr);
+    // Id 8's query has three frames (as a CANopen drive's three reads): they leave together.
     auto newest = [&](uint32_t id, uint8_t mark) {
-        const uint8_t data[2] = {0x14, mark};
-        return device->sendNewest(0, id, data, 2);
+        QList<QByteArray> frames;
+        for (char k = 0; k < (id == 8 ? 3 : 1); ++k)
+            frames << QByteArray(1, char(0x14)).append(char(mark)).append(k);
+        return device->sendNewest(0, id, frames);
     };
 
     worker->stop();
@@ -505,22 +508,26 @@ TEST_F(QueuedDevice, NewestOnlyQueriesOfManyIdsLeaveInOnePassAheadOfABusyRing)
         for (uint32_t id = 1; id <= 8; ++id)
             ASSERT_EQ(newest(id, round), 0);
     worker->start();
-    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) >= 38; }));
+    ASSERT_TRUE(waitUntil([&] { return bus->hostFrameCount(Kind::ControlCan, 0, 0) >= 40; }));
     QThread::msleep(20);
     const auto frames = bus->hostFrames(Kind::ControlCan, 0, 0);
-    ASSERT_EQ(frames.size(), 38u) << "one query per id: the newer replaced the one not yet sent";
+    ASSERT_EQ(frames.size(), 40u) << "one query per id: the newer replaced the one not yet sent";
     std::set<uint32_t> ids;
-    for (size_t i = 0; i < 9; ++i) {
+    std::vector<uint8_t> partsOfEight;
+    for (size_t i = 0; i < 11; ++i) {
         if (frames[i].id == 0x300)
             continue;
         ids.insert(frames[i].id);
         EXPECT_EQ(frames[i].data[1], 1) << "the newest query of id " << frames[i].id;
+        if (frames[i].id == 8)
+            partsOfEight.push_back(frames[i].data[2]);
     }
     EXPECT_EQ(ids.size(), 8u) << "all eight queries are among the first pass's frames";
+    EXPECT_EQ(partsOfEight, (std::vector<uint8_t>{0, 1, 2})) << "a query's frames leave whole and in order";
 
     // Refusals are said, never a cut frame.
-    const uint8_t nine[9] = {};
-    EXPECT_EQ(device->sendNewest(0, 1, nine, 9), ERR_INVALID_ARGUMENT);
-    EXPECT_EQ(device->sendNewest(0, 1, nine, 0), ERR_INVALID_ARGUMENT);
-    EXPECT_EQ(device->sendNewest(kCanChannelCount, 1, nine, 2), ERR_CAN_CHANNEL_QUEUE);
+    EXPECT_EQ(device->sendNewest(0, 1, {QByteArray(9, 0)}), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(0, 1, {QByteArray(2, 0), QByteArray()}), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(0, 1, {}), ERR_INVALID_ARGUMENT);
+    EXPECT_EQ(device->sendNewest(kCanChannelCount, 1, {QByteArray(2, 0)}), ERR_CAN_CHANNEL_QUEUE);
 }
