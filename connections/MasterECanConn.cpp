@@ -5,6 +5,7 @@
 #include "coders/EcatObjectTable.h"
 #include "transport/ECMPCIEDevice.h"
 #include "transport/EcatDeviceMap.h"
+#include "transport/SeqTask.h"
 
 #include <QDebug>
 #include <atomic>
@@ -67,9 +68,26 @@ public:
         m_shared->answer = std::move(answer);
         for (const LiveRead &r : reads)
             (readsProcessImage(r.how) ? m_shared->processReads : m_shared->sdoReads).push_back(r);
+        std::lock_guard lock(m_gate->mutex);
+        if (m_gate->device && !m_shared->processReads.empty()) {
+            m_tapKey = m_gate->device->addExchangeTap([shared = m_shared](ECMPCIEDevice &dev) {
+                if (!shared->processWanted.exchange(false))
+                    return;
+                for (const LiveRead &r : shared->processReads)
+                    shared->deliver(r, ecathandlers::readProcessValue(dev, shared->slvId, r.how));
+            });
+            m_gate->tapKeys.push_back(m_tapKey);
+        }
     }
     ~CardLiveLink() override
     {
+        {
+            std::lock_guard lock(m_gate->mutex);
+            if (m_gate->device && m_tapKey) {
+                m_gate->device->removeExchangeTap(m_tapKey);
+                std::erase(m_gate->tapKeys, m_tapKey);
+            }
+        }
         std::lock_guard lock(m_shared->answerMutex);
         m_shared->answer = nullptr;
     }
@@ -80,23 +98,22 @@ public:
         ECMPCIEDevice *dev = m_gate->device;
         if (!dev)
             return false;
-        // No exchange runs outside OP: the process image's values are read by SDO then.
-        const bool inOp = dev->busInOp();
-        if (!m_shared->processReads.empty() && !m_shared->processQueued.exchange(true)) {
-            auto read = [dev, shared = m_shared, inOp] {
-                shared->processQueued = false;
-                for (const LiveRead &r : shared->processReads) {
-                    if (inOp)
-                        shared->deliver(r, ecathandlers::readProcessValue(*dev, shared->slvId, r.how));
-                    else
+        const int64_t now = SeqTask::steadyNowNs();
+        if (!m_shared->processReads.empty()) {
+            if (dev->busInOp()) {
+                m_shared->processWanted = true;
+            } else if (queueAgain(m_shared->processQueuedAt, now)) {
+                // No exchange runs outside OP: the process image's objects are read by SDO.
+                dev->addNonRealtimeTask([dev, shared = m_shared] {
+                    shared->processQueuedAt = 0;
+                    for (const LiveRead &r : shared->processReads)
                         shared->deliver(r, ecathandlers::readSdoValue(*dev, shared->slvId, r.index, r.sub, r.width));
-                }
-            };
-            inOp ? dev->addPostExchangeTask(std::move(read)) : dev->addNonRealtimeTask(std::move(read));
+                });
+            }
         }
-        if (!m_shared->sdoReads.empty() && !m_shared->sdoQueued.exchange(true)) {
+        if (!m_shared->sdoReads.empty() && queueAgain(m_shared->sdoQueuedAt, now)) {
             dev->addNonRealtimeTask([dev, shared = m_shared] {
-                shared->sdoQueued = false;
+                shared->sdoQueuedAt = 0;
                 for (const LiveRead &r : shared->sdoReads)
                     shared->deliver(r, ecathandlers::readSdoValue(*dev, shared->slvId, r.index, r.sub, r.width));
             });
@@ -105,13 +122,23 @@ public:
     }
 
 private:
-    // What the queued tasks share with the link; they may run after it is gone.
+    // A read queued this long ago that has not run yet (a reset of the master may have dropped
+    // it) is queued again.
+    static constexpr int64_t kRequeueNs = 500'000'000;
+    static bool queueAgain(std::atomic<int64_t> &queuedAt, int64_t now)
+    {
+        int64_t at = queuedAt.load();
+        return (at == 0 || now - at > kRequeueNs) && queuedAt.compare_exchange_strong(at, now);
+    }
+
+    // What the tap and the queued tasks share with the link; the tasks may run after it is gone.
     struct Shared {
         int slvId = -1;
         std::vector<LiveRead> processReads;
         std::vector<LiveRead> sdoReads;
-        std::atomic<bool> processQueued{false};
-        std::atomic<bool> sdoQueued{false};
+        std::atomic<bool> processWanted{false};  // read at the next exchange
+        std::atomic<int64_t> processQueuedAt{0}; // steady ns, 0 while none is queued
+        std::atomic<int64_t> sdoQueuedAt{0};
         std::mutex answerMutex;
         Answer answer; // null once the link is gone
         void deliver(const LiveRead &r, std::optional<int32_t> value)
@@ -126,6 +153,7 @@ private:
 
     std::shared_ptr<MasterECanConn::LiveGate> m_gate;
     std::shared_ptr<Shared> m_shared;
+    int m_tapKey = 0;
 };
 
 } // namespace
@@ -140,6 +168,11 @@ void MasterECanConn::closeLiveGate()
     if (!m_liveGate)
         return;
     std::lock_guard lock(m_liveGate->mutex);
+    if (m_liveGate->device) {
+        for (int key : m_liveGate->tapKeys)
+            m_liveGate->device->removeExchangeTap(key);
+    }
+    m_liveGate->tapKeys.clear();
     m_liveGate->device = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class ECMPCIEDevice;
 class MasterECanConn;
@@ -47,10 +48,10 @@ public:
     void disconnectFromPeer() override;
     ErrCode sendMsgToPeer(const QByteArray &msg) override;
     ErrCode checkConnState() override;
-    // The reads of the queries run as tasks of the card master: the process image's values after
-    // an exchange, the objects read by SDO among the non-realtime tasks; the answers are handed
-    // over on the exchange thread as reply frames. A read still queued takes the newest values
-    // when it runs, so a query meanwhile queues nothing more.
+    // The reads of the queries run on the card master's exchange thread: the process image's
+    // values by an exchange tap after the next exchange (by SDO outside OP), the objects read by
+    // SDO among the non-realtime tasks; the answers are handed over there as reply frames. A read
+    // still waiting takes the newest values when it runs, so a query meanwhile adds nothing.
     std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer) override;
 
     static const QHash<uint32_t, Handler> &msgHandlerMap();
@@ -73,6 +74,7 @@ public:
     struct LiveGate {
         std::mutex mutex;
         ECMPCIEDevice *device = nullptr;
+        std::vector<int> tapKeys; // the links' exchange taps on it
     };
 
 private:

@@ -164,6 +164,11 @@ void ECMPCIEDevice::runExchangeDataTask()
                 setupRunningParams();
                 ecm->exchangePdo();
             }
+            if (m_hasTaps.load()) {
+                std::lock_guard lock(m_tapMutex);
+                for (auto &[key, tap] : m_exchangeTaps)
+                    tap(*this);
+            }
             postList.processFront();
         } else {
             pauseMs(m_timing.idlePassMs); // nothing paces the loop outside OP
@@ -325,6 +330,22 @@ void ECMPCIEDevice::addTask(SeqTaskList &list, std::function<void()> f, bool fro
 }
 
 void ECMPCIEDevice::addPreExchangeTask(std::function<void()> f) { addTask(preList, std::move(f)); }
+int ECMPCIEDevice::addExchangeTap(ExchangeTap tap)
+{
+    std::lock_guard lock(m_tapMutex);
+    const int key = m_nextTapKey++;
+    m_exchangeTaps.emplace_back(key, std::move(tap));
+    m_hasTaps = true;
+    return key;
+}
+
+void ECMPCIEDevice::removeExchangeTap(int key)
+{
+    std::lock_guard lock(m_tapMutex);
+    std::erase_if(m_exchangeTaps, [key](const auto &entry) { return entry.first == key; });
+    m_hasTaps = !m_exchangeTaps.empty();
+}
+
 void ECMPCIEDevice::addNonRealtimeTask(std::function<void()> f) { addTask(nonRealtimeList, std::move(f)); }
 void ECMPCIEDevice::addNonRealtimeTaskFront(std::function<void()> f) { addTask(nonRealtimeList, std::move(f), true); }
 void ECMPCIEDevice::addPostExchangeTask(std::function<void()> f) { addTask(postList, std::move(f)); }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // A reply on its way from the exchange thread to the GUI thread.
 using SharedPtrCallbackFunc = std::shared_ptr<std::function<void()>>;
@@ -87,6 +89,14 @@ public:
     void addHomingTask(int id);
     void goHoming(int id);
 
+    // An exchange tap runs on the exchange thread after every exchange of process data, ahead of
+    // the post-exchange tasks (which run one a pass): for reads that must not wait behind them (a
+    // live query). Any thread; removeExchangeTap returns once the tap runs no more. A tap must be
+    // quick and must not call back into the device's tap functions.
+    using ExchangeTap = std::function<void(ECMPCIEDevice &device)>;
+    int addExchangeTap(ExchangeTap tap);
+    void removeExchangeTap(int key);
+
     // Exchange thread only (tasks and handlers' task bodies).
     ECMPCIEInterface &card() { return *ecm; }
     EcatPositionRamp &ramp() { return m_ramp; }
@@ -143,6 +153,10 @@ private:
     std::atomic<int> state{2}; // 2 closed, 0 opening, 1 running
     std::atomic<int> m_slaveCount{0};
     std::atomic<uint64_t> m_passes{0};
+    std::mutex m_tapMutex; // guards m_exchangeTaps; held while they run
+    std::vector<std::pair<int, ExchangeTap>> m_exchangeTaps;
+    int m_nextTapKey = 1;
+    std::atomic<bool> m_hasTaps{false};
     SeqTaskList preList;
     SeqTaskList nonRealtimeList;
     SeqTaskList postList;
