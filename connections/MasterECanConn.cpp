@@ -301,7 +301,10 @@ void MasterECanConn::disconnectFromPeer()
 
 ErrCode MasterECanConn::checkConnState()
 {
-    if (m_devIndex < 0)
+    // A running card is not this joint's link until its slave is registered: a second joint took
+    // the first one's running card for its own and never registered, so the first one's leaving
+    // deleted the card under it.
+    if (m_devIndex < 0 || !m_registered)
         return ERR_CAN_NOT_OPEN;
     ECMPCIEDevice *dev = EcatDeviceMap::instance().find(unsigned(m_devIndex));
     if (!dev)

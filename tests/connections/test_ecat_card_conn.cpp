@@ -153,7 +153,9 @@ TEST_F(EcatCardConn, ConnectionsShareTheCardAndASlaveRegistersOnce)
     EXPECT_EQ(a.checkConnState(), ERR_CAN_NOT_OPEN);
     EXPECT_EQ(device(), nullptr) << "a state check creates no device";
     EXPECT_EQ(a.connectToPeer(), SUCCESS);
+    EXPECT_EQ(b.checkConnState(), ERR_CAN_NOT_OPEN) << "the card runs, but b's slave is not registered yet";
     EXPECT_EQ(b.connectToPeer(), SUCCESS);
+    EXPECT_EQ(b.checkConnState(), SUCCESS);
     EXPECT_EQ(again.connectToPeer(), ERR_UNSUPPORTED_CMD);
     EXPECT_EQ(card->openCount(), 1);
     EXPECT_EQ(a.checkConnState(), SUCCESS);

@@ -14,13 +14,14 @@ using P = MotorTypeHelper;
 namespace {
 
 // A joint of each kind that has a live link of its connection: the own CAN protocol (module 5 on
-// PCAN), a CANopen drive (node 3 on ControlCAN) and a drive behind the EtherCAT card.
+// PCAN), a CANopen drive (node 3 on ControlCAN) and two drives behind the EtherCAT card.
 class LiveSampling : public EcatJointsTest
 {
 protected:
     void SetUp() override
     {
         EcatJointsTest::SetUp();
+        card->addSlave(std::make_shared<SimEcatDrive>());
         addCanOpenDrive(3);
         mng->setDataRoot(dataDir.path());
     }
@@ -50,6 +51,9 @@ TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
         {"own CAN protocol", [&](int id) { return mng->connectMotor(id, -1, 5, 0, 1000, 5); }, P::MODE_SPEED},
         {"CANopen", [&](int id) { return mng->connectMotor(id, 0, 2, 0, 1000, 3); }, P::MODE_SPEED},
         {"EtherCAT card", [&](int id) { return mng->connectMotor(id, ushort(0), 1, 1000000, 0u); },
+         P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
+        // Connected to the card the first one runs already.
+        {"EtherCAT card, second drive", [&](int id) { return mng->connectMotor(id, ushort(0), 1, 1000000, 1u); },
          P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
     };
     for (Joint &j : joints) {
