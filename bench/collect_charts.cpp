@@ -1,19 +1,25 @@
-// The recording's real road: 1, 4 or 8 simulated joint modules on a CAN bus, each with its wave
-// chart window (`WinChartViews`, four charts, the application's chart view) open and started,
-// collecting for 20 s through the facade as a user's start button does. Per joint it prints the
-// rows the recording file got and the rows an export of the run holds, read against the rows
-// the 40 ms period asks for in the time the run took (25 a second), the rows that carry the
+// The recording's real road: 1, 4 or 8 simulated joints of one kind, each with its wave chart
+// window (`WinChartViews`, four charts, the application's chart view) open and started, collecting
+// for 20 s through the facade as a user's start button does. The kinds: joint modules of the own
+// CAN protocol and CANopen drives on a CAN bus, drives behind the EtherCAT card. Per joint it
+// prints the rows the recording file got and the rows an export of the run holds, read against the
+// rows the 40 ms period asks for in the time the run took (25 a second), the rows that carry the
 // joint's answer (the others keep their row with empty values), and the longest gap between two
 // rows' times, read against two periods. Each case runs in a process of its own, on the render
 // loop it names. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S]
+//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat]...
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "ServedCanBus.h"
+#include "SimCanOpenDrive.h"
+#include "SimEcatCard.h"
+#include "SimEcatDrive.h"
 #include "SimJointModule.h"
+#include "platform/EcmXfuLib.h"
+#include "transport/EcatDeviceMap.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -96,15 +102,46 @@ Rows readRows(const QString &path)
     return r;
 }
 
-int runCase(int joints, int seconds, const char *loop)
+const char *const kKinds[] = {"own", "canopen", "ecat"};
+
+const char *kindText(const QByteArray &kind)
+{
+    if (kind == "canopen")
+        return "CANopen drive(s) on CAN";
+    if (kind == "ecat")
+        return "drive(s) behind the EtherCAT card";
+    return "joint module(s) of the own CAN protocol";
+}
+
+// The card's stand-in is left before the devices it serves are gone.
+struct CardBackend {
+    SimEcatCard card;
+    CardBackend() { setEcmCardBackend(&card); }
+    ~CardBackend()
+    {
+        EcatDeviceMap::instance().releaseAll();
+        setEcmCardBackend(nullptr);
+    }
+};
+
+int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
 {
     ServedCanBus can{"collect"};
-    std::vector<std::shared_ptr<SimJointModule>> modules;
+    std::unique_ptr<CardBackend> ecat;
+    if (kind == "ecat")
+        ecat = std::make_unique<CardBackend>();
     for (int i = 1; i <= joints; ++i) {
-        SimJointModule::Config c;
-        c.moduleId = uint32_t(i);
-        modules.push_back(std::make_shared<SimJointModule>(c));
-        can.attach(modules.back());
+        if (kind == "canopen") {
+            SimCanOpenDrive::Config c;
+            c.nodeId = uint8_t(i);
+            can.attach(std::make_shared<SimCanOpenDrive>(c));
+        } else if (kind == "ecat") {
+            ecat->card.addSlave(std::make_shared<SimEcatDrive>());
+        } else {
+            SimJointModule::Config c;
+            c.moduleId = uint32_t(i);
+            can.attach(std::make_shared<SimJointModule>(c));
+        }
     }
     QTemporaryDir folder;
     std::unique_ptr<QQmlEngine> engine;
@@ -121,7 +158,10 @@ int runCase(int joints, int seconds, const char *loop)
         const int id = facade->createMotor();
         facade->setName(id, QStringLiteral("J%1").arg(i));
         facade->appendCtrlId(id);
-        if (facade->connectMotor(id, 0, 4, 0, 1000, i) != 0) {
+        const int connected = kind == "ecat"    ? facade->connectMotor(id, ushort(0), 1, 1000000, uint(i - 1))
+                              : kind == "canopen" ? facade->connectMotor(id, 0, 2, 0, 1000, i)
+                                                  : facade->connectMotor(id, 0, 4, 0, 1000, i);
+        if (connected != 0) {
             std::printf("joint %d did not connect\n", i);
             return 1;
         }
@@ -146,9 +186,9 @@ int runCase(int joints, int seconds, const char *loop)
     const qint64 ranMs = run.elapsed();
     const int asked = int(ranMs / kPeriodMs);
 
-    std::printf("%d joint(s), one chart window each, %s render loop: collected %.1f s, asked %d rows a joint "
+    std::printf("%d %s, one chart window each, %s render loop: collected %.1f s, asked %d rows a joint "
                 "(one each %d ms)\n",
-                joints, loop, ranMs / 1000.0, asked, kPeriodMs);
+                joints, kindText(kind), loop, ranMs / 1000.0, asked, kPeriodMs);
     double worstShare = 1e9;
     double worstAnswered = 1e9;
     qint64 worstGap = 0;
@@ -187,6 +227,7 @@ int main(int argc, char **argv)
     int seconds = 20;
     int joints = 0;
     QByteArray loop;
+    QList<QByteArray> kinds;
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--seconds")
@@ -195,24 +236,37 @@ int main(int argc, char **argv)
             joints = atoi(argv[i + 1]);
         else if (a == "--loop")
             loop = argv[i + 1];
+        else if (a == "--kind")
+            kinds << argv[i + 1];
     }
+    for (const QByteArray &kind : kinds) {
+        if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds)) {
+            std::printf("unknown joint kind %s (own, canopen or ecat)\n", kind.constData());
+            return 2;
+        }
+    }
+    if (kinds.isEmpty())
+        kinds << "own";
     if (joints > 0) {
         qputenv("QSG_RENDER_LOOP", loop);
         QApplication app(argc, argv);
-        return runCase(joints, seconds, loop.constData());
+        return runCase(kinds.first(), joints, seconds, loop.constData());
     }
     // Each case in a process of its own, on the render loop it names.
     QCoreApplication app(argc, argv);
     int failed = 0;
-    for (const char *renderLoop : {"basic", "threaded"}) {
-        for (int n : {1, 4, 8}) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--joints"), QString::number(n), QStringLiteral("--loop"),
-                         QString::fromLatin1(renderLoop), QStringLiteral("--seconds"), QString::number(seconds)});
-            child.waitForFinished(-1);
-            failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+    for (const QByteArray &kind : kinds) {
+        for (const char *renderLoop : {"basic", "threaded"}) {
+            for (int n : {1, 4, 8}) {
+                QProcess child;
+                child.setProcessChannelMode(QProcess::ForwardedChannels);
+                child.start(QCoreApplication::applicationFilePath(),
+                            {QStringLiteral("--kind"), QString::fromLatin1(kind), QStringLiteral("--joints"),
+                             QString::number(n), QStringLiteral("--loop"), QString::fromLatin1(renderLoop),
+                             QStringLiteral("--seconds"), QString::number(seconds)});
+                child.waitForFinished(-1);
+                failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+            }
         }
     }
     return failed == 0 ? 0 : 1;
