@@ -7,8 +7,9 @@
 // joint's answer (the others keep their row with empty values), and the longest gap between two
 // rows' times, read against two periods. Each case runs in a process of its own, on the render
 // loop it names. Run it under Xvfb with Mesa (llvmpipe renders in software):
-//   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+//   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 //       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat]...
+// (one command line).
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "MotorOper.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -70,6 +72,7 @@ constexpr int kPeriodMs = 40;
 struct Rows {
     int rows = 0;
     int withValues = 0;
+    QSet<QByteArray> unanswered; // the times of the rows without the joint's values
     qint64 longestGapMs = 0;
     int gapsOfTwoPeriods = 0; // intervals of two periods or more
 };
@@ -91,6 +94,8 @@ Rows readRows(const QString &path)
         ++r.rows;
         if (cells.size() > 1 && !cells[1].isEmpty())
             ++r.withValues;
+        else
+            r.unanswered.insert(cells[0]);
         const QDateTime t = QDateTime::fromString(QString::fromUtf8(cells[0]), QStringLiteral("yyyy.MM.dd hh:mm:ss:zzz"));
         if (last.isValid() && t.isValid()) {
             const qint64 gap = last.msecsTo(t);
@@ -193,6 +198,7 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
     double worstAnswered = 1e9;
     qint64 worstGap = 0;
     int badGaps = 0;
+    QSet<QByteArray> unansweredByAll;
     for (int i = 0; i < joints; ++i) {
         const int id = ids[i].toInt();
         const Rows recorded = readRows(mng.oper(id)->collectFilePath());
@@ -209,10 +215,19 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
         worstAnswered = std::min(worstAnswered, answered);
         worstGap = std::max(worstGap, recorded.longestGapMs);
         badGaps += recorded.gapsOfTwoPeriods;
+        if (i == 0)
+            unansweredByAll = recorded.unanswered;
+        else
+            unansweredByAll.intersect(recorded.unanswered);
     }
     std::printf("  all joints: fewest rows %.1f %% of those asked (goal: at least 99 %%), fewest with values "
                 "%.1f %%, longest gap %lld ms (goal: under %d ms), gaps of two periods or more %d (goal: 0)\n",
                 worstShare, worstAnswered, static_cast<long long>(worstGap), 2 * kPeriodMs, badGaps);
+    // A period no joint answered is a stall of the whole process (or the first period, asked before
+    // any answer could come), not a loss of one joint's road.
+    if (joints > 1)
+        std::printf("  periods without values for every joint at once: %lld\n",
+                    static_cast<long long>(unansweredByAll.size()));
     std::fflush(stdout);
     // Left to the process exit, which follows the figures.
     host.release();
