@@ -7,14 +7,19 @@
 // put in the windows' place by a URL interceptor) and QCustomPlot drawing the same four charts of
 // 2000 points in a QQuickPaintedItem. Two probes: each curve a bare scene-graph line strip in a Qt
 // Quick window of the same size (no axes' labels), and that window with no curves at all, redrawn
-// once a sample, which is the least any way of drawing can cost here. Last, the CPU time per
+// once a sample, which is the least any way of drawing can cost here. Third, the real window with
+// bare line strips in the chart view's place (bench/reference/LineStripChartView.qml, the series
+// the chart view shows): the window's frame, header, buttons and feeding are the same, so the
+// difference is the chart view's own. `--main PATH` adds the chart view of another build's bench
+// (main's tree, built apart) as the last row. Last, the CPU time per
 // sample and window when every sample is drawn before the next. Each figure comes from a process
 // of its own, so that no run inherits another's heap. At the end each window count's figures of
 // the chart view are set beside their goals: every sample drawn (at least 24 a second), the CPU
 // per sample within 1.5 times the line strip probe's and the memory per window within 1.5 times
 // the empty window's. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-//       taskset -c 2-7 build/bench/bench_chart_windows [--seconds S]
+//       taskset -c 2-7 build/bench/bench_chart_windows [--seconds S] [--main OTHER/bench_chart_windows]
+// ZEM_BENCH_HIDE (see hideItems) hides parts of the windows, to find what each costs.
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "ControllerTable.h"
@@ -148,7 +153,27 @@ void track(QQuickWindow *w, FrameTrack *t)
     }, Qt::DirectConnection);
 }
 
-// Puts the chart view as it was in place of the application's one.
+// For finding what a window's parts cost: hides the items whose object name is one of `names` or
+// whose class name starts with it ("QQuickText"); "Parent>Child" hides a Child whose parent item is
+// a Parent (class names), "CChartView>QQuickText" the charts' labels. The names come from
+// ZEM_BENCH_HIDE, comma separated.
+void hideItems(QQuickItem *item, const QStringList &names)
+{
+    const auto classIs = [](const QQuickItem *i, const QString &name) {
+        return i && QString::fromLatin1(i->metaObject()->className()).startsWith(name);
+    };
+    for (const QString &name : names) {
+        const QStringList parts = name.split(QLatin1Char('>'));
+        const bool match = parts.size() == 1 ? item->objectName() == name || classIs(item, name)
+                                             : classIs(item, parts.at(1)) && classIs(item->parentItem(), parts.at(0));
+        if (match)
+            item->setVisible(false);
+    }
+    for (QQuickItem *child : item->childItems())
+        hideItems(child, names);
+}
+
+// Puts another chart view in place of the application's one.
 class BeforeViewInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -263,7 +288,7 @@ class LineStripProbe : public QQuickItem
 public:
     explicit LineStripProbe(QQuickItem *parent = nullptr) : QQuickItem(parent) { setFlag(ItemHasContents); }
     double newest() const { return m_points.empty() ? 0 : m_points.back().y(); }
-    void add(double x, double y)
+    Q_INVOKABLE void add(double x, double y)
     {
         m_points.push_back(QPointF(x, y));
         if (m_points.size() > size_t(2 * kPointCap))
@@ -441,7 +466,8 @@ RunResult fillAndMeasure(const QList<QQuickWindow *> &windows, std::vector<std::
     return measure(windows, tracks, feedAll, n, seconds, rssBefore);
 }
 
-RunResult runWinChartViews(int count, bool before, double seconds, const QWindow *warmUp)
+// `replacement` names a file of bench/reference/ that takes the chart view's place, or is empty.
+RunResult runWinChartViews(int count, const QString &replacement, double seconds, const QWindow *warmUp)
 {
     QTemporaryDir folder;
     std::unique_ptr<QQmlEngine> engine;
@@ -449,8 +475,8 @@ RunResult runWinChartViews(int count, bool before, double seconds, const QWindow
     const double rss0 = residentMb();
     std::unique_ptr<BeforeViewInterceptor> interceptor;
     makeAppEngine(engine, facade, folder.path());
-    if (before) {
-        const QString file = QStringLiteral(ZEM_BENCH_SOURCE_DIR "/reference/QtChartsChartView.qml");
+    if (!replacement.isEmpty()) {
+        const QString file = QStringLiteral(ZEM_BENCH_SOURCE_DIR "/reference/") + replacement;
         interceptor = std::make_unique<BeforeViewInterceptor>(QUrl::fromLocalFile(file));
         engine->addUrlInterceptor(interceptor.get());
     }
@@ -477,10 +503,12 @@ RunResult runWinChartViews(int count, bool before, double seconds, const QWindow
     // The joint id of each window, in the order of `windows`.
     std::vector<int> ids;
     std::vector<std::unique_ptr<FrameTrack>> tracks;
+    const QStringList hidden = qEnvironmentVariable("ZEM_BENCH_HIDE").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QQuickWindow *w : windows) {
         ids.push_back(w->property("dialogCtrlId").toInt());
         if (QObject *torque = w->findChild<QObject *>(QStringLiteral("check_showTorque")))
             torque->setProperty("checked", true);
+        hideItems(w->contentItem(), hidden);
         tracks.push_back(std::make_unique<FrameTrack>());
         track(w, tracks.back().get());
     }
@@ -529,7 +557,6 @@ RunResult runCustomPlot(int count, double seconds)
 RunResult runLineStrip(int count, double seconds, bool curvesShown)
 {
     const double rss0 = residentMb();
-    qmlRegisterType<LineStripProbe>("BenchProbe", 1, 0, "LineStripProbe");
     // Left to the process exit, as the QCustomPlot windows are.
     auto *engine = new QQmlEngine;
     QQmlComponent component(engine);
@@ -586,7 +613,9 @@ RunResult runLineStrip(int count, double seconds, bool curvesShown)
     return fillAndMeasure(windows, tracks, feedAll, seconds, rss0);
 }
 
-const char *kViews[] = {"CChartView", "before (Qt Charts)", "QCustomPlot", "line strip probe", "window alone"};
+const char *kViews[] = {"CChartView", "before (Qt Charts)", "QCustomPlot", "line strip probe", "window alone",
+                        "strips in window", "main's CChartView"};
+constexpr int kViewCount = int(std::size(kViews));
 
 int runOne(const QString &view, int count, double seconds)
 {
@@ -602,7 +631,11 @@ int runOne(const QString &view, int count, double seconds)
     else if (view == QLatin1String("sgline") || view == QLatin1String("window"))
         r = runLineStrip(count, seconds, view == QLatin1String("sgline"));
     else
-        r = runWinChartViews(count, view == QLatin1String("before"), seconds, &warmUp);
+        r = runWinChartViews(count,
+                             view == QLatin1String("before")        ? QStringLiteral("QtChartsChartView.qml")
+                             : view == QLatin1String("stripwindow") ? QStringLiteral("LineStripChartView.qml")
+                                                                     : QString(),
+                             seconds, &warmUp);
     std::printf("RESULT %.2f %.2f %.2f %.2f %.3f %.1f %.1f\n", r.drawnMin, r.drawnMean, r.delivered, r.frames,
                 r.cores, r.mbPerWindow, r.cpuMsPerSample);
     std::fflush(stdout);
@@ -628,6 +661,7 @@ void printRenderer()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    qmlRegisterType<LineStripProbe>("BenchProbe", 1, 0, "LineStripProbe");
     const QStringList args = app.arguments();
     double seconds = 5;
     if (const qsizetype i = args.indexOf(QStringLiteral("--seconds")); i > 0 && i + 1 < args.size())
@@ -642,15 +676,22 @@ int main(int argc, char **argv)
                 seconds);
     std::printf("%-8s %-19s %12s %12s %10s %10s %8s %8s %14s\n", "windows", "view", "drawn/s min", "drawn/s avg",
                 "deliver/s", "frames/s", "cores", "MB/win", "CPU ms/sample");
-    const char *keys[] = {"ring", "before", "customplot", "sgline", "window"};
+    const char *keys[] = {"ring", "before", "customplot", "sgline", "window", "stripwindow", "ring"};
+    // The bench of another tree (`--main PATH`) measures that tree's chart view in the last row.
+    QString otherBench;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--main")); i > 0 && i + 1 < args.size())
+        otherBench = args.at(i + 1);
     // Per window count, each view's drawn/s (min), MB per window and CPU ms per sample.
     std::map<int, std::vector<std::array<double, 3>>> figures;
     for (int count : {1, 4, 8}) {
-        figures[count].assign(5, {NAN, NAN, NAN});
-        for (int v = 0; v < 5; ++v) {
+        figures[count].assign(kViewCount, {NAN, NAN, NAN});
+        for (int v = 0; v < kViewCount; ++v) {
+            const bool other = v == kViewCount - 1;
+            if (other && otherBench.isEmpty())
+                continue;
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(),
+            child.start(other ? otherBench : QCoreApplication::applicationFilePath(),
                         {QStringLiteral("--run"), QString::fromLatin1(keys[v]), QString::number(count),
                          QStringLiteral("--seconds"), QString::number(seconds)});
             child.waitForFinished(300000);
@@ -670,12 +711,16 @@ int main(int argc, char **argv)
     }
     std::printf("\nCChartView beside its goals (references from this run):\n");
     for (const auto &[count, views] : figures) {
-        const auto &chart = views[0], &before = views[1], &probe = views[3], &empty = views[4];
+        const auto &chart = views[0], &before = views[1], &probe = views[3], &empty = views[4], &inWindow = views[5];
         std::printf("%d window%s: drawn %.2f/s (goal >= 24 of 25; before %.2f); CPU %.1f ms/sample = %.2fx the line strip "
                     "probe's %.1f (goal <= 1.5x; before %.1f); %.1f MB/window = %.2fx the empty window's %.1f (goal <= 1.5x; "
                     "before %.1f)\n",
                     count, count == 1 ? "" : "s", chart[0], before[0], chart[2], chart[2] / probe[2], probe[2], before[2],
                     chart[1], chart[1] / empty[1], empty[1], before[1]);
+        // The same window with line strips in the chart view's place: what the chart view itself adds.
+        std::printf("   in the same window: drawn %.2f/s with line strips; CPU %.2fx theirs (%.1f ms); %.2fx their memory "
+                    "(%.1f MB)\n",
+                    inWindow[0], chart[2] / inWindow[2], inWindow[2], chart[1] / inWindow[1], inWindow[1]);
     }
     return 0;
 }
