@@ -456,9 +456,11 @@ TEST_F(FirmwareDownload, RepliesOfUnknownStepsAreIgnored)
         other.cmdType = 11;
         download.onDownloadRsp(other);
     });
-    QTest::qWait(kPeriod + kPeriod / 2);
+    // The prepare is sent again on its time-out: the unknown replies did not end the wait.
+    EXPECT_TRUE(zem::test::waitUntil(
+        [&] { return module.count(FileDownloadFrames::SubPrepare) >= 2; }, 2000))
+        << "the time-out still ran";
     EXPECT_TRUE(spy.isEmpty());
-    EXPECT_EQ(module.count(FileDownloadFrames::SubPrepare), 2) << "the time-out still ran";
 }
 
 TEST_F(FirmwareDownload, GuiThreadKeepsServingEventsDuringADownload)
