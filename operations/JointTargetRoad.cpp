@@ -9,6 +9,7 @@
 #include "coders/PtFrameCodec.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -488,6 +489,37 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
                                 .arg(shownNumber(pt.targetTorque), shownNumber(pt.minTorque), shownNumber(pt.maxTorque)));
         return c;
     }
+    c.ok = true;
+    return c;
+}
+
+JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) const
+{
+    const Checked live = link(tr("力位混合控制指令"));
+    if (!live.ok)
+        return live;
+    // The frame maps each value over the joint's stored scaling and clamps what lies beyond; the
+    // command's own bounds hold as well.
+    const PtScaling sc = facts().ptScaling.isPlausible() ? facts().ptScaling : PtScaling::defaults();
+    auto real = [](const QString &label, const QString &unit, double min, double max) {
+        FieldInfo info = field(label, unit, min, max);
+        info.whole = false;
+        return info;
+    };
+    const std::pair<FieldInfo, double> fields[] = {
+        {real(QStringLiteral("Kp"), QString(), 0, std::min(1000.0, double(sc.kpMax))), pt.kp},
+        {real(QStringLiteral("Kd"), QString(), 0, std::min(100.0, double(sc.kdMax))), pt.kd},
+        {real(tr("目标位置"), QStringLiteral("rad"), -ptframe::kPositionRange, ptframe::kPositionRange), pt.targetPos},
+        {real(tr("目标速度"), QStringLiteral("rad/s"), -ptframe::kSpeedRange, ptframe::kSpeedRange), pt.targetSpeed},
+        {real(tr("目标转矩"), QStringLiteral("Nm"), std::max(-100.0, double(sc.torqueMin)), std::min(100.0, double(sc.torqueMax))),
+         pt.targetTorque},
+    };
+    for (const auto &[info, v] : fields) {
+        const Checked c = checkValue(info, QVariant(v));
+        if (!c.ok)
+            return c;
+    }
+    Checked c;
     c.ok = true;
     return c;
 }

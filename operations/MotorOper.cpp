@@ -211,6 +211,7 @@ JointTargetRoad::JointFacts MotorOper::roadFacts() const
         f.maxCurrentMa = localPara(P::GET_MAX_CURR_VALUE);
     f.reduceRatio = m_motion.reduceRatio;
     f.encoderNum = m_motion.encoderNum;
+    Motor_GetPtScaling(m_ctrlId, &f.ptScaling);
     return f;
 }
 
@@ -773,8 +774,23 @@ int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, f
                                                               minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax});
     if (!checked.ok)
         return refuse(checked.message);
-    return sendCommand(makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
-                                    static_cast<int>(ratio), minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax));
+    // The parameters first: they are the scaling the control frame is packed with.
+    MotorCtrlCmd cmd = makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
+                                    static_cast<int>(ratio), minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax);
+    const int result = sendCommand(cmd);
+    if (result != 0)
+        return result;
+    cmd.cmdType = MOTOR_CMD_PT_DATA;
+    return sendCommand(cmd);
+}
+
+int MotorOper::sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque)
+{
+    const JointTargetRoad::Checked checked = m_road.ptControl({kp, kd, targetPos, targetSpeed, targetTorque});
+    if (!checked.ok)
+        return refuse(checked.message);
+    return sendCommand(makePtRecord(MOTOR_CMD_PT_DATA, kPtControlMotorType, float(kp), float(kd), float(targetPos),
+                                    float(targetSpeed), float(targetTorque), 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
@@ -1131,15 +1147,8 @@ int MotorOper::executeMml(const MmlCmd &cmd)
         return startTestTask(p);
     }
     if (code == P::MODE_POSITION_TORQUE) {
-        // One PT control frame from the line's radian target and gains.
-        MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
-        pt.pt.motorType = 9;
-        pt.pt.targetPos = static_cast<float>(value(0) / 100000.0);
-        pt.pt.targetSpeed = static_cast<float>(value(1));
-        pt.pt.targetTorque = static_cast<float>(value(2));
-        pt.pt.kp = static_cast<float>(value(3));
-        pt.pt.kd = static_cast<float>(value(4) / 100000.0);
-        return sendCommand(pt);
+        // One PT control frame from the line's radian target and gains, checked as the window's.
+        return sendPTControlCommand(value(3), value(4) / 100000.0, value(0) / 100000.0, value(1), value(2));
     }
     if (code >= P::MODE_CURRENT && code <= P::MODE_PT)
         return setRunMode(code, value(0), value(1), value(2));

@@ -735,6 +735,15 @@ int MotorOperMng::setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd,
                                min_Torque, max_Torque, min_current, max_current, KP_MAXX, KD_MAXX);
 }
 
+int MotorOperMng::sendPTControlCommand(int ctrlId, double kp, double kd, double targetPos, double targetSpeed,
+                                       double targetTorque)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    return oper->sendPTControlCommand(kp, kd, targetPos, targetSpeed, targetTorque);
+}
+
 int MotorOperMng::sendControlCommand(int ctrlId, uint16_t commandCoe)
 {
     MotorOper *oper = m_opers.value(ctrlId);

@@ -6,11 +6,13 @@
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "MmlCmd.h"
 #include "MotionControl.h"
 #include "coders/CanOpenObjectTable.h"
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -442,6 +444,90 @@ TEST_F(JointTargetRoadWire, ThePtKpEntryWritesOnlyTheKp)
     EXPECT_FLOAT_EQ(std::bit_cast<float>(writes.front().value), 120.0f);
     EXPECT_EQ(mng->setPTKp(id, 800), -1);
     EXPECT_EQ(mng->setPTKp(id, QString()), -1);
+}
+
+// A PT control frame packs each value over the joint's stored PT scaling and would clamp what
+// lies beyond it: the road refuses such a value in words, as it refuses a lost joint; a played
+// PT line takes the same road.
+TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
+{
+    const int id = own();
+    // PT frames move the module while its 8-byte command mode is PT frames.
+    module->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 0); });
+    const auto ptCount = [&] {
+        int n = 0;
+        module->withState([&](SimJointState &s) { n = s.ptCommand().count; });
+        return n;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct PtRow {
+        const char *name;
+        double kp, kd, pos, speed, torque;
+        const char *says; // empty: arrives
+    } rows[] = {
+        {"in range", 100, 2, 1.5, -3, 10, ""},
+        {"each at its top", 500, 5, 12.5, 18, 50, ""},
+        {"each at its bottom", 0, 0, -12.5, -18, -50, ""},
+        {"Kp past the stored maximum 500", 500.5, 1, 0, 0, 0, "Kp"},
+        {"Kd past the stored maximum 5", 10, 5.5, 0, 0, 0, "Kd"},
+        {"position past the frame's 12.5 rad", 10, 1, 12.6, 0, 0, "目标位置"},
+        {"speed past the frame's 18 rad/s", 10, 1, 0, -18.5, 0, "目标速度"},
+        {"torque past the stored 50 Nm", 10, 1, 0, 0, 60, "目标转矩"},
+        {"Kp not a number", nan, 1, 0, 0, 0, "不是数字"},
+        {"Kp negative", -1, 1, 0, 0, 0, "Kp"},
+    };
+    for (const PtRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int before = ptCount();
+        const int r = mng->sendPTControlCommand(id, row.kp, row.kd, row.pos, row.speed, row.torque);
+        if (!*row.says) {
+            EXPECT_EQ(r, 0);
+            ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == before + 1; }, 2000));
+            SimJointState::PtCommand got;
+            module->withState([&](SimJointState &s) { got = s.ptCommand(); });
+            // 12 bits over 0..500 and the like: the frame's own resolution.
+            EXPECT_NEAR(got.kp, row.kp, 500.0 / 4095);
+            EXPECT_NEAR(got.kd, row.kd, 5.0 / 511);
+            EXPECT_NEAR(got.position, row.pos, 25.0 / 65535);
+            EXPECT_NEAR(got.speed, row.speed, 36.0 / 4095);
+            EXPECT_NEAR(got.torque, row.torque, 100.0 / 4095);
+            EXPECT_EQ(said.count(), 0);
+        } else {
+            EXPECT_EQ(r, -1);
+            ASSERT_EQ(said.count(), 1);
+            const QString msg = said.first().at(0).toString();
+            EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8(row.says))) << msg.toStdString();
+            QTest::qWait(100);
+            EXPECT_EQ(ptCount(), before) << "nothing reached the module";
+        }
+    }
+
+    // The stored scaling is the bound: after a PT set with a Kp maximum of 200, Kp 300 is refused.
+    ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 200, 5), 0);
+    QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->sendPTControlCommand(id, 300, 1, 0, 0, 0), -1);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("200"))) << said.first().at(0).toString().toStdString();
+
+    // A played PT line ("SET MOTIONPARA" RADIAN_PT): Radian, Speed, Torque, KP, KD as the line gives them.
+    MmlCmd line;
+    line.cmdCode = P::MODE_POSITION_TORQUE;
+    line.paraValues = {150000, 2, 5, 800, 100000};
+    const int before = ptCount();
+    EXPECT_EQ(mng->oper(id)->executeMml(line), -1) << "Kp 800 is past the maximum 200";
+    line.paraValues = {150000, 2, 5, 150, 100000};
+    EXPECT_EQ(mng->oper(id)->executeMml(line), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == before + 1; }, 2000));
+
+    // A lost joint: refused in words, nothing sent.
+    QSignalSpy lostSpy(mng.get(), &MotorOperMng::sigConnLost);
+    bus->setAdapterPresent(Kind::Pcan, 0, false);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return lostSpy.count() >= 1; }, 3000));
+    QSignalSpy saidLost(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->sendPTControlCommand(id, 10, 1, 0, 0, 0), -1);
+    ASSERT_EQ(saidLost.count(), 1);
+    EXPECT_TRUE(saidLost.first().at(0).toString().contains(QStringLiteral("J5")));
 }
 
 // 6: the relative move's second word is dropped by any later command to the joint.
