@@ -543,6 +543,9 @@ QVariantMap JointTargetRoad::checkText(int type, int f, const QString &text) con
         }
     } else if (isPiecewiseType(type) && (f == kPiecewiseGain || f == kPiecewiseSpeed)) {
         c = checkValue(field(f == kPiecewiseGain ? tr("增益") : tr("速度阈值"), QString(), 0, 65535, 16, false), text);
+    } else if (type < 0 || type > std::numeric_limits<uint16_t>::max()) {
+        // Narrowed, such an id would name another parameter.
+        c.message = refusal(tr("参数类型 %1 无效，指令未下发。").arg(type));
     } else {
         c = parameter(static_cast<uint16_t>(type), text);
     }

@@ -231,6 +231,9 @@ TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
         {"PT Kd past 50", &road, P::MODE_PT, Road::kPtKd, "60", false},
         {"tree CAN id", &road, P::SET_CAN_ID, Road::kTarget, "6", true, 6},
         {"tree CAN id letters", &road, P::SET_CAN_ID, Road::kTarget, "x6", false},
+        // Narrowed to 16 bits this id would name the CAN id.
+        {"a type id past 16 bits", &road, P::SET_CAN_ID + 65536, Road::kTarget, "6", false},
+        {"a negative type id", &road, -1, Road::kTarget, "6", false},
     };
     for (const TextRow &row : rows) {
         SCOPED_TRACE(row.name);
