@@ -955,13 +955,14 @@ int MotorOper::modMotionPara(const QVariantMap &object)
 
 // The present position becomes the zero. The module reports positions relative to its offset,
 // so the new offset is the old one plus the present position; without both read, nothing is sent.
-int MotorOper::setAngleZero(int value)
+int MotorOper::setAngleZero(int)
 {
     if (m_para.protType == 2 || m_para.protType == 3) {
-        const int r = setParameter(P::SET_POSITION_OFFSET, value);
-        if (r > 0)
-            refuse(tr("关节「%1」：驱动器没有接受位置偏移的写入（结果 %2），零点未设置。").arg(roadFacts().name).arg(r));
-        return r;
+        // Neither EtherCAT master carries the drive's home offset (0x607C) in its request table,
+        // and the drive applies it only when it homes: a write could not set the zero.
+        return refuse(tr("关节「%1」经 EtherCAT 连接：EtherCAT 主站不能写入驱动器的原点偏移，本软件无法设置它的零点，零点未设置。\n\n"
+                         "请在驱动器上设置原点偏移并回零。")
+                          .arg(roadFacts().name));
     }
     if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION))
         return refuse(tr("关节「%1」的位置偏移或当前位置尚未读到，零点未设置。").arg(roadFacts().name));

@@ -782,11 +782,12 @@ TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
 namespace {
 
 // An EtherCAT joint behind the card and one behind the USB box: their drives report the rated
-// current; a target that needs what the master cannot read (the cyclic torque's maximum current)
-// or a profile speed of 0 is refused in words.
+// and the maximum current, so a cyclic torque in mA reaches the drive in per mille of the maximum
+// current; a profile speed of 0 or below and the zero (the home offset neither master carries)
+// are refused in words, nothing sent.
 using JointTargetRoadEcat = EcatJointsTest;
 
-TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckonedIsRefused)
+TEST_F(JointTargetRoadEcat, DrivesReportTheirCurrentsAndWhatCannotReachThemIsRefusedInWords)
 {
     const struct {
         const char *master;
@@ -799,22 +800,44 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckoned
     for (const auto &m : masters) {
         SCOPED_TRACE(m.master);
         const int id = mng->createMotor();
-        mng->setMotorName(id, QStringLiteral("E%1").arg(m.deviceType));
+        const QString name = QStringLiteral("E%1").arg(m.deviceType);
+        mng->setMotorName(id, name);
         ASSERT_EQ(mng->connectMotor(id, ushort(0), m.deviceType, 1000000, 0u), 0);
         ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 5000));
         ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 5000; }, 5000))
             << mng->getLocalPara(id, P::GET_RATED_CURRENT);
-        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
-        const int before = m.drive()->lastTargetTorque();
-        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), -1);
-        ASSERT_EQ(said.count(), 1);
-        EXPECT_TRUE(said.last().at(0).toString().contains(QStringLiteral("最大正电流")));
-        QTest::qWait(100);
-        EXPECT_EQ(m.drive()->lastTargetTorque(), before) << "nothing reached the drive";
+        mng->oper(id)->getParameter(P::GET_MAX_CURR_VALUE);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_MAX_CURR_VALUE) == 10000; }, 5000))
+            << "the maximum current is read through the master: " << mng->getLocalPara(id, P::GET_MAX_CURR_VALUE);
+
+        // 2000 mA of a 10000 mA maximum: 200 per mille.
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetTorque() == 200; }, 3000))
+            << m.drive()->lastTargetTorque();
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
         ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
-        EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0), -1) << "a profile speed of 0";
-        EXPECT_EQ(said.count(), 2);
+
+        const struct {
+            const char *name;
+            std::function<int()> run;
+            const char *says;
+        } refused[] = {
+            {"profile speed 0", [&] { return mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0); }, "轮廓速度"},
+            {"profile speed -5", [&] { return mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, -5); }, "轮廓速度"},
+            {"cyclic torque past 16 bits", [&] { return mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 100001); }, "扭矩"},
+            {"zero", [&] { return mng->modMotionPara(id, {{"ANGLE_ZERO", 0}}); }, "原点偏移"},
+        };
+        for (const auto &r : refused) {
+            SCOPED_TRACE(r.name);
+            QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+            const int torqueBefore = m.drive()->lastTargetTorque();
+            EXPECT_EQ(r.run(), -1);
+            ASSERT_EQ(said.count(), 1);
+            const QString msg = said.first().at(0).toString();
+            EXPECT_TRUE(msg.contains(name) && msg.contains(QString::fromUtf8(r.says))) << msg.toStdString();
+            QTest::qWait(100);
+            EXPECT_EQ(m.drive()->lastTargetTorque(), torqueBefore) << "nothing reached the drive";
+        }
     }
 }
 
