@@ -702,13 +702,13 @@ int MotorOperMng::setRunMode(int ctrlId, int mode, const QVariant &value, const 
         if (oper->getLocalParaById(P::GET_ENCODER_COMMAND_MODE, commandMode) != 0)
             commandMode = -1;
         if (commandMode == 0) {
-            emit needUserAction(QStringLiteral("当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。\n\n"
-                                               "请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电"));
+            emit needUserAction(tr("当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。\n\n"
+                                    "请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电"));
             return -1;
         }
         if (commandMode != 1) {
-            emit needUserAction(QStringLiteral("未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。\n\n"
-                                               "请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。"));
+            emit needUserAction(tr("未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。\n\n"
+                                    "请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。"));
             return -1;
         }
     }
