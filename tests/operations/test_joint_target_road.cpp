@@ -533,6 +533,35 @@ TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
     EXPECT_TRUE(saidLost.first().at(0).toString().contains(QStringLiteral("J5")));
 }
 
+// A CANopen PT set that changes the gain maxima writes them to the drive too: the drive unpacks
+// the PT frame's Kp over the maximum the host packed it with, so Kp 50 arrives as 50, not as 250
+// over the drive's old maximum of 500.
+TEST_F(JointTargetRoadWire, ACanOpenPtSetsGainMaximaReachTheDriveSoItsGainsArriveAsGiven)
+{
+    const int id = canOpenJoint();
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PT, 0), 0);
+    ASSERT_EQ(mng->sendControlCommand(id, P::SERVO_POSER_ON), 0);
+    const auto pt = [&] {
+        SimJointState::PtCommand c;
+        canOpen->withState([&](SimJointState &s) { c = s.ptCommand(); });
+        return c;
+    };
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        int mode = -1;
+        canOpen->withState([&](SimJointState &s) { mode = s.runModeIndex(); });
+        return mode == 21;
+    }, 2000)) << "the drive holds in PT mode";
+    QTest::qWait(100); // the rest of the servo-on
+    const int before = pt().count;
+    ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 100, 2), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count > before; }, 2000));
+    EXPECT_NEAR(pt().kp, 50, 100.0 / 4095);
+    EXPECT_NEAR(pt().kd, 1, 2.0 / 511);
+    float kpMax = 0;
+    canOpen->withState([&](SimJointState &s) { kpMax = s.paramFloat(jointparam::kGroupForce, jointparam::idx::ForceKpMax); });
+    EXPECT_EQ(kpMax, 100.0f);
+}
+
 // 6: the relative move's second word is dropped by any later command to the joint.
 TEST_F(JointTargetRoadWire, ARelativeMovesSecondWordGivesWayToTheNextCommand)
 {
