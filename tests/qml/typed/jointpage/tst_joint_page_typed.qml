@@ -185,7 +185,12 @@ Item {
                 { tag: "force-position emptied", mode: 3, field: "spinBox_cyclic_position_canopen", row: 1, keys: "", other: "0", refused: true },
                 { tag: "profile position 70000", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000", run: true,
                   sdo: 0x607A, value: 70000 },
-                { tag: "profile position \"-\"", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "-", run: true, refused: true }
+                { tag: "profile position \"-\"", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "-", run: true, refused: true },
+                // The drive would keep moving at its old profile speed: refused in words, not dropped.
+                { tag: "profile position, speed row 0", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000",
+                  other: "0", run: true, refused: true, says: "轮廓速度" },
+                { tag: "profile position, speed row -5", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000",
+                  other: "-5", run: true, refused: true, says: "轮廓速度" }
             ]
         }
         property var asks: []
@@ -200,6 +205,12 @@ Item {
                 select(7)
                 if (data.run)
                     startRun()
+                // The torque converts with the rated current the drive reports after the connect;
+                // until it is read the target is refused (rightly), which is not this row's case.
+                if (data.mA !== undefined)
+                    tryVerify(function () {
+                        return MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_RATED_CURRENT) > 0
+                    }, 5000, "the drive reported its rated current")
                 findChild(page, "comboBox_runMode_canopen").currentIndex = data.mode
                 var frame = findChild(page, data.field)
                 tryVerify(function () { return frame.visible }, 1000)
@@ -210,7 +221,10 @@ Item {
                 verify(!findChild(page, "pageController").allJoints, "the selected drive only")
                 keyClick(Qt.Key_Return)
                 if (data.refused) {
-                    compare(Typed.waitPrompt(testCase, mainWindow).level, "warning")
+                    var prompt = Typed.waitPrompt(testCase, mainWindow)
+                    compare(prompt.level, "warning")
+                    if (data.says !== undefined)
+                        verify(prompt.text.indexOf(data.says) >= 0, prompt.text)
                     Typed.noTargetSince(testCase, SimJoints, 7, mark)
                 } else if (data.mA !== undefined) {
                     var rated = MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_RATED_CURRENT)
