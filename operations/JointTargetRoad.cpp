@@ -541,6 +541,13 @@ QVariantMap JointTargetRoad::checkText(int type, int f, const QString &text) con
             if (!live.ok)
                 c = live;
         }
+        // A one-value mode is checked whole, its conversion too (a torque in mA needs the rated
+        // current), so that a page refuses before it powers a drive for the target.
+        if (c.ok && f == kTarget && !runModeField(facts.protocol, type, kSecond)) {
+            const RunModeCheck whole = runMode(type, text, QVariant(), 0);
+            if (!whole.ok)
+                c = Checked{false, 0, 0, whole.message};
+        }
     } else if (isPiecewiseType(type) && (f == kPiecewiseGain || f == kPiecewiseSpeed)) {
         c = checkValue(field(f == kPiecewiseGain ? tr("增益") : tr("速度阈值"), QString(), 0, 65535, 16, false), text);
     } else if (type < 0 || type > std::numeric_limits<uint16_t>::max()) {

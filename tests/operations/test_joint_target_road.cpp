@@ -207,6 +207,7 @@ TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
 {
     const Road road([] { return facts(PR::OwnCan); });
     const Road lostRoad([] { return lost(); });
+    const Road unratedRoad([] { return canOpenWithoutRating(); });
     struct TextRow {
         const char *name;
         const Road *road;
@@ -234,6 +235,8 @@ TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
         // Narrowed to 16 bits this id would name the CAN id.
         {"a type id past 16 bits", &road, P::SET_CAN_ID + 65536, Road::kTarget, "6", false},
         {"a negative type id", &road, -1, Road::kTarget, "6", false},
+        {"CANopen torque, rating unknown: refused as the command would be", &unratedRoad, P::MODE_PROFILE_TORQUE,
+         Road::kTarget, "1000", false},
     };
     for (const TextRow &row : rows) {
         SCOPED_TRACE(row.name);
