@@ -247,7 +247,10 @@ Item {
                 { tag: "Kp letters", field: "kp", keys: "abc", refused: true },
                 { tag: "Kp 300 past a Kp maximum of 100", field: "kp", keys: "300", kpMax: "100", refused: true },
                 { tag: "Kp 80 within a Kp maximum of 100", field: "kp", keys: "80", kpMax: "100", pt: { kp: 80 } },
-                { tag: "lost joint", field: "kp", keys: "20", lost: true, refused: true }
+                { tag: "lost joint", field: "kp", keys: "20", lost: true, refused: true },
+                // Streaming: the road's refusal is said once and ends the streaming.
+                { tag: "streaming, torque 60 Nm", field: "targettorque_NM", keys: "60", stream: true, refused: true },
+                { tag: "streaming, Kp 200", field: "kp", keys: "200", stream: true, pt: { kp: 200 } }
             ]
         }
         function test_canOpenPtWindowFields(data) {
@@ -281,11 +284,15 @@ Item {
             var before = SimJoints.pt(9).count
             Typed.scrollTo(testCase, scroller, w[data.field])
             Typed.typeInto(testCase, w[data.field], 0, data.keys)
-            mouseClick(findChild(w.contentItem, "btn_sendOnce"))
+            mouseClick(findChild(w.contentItem, data.stream ? "btn_SendKp" : "btn_sendOnce"))
             if (data.refused) {
                 waitRefusal(w)
                 wait(300)
                 compare(SimJoints.pt(9).count, before, "no PT command reached the drive")
+                if (data.stream) {
+                    verify(!w.sendKP, "the streaming ended at the refusal")
+                    compare(asks.length, 1, "said once: " + asks)
+                }
             } else {
                 tryVerify(function () { return SimJoints.pt(9).count > before }, 2000, "a PT command at the drive; notices " + asks)
                 var pt = SimJoints.pt(9)
@@ -294,6 +301,8 @@ Item {
             }
             if (data.lost)
                 SimJoints.setAdapterPresent(true)
+            if (w.sendKP)
+                mouseClick(findChild(w.contentItem, "btn_SendKp"))
             mouseClick(findChild(w.contentItem, "btn_stop"))
         }
 
