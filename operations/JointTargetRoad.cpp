@@ -500,7 +500,8 @@ JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) c
         return live;
     // The frame maps each value over the joint's stored scaling and clamps what lies beyond; the
     // command's own bounds hold as well.
-    const PtScaling sc = facts().ptScaling.isPlausible() ? facts().ptScaling : PtScaling::defaults();
+    const PtScaling stored = facts().ptScaling;
+    const PtScaling sc = stored.isPlausible() ? stored : PtScaling::defaults();
     auto real = [](const QString &label, const QString &unit, double min, double max) {
         FieldInfo info = field(label, unit, min, max);
         info.whole = false;
