@@ -897,38 +897,20 @@ int CompositeSys::setPTModePara(int ctrlId, int tmvtype, float ptKp, float ptKd,
                                 float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                 float min_current, float max_current, float ptKpMax, float ptKdMax)
 {
-    // Only joints of this facade: a foreign ctrlId must not receive PT records.
+    // Only joints of this facade: a foreign ctrlId must not receive PT records. The joint's
+    // operation object checks the set and sends both records.
     if (!motorMng.isMotorExist(ctrlId))
         return -1;
-    const int first = motorMng.setPTModePara(tmvtype, ctrlId, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT,
-                                             def_ratio, min_Torque, max_Torque, min_current, max_current, ptKpMax, ptKdMax);
-    if (first != 0)
-        return first; // refused by the joint's road (said in words) or not sent: nothing more
-    MotorCtrlCmd cmd = MotorOper::makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, ptKp, ptKd, targetPos, targetSpeed,
-                                               targetTorque, def_KT, static_cast<int>(def_ratio), min_Torque, max_Torque, min_current,
-                                               max_current, ptKpMax, ptKdMax);
-    if (Motor_ExecuteCmd(ctrlId, &cmd) != 0)
-        return first;
-    cmd.cmdType = MOTOR_CMD_PT_DATA;
-    Motor_ExecuteCmd(ctrlId, &cmd);
-    return first;
+    return motorMng.setPTModePara(tmvtype, ctrlId, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT, def_ratio,
+                                  min_Torque, max_Torque, min_current, max_current, ptKpMax, ptKdMax);
 }
 
 bool CompositeSys::sendPTControlCommand(int ctrlId, float kp, float kd, float targetPos, float targetSpeed,
                                         float targetTorque)
 {
-    const auto in = [](float v, float lo, float hi) { return !std::isnan(v) && v >= lo && v <= hi; };
-    if (ctrlId < 0 || !in(kp, 0, 1000) || !in(kd, 0, 100) || !in(targetPos, -50, 50) || !in(targetSpeed, -100, 100)
-        || !in(targetTorque, -100, 100))
+    if (!motorMng.isMotorExist(ctrlId))
         return false;
-    MotorCtrlCmd cmd = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
-    cmd.pt.motorType = 9;
-    cmd.pt.kp = kp;
-    cmd.pt.kd = kd;
-    cmd.pt.targetPos = targetPos;
-    cmd.pt.targetSpeed = targetSpeed;
-    cmd.pt.targetTorque = targetTorque;
-    return Motor_ExecuteCmd(ctrlId, &cmd) == 0;
+    return motorMng.sendPTControlCommand(ctrlId, kp, kd, targetPos, targetSpeed, targetTorque) == 0;
 }
 
 bool CompositeSys::sendPTEnableCommand(int ctrlId)

@@ -33,8 +33,11 @@ constexpr Request kCard[] = {
     // The holding brake (1 engaged, 0 released): without it a joint could not be freed to be
     // moved by hand for teaching.
     {0x2F200300, H::SdoWrite8},
+    // The maximum current, the base of the cyclic torque target: without its read that mode could
+    // not be reckoned and was always refused.
+    {0x40607300, H::SdoRead16},   {0x2B607300, H::SdoWrite16},
 };
-static_assert(std::size(kCard) == 70);
+static_assert(std::size(kCard) == 72);
 
 bool answers16(Handler h)
 {

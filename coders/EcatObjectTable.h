@@ -35,7 +35,7 @@ struct Request {
     Handler handler;
 };
 
-// The 70 requests of the card connection.
+// The 72 requests of the card connection.
 std::span<const Request> cardRequests();
 const Request *findCardRequest(uint32_t code);
 

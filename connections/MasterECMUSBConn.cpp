@@ -54,7 +54,7 @@ int32_t scaleUp(int32_t v)
 const uint32_t k43Objects[] = {0x100900, 0x100A00, 0x200E02, 0x200E03, 0x606400, 0x606500, 0x606C00, 0x607500,
                                0x607D01, 0x607D02, 0x608000, 0x608100, 0x608300, 0x608400, 0x608700, 0x60B000};
 const uint32_t k4BObjects[] = {0x200A01, 0x200A03, 0x200A04, 0x200A05, 0x200A06, 0x603F00,
-                               0x606600, 0x607700, 0x607800, 0x60E000, 0x60E100, 0x60F601,
+                               0x606600, 0x607300, 0x607700, 0x607800, 0x60E000, 0x60E100, 0x60F601,
                                0x60F602, 0x60F603, 0x60F901, 0x60F902, 0x60FB01, 0x60FB02};
 } // namespace
 
@@ -121,7 +121,7 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
                            0x4060B000u, 0x40606500u, 0x40608300u, 0x40608400u, 0x40608000u, 0x40608700u, 0x40608100u,
                            0x40603F00u, 0x40200A01u, 0x40200A06u, 0x40200A04u, 0x40200A05u, 0x40200A03u, 0x40607500u,
                            0x4060F601u, 0x4060F602u, 0x4060F603u, 0x4060FB01u, 0x4060FB02u, 0x40606600u, 0x4060F901u,
-                           0x4060F902u, 0x4060E000u, 0x4060E100u})
+                           0x4060F902u, 0x4060E000u, 0x4060E100u, 0x40607300u})
             m.insert(t, sdoRead);
         m.insert(0x2F606000, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
             const int8_t mode = msg.size() > 4 ? int8_t(msg[4]) : 0;
@@ -182,7 +182,8 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
         };
         for (uint32_t t : {0x2B200A06u, 0x2B200A04u, 0x2B200B01u, 0x2B200B02u, 0x2B60F601u, 0x2B60F602u,
                            0x2B60F603u, 0x2B607500u, 0x2B60FB01u, 0x2B60FB02u, 0x2B606600u, 0x2B60F901u,
-                           0x2B60F902u, 0x2B60F903u, 0x2B60E000u, 0x2B60E100u, 0x2B608700u, 0x2B200000u})
+                           0x2B60F902u, 0x2B60F903u, 0x2B60E000u, 0x2B60E100u, 0x2B608700u, 0x2B200000u,
+                           0x2B607300u})
             m.insert(t, sdoWrite16);
         // The holding brake (0x2003, one byte): released so that a joint can be moved by hand.
         m.insert(0x2F200300, [](void *d, const QByteArray &msg, const ExtraInfo &i) {

@@ -2,6 +2,7 @@
 #include "ControllersLog.h"
 
 #include "MotorQueryResult.h"
+#include "coders/JointParamTable.h"
 #include "coders/UdpAgentCoder.h"
 #include "connections/MasterUdpConn.h"
 #include "transport/ErrCode.h"
@@ -37,7 +38,16 @@ int AgentController::executeCmd(const void *cmd)
     if (!cmd)
         return ERR_DATA_MISSING;
     // The whole record: PT and download commands carry values past the first 16 bytes.
-    return codeAndSendMsg(dataRequest(ctrlId(), cmd, int(sizeof(MotorCtrlCmd))));
+    const int result = codeAndSendMsg(dataRequest(ctrlId(), cmd, int(sizeof(MotorCtrlCmd))));
+    // The far controller keeps the scaling; this copy follows it so that PT values are checked
+    // here against what the far side packs with.
+    const auto &record = *static_cast<const MotorCtrlCmd *>(cmd);
+    if (result == SUCCESS && record.cmdType == MOTOR_CMD_PT_CONFIG)
+        applyPtConfig(record.pt);
+    else if (result == SUCCESS && (record.cmdType == MOTOR_CMD_SET_FORCE_PARA || record.cmdType == MOTOR_CMD_SET_PT_PARA))
+        notePtScalingWrite(record.cmdType == MOTOR_CMD_SET_FORCE_PARA ? jointparam::kGroupForce : jointparam::kGroupPt,
+                           record.subType, cmdValue(record, 0));
+    return result;
 }
 
 int AgentController::procPeerMsg(const ConnRcvMsg &msg)

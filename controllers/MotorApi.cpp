@@ -83,6 +83,15 @@ bool Motor_CarriesQuery(int ctrlId, uint8_t group, uint8_t index)
     return c && c->carriesQuery(group, index);
 }
 
+bool Motor_GetPtScaling(int ctrlId, PtScaling *out)
+{
+    const MotorController *c = findMotor(ctrlId);
+    if (!c || !out)
+        return false;
+    *out = c->ptScaling().isPlausible() ? c->ptScaling() : PtScaling::defaults();
+    return true;
+}
+
 int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback)
 {
     MotorController *c = findMotor(ctrlId);

@@ -22,6 +22,9 @@ int Motor_SetQueryCallback(int ctrlId, MotorQueryCallback callback);
 // Whether the controller's link carries the query of parameter (group, index): false when its
 // wire table lacks the object (or there is no controller); true while no link is open.
 bool Motor_CarriesQuery(int ctrlId, uint8_t group, uint8_t index);
+// The PT scaling the controller packs PT control frames with (the defaults where the stored one
+// is implausible, as at packing); false without a controller.
+bool Motor_GetPtScaling(int ctrlId, PtScaling *out);
 // Arms or disarms the raw capture of the controller's received frames.
 int Motor_SetRawCanCapture(int ctrlId, bool armed);
 int Motor_Destroy(int ctrlId);

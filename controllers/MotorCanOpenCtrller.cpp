@@ -193,25 +193,41 @@ int MotorCanOpenCtrller::sendFileDownload(const MotorCtrlCmd &)
 
 int MotorCanOpenCtrller::sendPtConfig(const MotorCtrlCmd &cmd)
 {
-    applyPtConfig(cmd.pt);
     using namespace jointparam;
     const MotorPtCmd &pt = cmd.pt;
+    // What the set leaves at zero stays on the drive as it is, as it stays in the stored scaling;
+    // what it sets reaches the drive, the gain maxima too, so that the drive unpacks the PT frames
+    // over the scaling they are packed with. The gains themselves are always the set's.
     const struct {
         uint8_t group, index;
         int32_t value;
+        bool given;
     } writes[] = {
-        {kGroupRatio, idx::Ratio, pt.ratio},
-        {kGroupForce, idx::ForceKt, floatBits(pt.kt)},
-        {kGroupForce, idx::ForceKp, floatBits(pt.kp)},
-        {kGroupForce, idx::ForceKd, floatBits(pt.kd)},
-        {kGroupPt, idx::PtTorqueMax, floatBits(pt.torqueMax)},
-        {kGroupPt, idx::PtTorqueMin, floatBits(pt.torqueMin)},
-        {kGroupPt, idx::PtCurrentMin, floatBits(pt.currentMin)},
-        {kGroupPt, idx::PtCurrentMax, floatBits(pt.currentMax)},
+        {kGroupRatio, idx::Ratio, pt.ratio, pt.ratio > 0},
+        {kGroupForce, idx::ForceKt, floatBits(pt.kt), pt.kt > 0},
+        {kGroupForce, idx::ForceKpMax, floatBits(pt.kpMax), pt.kpMax > 0},
+        {kGroupForce, idx::ForceKdMax, floatBits(pt.kdMax), pt.kdMax > 0},
+        {kGroupForce, idx::ForceKp, floatBits(pt.kp), true},
+        {kGroupForce, idx::ForceKd, floatBits(pt.kd), true},
+        {kGroupPt, idx::PtTorqueMax, floatBits(pt.torqueMax), pt.torqueMax > 0},
+        {kGroupPt, idx::PtTorqueMin, floatBits(pt.torqueMin), pt.torqueMin != 0},
+        {kGroupPt, idx::PtCurrentMin, floatBits(pt.currentMin), pt.currentMin != 0},
+        {kGroupPt, idx::PtCurrentMax, floatBits(pt.currentMax), pt.currentMax > 0},
     };
     for (const auto &w : writes) {
+        if (!w.given)
+            continue;
         if (int r = writeParam(w.group, w.index, w.value); r != SUCCESS)
             return r;
+        // The stored scaling follows only what went out.
+        if (w.group == kGroupRatio) {
+            MotorPtCmd ratioOnly;
+            std::memset(&ratioOnly, 0, sizeof ratioOnly);
+            ratioOnly.ratio = pt.ratio;
+            applyPtConfig(ratioOnly);
+        } else {
+            notePtScalingWrite(w.group, w.index, w.value);
+        }
     }
     return SUCCESS;
 }

@@ -4449,6 +4449,225 @@
     </message>
 </context>
 <context>
+    <name>JointTargetRoad</name>
+    <message>
+        <source>位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第二值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAN ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器数目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器工作模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8字节指令控制模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标转矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>力矩KT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大电流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kp最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kd最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接已断开或模块未应答，%1未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1未填写，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1「%2」不是数字，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 不是整数，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2%3 超出范围（%4 ~ %5%3），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行模式指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持运行模式 %1，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读取到驱动器的「额定电流」，无法把电流 %1 mA 换算成目标转矩（额定转矩的千分比），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读取到「最大正电流」，无法换算周期转矩模式的目标值 %1，指令未下发。
+
+请先在参数设置中读取或设置最大正电流后重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流 %1 mA 换算为 %2‰，超出驱动器目标转矩可接收的范围（-32768 ~ 32767‰），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电流 %1 mA 不足驱动器目标转矩的 1‰（基准 %2 mA），指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮廓位置的执行方式 %1 无效，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数 %1 不能写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数 %1 不是分段式PID参数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分段式PID参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度阈值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」的减速比未知，无法把角度换算成位置，%2未下发。
+
+请在“设置关节运动参数”中填写减速比后重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」的角度 %2° 超出可下发的范围，%3未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>力位混合参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小值须小于最大值（扭矩 %1 ~ %2，电流 %3 ~ %4），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标转矩 %1 Nm 超出扭矩范围（%2 ~ %3 Nm），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>力位混合控制指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字段 %1 未知。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行模式 %1 没有字段 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数类型 %1 无效，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Jointbtn</name>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="44"/>
@@ -5445,6 +5664,91 @@
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotorOper</name>
+    <message>
+        <source>关节「%1」：设置失败，%2 写入 %3 后读回 %4。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」：设置失败，%2 写入 %3 后没有读回（模块未应答）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」经远端代理连接，对端已无应答，指令未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节运动参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度偏移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」经 EtherCAT 连接：EtherCAT 主站不能写入驱动器的原点偏移，本软件无法设置它的零点，零点未设置。
+
+请在驱动器上设置原点偏移并回零。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」的位置偏移或当前位置尚未读到，零点未设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」的新零点偏移 %2 超出 32 位范围，零点未设置。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动指令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不存在、无法读取或为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码无效（须为英文字母、数字或下划线）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件不是加密的固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>解密后内容为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」：固件文件「%2」不能使用（%3），升级准备未进行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级准备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关节「%1」的「%2」尚未读到，无法在结束后恢复，未开始。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9299,6 +9603,18 @@
     <message>
         <location filename="../operations/MotorOperMng.cpp" line="958"/>
         <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。
+
+请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。
+
+请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

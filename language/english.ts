@@ -4450,6 +4450,229 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>JointTargetRoad</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>轮廓速度</source>
+        <translation>Profile speed</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>扭矩</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>目标值</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>第二值</source>
+        <translation>Second value</translation>
+    </message>
+    <message>
+        <source>CAN ID</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>编码器数目</source>
+        <translation>Encoder count</translation>
+    </message>
+    <message>
+        <source>编码器工作模式</source>
+        <translation>Encoder work mode</translation>
+    </message>
+    <message>
+        <source>8字节指令控制模式</source>
+        <translation>8-byte command mode</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>目标位置</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>目标速度</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>目标转矩</source>
+        <translation>Target torque</translation>
+    </message>
+    <message>
+        <source>力矩KT</source>
+        <translation>Torque constant KT</translation>
+    </message>
+    <message>
+        <source>最小扭矩</source>
+        <translation>Minimum torque</translation>
+    </message>
+    <message>
+        <source>最大扭矩</source>
+        <translation>Maximum torque</translation>
+    </message>
+    <message>
+        <source>最小电流</source>
+        <translation>Minimum current</translation>
+    </message>
+    <message>
+        <source>最大电流</source>
+        <translation>Maximum current</translation>
+    </message>
+    <message>
+        <source>Kp最大值</source>
+        <translation>Kp maximum</translation>
+    </message>
+    <message>
+        <source>Kd最大值</source>
+        <translation>Kd maximum</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>关节「%1」：%2</source>
+        <translation>Joint &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>连接已断开或模块未应答，%1未下发。</source>
+        <translation>the link is down or the module does not answer; the %1 was not sent.</translation>
+    </message>
+    <message>
+        <source>%1未填写，指令未下发。</source>
+        <translation>%1 is empty; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1「%2」不是数字，指令未下发。</source>
+        <translation>%1 &quot;%2&quot; is not a number; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1 %2 不是整数，指令未下发。</source>
+        <translation>%1 %2 is not a whole number; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>%1 %2%3 超出范围（%4 ~ %5%3），指令未下发。</source>
+        <translation>%1 %2%3 is out of range (%4 to %5%3); nothing was sent.</translation>
+    </message>
+    <message>
+        <source>运行模式指令</source>
+        <translation>run mode command</translation>
+    </message>
+    <message>
+        <source>不支持运行模式 %1，指令未下发。</source>
+        <translation>run mode %1 is not supported; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>未读取到驱动器的「额定电流」，无法把电流 %1 mA 换算成目标转矩（额定转矩的千分比），指令未下发。</source>
+        <translation>the drive&apos;s &quot;rated current&quot; has not been read, so the current %1 mA cannot be converted to a target torque (per mille of the rated torque); nothing was sent.</translation>
+    </message>
+    <message>
+        <source>未读取到「最大正电流」，无法换算周期转矩模式的目标值 %1，指令未下发。
+
+请先在参数设置中读取或设置最大正电流后重试。</source>
+        <translation>the &quot;maximum positive current&quot; has not been read, so the cyclic torque target %1 cannot be converted; nothing was sent.
+
+Read or set the maximum positive current in the parameter settings first, then try again.</translation>
+    </message>
+    <message>
+        <source>电流 %1 mA 换算为 %2‰，超出驱动器目标转矩可接收的范围（-32768 ~ 32767‰），指令未下发。</source>
+        <translation>the current %1 mA converts to %2‰, beyond what the drive&apos;s target torque can take (-32768 to 32767‰); nothing was sent.</translation>
+    </message>
+    <message>
+        <source>电流 %1 mA 不足驱动器目标转矩的 1‰（基准 %2 mA），指令未下发。</source>
+        <translation>the current %1 mA is less than 1‰ of the drive&apos;s target torque (base %2 mA); nothing was sent.</translation>
+    </message>
+    <message>
+        <source>轮廓位置的执行方式 %1 无效，指令未下发。</source>
+        <translation>profile position execution mode %1 is not valid; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>参数 %1 不能写入。</source>
+        <translation>parameter %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>参数写入</source>
+        <translation>parameter write</translation>
+    </message>
+    <message>
+        <source>参数 %1 不是分段式PID参数。</source>
+        <translation>parameter %1 is not a piecewise PID parameter.</translation>
+    </message>
+    <message>
+        <source>分段式PID参数</source>
+        <translation>piecewise PID parameter</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>速度阈值</source>
+        <translation>Speed threshold</translation>
+    </message>
+    <message>
+        <source>关节「%1」的减速比未知，无法把角度换算成位置，%2未下发。
+
+请在“设置关节运动参数”中填写减速比后重试。</source>
+        <translation>The reduction ratio of joint &quot;%1&quot; is not known, so the angle cannot be converted to a position; the %2 was not sent.
+
+Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try again.</translation>
+    </message>
+    <message>
+        <source>关节「%1」的角度 %2° 超出可下发的范围，%3未下发。</source>
+        <translation>The angle %2° of joint &quot;%1&quot; is beyond what can be sent; the %3 was not sent.</translation>
+    </message>
+    <message>
+        <source>力位混合参数</source>
+        <translation>force-position parameters</translation>
+    </message>
+    <message>
+        <source>最小值须小于最大值（扭矩 %1 ~ %2，电流 %3 ~ %4），力位混合参数未下发。</source>
+        <translation>each minimum must be below its maximum (torque %1 to %2, current %3 to %4); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
+        <source>Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。</source>
+        <translation>Kp %1 or Kd %2 is above its maximum (Kp ≤ %3, Kd ≤ %4); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
+        <source>目标转矩 %1 Nm 超出扭矩范围（%2 ~ %3 Nm），力位混合参数未下发。</source>
+        <translation>the target torque %1 Nm is outside the torque range (%2 to %3 Nm); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
+        <source>力位混合控制指令</source>
+        <translation>force-position control command</translation>
+    </message>
+    <message>
+        <source>字段 %1 未知。</source>
+        <translation>field %1 is not known.</translation>
+    </message>
+    <message>
+        <source>运行模式 %1 没有字段 %2。</source>
+        <translation>run mode %1 has no field %2.</translation>
+    </message>
+    <message>
+        <source>参数类型 %1 无效，指令未下发。</source>
+        <translation>parameter type %1 is not valid; nothing was sent.</translation>
+    </message>
+</context>
+<context>
     <name>Jointbtn</name>
     <message>
         <location filename="../qml/components/Jointbtn.qml" line="44"/>
@@ -5447,6 +5670,93 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="153"/>
         <source>%1 无应答（%2）：请检查其通信参数、接线和供电</source>
         <translation>%1 does not answer (%2): check its communication settings, wiring and power supply</translation>
+    </message>
+</context>
+<context>
+    <name>MotorOper</name>
+    <message>
+        <source>关节「%1」：设置失败，%2 写入 %3 后读回 %4。</source>
+        <translation>Joint &quot;%1&quot;: setting failed, %2 was written as %3 and read back as %4.</translation>
+    </message>
+    <message>
+        <source>关节「%1」：设置失败，%2 写入 %3 后没有读回（模块未应答）。</source>
+        <translation>Joint &quot;%1&quot;: setting failed, %2 was written as %3 and could not be read back (the module does not answer).</translation>
+    </message>
+    <message>
+        <source>关节「%1」经远端代理连接，对端已无应答，指令未下发。</source>
+        <translation>Joint &quot;%1&quot; is linked through a remote agent that no longer answers; nothing was sent.</translation>
+    </message>
+    <message>
+        <source>控制指令</source>
+        <translation>control command</translation>
+    </message>
+    <message>
+        <source>关节运动参数</source>
+        <translation>joint motion parameters</translation>
+    </message>
+    <message>
+        <source>最大角度</source>
+        <translation>Maximum angle</translation>
+    </message>
+    <message>
+        <source>最小角度</source>
+        <translation>Minimum angle</translation>
+    </message>
+    <message>
+        <source>角度偏移</source>
+        <translation>Angle offset</translation>
+    </message>
+    <message>
+        <source>关节「%1」经 EtherCAT 连接：EtherCAT 主站不能写入驱动器的原点偏移，本软件无法设置它的零点，零点未设置。
+
+请在驱动器上设置原点偏移并回零。</source>
+        <translation>Joint &quot;%1&quot; is linked through EtherCAT: the EtherCAT master cannot write the drive&apos;s home offset, so this program cannot set its zero; the zero was not set.
+
+Set the home offset on the drive and home it.</translation>
+    </message>
+    <message>
+        <source>关节「%1」的位置偏移或当前位置尚未读到，零点未设置。</source>
+        <translation>The position offset or the present position of joint &quot;%1&quot; has not been read yet; the zero was not set.</translation>
+    </message>
+    <message>
+        <source>关节「%1」的新零点偏移 %2 超出 32 位范围，零点未设置。</source>
+        <translation>The new zero offset %2 of joint &quot;%1&quot; is beyond 32 bits; the zero was not set.</translation>
+    </message>
+    <message>
+        <source>运动指令</source>
+        <translation>motion command</translation>
+    </message>
+    <message>
+        <source>文件不存在、无法读取或为空</source>
+        <translation>the file does not exist, cannot be read or is empty</translation>
+    </message>
+    <message>
+        <source>密码无效（须为英文字母、数字或下划线）</source>
+        <translation>the password is not valid (letters, digits or underscores only)</translation>
+    </message>
+    <message>
+        <source>文件不是加密的固件</source>
+        <translation>the file is not encrypted firmware</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>wrong password</translation>
+    </message>
+    <message>
+        <source>解密后内容为空</source>
+        <translation>nothing is left after decryption</translation>
+    </message>
+    <message>
+        <source>关节「%1」：固件文件「%2」不能使用（%3），升级准备未进行。</source>
+        <translation>Joint &quot;%1&quot;: the firmware file &quot;%2&quot; cannot be used (%3); the upgrade was not prepared.</translation>
+    </message>
+    <message>
+        <source>升级准备</source>
+        <translation>upgrade preparation</translation>
+    </message>
+    <message>
+        <source>关节「%1」的「%2」尚未读到，无法在结束后恢复，未开始。</source>
+        <translation>&quot;%2&quot; of joint &quot;%1&quot; has not been read yet and could not be restored afterwards; not started.</translation>
     </message>
 </context>
 <context>
@@ -9301,6 +9611,22 @@ Deleted items cannot be recovered!</translation>
         <location filename="../operations/MotorOperMng.cpp" line="958"/>
         <source>记录文件 %1 无法写入：%2。%3 行等待写入，采集继续，将自动重试。</source>
         <translation>The recording file %1 cannot be written: %2. %3 rows wait to be written; the collection goes on and writing is retried.</translation>
+    </message>
+    <message>
+        <source>当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。
+
+请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电</source>
+        <translation>The &quot;8-byte command mode&quot; is 0 (PT mode), so the profile position mode cannot be sent.
+
+Set the &quot;8-byte command mode&quot; to 1 in the parameter settings, then power the joint off and on again</translation>
+    </message>
+    <message>
+        <source>未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。
+
+请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。</source>
+        <translation>No valid &quot;8-byte command mode&quot; has been read (it must be 1 for profile position).
+
+Set it to 1 in the parameter settings first, then power the joint off and on again so that it takes effect.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "coders/PtFrameCodec.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -492,6 +493,38 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     return c;
 }
 
+JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) const
+{
+    const Checked live = link(tr("力位混合控制指令"));
+    if (!live.ok)
+        return live;
+    // The frame maps each value over the joint's stored scaling and clamps what lies beyond; the
+    // command's own bounds hold as well.
+    const PtScaling stored = facts().ptScaling;
+    const PtScaling sc = stored.isPlausible() ? stored : PtScaling::defaults();
+    auto real = [](const QString &label, const QString &unit, double min, double max) {
+        FieldInfo info = field(label, unit, min, max);
+        info.whole = false;
+        return info;
+    };
+    const std::pair<FieldInfo, double> fields[] = {
+        {real(QStringLiteral("Kp"), QString(), 0, std::min(1000.0, double(sc.kpMax))), pt.kp},
+        {real(QStringLiteral("Kd"), QString(), 0, std::min(100.0, double(sc.kdMax))), pt.kd},
+        {real(tr("目标位置"), QStringLiteral("rad"), -ptframe::kPositionRange, ptframe::kPositionRange), pt.targetPos},
+        {real(tr("目标速度"), QStringLiteral("rad/s"), -ptframe::kSpeedRange, ptframe::kSpeedRange), pt.targetSpeed},
+        {real(tr("目标转矩"), QStringLiteral("Nm"), std::max(-100.0, double(sc.torqueMin)), std::min(100.0, double(sc.torqueMax))),
+         pt.targetTorque},
+    };
+    for (const auto &[info, v] : fields) {
+        const Checked c = checkValue(info, QVariant(v));
+        if (!c.ok)
+            return c;
+    }
+    Checked c;
+    c.ok = true;
+    return c;
+}
+
 QVariantMap JointTargetRoad::checkText(int type, int f, const QString &text) const
 {
     Checked c;
@@ -509,8 +542,18 @@ QVariantMap JointTargetRoad::checkText(int type, int f, const QString &text) con
             if (!live.ok)
                 c = live;
         }
+        // A one-value mode is checked whole, its conversion too (a torque in mA needs the rated
+        // current), so that a page refuses before it powers a drive for the target.
+        if (c.ok && f == kTarget && !runModeField(facts.protocol, type, kSecond)) {
+            const RunModeCheck whole = runMode(type, text, QVariant(), 0);
+            if (!whole.ok)
+                c = Checked{false, 0, 0, whole.message};
+        }
     } else if (isPiecewiseType(type) && (f == kPiecewiseGain || f == kPiecewiseSpeed)) {
         c = checkValue(field(f == kPiecewiseGain ? tr("增益") : tr("速度阈值"), QString(), 0, 65535, 16, false), text);
+    } else if (type < 0 || type > std::numeric_limits<uint16_t>::max()) {
+        // Narrowed, such an id would name another parameter.
+        c.message = refusal(tr("参数类型 %1 无效，指令未下发。").arg(type));
     } else {
         c = parameter(static_cast<uint16_t>(type), text);
     }

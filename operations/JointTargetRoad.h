@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MotorCtrlCmd.h"
+#include "coders/PtFrameCodec.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -45,6 +46,8 @@
 // and setPiecewisePIDParameter take QVariants and refuse as above; setPTKp(ctrlId, kp) writes the
 // PT Kp alone (the CANopen work-mode row); keepJointSettings(ctrlId, [SET_ types]) and
 // restoreJointSettings(ctrlId) put back what a procedure changed (the friction test);
+// sendPTControlCommand(ctrlId, kp, kd, position, speed, torque) checks each value against the PT
+// frame's field as the joint's stored PT scaling packs it (and the link), and gives false;
 // updateFirwarePrepare(ctrlId, fileName, password) reads and decrypts the file before the module
 // is prepared. Every refusal comes as needUserAction and a result of -1.
 //
@@ -75,6 +78,7 @@ public:
         std::optional<int> maxCurrentMa;    // GET_MAX_CURR_VALUE (the cyclic torque's base)
         int reduceRatio = 0;          // 0 when not known
         int encoderNum = 1;
+        PtScaling ptScaling;          // what the joint's PT control frames are packed with
     };
     using FactsSource = std::function<JointFacts()>;
 
@@ -134,6 +138,12 @@ public:
         double minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax;
     };
     Checked ptRecord(const PtValues &pt) const;
+    // One PT control frame (Kp, Kd, position rad, speed rad/s, torque Nm): each value within its
+    // frame field as the joint's PT scaling packs it, which would clamp what lies beyond.
+    struct PtControlValues {
+        double kp, kd, targetPos, targetSpeed, targetTorque;
+    };
+    Checked ptControl(const PtControlValues &pt) const;
     // The link alone (commands without a value: control commands, stop).
     Checked link(const QString &what) const;
 

@@ -211,6 +211,7 @@ JointTargetRoad::JointFacts MotorOper::roadFacts() const
         f.maxCurrentMa = localPara(P::GET_MAX_CURR_VALUE);
     f.reduceRatio = m_motion.reduceRatio;
     f.encoderNum = m_motion.encoderNum;
+    Motor_GetPtScaling(m_ctrlId, &f.ptScaling);
     return f;
 }
 
@@ -773,8 +774,23 @@ int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, f
                                                               minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax});
     if (!checked.ok)
         return refuse(checked.message);
-    return sendCommand(makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
-                                    static_cast<int>(ratio), minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax));
+    // The parameters first: they are the scaling the control frame is packed with.
+    MotorCtrlCmd cmd = makePtRecord(MOTOR_CMD_PT_CONFIG, tmvtype, kp, kd, targetPos, targetSpeed, targetTorque, kt,
+                                    static_cast<int>(ratio), minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax);
+    const int result = sendCommand(cmd);
+    if (result != 0)
+        return result;
+    cmd.cmdType = MOTOR_CMD_PT_DATA;
+    return sendCommand(cmd);
+}
+
+int MotorOper::sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque)
+{
+    const JointTargetRoad::Checked checked = m_road.ptControl({kp, kd, targetPos, targetSpeed, targetTorque});
+    if (!checked.ok)
+        return refuse(checked.message);
+    return sendCommand(makePtRecord(MOTOR_CMD_PT_DATA, kPtControlMotorType, float(kp), float(kd), float(targetPos),
+                                    float(targetSpeed), float(targetTorque), 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
@@ -939,13 +955,14 @@ int MotorOper::modMotionPara(const QVariantMap &object)
 
 // The present position becomes the zero. The module reports positions relative to its offset,
 // so the new offset is the old one plus the present position; without both read, nothing is sent.
-int MotorOper::setAngleZero(int value)
+int MotorOper::setAngleZero(int)
 {
     if (m_para.protType == 2 || m_para.protType == 3) {
-        const int r = setParameter(P::SET_POSITION_OFFSET, value);
-        if (r > 0)
-            refuse(tr("关节「%1」：驱动器没有接受位置偏移的写入（结果 %2），零点未设置。").arg(roadFacts().name).arg(r));
-        return r;
+        // Neither EtherCAT master carries the drive's home offset (0x607C) in its request table,
+        // and the drive applies it only when it homes: a write could not set the zero.
+        return refuse(tr("关节「%1」经 EtherCAT 连接：EtherCAT 主站不能写入驱动器的原点偏移，本软件无法设置它的零点，零点未设置。\n\n"
+                         "请在驱动器上设置原点偏移并回零。")
+                          .arg(roadFacts().name));
     }
     if (!hasLocalPara(P::GET_POSITION_OFFSET) || !hasLocalPara(P::GET_CURRENT_POSITION))
         return refuse(tr("关节「%1」的位置偏移或当前位置尚未读到，零点未设置。").arg(roadFacts().name));
@@ -1131,15 +1148,8 @@ int MotorOper::executeMml(const MmlCmd &cmd)
         return startTestTask(p);
     }
     if (code == P::MODE_POSITION_TORQUE) {
-        // One PT control frame from the line's radian target and gains.
-        MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
-        pt.pt.motorType = 9;
-        pt.pt.targetPos = static_cast<float>(value(0) / 100000.0);
-        pt.pt.targetSpeed = static_cast<float>(value(1));
-        pt.pt.targetTorque = static_cast<float>(value(2));
-        pt.pt.kp = static_cast<float>(value(3));
-        pt.pt.kd = static_cast<float>(value(4) / 100000.0);
-        return sendCommand(pt);
+        // One PT control frame from the line's radian target and gains, checked as the window's.
+        return sendPTControlCommand(value(3), value(4) / 100000.0, value(0) / 100000.0, value(1), value(2));
     }
     if (code >= P::MODE_CURRENT && code <= P::MODE_PT)
         return setRunMode(code, value(0), value(1), value(2));

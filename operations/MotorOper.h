@@ -130,10 +130,16 @@ public:
     static MotorCtrlCmd makePtRecord(uint8_t cmdType, int tmvtype, float kp, float kd, float targetPos,
                                      float targetSpeed, float targetTorque, float kt, int ratio, float minTorque,
                                      float maxTorque, float minCurrent, float maxCurrent, float kpMax, float kdMax);
-    // PT parameters (the motor type first, as the windows pass it).
+    // PT parameters (the motor type first, as the windows pass it): sent as the PT parameter
+    // record and, once the joint's controller took it, as the PT control record.
     int setPTModePara(int tmvtype, float kp, float kd, float targetPos, float targetSpeed, float targetTorque,
                       float kt, double ratio, float minTorque, float maxTorque, float minCurrent, float maxCurrent,
                       float kpMax, float kdMax);
+    // One PT control frame (Kp, Kd, position rad, speed rad/s, torque Nm), checked by the road
+    // against the frame's fields as the joint's PT scaling packs them.
+    int sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque);
+    // The motor type a PT control frame carries.
+    static constexpr int kPtControlMotorType = 9;
 
     int rawCanWrite(int motorId, const QByteArray &bytes, int queueType);
     int triggerRawCapture(int captureMs);

@@ -702,13 +702,13 @@ int MotorOperMng::setRunMode(int ctrlId, int mode, const QVariant &value, const 
         if (oper->getLocalParaById(P::GET_ENCODER_COMMAND_MODE, commandMode) != 0)
             commandMode = -1;
         if (commandMode == 0) {
-            emit needUserAction(QStringLiteral("当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。\n\n"
-                                               "请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电"));
+            emit needUserAction(tr("当前「8字节指令控制模式」为 0（PT模式），无法下发轮廓位置模式。\n\n"
+                                    "请在参数设置中将「8字节指令控制模式」设为 1，完成后请重新上下电"));
             return -1;
         }
         if (commandMode != 1) {
-            emit needUserAction(QStringLiteral("未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。\n\n"
-                                               "请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。"));
+            emit needUserAction(tr("未读取到有效的「8字节指令控制模式」（须为 1 才可使用轮廓位置）。\n\n"
+                                    "请先在参数设置中设为 1，设置完成后请重新上下电使参数生效。"));
             return -1;
         }
     }
@@ -733,6 +733,15 @@ int MotorOperMng::setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd,
         return -1;
     return oper->setPTModePara(tmvtype, ptKp, ptKd, targetPos, targetSpeed, targetTorque, def_KT, def_ratio,
                                min_Torque, max_Torque, min_current, max_current, KP_MAXX, KD_MAXX);
+}
+
+int MotorOperMng::sendPTControlCommand(int ctrlId, double kp, double kd, double targetPos, double targetSpeed,
+                                       double targetTorque)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return -1;
+    return oper->sendPTControlCommand(kp, kd, targetPos, targetSpeed, targetTorque);
 }
 
 int MotorOperMng::sendControlCommand(int ctrlId, uint16_t commandCoe)

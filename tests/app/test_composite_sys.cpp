@@ -128,7 +128,11 @@ TEST_F(CompositeSysTest, AnyErrorStopsListsAndJointsEveryTime)
 TEST_F(CompositeSysTest, PtChecksAndForeignJointsAreRefused)
 {
     const int a = joint(5, "J1");
-    EXPECT_TRUE(sys->sendPTControlCommand(a, 1000, 100, 0, 0, 0));
+    // The joint's PT scaling (Kp up to 500, Kd up to 5) bounds what a frame carries unclamped.
+    EXPECT_TRUE(sys->sendPTControlCommand(a, 500, 5, 0, 0, 0));
+    QSignalSpy said(sys.get(), &CompositeSys::needUserAction);
+    EXPECT_FALSE(sys->sendPTControlCommand(a, 1000, 1, 0, 0, 0));
+    EXPECT_EQ(said.count(), 1) << "refused in words";
     EXPECT_FALSE(sys->sendPTControlCommand(a, 1000.5f, 1, 0, 0, 0));
     EXPECT_FALSE(sys->sendPTControlCommand(a, 1, 1, 0, 0, std::nanf("")));
     EXPECT_FALSE(sys->sendPTControlCommand(-1, 1, 1, 0, 0, 0));

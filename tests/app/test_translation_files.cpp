@@ -267,6 +267,8 @@ TEST_F(TranslationFiles, CompiledEnglishFileTranslatesWhatTheSourceSays)
         {"DialogSearchMotor", "搜索电机", "Search motors"},
         {"SpinBoxPidFrame", "设置", "Set"},
         {"DialogSetting", "设置", "Settings"},
+        // A joint command's refusal, said by the checked road in C++.
+        {"JointTargetRoad", "%1未填写，指令未下发。", "%1 is empty; nothing was sent."},
     };
     for (const Known &k : known)
         EXPECT_EQ(translator.translate(k.context, k.source), QString::fromUtf8(k.english))

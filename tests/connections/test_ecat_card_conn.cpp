@@ -108,8 +108,8 @@ TEST(EcatCardTables, EveryRequestHasItsHandlerReplyCodeAndWidth)
 {
     const auto &handlers = MasterECanConn::msgHandlerMap();
     const auto &replies = MasterECanConn::reqRspCodeMap();
-    EXPECT_EQ(handlers.size(), 70);
-    EXPECT_EQ(replies.size(), 59);
+    EXPECT_EQ(handlers.size(), 72);
+    EXPECT_EQ(replies.size(), 61);
     EXPECT_EQ(MasterECanConn::runningKeySet().size(), 18);
     for (const ecatobj::Request &r : ecatobj::cardRequests()) {
         EXPECT_TRUE(handlers.contains(r.code)) << std::hex << r.code;
@@ -121,6 +121,7 @@ TEST(EcatCardTables, EveryRequestHasItsHandlerReplyCodeAndWidth)
         {0x40607800, 0x4B607800}, {0x40607500, 0x43607500}, {0x2B200A06, 0x4B200A06}, {0x2B607500, 0x43607500},
         {0x2B608700, 0x43608700}, {0x2360B000, 0x4360B000}, {0x23608100, 0x43608100}, {0x2B604001, 0x4B603F00},
         {0x40100800, 0x43100800}, {0x40606400, 0x43606400}, {0x40606C00, 0x43606C00},
+        {0x40607300, 0x4B607300}, {0x2B607300, 0x4B607300},
     };
     for (const auto &c : cases)
         EXPECT_EQ(replies.value(c.request), c.reply) << std::hex << c.request;

@@ -222,14 +222,16 @@ TEST_F(EcmUsbConnTest, SdoRepliesAreConvertedByObject)
 TEST_F(EcmUsbConnTest, TablesHoldEveryRequest)
 {
     // The 66 requests of the box, the controller's controlword write, which the box serves as
-    // enable, disable or fault reset, and the brake.
-    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 68);
+    // enable, disable or fault reset, the brake, and the maximum current's read and write.
+    EXPECT_EQ(MasterECMUSBConn::msgHandlerMap().size(), 70);
     EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(0x2B604000));
-    EXPECT_EQ(MasterECMUSBConn::reqRspCodeMap().size(), 34);
+    EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(0x40607300));
+    EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(0x2B607300));
+    EXPECT_EQ(MasterECMUSBConn::reqRspCodeMap().size(), 35);
     int sdo = 0;
     for (const auto &[index, subs] : MasterECMUSBConn::sdoRspCodeMap())
         sdo += int(subs.size());
-    EXPECT_EQ(sdo, 34);
+    EXPECT_EQ(sdo, 35);
     for (auto it = MasterECMUSBConn::reqRspCodeMap().begin(); it != MasterECMUSBConn::reqRspCodeMap().end(); ++it) {
         EXPECT_TRUE(MasterECMUSBConn::msgHandlerMap().contains(it.key())) << std::hex << it.key();
         EXPECT_EQ(it.key() & 0x00FFFFFF, it.value() & 0x00FFFFFF);

@@ -211,6 +211,22 @@ TEST_F(JointBusTest, CanOpenCommandsBecomeTheseSdoSequences)
                  {{"PT configuration", config,
                    {s({0x23, 0x91, 0x60, 1, 51, 0, 0, 0}), f32(0x08, 3, 0.2f), f32(0x08, 1, 10), f32(0x08, 2, 1),
                     f32(0x0A, 1, 20), f32(0x0A, 2, -20), f32(0x0A, 3, -5), f32(0x0A, 4, 5)}}});
+
+    // The gain maxima the set gives reach the drive with the stored scaling, so the drive unpacks
+    // a PT frame's Kp over the maximum it was packed with; what the set leaves at zero (ratio, KT,
+    // the limits) is not written and stays as it was.
+    MotorCtrlCmd gains = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
+    gains.pt.kpMax = 100;
+    gains.pt.kdMax = 2;
+    gains.pt.kp = 40;
+    gains.pt.kd = 0.5f;
+    expectFrames(*this, id,
+                 {{"PT gain maxima", gains, {f32(0x08, 6, 100), f32(0x08, 7, 2), f32(0x08, 1, 40), f32(0x08, 2, 0.5f)}}});
+    const auto *c = dynamic_cast<MotorController *>(findController(id));
+    EXPECT_FLOAT_EQ(c->ptScaling().kpMax, 100.0f);
+    EXPECT_FLOAT_EQ(c->ptScaling().kdMax, 2.0f);
+    EXPECT_EQ(c->ptScaling().ratio, 51) << "the ratio the set left at 0 stays";
+    EXPECT_FLOAT_EQ(c->ptScaling().torqueMax, 20.0f);
 }
 
 } // namespace

@@ -190,6 +190,14 @@ TEST_F(JointPageControllerTest, CanOpenTargetsPowerTheDriveFirstAndRefusalsSendN
     EXPECT_FALSE(page->sendTarget(P::MODE_PROFILE_SPEED, "-"));
     zem::test::waitUntil([] { return false; }, 200);
     EXPECT_EQ(driveWrites(), before) << "no servo-on for a refused target";
+    // A torque in mA that the drive's unknown rating cannot convert is refused before the servo-on.
+    canOpenDrive->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupCurrent, 5, 0); });
+    mng->oper(id)->getParameter(P::GET_RATED_CURRENT);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 0; }, 3000));
+    const int beforeTorque = driveWrites();
+    EXPECT_FALSE(page->sendTarget(P::MODE_PROFILE_TORQUE, "1000"));
+    zem::test::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(driveWrites(), beforeTorque) << "no servo-on for a torque the drive's rating cannot convert";
     EXPECT_TRUE(page->sendTarget(P::MODE_PROFILE_SPEED, "700"));
     SimJointState::Mode mode{};
     ASSERT_TRUE(zem::test::waitUntil([&] {

@@ -6,11 +6,13 @@
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "MmlCmd.h"
 #include "MotionControl.h"
 #include "coders/CanOpenObjectTable.h"
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -205,6 +207,7 @@ TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
 {
     const Road road([] { return facts(PR::OwnCan); });
     const Road lostRoad([] { return lost(); });
+    const Road unratedRoad([] { return canOpenWithoutRating(); });
     struct TextRow {
         const char *name;
         const Road *road;
@@ -229,6 +232,11 @@ TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
         {"PT Kd past 50", &road, P::MODE_PT, Road::kPtKd, "60", false},
         {"tree CAN id", &road, P::SET_CAN_ID, Road::kTarget, "6", true, 6},
         {"tree CAN id letters", &road, P::SET_CAN_ID, Road::kTarget, "x6", false},
+        // Narrowed to 16 bits this id would name the CAN id.
+        {"a type id past 16 bits", &road, P::SET_CAN_ID + 65536, Road::kTarget, "6", false},
+        {"a negative type id", &road, -1, Road::kTarget, "6", false},
+        {"CANopen torque, rating unknown: refused as the command would be", &unratedRoad, P::MODE_PROFILE_TORQUE,
+         Road::kTarget, "1000", false},
     };
     for (const TextRow &row : rows) {
         SCOPED_TRACE(row.name);
@@ -442,6 +450,119 @@ TEST_F(JointTargetRoadWire, ThePtKpEntryWritesOnlyTheKp)
     EXPECT_FLOAT_EQ(std::bit_cast<float>(writes.front().value), 120.0f);
     EXPECT_EQ(mng->setPTKp(id, 800), -1);
     EXPECT_EQ(mng->setPTKp(id, QString()), -1);
+}
+
+// A PT control frame packs each value over the joint's stored PT scaling and would clamp what
+// lies beyond it: the road refuses such a value in words, as it refuses a lost joint; a played
+// PT line takes the same road.
+TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
+{
+    const int id = own();
+    // PT frames move the module while its 8-byte command mode is PT frames.
+    module->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 0); });
+    const auto ptCount = [&] {
+        int n = 0;
+        module->withState([&](SimJointState &s) { n = s.ptCommand().count; });
+        return n;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct PtRow {
+        const char *name;
+        double kp, kd, pos, speed, torque;
+        const char *says; // empty: arrives
+    } rows[] = {
+        {"in range", 100, 2, 1.5, -3, 10, ""},
+        {"each at its top", 500, 5, 12.5, 18, 50, ""},
+        {"each at its bottom", 0, 0, -12.5, -18, -50, ""},
+        {"Kp past the stored maximum 500", 500.5, 1, 0, 0, 0, "Kp"},
+        {"Kd past the stored maximum 5", 10, 5.5, 0, 0, 0, "Kd"},
+        {"position past the frame's 12.5 rad", 10, 1, 12.6, 0, 0, "目标位置"},
+        {"speed past the frame's 18 rad/s", 10, 1, 0, -18.5, 0, "目标速度"},
+        {"torque past the stored 50 Nm", 10, 1, 0, 0, 60, "目标转矩"},
+        {"Kp not a number", nan, 1, 0, 0, 0, "不是数字"},
+        {"Kp negative", -1, 1, 0, 0, 0, "Kp"},
+    };
+    for (const PtRow &row : rows) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int before = ptCount();
+        const int r = mng->sendPTControlCommand(id, row.kp, row.kd, row.pos, row.speed, row.torque);
+        if (!*row.says) {
+            EXPECT_EQ(r, 0);
+            ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == before + 1; }, 2000));
+            SimJointState::PtCommand got;
+            module->withState([&](SimJointState &s) { got = s.ptCommand(); });
+            // 12 bits over 0..500 and the like: the frame's own resolution.
+            EXPECT_NEAR(got.kp, row.kp, 500.0 / 4095);
+            EXPECT_NEAR(got.kd, row.kd, 5.0 / 511);
+            EXPECT_NEAR(got.position, row.pos, 25.0 / 65535);
+            EXPECT_NEAR(got.speed, row.speed, 36.0 / 4095);
+            EXPECT_NEAR(got.torque, row.torque, 100.0 / 4095);
+            EXPECT_EQ(said.count(), 0);
+        } else {
+            EXPECT_EQ(r, -1);
+            ASSERT_EQ(said.count(), 1);
+            const QString msg = said.first().at(0).toString();
+            EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8(row.says))) << msg.toStdString();
+            QTest::qWait(100);
+            EXPECT_EQ(ptCount(), before) << "nothing reached the module";
+        }
+    }
+
+    // The stored scaling is the bound: after a PT set with a Kp maximum of 200, Kp 300 is refused.
+    ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 200, 5), 0);
+    QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->sendPTControlCommand(id, 300, 1, 0, 0, 0), -1);
+    ASSERT_EQ(said.count(), 1);
+    EXPECT_TRUE(said.first().at(0).toString().contains(QStringLiteral("200"))) << said.first().at(0).toString().toStdString();
+
+    // A played PT line ("SET MOTIONPARA" RADIAN_PT): Radian, Speed, Torque, KP, KD as the line gives them.
+    MmlCmd line;
+    line.cmdCode = P::MODE_POSITION_TORQUE;
+    line.paraValues = {150000, 2, 5, 800, 100000};
+    const int before = ptCount();
+    EXPECT_EQ(mng->oper(id)->executeMml(line), -1) << "Kp 800 is past the maximum 200";
+    line.paraValues = {150000, 2, 5, 150, 100000};
+    EXPECT_EQ(mng->oper(id)->executeMml(line), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == before + 1; }, 2000));
+
+    // A lost joint: refused in words, nothing sent.
+    QSignalSpy lostSpy(mng.get(), &MotorOperMng::sigConnLost);
+    bus->setAdapterPresent(Kind::Pcan, 0, false);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return lostSpy.count() >= 1; }, 3000));
+    QSignalSpy saidLost(mng.get(), &MotorOperMng::needUserAction);
+    EXPECT_EQ(mng->sendPTControlCommand(id, 10, 1, 0, 0, 0), -1);
+    ASSERT_EQ(saidLost.count(), 1);
+    EXPECT_TRUE(saidLost.first().at(0).toString().contains(QStringLiteral("J5")));
+}
+
+// A CANopen PT set that changes the gain maxima writes them to the drive too: the drive unpacks
+// the PT frame's Kp over the maximum the host packed it with, so Kp 50 arrives as 50, not as 250
+// over the drive's old maximum of 500.
+TEST_F(JointTargetRoadWire, ACanOpenPtSetsGainMaximaReachTheDriveSoItsGainsArriveAsGiven)
+{
+    const int id = canOpenJoint();
+    ASSERT_EQ(mng->setRunMode(id, P::MODE_PT, 0), 0);
+    ASSERT_EQ(mng->sendControlCommand(id, P::SERVO_POSER_ON), 0);
+    const auto pt = [&] {
+        SimJointState::PtCommand c;
+        canOpen->withState([&](SimJointState &s) { c = s.ptCommand(); });
+        return c;
+    };
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        int mode = -1;
+        canOpen->withState([&](SimJointState &s) { mode = s.runModeIndex(); });
+        return mode == 21;
+    }, 2000)) << "the drive holds in PT mode";
+    QTest::qWait(100); // the rest of the servo-on
+    const int before = pt().count;
+    ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 100, 2), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count > before; }, 2000));
+    EXPECT_NEAR(pt().kp, 50, 100.0 / 4095);
+    EXPECT_NEAR(pt().kd, 1, 2.0 / 511);
+    float kpMax = 0;
+    canOpen->withState([&](SimJointState &s) { kpMax = s.paramFloat(jointparam::kGroupForce, jointparam::idx::ForceKpMax); });
+    EXPECT_EQ(kpMax, 100.0f);
 }
 
 // 6: the relative move's second word is dropped by any later command to the joint.
@@ -693,11 +814,12 @@ TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
 namespace {
 
 // An EtherCAT joint behind the card and one behind the USB box: their drives report the rated
-// current; a target that needs what the master cannot read (the cyclic torque's maximum current)
-// or a profile speed of 0 is refused in words.
+// and the maximum current, so a cyclic torque in mA reaches the drive in per mille of the maximum
+// current; a profile speed of 0 or below and the zero (the home offset neither master carries)
+// are refused in words, nothing sent.
 using JointTargetRoadEcat = EcatJointsTest;
 
-TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckonedIsRefused)
+TEST_F(JointTargetRoadEcat, DrivesReportTheirCurrentsAndWhatCannotReachThemIsRefusedInWords)
 {
     const struct {
         const char *master;
@@ -710,22 +832,44 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckoned
     for (const auto &m : masters) {
         SCOPED_TRACE(m.master);
         const int id = mng->createMotor();
-        mng->setMotorName(id, QStringLiteral("E%1").arg(m.deviceType));
+        const QString name = QStringLiteral("E%1").arg(m.deviceType);
+        mng->setMotorName(id, name);
         ASSERT_EQ(mng->connectMotor(id, ushort(0), m.deviceType, 1000000, 0u), 0);
         ASSERT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(id); }, 5000));
         ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 5000; }, 5000))
             << mng->getLocalPara(id, P::GET_RATED_CURRENT);
-        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
-        const int before = m.drive()->lastTargetTorque();
-        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), -1);
-        ASSERT_EQ(said.count(), 1);
-        EXPECT_TRUE(said.last().at(0).toString().contains(QStringLiteral("最大正电流")));
-        QTest::qWait(100);
-        EXPECT_EQ(m.drive()->lastTargetTorque(), before) << "nothing reached the drive";
+        mng->oper(id)->getParameter(P::GET_MAX_CURR_VALUE);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_MAX_CURR_VALUE) == 10000; }, 5000))
+            << "the maximum current is read through the master: " << mng->getLocalPara(id, P::GET_MAX_CURR_VALUE);
+
+        // 2000 mA of a 10000 mA maximum: 200 per mille.
+        EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetTorque() == 200; }, 3000))
+            << m.drive()->lastTargetTorque();
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
         ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
-        EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0), -1) << "a profile speed of 0";
-        EXPECT_EQ(said.count(), 2);
+
+        const struct {
+            const char *name;
+            std::function<int()> run;
+            const char *says;
+        } refused[] = {
+            {"profile speed 0", [&] { return mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0); }, "轮廓速度"},
+            {"profile speed -5", [&] { return mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, -5); }, "轮廓速度"},
+            {"cyclic torque past 16 bits", [&] { return mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 100001); }, "扭矩"},
+            {"zero", [&] { return mng->modMotionPara(id, {{"ANGLE_ZERO", 0}}); }, "原点偏移"},
+        };
+        for (const auto &r : refused) {
+            SCOPED_TRACE(r.name);
+            QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+            const int torqueBefore = m.drive()->lastTargetTorque();
+            EXPECT_EQ(r.run(), -1);
+            ASSERT_EQ(said.count(), 1);
+            const QString msg = said.first().at(0).toString();
+            EXPECT_TRUE(msg.contains(name) && msg.contains(QString::fromUtf8(r.says))) << msg.toStdString();
+            QTest::qWait(100);
+            EXPECT_EQ(m.drive()->lastTargetTorque(), torqueBefore) << "nothing reached the drive";
+        }
     }
 }
 

@@ -24,7 +24,10 @@ PTModeWindow {
         if (c === null)
             return
         sendingAccepted()
-        CompositeSys.sendPTControlCommand(dialogCtrlId, c[0], c[1], c[2], c[3], c[4])
+        // A frame the joint's road refuses (its reason is said once) ends the streaming: the next
+        // tick would only repeat the refusal.
+        if (!CompositeSys.sendPTControlCommand(dialogCtrlId, c[0], c[1], c[2], c[3], c[4]) && sendKP)
+            toggleSending()
     }
     function toggleContinuous() {
         if (dialogCtrlId >= 0)

@@ -290,12 +290,16 @@ Item {
             compare(m.setAngleAsZero(0), -1, "refused while a joint is beyond ±180°")
             compare(host.view.zeroChecks, 1)
             host.view.anglesInRange = true
-            // Past the angle check the zero goes to the joint's road; this card takes no offset
-            // write, which the result now says instead of a success.
+            // Past the angle check the zero goes to the joint's road; neither EtherCAT master can
+            // write the drive's home offset, which the road says in words instead of a success.
+            zeroRefusalSpy.clear()
             var r = m.setAngleAsZero(0)
             compare(host.view.zeroChecks, 2, "the angles were checked again")
-            verify(r !== -1, "past the angle check the zero was sent: " + r)
+            compare(r, -1)
+            compare(zeroRefusalSpy.count, 1, "the joint's road said why")
+            verify(String(zeroRefusalSpy.signalArguments[0][0]).indexOf("原点偏移") >= 0, zeroRefusalSpy.signalArguments[0][0])
         }
+        SignalSpy { id: zeroRefusalSpy; target: CompositeSys; signalName: "needUserAction" }
 
         function test_errors_open_the_error_dialog_once() {
             var m = connected({})

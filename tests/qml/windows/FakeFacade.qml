@@ -65,7 +65,11 @@ QtObject {
     function setPTKp() { return record("setPTKp", arguments) }
     function keepJointSettings() { return record("keepJointSettings", arguments) }
     function restoreJointSettings() { return record("restoreJointSettings", arguments) }
-    function sendPTControlCommand() { return record("sendPTControlCommand", arguments) }
+    // A bool call: true (sent) unless a test sets its result.
+    function sendPTControlCommand() {
+        var r = record("sendPTControlCommand", arguments)
+        return results["sendPTControlCommand"] !== undefined ? r : true
+    }
     function activatePTMode() { return record("activatePTMode", arguments) }
     function setParameter() { return record("setParameter", arguments) }
     function getParameter() { return record("getParameter", arguments) }

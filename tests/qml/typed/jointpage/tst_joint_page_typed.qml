@@ -110,6 +110,66 @@ Item {
             }
         }
 
+        // The 8-byte profile position (module in its 8-byte command mode 1): the speed row travels
+        // in 16 unsigned bits, so a negative speed is refused, never sent as 65521 or 55536.
+        function test_profilePosition8Byte_data() {
+            var W = Typed.Msg
+            return [
+                { tag: "speed 15, position 100000", speed: "15", position: "100000", msg: W.ProfilePosition8,
+                  at: { position: 100000, speed: 15, controlWord: 0x1F } },
+                { tag: "speed 10000, the top end", speed: "10000", position: "-5000", msg: W.ProfilePosition8,
+                  at: { position: -5000, speed: 10000 } },
+                { tag: "speed -15", speed: "-15", position: "100000", refused: true },
+                { tag: "speed -10000", speed: "-10000", position: "100000", refused: true },
+                { tag: "speed 0", speed: "0", position: "100000", refused: true },
+                { tag: "speed emptied", speed: "", position: "100000", refused: true },
+                { tag: "speed \"-\"", speed: "-", position: "100000", refused: true },
+                { tag: "position emptied", speed: "15", position: "", refused: true },
+                { tag: "position letters", speed: "15", position: "abc", refused: true }
+            ]
+        }
+        function test_profilePosition8Byte(data) {
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE, 1))
+            searchBus()
+            select(5)
+            tryVerify(function () {
+                return MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1
+            }, 3000, "the page read the command mode")
+            startRun()
+            findChild(page, "comboBox_runMode_can").currentIndex = 5
+            var frame = findChild(page, "spinBox_profile_position")
+            tryVerify(function () { return frame.visible }, 1000)
+            Typed.typeInto(testCase, frame, 1, data.position)
+            var mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, frame, 0, data.speed)
+            keyClick(Qt.Key_Return)
+            if (data.refused) {
+                compare(Typed.waitPrompt(testCase, mainWindow).level, "warning")
+                Typed.noTargetSince(testCase, SimJoints, 5, mark)
+            } else {
+                Typed.waitTarget(testCase, SimJoints, 5, mark, data.msg, data.at)
+            }
+        }
+
+        // A row whose CAN adapter went away and came back: "启动电机" connects it again, and the
+        // joint then gets the target typed on the page.
+        function test_aRowWhoseAdapterCameBackReconnectsOnStart() {
+            searchBus()
+            select(5)
+            var ctrlId = page.getCtrlId()
+            SimJoints.setAdapterPresent(false)
+            tryVerify(function () { return !MotorOperMng.isConnected(ctrlId) }, 15000, "the adapter loss reached the joint")
+            SimJoints.setAdapterPresent(true)
+            startRun()
+            tryVerify(function () { return MotorOperMng.isConnected(page.getCtrlId()) }, 5000, "the start connected the row again")
+            findChild(page, "comboBox_runMode_can").currentIndex = 1
+            var mark = SimJoints.wireMark()
+            Typed.typeInto(testCase, findChild(page, "spinBox_speed"), 0, "200")
+            keyClick(Qt.Key_Return)
+            Typed.waitTarget(testCase, SimJoints, 5, mark, Typed.Msg.TargetSpeed, { speed: 200 })
+            tryVerify(function () { return SimJoints.runModeIndex(5) === 1 }, 3000, "the joint runs in speed mode")
+        }
+
         // The CANopen drive (node 7): the page's torque in mA reaches 0x6071 in per mille of the
         // drive's rated current, never wrapped to 16 bits; the force-position frame (only while no
         // run goes) and the profile position give 0x607A the position row, whatever the speed row.
@@ -125,7 +185,12 @@ Item {
                 { tag: "force-position emptied", mode: 3, field: "spinBox_cyclic_position_canopen", row: 1, keys: "", other: "0", refused: true },
                 { tag: "profile position 70000", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000", run: true,
                   sdo: 0x607A, value: 70000 },
-                { tag: "profile position \"-\"", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "-", run: true, refused: true }
+                { tag: "profile position \"-\"", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "-", run: true, refused: true },
+                // The drive would keep moving at its old profile speed: refused in words, not dropped.
+                { tag: "profile position, speed row 0", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000",
+                  other: "0", run: true, refused: true, says: "轮廓速度" },
+                { tag: "profile position, speed row -5", mode: 2, field: "spinBox_profile_position_canopen", row: 1, keys: "70000",
+                  other: "-5", run: true, refused: true, says: "轮廓速度" }
             ]
         }
         property var asks: []
@@ -140,6 +205,12 @@ Item {
                 select(7)
                 if (data.run)
                     startRun()
+                // The torque converts with the rated current the drive reports after the connect;
+                // until it is read the target is refused (rightly), which is not this row's case.
+                if (data.mA !== undefined)
+                    tryVerify(function () {
+                        return MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_RATED_CURRENT) > 0
+                    }, 5000, "the drive reported its rated current")
                 findChild(page, "comboBox_runMode_canopen").currentIndex = data.mode
                 var frame = findChild(page, data.field)
                 tryVerify(function () { return frame.visible }, 1000)
@@ -150,7 +221,10 @@ Item {
                 verify(!findChild(page, "pageController").allJoints, "the selected drive only")
                 keyClick(Qt.Key_Return)
                 if (data.refused) {
-                    compare(Typed.waitPrompt(testCase, mainWindow).level, "warning")
+                    var prompt = Typed.waitPrompt(testCase, mainWindow)
+                    compare(prompt.level, "warning")
+                    if (data.says !== undefined)
+                        verify(prompt.text.indexOf(data.says) >= 0, prompt.text)
                     Typed.noTargetSince(testCase, SimJoints, 7, mark)
                 } else if (data.mA !== undefined) {
                     var rated = MotorOperMng.getLocalPara(page.getCtrlId(), MotorTypeHelper.GET_RATED_CURRENT)

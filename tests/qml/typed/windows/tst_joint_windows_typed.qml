@@ -30,7 +30,7 @@ Item {
             host = createTemporaryObject(hostComponent, root)
         }
         function cleanup() {
-            var opened = ["WinWorkMode", "PTMode", "WinParameter", "WinPiecewisePid"]
+            var opened = ["WinWorkMode", "PTMode", "PTModeCanOpen", "WinParameter", "WinPiecewisePid"]
             ControlProbe.openWindows().forEach(function (w) {
                 if (opened.indexOf(w.type) >= 0)
                     w.window.close()
@@ -221,6 +221,86 @@ Item {
             } else {
                 tryVerify(function () { return SimJoints.param(3, data.param) === data.value }, 3000, "written: " + SimJoints.param(3, data.param))
             }
+            if (w.sendKP)
+                mouseClick(findChild(w.contentItem, "btn_SendKp"))
+            mouseClick(findChild(w.contentItem, "btn_stop"))
+        }
+
+        // --- force-position (PT) window of a CANopen joint ---
+        // (field, keys) -> the PT command the drive (node 9) took, or a refusal with none. The
+        // frame packs each value over the joint's stored PT scaling: what lies beyond it (the
+        // torque past the maximum torque, a Kp past a Kp maximum set with "配置SDO参数") is
+        // refused by the joint's road, never clamped.
+        function test_canOpenPtWindowFields_data() {
+            return [
+                { tag: "Kp 300", field: "kp", keys: "300", pt: { kp: 300 } },
+                { tag: "Kp 500, the top end", field: "kp", keys: "500", pt: { kp: 500 } },
+                { tag: "Kd 4.5", field: "kd", keys: "4.5", pt: { kd: 4.5 } },
+                { tag: "torque -20 Nm", field: "targettorque_NM", keys: "-20", pt: { torque: -20 } },
+                { tag: "Kp 800", field: "kp", keys: "800", refused: true },
+                { tag: "Kd 60", field: "kd", keys: "60", refused: true },
+                { tag: "Kd 10, past the stored maximum 5", field: "kd", keys: "10", refused: true },
+                { tag: "speed 20 rad/s", field: "targetspeed_rads", keys: "20", refused: true },
+                { tag: "torque 60 Nm, past the stored maximum 50", field: "targettorque_NM", keys: "60", refused: true },
+                { tag: "Kp emptied", field: "kp", keys: "", refused: true },
+                { tag: "Kp \"-\"", field: "kp", keys: "-", refused: true },
+                { tag: "Kp letters", field: "kp", keys: "abc", refused: true },
+                { tag: "Kp 300 past a Kp maximum of 100", field: "kp", keys: "300", kpMax: "100", refused: true },
+                { tag: "Kp 80 within a Kp maximum of 100", field: "kp", keys: "80", kpMax: "100", pt: { kp: 80 } },
+                { tag: "lost joint", field: "kp", keys: "20", lost: true, refused: true },
+                // Streaming: the road's refusal is said once and ends the streaming.
+                { tag: "streaming, torque 60 Nm", field: "targettorque_NM", keys: "60", stream: true, refused: true },
+                { tag: "streaming, Kp 200", field: "kp", keys: "200", stream: true, pt: { kp: 200 } }
+            ]
+        }
+        function test_canOpenPtWindowFields(data) {
+            SimJoints.addCanOpenDrive(9)
+            var m = joint({ name: "C9", appId: 9, canType: 2, encoderNum: 2 })
+            var w = openThroughMenu(m, "itemPtTest", "PTModeCanOpen")
+            tryVerify(function () { return w.kt.text !== "" && w.turmax.text !== "" && w.kpmax.text !== "" }, 5000,
+                      "the joint's PT set shown")
+            mouseClick(findChild(w.contentItem, "btn_activate"))
+            // Powered once the enable (controlword 0x0F) has come after the PT-mode setting.
+            tryVerify(function () {
+                var cw = SimJoints.driveWrites(0x6040)
+                return SimJoints.runModeIndex(9) === 21 && cw.length > 0 && (cw[cw.length - 1].value & 0x0F) === 0x0F
+            }, 3000, "the drive is powered in PT mode")
+            var scroller = findChild(w.contentItem, "scroller")
+            if (data.kpMax !== undefined) {
+                // The Kp maximum typed and configured: it reaches the drive and the frames' scaling.
+                Typed.scrollTo(testCase, scroller, w.kpmax)
+                Typed.typeInto(testCase, w.kpmax, 0, data.kpMax)
+                mouseClick(findChild(w.contentItem, "btn_config"))
+                var bits = new Int32Array(new Float32Array([Number(data.kpMax)]).buffer)[0]
+                tryVerify(function () { return SimJoints.param(9, MotorTypeHelper.GET_FORCE_KP_MAX) === bits }, 3000,
+                          "the drive's Kp maximum, as float bits: " + SimJoints.param(9, MotorTypeHelper.GET_FORCE_KP_MAX))
+            }
+            if (data.lost) {
+                SimJoints.setAdapterPresent(false)
+                tryVerify(function () { return !CompositeSys.checkText(m.ctrlId, MotorTypeHelper.MODE_SPEED, 0, "1").ok }, 15000,
+                          "the joint's link is down")
+            }
+            asks = []
+            var before = SimJoints.pt(9).count
+            Typed.scrollTo(testCase, scroller, w[data.field])
+            Typed.typeInto(testCase, w[data.field], 0, data.keys)
+            mouseClick(findChild(w.contentItem, data.stream ? "btn_SendKp" : "btn_sendOnce"))
+            if (data.refused) {
+                waitRefusal(w)
+                wait(300)
+                compare(SimJoints.pt(9).count, before, "no PT command reached the drive")
+                if (data.stream) {
+                    verify(!w.sendKP, "the streaming ended at the refusal")
+                    compare(asks.length, 1, "said once: " + asks)
+                }
+            } else {
+                tryVerify(function () { return SimJoints.pt(9).count > before }, 2000, "a PT command at the drive; notices " + asks)
+                var pt = SimJoints.pt(9)
+                for (var k in data.pt)
+                    verify(Math.abs(pt[k] - data.pt[k]) < 0.01 * Math.max(1, Math.abs(data.pt[k])), k + " " + pt[k])
+            }
+            if (data.lost)
+                SimJoints.setAdapterPresent(true)
             if (w.sendKP)
                 mouseClick(findChild(w.contentItem, "btn_SendKp"))
             mouseClick(findChild(w.contentItem, "btn_stop"))
