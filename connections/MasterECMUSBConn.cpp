@@ -109,7 +109,7 @@ public:
     ~BoxLiveLink() override
     {
         std::lock_guard lock(m_gate->mutex);
-        if (m_gate->device && m_tapKey)
+        if (m_gate->device && tapped())
             m_gate->device->removeResponseTap(m_tapKey);
         std::erase(m_gate->tapKeys, m_tapKey);
     }
@@ -118,7 +118,7 @@ public:
     {
         std::lock_guard lock(m_gate->mutex);
         ECMUSBDevice *dev = m_gate->device;
-        if (!dev || !m_tapKey)
+        if (!dev || !tapped())
             return false;
         if (!m_shared->processReads.empty())
             m_shared->processWanted = true;
@@ -136,6 +136,13 @@ public:
     }
 
 private:
+    // Whether the tap is still on the box: a connection that lets its slave go removes its links'
+    // taps, and a box connected again has keys of its own. Under the gate's lock.
+    bool tapped() const
+    {
+        return m_tapKey && std::find(m_gate->tapKeys.begin(), m_gate->tapKeys.end(), m_tapKey) != m_gate->tapKeys.end();
+    }
+
     // What the tap shares with the link, on the exchange thread.
     struct Shared {
         int slvId = -1;
@@ -364,6 +371,7 @@ void MasterECMUSBConn::closeLiveGate()
         for (int key : m_liveGate->tapKeys)
             m_liveGate->device->removeResponseTap(key);
     }
+    m_liveGate->tapKeys.clear();
     m_liveGate->device = nullptr;
 }
 
