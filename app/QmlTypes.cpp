@@ -38,6 +38,7 @@
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "TreeModel.h"
+#include "WindowCornerMask.h"
 #include "WorkspaceRules.h"
 
 #include <QQmlEngine>
@@ -54,6 +55,7 @@ void registerQmlTypes()
         qmlRegisterType<ChartLegendTexts>("ChartLegendTexts", 1, 0, "ChartLegendTexts");
         qmlRegisterType<ChartValueAxis>("ChartValueAxis", 1, 0, "ChartValueAxis");
         qmlRegisterType<ChartPlotItem>("ChartPlotItem", 1, 0, "ChartPlotItem");
+        qmlRegisterType<WindowCornerMask>("WindowCornerMask", 1, 0, "WindowCornerMask");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");

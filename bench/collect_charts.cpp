@@ -1,14 +1,15 @@
 // The recording's real road: 1, 4 or 8 simulated joints of one kind, each with its wave chart
 // window (`WinChartViews`, four charts, the application's chart view) open and started, collecting
 // for 20 s through the facade as a user's start button does. The kinds: joint modules of the own
-// CAN protocol and CANopen drives on a CAN bus, drives behind the EtherCAT card. Per joint it
+// CAN protocol and CANopen drives on a CAN bus, drives behind the EtherCAT card or behind the USB
+// EtherCAT box. Per joint it
 // prints the rows the recording file got and the rows an export of the run holds, read against the
 // rows the 40 ms period asks for in the time the run took (25 a second), the rows that carry the
 // joint's answer (the others keep their row with empty values), and the longest gap between two
 // rows' times, read against two periods. Each case runs in a process of its own, on the render
 // loop it names. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat]...
+//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat|usb]...
 // (one command line).
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
@@ -18,8 +19,10 @@
 #include "SimCanOpenDrive.h"
 #include "SimEcatCard.h"
 #include "SimEcatDrive.h"
+#include "SimEcmUsbBox.h"
 #include "SimJointModule.h"
 #include "platform/EcmXfuLib.h"
+#include "platform/NextwUsbLib.h"
 #include "transport/EcatDeviceMap.h"
 
 #include <QApplication>
@@ -107,7 +110,7 @@ Rows readRows(const QString &path)
     return r;
 }
 
-const char *const kKinds[] = {"own", "canopen", "ecat"};
+const char *const kKinds[] = {"own", "canopen", "ecat", "usb"};
 
 const char *kindText(const QByteArray &kind)
 {
@@ -115,6 +118,8 @@ const char *kindText(const QByteArray &kind)
         return "CANopen drive(s) on CAN";
     if (kind == "ecat")
         return "drive(s) behind the EtherCAT card";
+    if (kind == "usb")
+        return "drive(s) behind the USB EtherCAT box";
     return "joint module(s) of the own CAN protocol";
 }
 
@@ -129,12 +134,30 @@ struct CardBackend {
     }
 };
 
+// The box's stand-in, likewise.
+struct BoxBackend {
+    std::unique_ptr<SimEcmUsbBox> box;
+    explicit BoxBackend(int drives)
+        : box(SimEcmUsbBox::withDrives(drives))
+    {
+        setNextwUsbBackend(box.get());
+    }
+    ~BoxBackend()
+    {
+        EcatDeviceMap::instance().releaseAll();
+        setNextwUsbBackend(nullptr);
+    }
+};
+
 int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
 {
     ServedCanBus can{"collect"};
     std::unique_ptr<CardBackend> ecat;
+    std::unique_ptr<BoxBackend> usb;
     if (kind == "ecat")
         ecat = std::make_unique<CardBackend>();
+    if (kind == "usb")
+        usb = std::make_unique<BoxBackend>(joints); // with its drives
     for (int i = 1; i <= joints; ++i) {
         if (kind == "canopen") {
             SimCanOpenDrive::Config c;
@@ -142,7 +165,7 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
             can.attach(std::make_shared<SimCanOpenDrive>(c));
         } else if (kind == "ecat") {
             ecat->card.addSlave(std::make_shared<SimEcatDrive>());
-        } else {
+        } else if (kind == "own") {
             SimJointModule::Config c;
             c.moduleId = uint32_t(i);
             can.attach(std::make_shared<SimJointModule>(c));
@@ -163,7 +186,8 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
         const int id = facade->createMotor();
         facade->setName(id, QStringLiteral("J%1").arg(i));
         facade->appendCtrlId(id);
-        const int connected = kind == "ecat"    ? facade->connectMotor(id, ushort(0), 1, 1000000, uint(i - 1))
+        const int connected = kind == "ecat"      ? facade->connectMotor(id, ushort(0), 1, 1000000, uint(i - 1))
+                              : kind == "usb"     ? facade->connectMotor(id, ushort(0), 0, 1000000, uint(i - 1))
                               : kind == "canopen" ? facade->connectMotor(id, 0, 2, 0, 1000, i)
                                                   : facade->connectMotor(id, 0, 4, 0, 1000, i);
         if (connected != 0) {
@@ -256,7 +280,7 @@ int main(int argc, char **argv)
     }
     for (const QByteArray &kind : kinds) {
         if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds)) {
-            std::printf("unknown joint kind %s (own, canopen or ecat)\n", kind.constData());
+            std::printf("unknown joint kind %s (own, canopen, ecat or usb)\n", kind.constData());
             return 2;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -50,6 +51,127 @@ int32_t scaleUp(int32_t v)
 {
     return int32_t(double(v) * 655.36);
 }
+
+// The requests answered from the slaves' process values, and the requests read by SDO.
+bool isProcessRead(uint32_t tag)
+{
+    return tag == 0x40606400 || tag == 0x40607700 || tag == 0x40607800;
+}
+
+int32_t processValue(uint32_t tag, int slvId, const std::vector<ECMUSBDataStruct> &data, int32_t posOffset)
+{
+    return tag == 0x40606400 ? ECMUSBDevice::getDataAcuPos(slvId, data) - posOffset
+                             : ECMUSBDevice::getDataAcuTor(slvId, data);
+}
+
+const uint32_t kSdoReads[] = {0x40606C00u, 0x40100900u, 0x40100A00u, 0x40200E02u, 0x40200E03u, 0x40607D02u,
+                              0x40607D01u, 0x4060B000u, 0x40606500u, 0x40608300u, 0x40608400u, 0x40608000u,
+                              0x40608700u, 0x40608100u, 0x40603F00u, 0x40200A01u, 0x40200A06u, 0x40200A04u,
+                              0x40200A05u, 0x40200A03u, 0x40607500u, 0x4060F601u, 0x4060F602u, 0x4060F603u,
+                              0x4060FB01u, 0x4060FB02u, 0x40606600u, 0x4060F901u, 0x4060F902u, 0x4060E000u,
+                              0x4060E100u, 0x40607300u};
+
+bool isSdoRead(uint32_t tag)
+{
+    return std::find(std::begin(kSdoReads), std::end(kSdoReads), tag) != std::end(kSdoReads);
+}
+
+// One read of a live query: the request's tag and its reply code.
+struct LiveRead {
+    uint32_t tag;
+    uint32_t rspCode;
+    int index() const { return int(tag >> 8 & 0xFFFF); }
+    int sub() const { return int(tag & 0xFF); }
+};
+
+class BoxLiveLink : public LiveLink
+{
+public:
+    BoxLiveLink(std::shared_ptr<MasterECMUSBConn::LiveGate> gate, int slvId, std::vector<LiveRead> reads,
+                Answer answer)
+        : m_gate(std::move(gate))
+        , m_shared(std::make_shared<Shared>())
+    {
+        m_shared->slvId = slvId;
+        m_shared->answer = std::move(answer);
+        for (const LiveRead &r : reads)
+            (isProcessRead(r.tag) ? m_shared->processReads : m_shared->sdoReads).push_back(r);
+        std::lock_guard lock(m_gate->mutex);
+        if (!m_gate->device)
+            return;
+        m_tapKey = m_gate->device->addResponseTap(
+            [shared = m_shared, gate = m_gate](const std::vector<ECMUSBDataStruct> *values,
+                                                    const UsbTransData *sdoReply, int sdoLogId) {
+                shared->hear(values, sdoReply, sdoLogId, gate->posOffset.load());
+            });
+        m_gate->tapKeys.push_back(m_tapKey);
+    }
+    ~BoxLiveLink() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        if (m_gate->device && tapped())
+            m_gate->device->removeResponseTap(m_tapKey);
+        std::erase(m_gate->tapKeys, m_tapKey);
+    }
+
+    bool ask() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        ECMUSBDevice *dev = m_gate->device;
+        if (!dev || !tapped())
+            return false;
+        if (!m_shared->processReads.empty())
+            m_shared->processWanted = true;
+        // The box spaces its SDO steps: reads queued faster than it sends them would pile up.
+        if (!m_shared->sdoReads.empty() && !m_shared->sdoQueued.exchange(true)) {
+            for (size_t i = 0; i < m_shared->sdoReads.size(); ++i) {
+                const LiveRead &r = m_shared->sdoReads[i];
+                std::function<void()> started;
+                if (i + 1 == m_shared->sdoReads.size())
+                    started = [shared = m_shared] { shared->sdoQueued = false; };
+                dev->addSDORecvTask(m_shared->slvId, r.index(), r.sub(), std::move(started));
+            }
+        }
+        return true;
+    }
+
+private:
+    // Whether the tap is still on the box: a connection that lets its slave go removes its links'
+    // taps, and a box connected again has keys of its own. Under the gate's lock.
+    bool tapped() const
+    {
+        return m_tapKey && std::find(m_gate->tapKeys.begin(), m_gate->tapKeys.end(), m_tapKey) != m_gate->tapKeys.end();
+    }
+
+    // What the tap shares with the link, on the exchange thread.
+    struct Shared {
+        int slvId = -1;
+        std::vector<LiveRead> processReads;
+        std::vector<LiveRead> sdoReads;
+        std::atomic<bool> processWanted{false};
+        std::atomic<bool> sdoQueued{false};
+        Answer answer;
+        void hear(const std::vector<ECMUSBDataStruct> *values, const UsbTransData *sdoReply, int sdoLogId,
+                  int32_t posOffset)
+        {
+            if (values && processWanted.exchange(false)) {
+                for (const LiveRead &r : processReads)
+                    answer(MasterECanConn::replyFrame(r.rspCode, processValue(r.tag, slvId, *values, posOffset),
+                                                      r.tag == 0x40606400 ? 4 : 2));
+            }
+            if (!sdoReply || sdoLogId != slvId)
+                return;
+            for (const LiveRead &r : sdoReads) {
+                if ((sdoReply->index & 0xFFFF) == r.index() && (sdoReply->subIdx & 0xFF) == r.sub())
+                    answer(MasterECanConn::replyFrame(r.rspCode, MasterECMUSBConn::hostValue(r.index(), sdoReply->val), 4));
+            }
+        }
+    };
+
+    std::shared_ptr<MasterECMUSBConn::LiveGate> m_gate;
+    std::shared_ptr<Shared> m_shared;
+    int m_tapKey = 0;
+};
 
 const uint32_t k43Objects[] = {0x100900, 0x100A00, 0x200E02, 0x200E03, 0x606400, 0x606500, 0x606C00, 0x607500,
                                0x607D01, 0x607D02, 0x608000, 0x608100, 0x608300, 0x608400, 0x608700, 0x60B000};
@@ -95,9 +217,9 @@ ErrCode MasterECMUSBConn::pdoReader(void *device, const ExtraInfo &info, int kin
             return;
         const int id = conn->slvID();
         if (kind == 0)
-            conn->deliver(rspCode, ECMUSBDevice::getDataAcuPos(id, data) - conn->posOffset(id), 4);
+            conn->deliver(rspCode, processValue(0x40606400, id, data, conn->posOffset(id)), 4);
         else
-            conn->deliver(rspCode, ECMUSBDevice::getDataAcuTor(id, data), 2);
+            conn->deliver(rspCode, processValue(0x40607700, id, data, 0), 2);
     });
     return kOk;
 }
@@ -117,11 +239,7 @@ const QHash<uint32_t, MasterECMUSBConn::Handler> &MasterECMUSBConn::msgHandlerMa
             dev(d)->addSDORecvTask(i.conn->slvID(), indexOf(msg), subOf(msg));
             return kOk;
         };
-        for (uint32_t t : {0x40606C00u, 0x40100900u, 0x40100A00u, 0x40200E02u, 0x40200E03u, 0x40607D02u, 0x40607D01u,
-                           0x4060B000u, 0x40606500u, 0x40608300u, 0x40608400u, 0x40608000u, 0x40608700u, 0x40608100u,
-                           0x40603F00u, 0x40200A01u, 0x40200A06u, 0x40200A04u, 0x40200A05u, 0x40200A03u, 0x40607500u,
-                           0x4060F601u, 0x4060F602u, 0x4060F603u, 0x4060FB01u, 0x4060FB02u, 0x40606600u, 0x4060F901u,
-                           0x4060F902u, 0x4060E000u, 0x4060E100u, 0x40607300u})
+        for (uint32_t t : kSdoReads)
             m.insert(t, sdoRead);
         m.insert(0x2F606000, [](void *d, const QByteArray &msg, const ExtraInfo &i) {
             const int8_t mode = msg.size() > 4 ? int8_t(msg[4]) : 0;
@@ -206,6 +324,7 @@ MasterECMUSBConn::MasterECMUSBConn() = default;
 MasterECMUSBConn::~MasterECMUSBConn()
 {
     qCDebug(lcConnections) << "in ~MasterECMUSBConn() try des connection";
+    closeLiveGate();
     // A connection deleted without disconnectFromPeer must not stay registered as a dangling receiver.
     if (m_device && m_para && m_registered)
         m_device->dergistConnInfo(m_para->slvID);
@@ -239,12 +358,43 @@ ErrCode MasterECMUSBConn::connectToPeer()
     }
     qCDebug(lcConnections) << "in connectToPeer the slvID = " << m_para->slvID;
     m_registered = m_device->registConnInfo({m_para->slvID, this}) == 0;
+    if (m_registered) {
+        std::lock_guard lock(m_liveGate->mutex);
+        m_liveGate->device = m_device;
+    }
     return m_registered ? kOk : kRefused;
+}
+
+void MasterECMUSBConn::closeLiveGate()
+{
+    std::lock_guard lock(m_liveGate->mutex);
+    if (m_liveGate->device) {
+        for (int key : m_liveGate->tapKeys)
+            m_liveGate->device->removeResponseTap(key);
+    }
+    m_liveGate->tapKeys.clear();
+    m_liveGate->device = nullptr;
+}
+
+std::unique_ptr<LiveLink> MasterECMUSBConn::openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer)
+{
+    if (!m_registered || !m_para || queries.isEmpty())
+        return nullptr;
+    std::vector<LiveRead> reads;
+    for (const QByteArray &q : queries) {
+        const uint32_t tag = MasterECanConn::requestCode(q);
+        const auto rsp = reqRspCodeMap().constFind(tag);
+        if (rsp == reqRspCodeMap().constEnd() || !(isProcessRead(tag) || isSdoRead(tag)))
+            return nullptr; // not a read this link can make
+        reads.push_back({tag, rsp.value()});
+    }
+    return std::make_unique<BoxLiveLink>(m_liveGate, m_para->slvID, std::move(reads), std::move(answer));
 }
 
 void MasterECMUSBConn::disconnectFromPeer()
 {
     qCDebug(lcConnections) << "in disconnectFromPeer deregistConn";
+    closeLiveGate();
     if (m_device && m_para && m_registered)
         m_device->dergistConnInfo(m_para->slvID);
     m_registered = false;
@@ -281,10 +431,11 @@ void MasterECMUSBConn::onRcvSDOData(int slvId, int index, int subIdx, int val)
     subIdx &= 0xFF;
     if (index == 0x603F && val != 0)
         qCDebug(lcConnections) << "电机错误代码 0x603f =" << QString::number(uint32_t(val), 16) << " slvID = " << id;
-    if (index == 0x606C || index == 0x607F || index == 0x6083 || index == 0x6084)
-        val = int32_t(double(val) / 655.36);
-    if (index == 0x60B0 && id >= 1 && id <= 40)
+    val = hostValue(index, val);
+    if (index == 0x60B0 && id >= 1 && id <= 40) {
         m_posOffset[size_t(id)] = val;
+        m_liveGate->posOffset = val;
+    }
     const auto &map = sdoRspCodeMap();
     auto byIndex = map.find(index);
     if (byIndex == map.end())
@@ -293,6 +444,13 @@ void MasterECMUSBConn::onRcvSDOData(int slvId, int index, int subIdx, int val)
     if (code == byIndex->second.end())
         return;
     deliver(code->second, val, 4);
+}
+
+int32_t MasterECMUSBConn::hostValue(int index, int32_t value)
+{
+    if (index == 0x606C || index == 0x607F || index == 0x6083 || index == 0x6084)
+        return int32_t(double(value) / 655.36);
+    return value;
 }
 
 void MasterECMUSBConn::deliver(uint32_t rspCode, int32_t value, int width)

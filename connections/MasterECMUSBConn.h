@@ -7,8 +7,12 @@
 #include <QHash>
 #include <array>
 #include <functional>
+#include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 class ECMUSBDevice;
 
@@ -36,6 +40,11 @@ public:
     ErrCode sendMsgToPeer(const QByteArray &msg) override;
     ErrCode checkConnState() override { return m_device ? SUCCESS : static_cast<ErrCode>(1); }
     void onRcvSDOData(int slvId, int index, int subIdx, int val) override;
+    // The process values of the queries are taken from the next response after the query, the
+    // objects read by SDO from their replies, both on the box's exchange thread; the answers are
+    // handed over there as reply frames. A read still queued answers the newer query too, so a
+    // query meanwhile queues nothing more.
+    std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer) override;
 
     int slvID() const { return m_para ? m_para->slvID : -1; }
     int posOffset(int slvId) const { return slvId >= 1 && slvId <= 40 ? m_posOffset[size_t(slvId)] : 0; }
@@ -43,14 +52,27 @@ public:
     static const QHash<uint32_t, Handler> &msgHandlerMap();
     static const QHash<uint32_t, uint32_t> &reqRspCodeMap();
     static const std::map<int, std::map<int, uint32_t>> &sdoRspCodeMap();
+    // An SDO reply's value in controller units.
+    static int32_t hostValue(int index, int32_t value);
+
+    // The box as the live links reach it from other threads: null once this connection no longer
+    // holds its slave; the response taps of its links are removed then.
+    struct LiveGate {
+        std::mutex mutex;
+        ECMUSBDevice *device = nullptr;
+        std::vector<int> tapKeys;
+        std::atomic<int32_t> posOffset{0}; // the slave's home offset (0x60B0)
+    };
 
 private:
     static ErrCode pdoReader(void *device, const ExtraInfo &info, int kind);
     void deliver(uint32_t rspCode, int32_t value, int width);
+    void closeLiveGate();
 
     const EcatConnPara *m_para = nullptr; // the controller's own copy, read live
     MasterController *m_user = nullptr;
     ECMUSBDevice *m_device = nullptr; // owned by the device map
     bool m_registered = false; // a refused duplicate must not deregister the first connection's slave
     std::array<int32_t, 41> m_posOffset{};
+    std::shared_ptr<LiveGate> m_liveGate = std::make_shared<LiveGate>();
 };

@@ -193,15 +193,42 @@ bool ECMUSBDevice::readResponse()
         if (sw != -1)
             m_slvStates[k] = int16_t(toCia402State(sw));
     }
-    if (m_masterState == 8)
-        emit signalRcvPDOData(m_usb->getAllSlvData());
+    const bool inOp = m_masterState == 8;
+    std::vector<ECMUSBDataStruct> values;
+    if (inOp)
+        values = m_usb->getAllSlvData();
     UsbTransData reply;
     std::memcpy(&reply, m_usb->responseFrame() + kSdoRecord * kRecordSize, sizeof reply);
-    if (std::memcmp(&reply, &m_lastSdoReply, sizeof reply) != 0) {
+    const bool freshReply = std::memcmp(&reply, &m_lastSdoReply, sizeof reply) != 0;
+    if (m_hasTaps.load(std::memory_order_relaxed) && (inOp || freshReply)) {
+        const int logId = reply.slvId >= 0 && reply.slvId <= kSdoRecord ? m_usb->phyToLog(reply.slvId) : -1;
+        std::lock_guard lock(m_tapMutex);
+        for (const auto &[key, tap] : m_responseTaps)
+            tap(inOp ? &values : nullptr, freshReply ? &reply : nullptr, logId);
+    }
+    if (inOp)
+        emit signalRcvPDOData(std::move(values));
+    if (freshReply) {
         m_lastSdoReply = reply;
         emit signalRcvSDOData(reply);
     }
     return ok;
+}
+
+int ECMUSBDevice::addResponseTap(ResponseTap tap)
+{
+    std::lock_guard lock(m_tapMutex);
+    const int key = m_nextTapKey++;
+    m_responseTaps.emplace_back(key, std::move(tap));
+    m_hasTaps.store(true);
+    return key;
+}
+
+void ECMUSBDevice::removeResponseTap(int key)
+{
+    std::lock_guard lock(m_tapMutex);
+    std::erase_if(m_responseTaps, [key](const auto &e) { return e.first == key; });
+    m_hasTaps.store(!m_responseTaps.empty());
 }
 
 void ECMUSBDevice::processDeviceData()

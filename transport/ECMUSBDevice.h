@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,15 @@ public:
     void dergistConnInfo(int slvId);
     int getConnCount() const { return int(m_connList.size()); }
     void pushPDORecvHandler(std::function<void(std::vector<ECMUSBDataStruct>)> handler);
+    // A response tap sees, on the exchange thread after each response read, the slaves' process
+    // values (null outside OP) and the SDO reply when a new one came (null otherwise, its slave
+    // by logical id), before they go on to the owner's thread: for work that must not wait for
+    // that thread. Any thread; removeResponseTap returns once the tap runs no more. A tap must be
+    // quick and must not call back into the device.
+    using ResponseTap = std::function<void(const std::vector<ECMUSBDataStruct> *values, const UsbTransData *sdoReply,
+                                           int sdoLogId)>;
+    int addResponseTap(ResponseTap tap);
+    void removeResponseTap(int key);
 
     static int getDataAcuPos(int index, const std::vector<ECMUSBDataStruct> &data);
     static int getDataAcuTor(int index, const std::vector<ECMUSBDataStruct> &data);
@@ -79,7 +89,8 @@ public:
     void addNoBlockWaitTask(int ms);
     void addSlvALMCLRTask(int slvId, int index, int subIdx, int16_t value);
     void clearSlvAlarm(int slvId);
-    void addSDORecvTask(int slvId, int index, int subIdx);
+    // `started` runs on the exchange thread when the read's turn has come (sent or not).
+    void addSDORecvTask(int slvId, int index, int subIdx, std::function<void()> started = {});
     void addSDOSendTask(int slvId, int index, int subIdx, int32_t value, int size);
     void slvSetRunTarValInQue(int slvId, int driveFlag, int tarVal);
     void checkPowerAndSetRunModeInQue(int slvId, int mode);
@@ -142,6 +153,10 @@ private:
     int32_t m_cycleTime = 1000;
     int32_t m_cycleCount = 0;
     std::deque<std::function<void(std::vector<ECMUSBDataStruct>)>> m_pdoRecvHandlers;
+    std::mutex m_tapMutex; // guards m_responseTaps; held while a tap runs
+    std::vector<std::pair<int, ResponseTap>> m_responseTaps;
+    int m_nextTapKey = 1;
+    std::atomic<bool> m_hasTaps{false};
     SeqTaskList m_taskList;
     SeqTaskList m_sdoTaskList;
     std::map<int32_t, UsbConnInfo> m_connList;

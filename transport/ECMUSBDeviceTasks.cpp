@@ -216,10 +216,12 @@ void ECMUSBDevice::clearSlvAlarm(int slvId)
     addSlvALMCLRTask(slvId, 0x6040, 0, 0x86);
 }
 
-void ECMUSBDevice::addSDORecvTask(int slvId, int index, int subIdx)
+void ECMUSBDevice::addSDORecvTask(int slvId, int index, int subIdx, std::function<void()> started)
 {
     auto task = newTask();
-    task->setStep([this, slvId, index, subIdx] {
+    task->setStep([this, slvId, index, subIdx, started = std::move(started)] {
+        if (started)
+            started();
         auto code = m_slvStates.find(slvId);
         const bool ready = (m_masterState == 2 || m_masterState == 8) && !(code != m_slvStates.end() && code->second == 0);
         const int phy = m_usb->logToPhy(slvId);

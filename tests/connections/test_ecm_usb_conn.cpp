@@ -7,6 +7,10 @@
 #include "transport/ECMUSBDevice.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -239,3 +243,68 @@ TEST_F(EcmUsbConnTest, TablesHoldEveryRequest)
 }
 
 } // namespace
+
+namespace {
+
+// The live link's answers, heard on whichever thread hands them over.
+struct HeardReplies {
+    std::mutex mutex;
+    std::vector<QByteArray> replies;
+    LiveLink::Answer answer()
+    {
+        return [this](const QByteArray &reply) {
+            std::lock_guard lock(mutex);
+            replies.push_back(reply);
+        };
+    }
+    // Waits without running the owner's thread's events.
+    bool waitFor(const QByteArray &reply, int ms)
+    {
+        for (int waited = 0; waited < ms; waited += 5) {
+            {
+                std::lock_guard lock(mutex);
+                if (std::find(replies.begin(), replies.end(), reply) != replies.end())
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// A live link is answered on the box's exchange thread while the owner's thread runs nothing: the
+// position from the process values, the speed by SDO. Once the connection lets its slave go, the
+// link is refused, also after the slave is connected again, where a new link is answered.
+TEST_F(EcmUsbConnTest, ALiveLinkIsAnsweredOffTheOwnersThreadAndEndsWithItsSlave)
+{
+    Joint &a = joint(1, 1);
+    ASSERT_EQ(a.conn->connectToPeer(), 0);
+    waitEnabled();
+    const auto moveTo = [&](int32_t position) {
+        EXPECT_EQ(a.conn->sendMsgToPeer(request(0x23607A00, position)), 0);
+        EXPECT_TRUE(waitUntil([&] { return onDrive(1, [](auto &d) { return d.position(); }) == position; }, 3000));
+    };
+    moveTo(4321);
+    const QList<QByteArray> query{request(0x40606400), request(0x40606C00)};
+    EXPECT_FALSE(a.conn->openLiveLink({request(0x23607A00, 5)}, [](const QByteArray &) {})) << "a write is no read";
+    HeardReplies heard;
+    std::unique_ptr<LiveLink> link = a.conn->openLiveLink(query, heard.answer());
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(link->ask());
+    EXPECT_TRUE(heard.waitFor(MasterECanConn::replyFrame(0x43606400, 4321, 4), 3000));
+    EXPECT_TRUE(heard.waitFor(MasterECanConn::replyFrame(0x43606C00, 0, 4), 3000));
+
+    a.conn->disconnectFromPeer();
+    EXPECT_FALSE(link->ask());
+    ASSERT_EQ(a.conn->connectToPeer(), 0);
+    EXPECT_FALSE(link->ask()) << "its tap went with the slave";
+    HeardReplies again;
+    std::unique_ptr<LiveLink> fresh = a.conn->openLiveLink(query, again.answer());
+    ASSERT_TRUE(fresh);
+    link.reset();
+    moveTo(777);
+    ASSERT_TRUE(fresh->ask());
+    EXPECT_TRUE(again.waitFor(MasterECanConn::replyFrame(0x43606400, 777, 4), 3000));
+}

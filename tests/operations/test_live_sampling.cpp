@@ -14,7 +14,8 @@ using P = MotorTypeHelper;
 namespace {
 
 // A joint of each kind that has a live link of its connection: the own CAN protocol (module 5 on
-// PCAN), a CANopen drive (node 3 on ControlCAN) and two drives behind the EtherCAT card.
+// PCAN), a CANopen drive (node 3 on ControlCAN), two drives behind the EtherCAT card and the drive
+// behind the USB EtherCAT box.
 class LiveSampling : public EcatJointsTest
 {
 protected:
@@ -54,6 +55,8 @@ TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
          P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
         // Connected to the card the first one runs already.
         {"EtherCAT card, second drive", [&](int id) { return mng->connectMotor(id, ushort(0), 1, 1000000, 1u); },
+         P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
+        {"USB EtherCAT box", [&](int id) { return mng->connectMotor(id, ushort(0), 0, 1000000, 0u); },
          P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
     };
     for (Joint &j : joints) {

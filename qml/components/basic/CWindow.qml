@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import WindowCornerMask 1.0
 import "../../dialogs"
 import "../../UserDef/Dialog"
 
@@ -99,8 +100,12 @@ Window {
         countedOpen = open
     }
 
+    // An opaque inside is the window's clear colour, rather than a window-sized rectangle that a
+    // software renderer fills again every frame; the rim is drawn along the edges only.
+    readonly property bool insideCleared: backgroundColor.a === 1
+
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: "transparent"
+    color: insideCleared ? backgroundColor : "transparent"
     title: ""
 
     onOpened: {
@@ -121,12 +126,40 @@ Window {
     // A window destroyed while open (with its joint) leaves the count as it found it.
     Component.onDestruction: countOpen(false)
 
+    WindowCornerMask {
+        anchors.fill: parent
+        radius: window.radius
+        visible: window.insideCleared
+    }
+    // The body's rectangle within four bands along the edges (top, bottom, left, right), which
+    // hold its rounding, border and edge shading; the bands do not overlap.
+    Repeater {
+        model: window.insideCleared ? 4 : 0
+        Item {
+            readonly property int band: Math.ceil(window.radius) + 2
+            x: index === 3 ? window.width - band : 0
+            y: index === 1 ? window.height - band : (index >= 2 ? band : 0)
+            width: index >= 2 ? band : window.width
+            height: index >= 2 ? window.height - 2 * band : band
+            clip: true
+            Rectangle {
+                x: -parent.x
+                y: -parent.y
+                width: window.width
+                height: window.height
+                radius: window.radius
+                color: window.backgroundColor
+                border.width: 1
+                border.color: gConfig.dialogBorderColor
+            }
+        }
+    }
     Rectangle {
         id: body
         anchors.fill: parent
         radius: window.radius
-        color: window.backgroundColor
-        border.width: 1
+        color: window.insideCleared ? "transparent" : window.backgroundColor
+        border.width: window.insideCleared ? 0 : 1
         border.color: gConfig.dialogBorderColor
 
         // Escape closes the window as its close button does.
