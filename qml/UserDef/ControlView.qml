@@ -538,7 +538,8 @@ Rectangle {
     CComboBox {
         id: combobox_preModel
         objectName: "combobox_preModel"
-        x: 170
+        // Beside the page's mode switch, whose width follows the language.
+        x: comboBox_Mode.width + 20
         y: 0
         width: 180
         height: 40

@@ -103,7 +103,8 @@ CPage {
         objectName: "comboBox_Mode"
         x: userDefinedPage.pageMargin
         y: userDefinedPage.pageMargin
-        width: 150
+        // Wide enough for the longer mode's name in the chosen language.
+        width: Math.max(150, fitWidth)
         height: 40
         z: 2
         currentIndex: 1
