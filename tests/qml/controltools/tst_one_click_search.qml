@@ -105,6 +105,13 @@ ControlToolsHost {
             verify(progress.length >= 3, "the progress moved during the search: " + progress)
             compare(findChild(win.contentItem, "stateText").text, "搜索完成！")
             compare(findChild(win.contentItem, "progressBar").value, 100)
+            // The knob at the bar's end lies inside the window and holds its whole "100%".
+            var knob = findChild(win.contentItem, "progressKnob")
+            var label = findChild(knob, "progressText")
+            compare(label.text, "100%")
+            var k = knob.mapToItem(win.contentItem, 0, 0)
+            verify(k.x >= 0 && k.x + knob.width <= win.width - 2, "the knob " + [k.x, knob.width] + " in " + win.width)
+            verify(label.contentWidth <= knob.width - 8, label.contentWidth + " in " + knob.width)
 
             var got = names()
             compare(got.slice().sort(), allNames.slice().sort(), "the scene was emptied, then each device placed once")
