@@ -242,6 +242,50 @@ ControlToolsHost {
             compare(win.handCnt, 0)
         }
 
+        // Sixteen joints found: their labels stand apart instead of piling up.
+        function test_labelsOfTheFoundJointsDoNotPileUp() {
+            SearchBench.setMasters(5, 5)
+            findChild(host.page, "comboBox_Mode").currentIndex = 1
+            win.opened()
+            tryVerify(function () { return win.visible })
+            mouseClick(button("btn_ok"))
+            tryVerify(function () { return win.dState === 2 }, 60000)
+            compare(list.count, 16)
+            win.finishClose()
+            var indicators = findChild(host.page, "controlView").repeaterIndicator
+            var boxes = []
+            tryVerify(function () {
+                boxes = []
+                for (var i = 0; i < indicators.count; ++i) {
+                    var text = findChild(indicators.itemAt(i), "label")
+                    if (text && text.visible && indicators.itemAt(i).visible && text.text !== "") {
+                        var p = text.mapToItem(host.page, 0, 0)
+                        boxes.push({ name: list.get(i).name, x: p.x, y: p.y, w: text.width, h: text.height })
+                    }
+                }
+                return boxes.length === 16
+            }, 5000, "every label is shown")
+            wait(100) // the spread of the last move
+            var piled = []
+            tryVerify(function () {
+                piled = []
+                for (var i = 0; i < indicators.count; ++i) {
+                    var a = findChild(indicators.itemAt(i), "label")
+                    var pa = a.mapToItem(host.page, 0, 0)
+                    for (var j = i + 1; j < indicators.count; ++j) {
+                        var b = findChild(indicators.itemAt(j), "label")
+                        var pb = b.mapToItem(host.page, 0, 0)
+                        if (pa.x < pb.x + b.width && pb.x < pa.x + a.width && pa.y < pb.y + b.height && pb.y < pa.y + a.height)
+                            piled.push(list.get(i).name + " over " + list.get(j).name)
+                    }
+                }
+                return piled.length === 0
+            }, 2000)
+            compare(piled, [])
+        }
+            }
+        }
+
         function test_shotsInBothThemes() {
             for (var theme = 0; theme < 2; ++theme) {
                 host.theme.currentTheme = theme
