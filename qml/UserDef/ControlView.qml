@@ -76,6 +76,16 @@ Rectangle {
     }
 
     function foucsClear() { mouseMain.foucsClear() }
+    // The part of `view` (the scene) that the mode switches above and the control button and
+    // command panel below leave free.
+    function freeSceneRect(view) {
+        var top = combobox_preModel.mapToItem(view, 0, combobox_preModel.height).y + 10
+        var bottom = btn_ctrl.mapToItem(view, 0, 0).y - 10
+        if (mmlView.visible)
+            bottom = Math.min(bottom, mmlView.mapToItem(view, 0, 0).y - 10)
+        var side = 80
+        return Qt.rect(side, top, view.width - 2 * side, bottom - top)
+    }
     function get3DModelList() { return listModel_3dmodel }
     function groupPannelUpdate() { pannel_group.updata() }
 

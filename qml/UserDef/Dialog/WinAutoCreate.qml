@@ -201,6 +201,8 @@ CWindow {
             matchFinished()
         } else {
             console.log("搜索完成")
+            // The found joints are all brought into view, clear of the panels over the scene.
+            frameSceneObjects()
         }
     }
 

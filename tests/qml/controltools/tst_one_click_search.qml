@@ -242,7 +242,9 @@ ControlToolsHost {
             compare(win.handCnt, 0)
         }
 
-        // Sixteen joints found: their labels stand apart instead of piling up.
+        // Sixteen joints found: the camera brings them all into view, and their labels stand
+        // apart, inside the page and clear of the control button and the command panel, instead
+        // of piling up under them.
         function test_labelsOfTheFoundJointsDoNotPileUp() {
             SearchBench.setMasters(5, 5)
             findChild(host.page, "comboBox_Mode").currentIndex = 1
@@ -282,7 +284,18 @@ ControlToolsHost {
                 return piled.length === 0
             }, 2000)
             compare(piled, [])
-        }
+            var view = findChild(host.page, "controlView")
+            var covers = [findChild(view, "btn_ctrl"), findChild(view, "mmlView")]
+            for (var i = 0; i < indicators.count; ++i) {
+                var t = findChild(indicators.itemAt(i), "label")
+                var p = t.mapToItem(host.page, 0, 0)
+                verify(p.x >= 0 && p.y >= 0 && p.x + t.width <= host.page.width && p.y + t.height <= host.page.height,
+                       list.get(i).name + " lies outside the page")
+                for (var c = 0; c < covers.length; ++c) {
+                    var q = covers[c].mapToItem(host.page, 0, 0)
+                    verify(!(p.x < q.x + covers[c].width && q.x < p.x + t.width && p.y < q.y + covers[c].height
+                             && q.y < p.y + t.height), list.get(i).name + " lies under " + covers[c].objectName)
+                }
             }
         }
 
