@@ -215,6 +215,14 @@ QUrl FileOper::toLocalFileUrl(QString path)
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(localFilePath(path));
 }
 
+QString FileOper::modelFolder()
+{
+    const QString folder = m_modelDir.isEmpty()
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/model")
+                               : m_modelDir;
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
 QVariantList FileOper::getFileList()
 {
     const QString folder = m_modelDir.isEmpty()

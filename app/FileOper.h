@@ -68,6 +68,10 @@ public:
     Q_INVOKABLE QString uniqueFilePath(QString folder, QString baseName, QString suffix,
                                        QStringList taken = {});
     Q_INVOKABLE QVariantList getFileList();
+    // The folder of the workspace files (the one getFileList lists), made when it is missing, so a
+    // save dialog opens in it rather than falling back to the working folder; empty when it cannot
+    // be made.
+    Q_INVOKABLE QString modelFolder();
     Q_INVOKABLE QVariantMap parseCSVFile(QString filePath);
     // One CSV line of the cells (quoted and guarded as the parameter and report files are), for
     // the exports QML composes, so every CSV the application writes has one writer.

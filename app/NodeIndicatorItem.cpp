@@ -1,5 +1,7 @@
 #include "NodeIndicatorItem.h"
 
+#include <cmath>
+
 #include "PropertyWatch.h"
 #include "SharedComponents.h"
 
@@ -262,8 +264,30 @@ void NodeIndicatorItem::makeParts()
     font.setPixelSize(kTextPixelSize);
     m_text->setFont(font);
     hangUnder(m_text, m_ring, m_ring);
+    anchorsOf(m_text)->setTopMargin(m_spreadOffset);
     updateRing();
     updateText();
+}
+
+void NodeIndicatorItem::setSpreadOffset(qreal offset)
+{
+    if (!std::isfinite(offset) || offset == m_spreadOffset)
+        return;
+    m_spreadOffset = offset;
+    if (m_text)
+        anchorsOf(m_text)->setTopMargin(offset);
+    emit spreadOffsetChanged();
+}
+
+QRectF NodeIndicatorItem::labelRect() const
+{
+    if (!m_text || !isVisible() || !m_isShow || m_labelText.isEmpty())
+        return {};
+    qreal height = m_text->height();
+    if (m_lostFramesLine)
+        height += m_lostFramesLine->height();
+    // The text hangs from the ring's bottom edge, half a ring below the point.
+    return QRectF(x() + m_text->x(), y() + m_size / 2, m_text->width(), height);
 }
 
 void NodeIndicatorItem::updateRing()

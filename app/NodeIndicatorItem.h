@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVector3D>
@@ -42,6 +43,9 @@ class NodeIndicatorItem : public QQuickItem
     Q_PROPERTY(QColor ringColor READ ringColor WRITE setRingColor NOTIFY ringColorsChanged)
     Q_PROPERTY(QQuickItem *lostFramesLine READ lostFramesLine NOTIFY showsLostFramesChanged)
     Q_PROPERTY(bool showsLostFrames READ showsLostFrames NOTIFY showsLostFramesChanged)
+    // How far the text stands below its place under the ring, so that it clears its neighbours'
+    // (set by the control view from `labelRect` of every label).
+    Q_PROPERTY(qreal spreadOffset READ spreadOffset WRITE setSpreadOffset NOTIFY spreadOffsetChanged)
 public:
     explicit NodeIndicatorItem(QQuickItem *parent = nullptr);
 
@@ -66,6 +70,11 @@ public:
     QColor ringColor() const { return m_ringColor; }
     QQuickItem *lostFramesLine() const { return m_lostFramesLine; }
     bool showsLostFrames() const { return m_isShow && m_lostFrames > 0; }
+    qreal spreadOffset() const { return m_spreadOffset; }
+    void setSpreadOffset(qreal offset);
+    // The text's box in the parent item, where it stands without `spreadOffset` (with the
+    // lost-frames line under it); empty while the text is not shown.
+    Q_INVOKABLE QRectF labelRect() const;
 
     void setSize(qreal size);
     void setIsFocused(bool focused);
@@ -100,6 +109,7 @@ signals:
     void lostFramesChanged();
     void ringColorsChanged();
     void showsLostFramesChanged();
+    void spreadOffsetChanged();
 
 protected:
     void componentComplete() override;
@@ -131,6 +141,7 @@ private:
     qreal m_jointAngle = 0;
     int m_angleUnit = 0;
     qreal m_lostFrames = 0;
+    qreal m_spreadOffset = 0;
     QColor m_focusedRingColor = Qt::transparent;
     QColor m_ringColor = Qt::transparent;
     QList<QMetaObject::Connection> m_objectWatch;

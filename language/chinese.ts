@@ -3737,37 +3737,37 @@
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="253"/>
         <source>StretchMove</source>
-        <translation type="unfinished"></translation>
+        <translation>张开</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="254"/>
         <source>GripMove</source>
-        <translation type="unfinished"></translation>
+        <translation>握拳</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="255"/>
         <source>ForeMove</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="256"/>
         <source>MiddleMove</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="257"/>
         <source>RingMove</source>
-        <translation type="unfinished"></translation>
+        <translation>无名指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="258"/>
         <source>LittleMove</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="259"/>
         <source>OKMove</source>
-        <translation type="unfinished"></translation>
+        <translation>OK 手势</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="328"/>

@@ -13,33 +13,43 @@ LabelSpread::LabelSpread(QObject *parent)
 
 std::vector<qreal> LabelSpread::offsets(const std::vector<Anchor> &anchors, qreal labelWidth, qreal labelHeight)
 {
-    std::vector<qreal> result(anchors.size(), 0.0);
-    std::vector<size_t> order(anchors.size());
+    // Each label a box ending at its point and centred on it in height.
+    std::vector<QRectF> boxes;
+    boxes.reserve(anchors.size());
+    for (const Anchor &a : anchors) {
+        boxes.push_back(a.shown ? QRectF(a.point.x() - labelWidth, a.point.y() - labelHeight / 2, labelWidth, labelHeight)
+                                : QRectF());
+    }
+    return offsets(boxes);
+}
+
+std::vector<qreal> LabelSpread::offsets(const std::vector<QRectF> &boxes)
+{
+    std::vector<qreal> result(boxes.size(), 0.0);
+    std::vector<size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return anchors[a].point.y() < anchors[b].point.y(); });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].top() < boxes[b].top(); });
     std::vector<size_t> placed;
     for (size_t i : order) {
-        if (!anchors[i].shown)
+        const QRectF box = boxes[i];
+        if (box.isEmpty())
             continue;
-        const QPointF p = anchors[i].point;
-        qreal centre = p.y();
+        qreal top = box.top();
         // Moving down past one label may bring it onto another: repeat until it is clear. A move
         // only counts when the label really goes down: at a coordinate so large that adding the
         // height changes nothing (a point projected from just beside the camera), it stays.
         for (bool moved = true; moved;) {
             moved = false;
             for (size_t j : placed) {
-                const QPointF q = anchors[j].point;
-                const qreal other = q.y() + result[j];
-                if (std::abs(p.x() - q.x()) < labelWidth && std::abs(centre - other) < labelHeight
-                    && other + labelHeight > centre) {
-                    centre = other + labelHeight;
+                const QRectF other = boxes[j].translated(0, result[j]);
+                const bool across = box.left() < other.right() && other.left() < box.right();
+                if (across && top < other.bottom() && other.top() < top + box.height() && other.bottom() > top) {
+                    top = other.bottom();
                     moved = true;
                 }
             }
         }
-        result[i] = centre - p.y();
+        result[i] = top - box.top();
         placed.push_back(i);
     }
     return result;
@@ -59,6 +69,18 @@ QVariantList LabelSpread::spread(const QVariantList &points, qreal labelWidth, q
     }
     QVariantList out;
     for (qreal o : offsets(anchors, labelWidth, labelHeight))
+        out.append(o);
+    return out;
+}
+
+QVariantList LabelSpread::spreadBoxes(const QVariantList &boxes) const
+{
+    std::vector<QRectF> rects;
+    rects.reserve(size_t(boxes.size()));
+    for (const QVariant &v : boxes)
+        rects.push_back(v.toRectF());
+    QVariantList out;
+    for (qreal o : offsets(rects))
         out.append(o);
     return out;
 }

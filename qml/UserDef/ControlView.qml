@@ -1,4 +1,5 @@
 import QtQuick
+import LabelSpread 1.0
 import QtQuick.Controls
 import QtQuick.Controls.Material as Style
 import Qt.labs.qmlmodels
@@ -75,6 +76,16 @@ Rectangle {
     }
 
     function foucsClear() { mouseMain.foucsClear() }
+    // The part of `view` (the scene) that the mode switches above and the control button and
+    // command panel below leave free.
+    function freeSceneRect(view) {
+        var top = combobox_preModel.mapToItem(view, 0, combobox_preModel.height).y + 10
+        var bottom = btn_ctrl.mapToItem(view, 0, 0).y - 10
+        if (mmlView.visible)
+            bottom = Math.min(bottom, mmlView.mapToItem(view, 0, 0).y - 10)
+        var side = 80
+        return Qt.rect(side, top, view.width - 2 * side, bottom - top)
+    }
     function get3DModelList() { return listModel_3dmodel }
     function groupPannelUpdate() { pannel_group.updata() }
 
@@ -398,6 +409,10 @@ Rectangle {
             view3D: view3d
             isFocused: true
             size: 2
+            // A label that moves, changes or shows has the labels spread again at the next frame.
+            onScreenPositionChanged: labelSpreadTimer.start()
+            onLabelTextChanged: labelSpreadTimer.start()
+            onVisibleChanged: labelSpreadTimer.start()
             isShow: model.type === "Joint" || model.type === "Hand"
             labelColor: controlView.getLabelColor(index, model.type)
             focusedRingColor: controlView.labelFocusedRingColor
@@ -406,6 +421,29 @@ Rectangle {
             menuItem: controlView.menuAt(index)
         }
     }
+    }
+
+    // The labels of objects that stand close on the screen (a row of joints seen from afar) are
+    // moved apart, at most once a frame, so their texts never pile up.
+    LabelSpread { id: labelSpread }
+    Timer {
+        id: labelSpreadTimer
+        interval: 16
+        onTriggered: controlView.spreadLabels()
+    }
+    function labelAt(index) { return jointNodeInd.itemAt(index) }
+    function spreadLabels() {
+        var boxes = new Array(jointNodeInd.count)
+        for (var i = 0; i < boxes.length; ++i) {
+            var label = labelAt(i)
+            boxes[i] = label ? label.labelRect() : Qt.rect(0, 0, 0, 0)
+        }
+        var offsets = labelSpread.spreadBoxes(boxes)
+        for (var k = 0; k < offsets.length; ++k) {
+            var moved = labelAt(k)
+            if (moved)
+                moved.spreadOffset = offsets[k]
+        }
     }
 
     // The menu is the row's delegate itself, chosen by the record's type: a loader around each
@@ -538,7 +576,8 @@ Rectangle {
     CComboBox {
         id: combobox_preModel
         objectName: "combobox_preModel"
-        x: 170
+        // Beside the page's mode switch, whose width follows the language.
+        x: comboBox_Mode.width + 20
         y: 0
         width: 180
         height: 40

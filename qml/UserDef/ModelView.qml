@@ -64,6 +64,63 @@ View3D {
     DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 225 }
     DirectionalLight { brightness: 0.7; eulerRotation.x: 10; eulerRotation.y: 315 }
 
+    // Points the free camera down onto `points` (scene positions) from as near as it can while
+    // every point, with `below` pixels under it for its label, projects into `free` (a rect of
+    // this view): the objects a search placed stand clear of the panels over the scene. The
+    // orbit camera is the user's own and is left alone.
+    function frameObjects(points, free, below) {
+        if (state !== "wasdCamera" || points.length === 0 || free.width <= 0 || free.height <= 0 || height <= 0)
+            return false
+        var pitch = 35 * Math.PI / 180
+        var f = (height / 2) / Math.tan(camera.fieldOfView * Math.PI / 360)
+        var lo = { x: Infinity, y: Infinity, z: Infinity }, hi = { x: -Infinity, y: -Infinity, z: -Infinity }
+        for (var i = 0; i < points.length; ++i) {
+            lo.x = Math.min(lo.x, points[i].x); hi.x = Math.max(hi.x, points[i].x)
+            lo.y = Math.min(lo.y, points[i].y); hi.y = Math.max(hi.y, points[i].y)
+            lo.z = Math.min(lo.z, points[i].z); hi.z = Math.max(hi.z, points[i].z)
+        }
+        var target = Qt.vector3d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2)
+        // Looking toward +z (turned 180 degrees) and down by the pitch.
+        var forward = Qt.vector3d(0, -Math.sin(pitch), Math.cos(pitch))
+        var up = Qt.vector3d(0, Math.cos(pitch), Math.sin(pitch))
+        var right = Qt.vector3d(-1, 0, 0)
+        // The free area's centre lies above or below the view's: the camera moves to bring it there.
+        var dx = free.x + free.width / 2 - width / 2
+        var dy = (free.y + (free.height - below) / 2) - height / 2
+        var place = function (distance) {
+            return target.minus(forward.times(distance)).minus(right.times(dx * distance / f)).plus(up.times(dy * distance / f))
+        }
+        var fits = function (distance) {
+            var c = place(distance)
+            for (var k = 0; k < points.length; ++k) {
+                var v = points[k].minus(c)
+                var depth = v.dotProduct(forward)
+                if (depth <= 1)
+                    return false
+                var sx = width / 2 + v.dotProduct(right) / depth * f
+                var sy = height / 2 - v.dotProduct(up) / depth * f
+                if (sx < free.x || sx > free.x + free.width || sy < free.y || sy + below > free.y + free.height)
+                    return false
+            }
+            return true
+        }
+        var near = 100, far = 100
+        while (!fits(far) && far < 1e6)
+            far *= 2
+        if (!fits(far))
+            return false
+        for (var step = 0; step < 30; ++step) {
+            var mid = (near + far) / 2
+            if (fits(mid))
+                far = mid
+            else
+                near = mid
+        }
+        camera.position = place(far)
+        camera.eulerRotation = Qt.vector3d(-35, 180, 0)
+        return true
+    }
+
     // Mirrors the active camera, so the panels and labels have one node to follow.
     Node { id: camera_info_node }
 

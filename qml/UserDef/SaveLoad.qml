@@ -22,8 +22,25 @@ Item {
     readonly property var remoteAddressFields: ["remote_local_ip", "remote_target_ip", "remote_target_port",
                                                 "remote_local_port"]
 
-    function saveDialogOpen() { saveDialog.open() }
-    function loadDialogOpen() { loadDialog.open() }
+    readonly property alias dialogSave: saveDialog
+    readonly property alias dialogLoad: loadDialog
+    // Both open in the workspace files' folder, made first when it is missing (a folder that does
+    // not exist leaves a dialog in the working folder with no name proposed), and later where the
+    // user last was in them.
+    function saveDialogOpen() {
+        var folder = FileOper.modelFolder()
+        if (folder !== "") {
+            saveDialog.folder = FileOper.toLocalFileUrl(folder)
+            saveDialog.currentFile = FileOper.toLocalFileUrl(folder + "/model.json")
+        }
+        saveDialog.open()
+    }
+    function loadDialogOpen() {
+        var folder = FileOper.modelFolder()
+        if (folder !== "")
+            loadDialog.folder = FileOper.toLocalFileUrl(folder)
+        loadDialog.open()
+    }
 
     // The control view owns the window's shared remote target list; until it is there the list
     // is reached directly.
@@ -375,10 +392,9 @@ Item {
 
     DialogFile {
         id: saveDialog
+        objectName: "saveDialog"
         title: "Save File as"
         fileMode: Platform.FileDialog.SaveFile
-        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model")
-        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model/model.json")
         defaultSuffix: "json"
         nameFilters: ["JSON files(*.json)"]
         onAccepted: saveLoad.itemSave(FileOper.toLocalFilePath(String(file)))
@@ -387,9 +403,9 @@ Item {
 
     DialogFile {
         id: loadDialog
+        objectName: "loadDialog"
         title: "Load File"
         fileMode: Platform.FileDialog.OpenFile
-        folder: "file:///" + FileOper.getAppDirPath() + "/model"
         defaultSuffix: "json"
         nameFilters: ["JSON files(*.json)"]
         onAccepted: {

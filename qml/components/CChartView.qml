@@ -266,6 +266,7 @@ ChartPlotItem {
         var span = valueAxisX.max - valueAxisX.min
         valueAxisX.min = 0
         valueAxisX.max = span
+        xEdge = span
         dataMin = 0
         dataMax = 0
         yRangeApplied = false
@@ -312,15 +313,28 @@ ChartPlotItem {
         }
     }
 
+    // The time the X window may show: from the first sample's time 0 to the newest sample, or to
+    // the farthest right edge the window has had while that lies ahead of it (a live chart shows
+    // the time to come).
+    property double xEdge: 0
+    function xWindowLimit() {
+        return { lo: 0, hi: Math.max(currentPlotX, xEdge, valueAxisX.max - valueAxisX.min) }
+    }
+    // The X window moved or widened back inside the limit, keeping its span where it fits.
+    function setXWindow(newMin, newSpan) {
+        var limit = xWindowLimit()
+        newSpan = Math.min(newSpan, limit.hi - limit.lo)
+        newMin = Math.max(limit.lo, Math.min(newMin, limit.hi - newSpan))
+        valueAxisX.setRange(newMin, newMin + newSpan)
+    }
+
     function zoomAt(x, y, angleDeltaY) {
         var factor = angleDeltaY > 0 ? 1.1 : 0.9
         var m = root.mapToValue(Qt.point(x, y), lineSeriesValue)
         var span = valueAxisX.max - valueAxisX.min
         var newSpan = span / factor
         var ratio = (m.x - valueAxisX.min) / span
-        var newMin = m.x - newSpan * ratio
-        valueAxisX.min = newMin
-        valueAxisX.max = newMin + newSpan
+        setXWindow(m.x - newSpan * ratio, newSpan)
         if (!onlyZoomXAxis) {
             var spanY = valueAxisY.max - valueAxisY.min
             var newSpanY = spanY / factor
@@ -355,6 +369,7 @@ ChartPlotItem {
     }
 
     function onXRange() {
+        xEdge = Math.max(xEdge, valueAxisX.max)
         placePointInfo()
         if (resetViewEnable)
             updateChartDisplay()
@@ -408,6 +423,9 @@ ChartPlotItem {
             var dx = Math.max(-30, Math.min(30, mouse.x - last.x))
             var dy = Math.max(-30, Math.min(30, mouse.y - last.y))
             root.scrollLeft(dx)
+            // Dragged past the first sample, the window stops at time 0.
+            if (valueAxisX.min < 0)
+                root.setXWindow(0, valueAxisX.max - valueAxisX.min)
             root.scrollUp(dy)
             last = Qt.point(mouse.x, mouse.y)
         }
@@ -471,5 +489,8 @@ ChartPlotItem {
         }
     }
 
-    Component.onCompleted: chartHelper.setSeriesName(lineSeriesValue.name)
+    Component.onCompleted: {
+        chartHelper.setSeriesName(lineSeriesValue.name)
+        xEdge = valueAxisX.max
+    }
 }

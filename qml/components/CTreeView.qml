@@ -463,8 +463,15 @@ Item {
                                         border.color: gConfig.treeInputBorderColor
                                     }
                                     hoverEnabled: true
-                                    ToolTip.visible: hovered && rowItem.rowType === "textField" && rowItem.prompt !== ""
-                                    ToolTip.text: rowItem.prompt
+                                    // The range beside the field, at its right edge and top: above it, it
+                                    // would cover the value of the row above.
+                                    ToolTip {
+                                        objectName: "rangeTip"
+                                        x: field.width + 4
+                                        y: 0
+                                        text: rowItem.prompt
+                                        visible: field.hovered && rowItem.rowType === "textField" && rowItem.prompt !== ""
+                                    }
                                     onEditingFinished: root.commitRow(field, groupBox.rows.get(rowItem.rowIndex), storeTimer)
                                     // Enter on a text the validator does not accept (empty, "-") finishes
                                     // no edit: the row says why and shows the joint's value again.

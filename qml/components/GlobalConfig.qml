@@ -633,6 +633,16 @@ QtObject {
         }
     }
 
+    // A context menu's icon in the shown theme: in the light theme each icon of the menu folder
+    // has a "_light" twin with dark strokes (scripts/draw_menu_light_images.py).
+    readonly property string menuIconFolder: "qrc:/imgs/DiyImgs/menu/"
+    function menuIcon(path) {
+        var p = String(path)
+        if (currentTheme !== 1 || p.indexOf(menuIconFolder) !== 0 || p.slice(-4) !== ".png" || p.slice(-10) === "_light.png")
+            return p
+        return p.slice(0, -4) + "_light.png"
+    }
+
     function getColorKey() {
         return currentTheme === 1 ? "light" : "dark"
     }

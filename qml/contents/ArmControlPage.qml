@@ -697,7 +697,10 @@ CPage {
                         Button {
                             id: btn_orgin
                             objectName: "btn_orgin"
-                            width: rect_3d.track_width / 2.6
+                            // Wide enough for its own text between its round ends, and for the
+                            // two check boxes' captions.
+                            width: Math.max(rect_3d.track_width / 2.6, root_txt.implicitWidth + height,
+                                            jointcheck.fitWidth, poscheck.fitWidth)
                             height: bottomRow.height
                             background: Rectangle {
                                 color: gConfig.armrectBackgroundColor

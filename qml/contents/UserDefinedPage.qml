@@ -53,6 +53,16 @@ CPage {
         repeaterIndicator: controlView.repeaterIndicator
     }
 
+    // The camera brought onto every placed object, in the part of the scene the control view's
+    // bars and panels leave free, with room for the labels under them.
+    function frameSceneObjects() {
+        var objects = new Array(listModel_3dmodel.count)
+        for (var i = 0; i < objects.length; ++i)
+            objects[i] = originPoint.get3dModelObj(i)
+        var points = objects.filter(function (o) { return o }).map(function (o) { return o.scenePosition })
+        return view3d.frameObjects(points, controlView.freeSceneRect(view3d), 50)
+    }
+
     SaveLoad {
         id: item_SaveLoad
         objectName: "item_SaveLoad"
@@ -103,7 +113,8 @@ CPage {
         objectName: "comboBox_Mode"
         x: userDefinedPage.pageMargin
         y: userDefinedPage.pageMargin
-        width: 150
+        // Wide enough for the longer mode's name in the chosen language.
+        width: Math.max(150, fitWidth)
         height: 40
         z: 2
         currentIndex: 1

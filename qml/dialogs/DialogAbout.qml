@@ -27,6 +27,7 @@ CDialog {
 
         Image {
             id: logo
+            objectName: "aboutLogo"
             width: 200
             height: 70
             y: -12
@@ -35,10 +36,12 @@ CDialog {
             fillMode: Image.PreserveAspectFit
         }
 
+        // Below the logo's picture, which fills its height: the lines never run over it.
         Column {
             id: lines
+            objectName: "aboutLines"
             anchors.top: logo.bottom
-            anchors.topMargin: -12
+            anchors.topMargin: 6
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             Repeater {

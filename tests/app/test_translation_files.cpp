@@ -239,15 +239,21 @@ TEST_F(TranslationFiles, EveryQmlTextIsInBothFiles)
         << "\nrefresh with: cmake --build <build dir> --target update_translations";
 }
 
-// The Chinese file carries no translations: the QML's source texts are the Chinese wording.
+// The Chinese file shows the source texts where they are the Chinese wording; it translates only
+// source texts without Chinese (the hand page's English ones), and into Chinese.
 TEST_F(TranslationFiles, ChineseFileShowsTheSourceTexts)
 {
     EXPECT_EQ(s_chinese->language, "zh_CN");
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
     QStringList failures;
     for (const TsMessage &m : s_chinese->messages) {
         for (const QString &t : m.translations) {
-            if (!t.isEmpty() && t != m.source)
-                failures << where(m) + QStringLiteral(": translated as \"%1\"").arg(t);
+            if (t.isEmpty() || t == m.source)
+                continue;
+            if (m.source.contains(chinese))
+                failures << where(m) + QStringLiteral(": a Chinese source translated as \"%1\"").arg(t);
+            else if (!t.contains(chinese))
+                failures << where(m) + QStringLiteral(": translated as \"%1\", not into Chinese").arg(t);
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failureTable(failures);

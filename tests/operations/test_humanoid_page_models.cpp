@@ -2,6 +2,8 @@
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
 #include "LabelSpread.h"
+
+#include <QRectF>
 #include "TestWait.h"
 
 #include <QHostAddress>
@@ -216,6 +218,29 @@ TEST(LabelSpread, CrowdedLabelsMoveApartAndOthersStay)
     EXPECT_EQ(off[3], 0);
     EXPECT_EQ(off[4], 0);
     EXPECT_EQ(off[5], 0);
+}
+
+// Labels of their own widths: one running into its neighbour moves below it, one that only touches
+// its neighbour's edge or stands clear stays, and an empty box (a label not shown) takes no place.
+TEST(LabelSpread, BoxesOfTheirOwnSizesMoveBelowTheOnesTheyRunInto)
+{
+    const std::vector<QRectF> boxes{{0, 100, 130, 30},  {100, 102, 130, 30}, {230, 100, 60, 30},
+                                    {40, 104, 20, 30},  {100, 100, 0, 0},    {500, 400, 80, 30}};
+    const std::vector<qreal> off = LabelSpread::offsets(boxes);
+    ASSERT_EQ(off.size(), boxes.size());
+    EXPECT_EQ(off[0], 0) << "the topmost stays";
+    EXPECT_DOUBLE_EQ(boxes[1].top() + off[1], 130) << "below the first";
+    EXPECT_EQ(off[2], 0) << "it only touches the second's right edge";
+    EXPECT_DOUBLE_EQ(boxes[3].top() + off[3], 130) << "under the first, beside the moved second";
+    EXPECT_EQ(off[4], 0);
+    EXPECT_EQ(off[5], 0);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].isEmpty() || boxes[j].isEmpty())
+                continue;
+            EXPECT_FALSE(boxes[i].translated(0, off[i]).intersects(boxes[j].translated(0, off[j]))) << i << " and " << j;
+        }
+    }
 }
 
 // Points projected from just beside the camera come with enormous or non-finite coordinates, where

@@ -201,6 +201,8 @@ CWindow {
             matchFinished()
         } else {
             console.log("搜索完成")
+            // The found joints are all brought into view, clear of the panels over the scene.
+            frameSceneObjects()
         }
     }
 
@@ -320,7 +322,10 @@ CWindow {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: stateText.bottom
             anchors.topMargin: 20
-            width: parent.width - 40
+            // At 100 % half the knob stands past the bar's end: the margins leave it room
+            // inside the window, and the knob is wide enough for "100%".
+            recMoveWidth: 50
+            width: parent.width - 2 * (10 + recMoveWidth / 2)
             height: 20
             state: typeof view3dImageQuality === "undefined" ? "Medium"
                  : view3dImageQuality.antiQualityNum === 2 ? "VeryHigh"

@@ -26,10 +26,11 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             Image {
                 id: icon
+                objectName: "menuItemIcon"
                 height: 24
                 width: height
                 anchors.centerIn: parent
-                source: item.iconSource
+                source: gConfig.menuIcon(item.iconSource)
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -57,7 +58,7 @@ MenuItem {
         x: item.mirrored ? item.padding : item.width - width - item.padding
         y: item.topPadding + (item.availableHeight - height) / 2
         mirror: item.mirrored
-        source: GF.getImageD("qrc:/imgs/DiyImgs/menu/indicator.png", item.enabled)
+        source: gConfig.menuIcon(GF.getImageD("qrc:/imgs/DiyImgs/menu/indicator.png", item.enabled))
     }
 
     background: Rectangle {

@@ -247,10 +247,13 @@ CWindow {
 
     DialogFile {
         id: saveFileDialog
+        objectName: "saveFileDialog"
         title: qsTr("Save File as")
         fileMode: Platform.FileDialog.SaveFile
-        currentFile: "file:///" + FileOper.getAppDirPath() + "/data/data.csv"
-        folder: "file:///" + FileOper.getAppDirPath() + "/data"
+        // Local URLs made by the file utilities: "file:///" + "/opt/..." names no folder, and the
+        // dialog would open in the working folder with no name.
+        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data/data.csv")
+        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data")
         defaultSuffix: "csv"
         nameFilters: [qsTr("CSV files(*.csv)")]
         onAccepted: dialogGetTime.exportTo(file)

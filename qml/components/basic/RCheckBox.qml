@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 
-// Check box with a round red indicator, an animated tick and a caption centred over the box.
+// Check box with a round red indicator, an animated tick and a caption centred in the room right
+// of the indicator, so the tick never covers its first letters.
 CheckBox {
     id: checkcontrol
 
     property alias txt: root_txt.text
+    // The width that shows the indicator and the whole caption.
+    readonly property real fitWidth: Math.ceil(root_txt.x + root_txt.implicitWidth + 4)
 
     height: 50
     text: ""
@@ -14,8 +17,8 @@ CheckBox {
         id: root_txt
         objectName: "root_txt"
         textFormat: Text.PlainText
-        x: 2
-        width: checkcontrol.width
+        x: indicatorItem.width + 4
+        width: checkcontrol.width - x
         height: checkcontrol.height
         text: qsTr("显示关节值")
         font.pixelSize: 12 * gConfig.sizeRate

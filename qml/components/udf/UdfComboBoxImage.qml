@@ -17,6 +17,20 @@ ComboBox {
 
     function getImage(path) { return ThemeImage.themed(path, gConfig.materialTheme) }
 
+    // The shown text lies between the image and the arrow.
+    readonly property real textLeftPadding: 2 * 10 + height * 2 / 3
+    readonly property real textRightPadding: height * 3 / 4 + height / 6 + 4
+    // The width that shows the longest entry whole between the image and the arrow (followed
+    // through `displayText`, which changes with the language).
+    readonly property real fitWidth: {
+        void displayText
+        var widest = 0
+        for (var i = 0; model && model.get && i < model.count; ++i)
+            widest = Math.max(widest, textMetrics.advanceWidth(model.get(i)[textRole]))
+        return Math.ceil(widest + textLeftPadding + textRightPadding)
+    }
+    FontMetrics { id: textMetrics; font.pixelSize: 12 }
+
     background: Rectangle {
         radius: 57
         color: control.enabled ? gConfig.comboBoxDefaultBackgroundColor : gConfig.comboBoxUnenabledBackgroundColor
@@ -45,8 +59,8 @@ ComboBox {
 
     contentItem: Text {
         textFormat: Text.PlainText
-        leftPadding: 2 * 10 + image.width
-        rightPadding: 12
+        leftPadding: control.textLeftPadding
+        rightPadding: control.textRightPadding
         topPadding: 5
         bottomPadding: 5
         text: control.displayText

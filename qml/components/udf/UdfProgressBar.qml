@@ -95,6 +95,7 @@ Rectangle {
 
     Rectangle {
         id: rec_move
+        objectName: "progressKnob"
         width: 40
         height: control.height + 6
         radius: height / 2
@@ -106,6 +107,7 @@ Rectangle {
         visible: control.clampedValue !== 0
 
         HandText {
+            objectName: "progressText"
             anchors.fill: parent
             text: control.text
             font.bold: true

@@ -3,6 +3,7 @@
 // so the files run side by side. Every record RobotArm hands to its controller is also logged.
 #include "../QuickTestMain.h"
 #include "AppStartup.h"
+#include "CTranslator.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
 #include "RobotArmOper.h"
@@ -182,6 +183,9 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("appDir"), folder->path());
         context->setContextProperty(QStringLiteral("ConfigFile"), config);
+        // The page's texts in either language, with the built language files.
+        context->setContextProperty(QStringLiteral("CTranslator"),
+                                    new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine));
         context->setContextProperty(QStringLiteral("RobotArm"), arm);
         context->setContextProperty(QStringLiteral("ArmBench"), new ArmBench(arm, engine));
     }

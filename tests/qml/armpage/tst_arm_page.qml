@@ -224,6 +224,39 @@ Item {
             verify(node.showJoint)
         }
 
+        // The origin button and the two display switches show their whole texts in both
+        // languages, the button's clear of its round ends, the switches' right of their round
+        // indicators.
+        function test_bottomRowTextsFitInBothLanguages_data() {
+            return [ { tag: "Chinese", language: 0, origin: "回到原点" },
+                     { tag: "English", language: 1, origin: "Return to origin" } ]
+        }
+        function test_bottomRowTextsFitInBothLanguages(data) {
+            CTranslator.updateLanguage(data.language)
+            try {
+                var origin = findChild(page, "btn_orgin").contentItem
+                compare(origin.text, data.origin)
+                waitForRendering(host)
+                // The text stands between the pill's round ends.
+                var button = findChild(page, "btn_orgin")
+                verify(origin.contentWidth + button.height <= button.width,
+                       origin.text + ": " + origin.contentWidth + " wide in a pill " + button.width + " x " + button.height)
+                var names = ["jointcheck", "poscheck"]
+                for (var i = 0; i < names.length; ++i) {
+                    var box = findChild(page, names[i])
+                    var caption = findChild(box, "root_txt")
+                    var indicator = findChild(box, "indicatorItem")
+                    var captionLeft = caption.mapToItem(box, (caption.width - caption.contentWidth) / 2, 0).x
+                    verify(captionLeft >= indicator.x + indicator.width,
+                           caption.text + " starts at " + captionLeft + ", under the indicator ending at "
+                           + (indicator.x + indicator.width))
+                    verify(caption.contentWidth <= caption.width, caption.text + " is cut")
+                }
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+        }
+
         function test_speedSliderSendsMultiplesOf50() {
             var slider = findChild(page, "control_slider")
             slider.increase()

@@ -13,6 +13,7 @@ import "qrc:/qml/js/PromptDialog.js" as PromptDialog
 Item {
     id: mainWindow
 
+    property alias theme: gConfig
     property alias list: listModel_3dmodel
     property alias menus: repeater_menu
     property alias sceneMenu: operateMenu_blank

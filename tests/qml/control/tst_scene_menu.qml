@@ -101,6 +101,55 @@ Item {
             tryCompare(menu, "visible", false)
         }
 
+        // The luminance contrast of two colours (1 for the same, 21 for black on white).
+        function contrast(a, b) {
+            var lum = function (c) {
+                var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            var la = lum(a), lb = lum(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+        // Each enabled entry's icon, as drawn on the open menu, stands out from the menu's
+        // background in both themes: its strokes reach at least 4.5 : 1 against it.
+        function test_icons_read_in_both_themes_data() {
+            return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
+        }
+        function test_icons_read_in_both_themes(data) {
+            joint("Joint0", {})
+            var gConfig = host.theme
+            gConfig.currentTheme = data.theme
+            try {
+                menu.popup()
+                tryCompare(menu, "opened", true)
+                waitForRendering(host)
+                // The window as drawn (an item's own grab is cut at its place in its parent).
+                var shot = grabImage(root)
+                var checked = 0
+                for (var i = 0; i < menu.count; ++i) {
+                    var e = menu.itemAt(i)
+                    if (!e.enabled)
+                        continue
+                    var icon = findChild(e, "menuItemIcon")
+                    tryCompare(icon, "status", Image.Ready)
+                    var at = icon.mapToItem(root, 0, 0)
+                    var back = gConfig.menuBackgroundColor
+                    var best = 1
+                    for (var y = 0; y < icon.height; ++y) {
+                        for (var x = 0; x < icon.width; ++x)
+                            best = Math.max(best, contrast(shot.pixel(Math.round(at.x) + x, Math.round(at.y) + y), back))
+                    }
+                    verify(best >= 4.5, (e.text || e.objectName) + ": its icon reaches " + best.toFixed(2) + " : 1")
+                    ++checked
+                }
+                verify(checked >= 3, checked + " icons checked")
+                menu.close()
+                tryCompare(menu, "visible", false)
+            } finally {
+                gConfig.currentTheme = 0
+            }
+        }
+
         function test_entries_open_what_they_name() {
             joint("Joint0", {})
             S.entry(menu, "itemSimulation").triggered()

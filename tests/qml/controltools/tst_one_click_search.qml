@@ -105,6 +105,13 @@ ControlToolsHost {
             verify(progress.length >= 3, "the progress moved during the search: " + progress)
             compare(findChild(win.contentItem, "stateText").text, "搜索完成！")
             compare(findChild(win.contentItem, "progressBar").value, 100)
+            // The knob at the bar's end lies inside the window and holds its whole "100%".
+            var knob = findChild(win.contentItem, "progressKnob")
+            var label = findChild(knob, "progressText")
+            compare(label.text, "100%")
+            var k = knob.mapToItem(win.contentItem, 0, 0)
+            verify(k.x >= 0 && k.x + knob.width <= win.width - 2, "the knob " + [k.x, knob.width] + " in " + win.width)
+            verify(label.contentWidth <= knob.width - 8, label.contentWidth + " in " + knob.width)
 
             var got = names()
             compare(got.slice().sort(), allNames.slice().sort(), "the scene was emptied, then each device placed once")
@@ -233,6 +240,63 @@ ControlToolsHost {
             compare(names().filter(function (n) { return /^Joint\d/.test(n) }), [])
             compare(win.motorCnt, 6)
             compare(win.handCnt, 0)
+        }
+
+        // Sixteen joints found: the camera brings them all into view, and their labels stand
+        // apart, inside the page and clear of the control button and the command panel, instead
+        // of piling up under them.
+        function test_labelsOfTheFoundJointsDoNotPileUp() {
+            SearchBench.setMasters(5, 5)
+            findChild(host.page, "comboBox_Mode").currentIndex = 1
+            win.opened()
+            tryVerify(function () { return win.visible })
+            mouseClick(button("btn_ok"))
+            tryVerify(function () { return win.dState === 2 }, 60000)
+            compare(list.count, 16)
+            win.finishClose()
+            var indicators = findChild(host.page, "controlView").repeaterIndicator
+            var boxes = []
+            tryVerify(function () {
+                boxes = []
+                for (var i = 0; i < indicators.count; ++i) {
+                    var text = findChild(indicators.itemAt(i), "label")
+                    if (text && text.visible && indicators.itemAt(i).visible && text.text !== "") {
+                        var p = text.mapToItem(host.page, 0, 0)
+                        boxes.push({ name: list.get(i).name, x: p.x, y: p.y, w: text.width, h: text.height })
+                    }
+                }
+                return boxes.length === 16
+            }, 5000, "every label is shown")
+            wait(100) // the spread of the last move
+            var piled = []
+            tryVerify(function () {
+                piled = []
+                for (var i = 0; i < indicators.count; ++i) {
+                    var a = findChild(indicators.itemAt(i), "label")
+                    var pa = a.mapToItem(host.page, 0, 0)
+                    for (var j = i + 1; j < indicators.count; ++j) {
+                        var b = findChild(indicators.itemAt(j), "label")
+                        var pb = b.mapToItem(host.page, 0, 0)
+                        if (pa.x < pb.x + b.width && pb.x < pa.x + a.width && pa.y < pb.y + b.height && pb.y < pa.y + a.height)
+                            piled.push(list.get(i).name + " over " + list.get(j).name)
+                    }
+                }
+                return piled.length === 0
+            }, 2000)
+            compare(piled, [])
+            var view = findChild(host.page, "controlView")
+            var covers = [findChild(view, "btn_ctrl"), findChild(view, "mmlView")]
+            for (var i = 0; i < indicators.count; ++i) {
+                var t = findChild(indicators.itemAt(i), "label")
+                var p = t.mapToItem(host.page, 0, 0)
+                verify(p.x >= 0 && p.y >= 0 && p.x + t.width <= host.page.width && p.y + t.height <= host.page.height,
+                       list.get(i).name + " lies outside the page")
+                for (var c = 0; c < covers.length; ++c) {
+                    var q = covers[c].mapToItem(host.page, 0, 0)
+                    verify(!(p.x < q.x + covers[c].width && q.x < p.x + t.width && p.y < q.y + covers[c].height
+                             && q.y < p.y + t.height), list.get(i).name + " lies under " + covers[c].objectName)
+                }
+            }
         }
 
         function test_shotsInBothThemes() {

@@ -188,6 +188,26 @@ Item {
             compare(SimHands.calls().length, 1, "the rows send nothing themselves")
         }
 
+        // The gesture buttons speak the chosen language: their English source texts are
+        // translated into Chinese as well as into English.
+        function test_gestureNamesInBothLanguages_data() {
+            return [
+                { tag: "Chinese", language: 0, names: ["张开", "握拳", "食指", "中指", "无名指", "小指", "OK 手势"] },
+                { tag: "English", language: 1, names: ["Stretch", "Grip", "Index", "Middle", "Ring", "Little", "OK"] }
+            ]
+        }
+        function test_gestureNamesInBothLanguages(data) {
+            CTranslator.updateLanguage(data.language)
+            try {
+                var shown = []
+                for (var i = 1; i <= 7; ++i)
+                    shown.push(child("gesture" + i).text)
+                compare(shown, data.names)
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+        }
+
         function test_modelFollowsTheRowsUntilAHandAnswers() {
             var model = child("node_3d").handModel
             page.fingerPanel.setPosition(90, 30, 20, 10, 5, 45)

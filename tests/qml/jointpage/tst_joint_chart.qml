@@ -143,24 +143,49 @@ Item {
             compare(c.targetSeries.count, 0)
         }
 
-        // The wheel keeps the X value under the pointer in place; a drag moves at most 30 px a
-        // move event; a click near a point opens the read-out on it, a right click closes it.
+        // The wheel keeps the X value under the pointer in place while the window stays within
+        // the samples' time (from 0 to the newest sample or the window's right edge); a drag
+        // moves at most 30 px a move event and stops at time 0; a click near a point opens the
+        // read-out on it, a right click closes it.
         function test_wheelKeepsTheValueUnderThePointer_data() {
             return [ { tag: "wheel up", delta: 120, factor: 1.1 },
-                     { tag: "wheel down", delta: -120, factor: 0.9 } ]
+                     { tag: "wheel down after two wheels up", delta: -120, factor: 0.9, first: 2 } ]
         }
         function test_wheelKeepsTheValueUnderThePointer(data) {
             var c = chart()
             waitForRendering(c)
             // The pointer on the pixel nearest X 20 of the window 0 .. 40.
             var px = Math.round(c.mapToPosition(Qt.point(20, 0), c.valueSeries).x)
+            for (var i = 0; i < (data.first || 0); ++i)
+                mouseWheel(c, px, c.height / 2, 0, 120)
+            var before = { min: c.axisXMin, span: c.axisXMax - c.axisXMin }
             var m = c.mapToValue(Qt.point(px, 0), c.valueSeries).x
             verify(Math.abs(m - 20) < 0.1, m)
             mouseWheel(c, px, c.height / 2, 0, data.delta)
-            var span = 40 / data.factor
-            fuzzyCompare(c.axisXMin, m - span * m / 40, 1e-9)
+            var span = before.span / data.factor
+            fuzzyCompare(c.axisXMin, m - span * (m - before.min) / before.span, 1e-9)
             fuzzyCompare(c.axisXMax - c.axisXMin, span, 1e-9)
             fuzzyCompare(c.mapToValue(Qt.point(px, 0), c.valueSeries).x, m, 1e-9)
+        }
+        // Zoomed out as far as the wheel goes, the window shows the time from 0 to the newest
+        // sample and never a negative time.
+        function test_wheelNeverZoomsIntoNegativeTime_data() {
+            return [ { tag: "fresh chart", samples: 0, at: 0.5, hi: 40 },
+                     { tag: "pointer near the left edge", samples: 0, at: 0.05, hi: 40 },
+                     { tag: "after the window moved on", samples: 1500, at: 0.2 } ]
+        }
+        function test_wheelNeverZoomsIntoNegativeTime(data) {
+            var c = chart()
+            for (var i = 0; i < data.samples; ++i)
+                c.addValue(i % 100)
+            waitForRendering(c)
+            var hi = data.hi !== undefined ? data.hi : c.axisXMax
+            verify(hi >= c.currentPlotX)
+            var px = c.plotArea.x + c.plotArea.width * data.at
+            for (i = 0; i < 30; ++i)
+                mouseWheel(c, px, c.height / 2, 0, -120)
+            compare(c.axisXMin, 0)
+            fuzzyCompare(c.axisXMax, hi, 1e-9)
         }
         function test_dragAndReadOut() {
             var c = chart()
@@ -171,9 +196,16 @@ Item {
             var span = c.axisXMax - c.axisXMin
             var perPixel = span / c.plotArea.width
             mousePress(c, 400, 100)
-            mouseMove(c, 500, 100)
-            mouseRelease(c, 500, 100)
-            fuzzyCompare(c.axisXMin, -30 * perPixel, 1e-6)
+            mouseMove(c, 300, 100)
+            mouseRelease(c, 300, 100)
+            fuzzyCompare(c.axisXMin, 30 * perPixel, 1e-6)
+            // Dragged back farther than it went, the window stops at time 0.
+            mousePress(c, 300, 100)
+            mouseMove(c, 330, 100)
+            mouseMove(c, 360, 100)
+            mouseRelease(c, 360, 100)
+            compare(c.axisXMin, 0)
+            fuzzyCompare(c.axisXMax - c.axisXMin, span, 1e-9)
             c.hidePointInfo()
             var p = c.mapToPosition(c.valueSeries.at(100), c.valueSeries)
             mouseClick(c, p.x, p.y)

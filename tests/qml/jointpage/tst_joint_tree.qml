@@ -98,6 +98,34 @@ Item {
             verify(tree.isFirst)
         }
 
+        // Hovering an editable row shows its range beside the field, over no other row's value.
+        function test_rangeTipLeavesTheOtherRowsUncovered() {
+            tree.addModelData("PID", gConfig.treeGroupIconPid, "位置环积分", 2, 2, "GET_POSITION_KI", "textField", 5,
+                              "number50", "0~500")
+            addGainRow(100)
+            tree.addModelData("PID", gConfig.treeGroupIconPid, "速度环比例", 3, 3, "GET_SPEED_KP", "textField", 7,
+                              "number50", "0~900")
+            var field = fieldOf("位置环比例")
+            waitForRendering(tree)
+            mouseMove(field, field.width / 2, field.height / 2)
+            var tip = findChild(field, "rangeTip")
+            verify(tip !== null)
+            tryCompare(tip, "opened", true)
+            compare(tip.text, "0~10000")
+            var box = tip.contentItem.parent
+            var t = box.mapToItem(tree, 0, 0)
+            var others = [fieldOf("位置环积分"), fieldOf("速度环比例")]
+            for (var i = 0; i < others.length; ++i) {
+                var o = others[i].mapToItem(tree, 0, 0)
+                var apart = t.x >= o.x + others[i].width || o.x >= t.x + box.width
+                            || t.y >= o.y + others[i].height || o.y >= t.y + box.height
+                verify(apart, "the range tip " + JSON.stringify([t.x, t.y, box.width, box.height]) + " covers "
+                       + JSON.stringify([o.x, o.y, others[i].width, others[i].height]))
+            }
+            mouseMove(tree, 1, tree.height - 1)
+            tryCompare(tip, "visible", false)
+        }
+
         function test_refusedEditsSendNothing_data() {
             return [
                 { tag: "while running", submit: false, text: "150", prompt: "warning:运行中不允许设置" },

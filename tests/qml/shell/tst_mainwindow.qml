@@ -191,6 +191,45 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // About, opened from the title bar's menu as a user opens it, keeps its lines below the
+    // logo's picture and inside the dialog in both languages.
+    function test_aboutFromTheTitleMenuKeepsItsLinesClearOfTheLogo_data() {
+        return [ { tag: "Chinese", language: 0, entry: "关于" }, { tag: "English", language: 1, entry: "About" } ]
+    }
+    function test_aboutFromTheTitleMenuKeepsItsLinesClearOfTheLogo(data) {
+        CTranslator.updateLanguage(data.language)
+        try {
+            var menu = child("titleMenu")
+            mouseClick(child("btn_menu"))
+            tryCompare(menu, "opened", true)
+            var entry = null
+            for (var i = 0; i < menu.count; ++i) {
+                if (menu.itemAt(i).text === data.entry)
+                    entry = menu.itemAt(i)
+            }
+            verify(entry !== null, data.entry)
+            tryVerify(function () { return entry.width > 0 && entry.visible })
+            mouseClick(entry)
+            tryVerify(function () { return child("dialog_about").dialog !== null })
+            var dialog = child("dialog_about").dialog
+            tryCompare(dialog, "opened", true)
+            waitForRendering(window.contentItem)
+            var logo = findChild(dialog.contentItem, "aboutLogo")
+            var lines = findChild(dialog.contentItem, "aboutLines")
+            verify(logo.status === Image.Ready)
+            var pictureBottom = logo.mapToItem(dialog.contentItem, 0, (logo.height + logo.paintedHeight) / 2).y
+            var linesTop = lines.mapToItem(dialog.contentItem, 0, 0).y
+            verify(linesTop >= pictureBottom, "the first line at " + linesTop + " runs over the logo down to " + pictureBottom)
+            var right = lines.mapToItem(dialog.contentItem, lines.width, lines.height)
+            verify(lines.mapToItem(dialog.contentItem, 0, 0).x >= 0 && right.x <= dialog.contentItem.width
+                   && right.y <= dialog.contentItem.height, "the lines lie inside the dialog")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        } finally {
+            CTranslator.updateLanguage(0)
+        }
+    }
+
     // The arm's connection dialog lies on the window overlay and is centred in the window, not
     // in the page area below the title and tab bars. Its fields are made at its first show,
     // with the texts a new dialog shows, and kept.

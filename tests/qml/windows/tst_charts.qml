@@ -191,6 +191,27 @@ Item {
             page.destroy()
         }
 
+        // The wheel over the window's charts zooms out no farther than the collected time: no
+        // chart's time axis reaches below 0.
+        function test_waveChartWheelStaysWithinTheCollectedTime() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            win.visible = true
+            for (var i = 0; i < 100; ++i)
+                fake.sigMotorDataRspToDialog(5, mainWindow.sample(2, 200))
+            var charts = [win.chartView_current, win.chartView_speed, win.chartView_position]
+            waitForRendering(win.contentItem)
+            for (var k = 0; k < charts.length; ++k) {
+                var c = charts[k]
+                var px = c.plotArea.x + c.plotArea.width * 0.1
+                mouseWheel(c, px, c.height / 2, 0, 120)
+                for (i = 0; i < 20; ++i)
+                    mouseWheel(c, px, c.height / 2, 0, -120)
+                compare(c.axisXMin, 0, "chart " + k)
+                fuzzyCompare(c.axisXMax, 40, 1e-9, "chart " + k)
+            }
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()

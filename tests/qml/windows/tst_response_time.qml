@@ -250,6 +250,21 @@ Item {
             verify(win.exportTo("file://" + testDataDir + "/rt_ok.csv"))
         }
 
+        // The save dialog opens in the data folder beside the program with "data.csv" proposed:
+        // its URLs are local file URLs of that folder, on every platform.
+        function test_saveDialogStartsInTheDataFolder() {
+            setup()
+            var dialog = null
+            for (var i = 0; i < win.data.length; ++i) {
+                if (win.data[i].objectName === "saveFileDialog")
+                    dialog = win.data[i]
+            }
+            verify(dialog !== null)
+            compare(FileOper.toLocalFilePath(String(dialog.folder)), FileOper.getAppDirPath() + "/data")
+            compare(FileOper.toLocalFilePath(String(dialog.currentFile)), FileOper.getAppDirPath() + "/data/data.csv")
+            compare(String(dialog.folder), String(FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data")))
+        }
+
         function test_rowsStayWithTheirWindow() {
             setup()
             fake2.clear()

@@ -51,6 +51,51 @@ Item {
             return out
         }
 
+        // The entry of `menu` (or of one of its sub-menus) named `name`.
+        function entry(menu, name) {
+            if (typeof menu.makeEntries === "function")
+                menu.makeEntries()
+            for (var i = 0; i < menu.count; ++i) {
+                var e = menu.itemAt(i)
+                if (e && (e.objectName === name || (e.subMenu && e.subMenu.objectName === name)))
+                    return e
+                var inner = e && e.subMenu ? entry(e.subMenu, name) : null
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+        // "另存为" of the control mode's model menu, clicked as a user clicks it, opens the save
+        // dialog in the workspace files' folder (made when it was missing), and "加载" the load
+        // dialog in the same folder.
+        function test_save_and_load_dialogs_open_in_the_workspace_files_folder() {
+            WorkspaceProbe.removeDir(path("model"))
+            load([joint("J1")])
+            tryCompare(page.listModel_3dmodel, "count", 1)
+            findChild(page, "comboBox_Mode").currentIndex = 1
+            var menu = findChild(page, "controlView").operateMenu_blank
+            var dialogs = [["itemSaveAs", saveLoad.dialogSave], ["itemLoad", saveLoad.dialogLoad]]
+            for (var d = 0; d < dialogs.length; ++d) {
+                menu.popup()
+                tryCompare(menu, "opened", true)
+                waitForRendering(page)
+                var modelEntry = entry(menu, "menuModel")
+                mouseMove(modelEntry, modelEntry.width / 2, modelEntry.height / 2)
+                tryCompare(modelEntry.subMenu, "opened", true)
+                var target = entry(menu, dialogs[d][0])
+                tryVerify(function () { return target.visible && target.width > 0 && target.enabled })
+                wait(250) // the sub-menu's enter transition
+                mouseClick(target)
+                var dialog = dialogs[d][1]
+                tryCompare(dialog, "visible", true)
+                compare(FileOper.toLocalFilePath(String(dialog.folder)), path("model"))
+                verify(WorkspaceProbe.writeFile(path("model/probe.json"), "[]"), "the folder exists")
+                WorkspaceProbe.removeFile(path("model/probe.json"))
+                dialog.close()
+            }
+            WorkspaceProbe.removeDir(path("model"))
+        }
+
         function test_skipped_record_shifts_no_pose() {
             compare(load([joint("A", { x: 10 }),
                           { type: "Joint", subtype: "KPL-WJ50-60", x: 99 },          // no name: skipped

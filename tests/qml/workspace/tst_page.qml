@@ -130,6 +130,35 @@ Item {
             WorkspaceProbe.removeDir(dir)
         }
 
+        // In English the mode switch shows its whole name clear of its arrow, the model list
+        // beside it speaks English too ("模型:空" translated) and starts right of the switch.
+        function test_english_mode_switch_and_model_list() {
+            var page = makePage()
+            var mode = findChild(page, "comboBox_Mode")
+            var models = findChild(page, "combobox_preModel")
+            CTranslator.updateLanguage(1)
+            try {
+                tryCompare(models, "displayText", "Model: none")
+                compare(mode.displayText, "Control mode")
+                waitForRendering(mode)
+                for (var i = 0; i < mode.count; ++i) {
+                    mode.currentIndex = i
+                    var text = mode.contentItem
+                    var end = text.mapToItem(mode, text.leftPadding + text.contentWidth, 0).x
+                    verify(end <= mode.indicator.x, mode.displayText + " ends at " + end + ", the arrow starts at "
+                           + mode.indicator.x)
+                    var start = text.mapToItem(mode, text.leftPadding, 0).x
+                    verify(start >= mode.background.children[0].x + mode.background.children[0].width,
+                           mode.displayText + " starts on the image")
+                }
+                mode.currentIndex = 1
+                verify(mode.mapToItem(page, mode.width, 0).x < models.mapToItem(page, 0, 0).x,
+                       "the model list starts right of the switch")
+            } finally {
+                CTranslator.updateLanguage(0)
+            }
+        }
+
         function test_mode_switch_makes_links_pickable_and_clears_highlight() {
             var page = makePage()
             var view = findChild(page, "modelView3D")
