@@ -10,6 +10,8 @@ Rectangle {
     color: "transparent"
 
     property alias text: heading.text
+    // The width the heading's text takes, for hosts that size the frame to it.
+    readonly property real implicitHeadingWidth: heading.implicitWidth
 
     CText {
         id: heading
