@@ -1,12 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import "../support/WindowChecks.js" as Checks
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
 // its sound form: a cut or overflowing text, texts over each other, a text in its background's
-// colour, a frame above the screen; an elided text, a text scrolled out of a clipped view and a
-// control's label on its own background pass.
+// colour, a frame above the screen, an elided text without its whole text in a tool tip; an
+// elided text whose tool tip gives it all, a text scrolled out of a clipped view and a control's
+// label on its own background pass.
 Item {
     id: root
     width: 400
@@ -45,6 +47,22 @@ Item {
             contentWidth: 300
             Text { objectName: "scrollsIntoView"; x: 60; y: 5; text: "past the edge"; color: "white" }
         }
+        Text {
+            objectName: "elidedWithTip"; x: 130; y: 200; width: 40; text: "a label far too long"
+            elide: Text.ElideRight; color: "white"
+            ToolTip.visible: tipArea.containsMouse
+            ToolTip.text: text
+            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
+        }
+        Text {
+            objectName: "elidedOtherTip"; x: 130; y: 230; width: 40; text: "another long label"
+            elide: Text.ElideRight; color: "white"
+            ToolTip.visible: otherTipArea.containsMouse
+            ToolTip.text: "help"
+            MouseArea { id: otherTipArea; anchors.fill: parent; hoverEnabled: true }
+        }
+        Text { objectName: "elidedButWhole"; x: 230; y: 260; width: 100; text: "fits"
+               elide: Text.ElideRight; color: "white" }
     }
 
     Window {
@@ -75,6 +93,8 @@ Item {
         name: "WindowChecks"
         when: windowShown
 
+        property var sceneFindings: null
+
         function findingsAbout(list, name) {
             return list.filter(function (f) { return f.indexOf("(" + name + ")") >= 0 })
         }
@@ -83,7 +103,11 @@ Item {
             return [
                 { tag: "a text in its box", name: "fine", found: 0 },
                 { tag: "a text wider than its box", name: "overflowing", found: 1, says: "wider" },
-                { tag: "an elided text", name: "elided", found: 0 },
+                { tag: "an elided text without a tool tip", name: "elided", found: 1, says: "tool tip" },
+                { tag: "an elided text with its whole text in a tool tip", name: "elidedWithTip", found: 0 },
+                { tag: "an elided text whose tool tip says something else", name: "elidedOtherTip", found: 1,
+                  says: "without its whole text" },
+                { tag: "an elided text that lost nothing", name: "elidedButWhole", found: 0 },
                 { tag: "a text cut without an ellipsis", name: "cutHeight", found: 1, says: "is cut" },
                 { tag: "a text over another", name: "first", found: 1, says: "overlaps" },
                 { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
@@ -95,7 +119,10 @@ Item {
             ]
         }
         function test_texts(data) {
-            var found = findingsAbout(Checks.textFindings(scene, root.Window.window), data.name)
+            // The scene is checked once: each elided text makes the check rest the pointer on it.
+            if (sceneFindings === null)
+                sceneFindings = Checks.textFindings(scene, root.Window.window, Checks.pointerTips(this))
+            var found = findingsAbout(sceneFindings, data.name)
             compare(found.length, data.found, JSON.stringify(found))
             if (data.says)
                 verify(found[0].indexOf(data.says) >= 0, found[0])

@@ -162,9 +162,47 @@ function backgroundOf(t, fills, win) {
     return under ? under.color : win.color
 }
 
-// The texts of `root` (in window `win`): none cut or running out of its box (an elided text ends
-// in an ellipsis and is allowed), none over another, none in the colour of what lies under it.
-function textFindings(root, win) {
+// The texts shown in the popups of `win` (its tool tips among them): the visible texts of the
+// overlay that holds them.
+function popupTexts(win) {
+    var out = []
+    collectPopupTexts(win.contentItem, out)
+    return out
+}
+function collectPopupTexts(item, out) {
+    var kids = item.children || []
+    for (var i = 0; i < kids.length; ++i) {
+        if (String(kids[i]).indexOf("QQuickOverlay") === 0) {
+            var found = []
+            collectTexts(kids[i], found)
+            for (var f = 0; f < found.length; ++f)
+                out.push(found[f].item.text)
+        }
+    }
+}
+
+// A `tipsOf` for textFindings that rests the pointer of `testCase` on the text, as a user who
+// wants the rest of it does, and gives the popup texts shown within `patienceMs`.
+function pointerTips(testCase, patienceMs) {
+    return function (t, win) {
+        testCase.mouseMove(t, t.width / 2, t.height / 2)
+        var shown = []
+        for (var waited = 0; waited <= (patienceMs || 600); waited += 25) {
+            shown = popupTexts(win)
+            if (shown.indexOf(t.text) >= 0)
+                break
+            testCase.wait(25)
+        }
+        testCase.mouseMove(win.contentItem, 1, 1)
+        return shown
+    }
+}
+
+// The texts of `root` (in window `win`): none cut or running out of its box, none over another,
+// none in the colour of what lies under it. An elided text must give its whole text in a tool tip:
+// `tipsOf(text, win)`, when given, rests the pointer on it and returns the popup texts then shown; the
+// walk passes one, and without it every elided text that lost characters is a finding.
+function textFindings(root, win, tipsOf) {
     var texts = []
     collectTexts(root, texts)
     // Fills and texts in one walk order, so a fill counts as under a text only when drawn first.
@@ -176,6 +214,8 @@ function textFindings(root, win) {
         var t = texts[i].item
         if (t.truncated && t.elide === kElideNone)
             out.push(describe(t) + " is cut")
+        else if (t.truncated && (tipsOf ? tipsOf(t, win) : []).indexOf(t.text) < 0)
+            out.push(describe(t) + " is elided without its whole text in a tool tip")
         else if (t.elide === kElideNone && t.contentWidth > t.width + 1)
             out.push(describe(t) + " is wider (" + Math.round(t.contentWidth) + ") than its box (" + Math.round(t.width) + ")")
         if (!inside(texts[i].rect, winRect))
