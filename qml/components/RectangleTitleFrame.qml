@@ -10,20 +10,19 @@ Rectangle {
     color: "transparent"
 
     property alias text: heading.text
-    // The width the heading's text takes, for hosts that size the frame to it.
-    readonly property real implicitHeadingWidth: heading.implicitWidth
 
     CText {
         id: heading
         type: DesignCode.SmallTitle
         color: gConfig.rectTitleColor
-        width: root.width
+        // A heading longer than the frame (English) widens it rather than running past its line.
+        width: Math.max(root.width, implicitWidth)
         height: 21
         anchors.top: parent.top
     }
     Rectangle {
         objectName: "underline"
-        width: root.width
+        width: heading.width
         height: 1
         anchors.bottom: parent.bottom
         color: gConfig.rectTitleBoderColor

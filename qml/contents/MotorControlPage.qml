@@ -333,7 +333,7 @@ CPage {
                 height: 260
                 radius: 8
                 color: gConfig.rectContentColor
-                RectangleTitleFrame { x: 13; y: 7; width: Math.max(48, implicitHeadingWidth); height: 21; text: qsTr("状态显示") }
+                RectangleTitleFrame { x: 13; y: 7; width: 48; height: 21; text: qsTr("状态显示") }
                 Rectangle { y: 28; width: parent.width; height: 1; color: gConfig.rectSplitLineColor }
                 CMotorDataFrame { id: motorData_current; objectName: "motorData_current"; value: page_motorContrl.liveTiles.current || ""; x: 13; y: 35
                                   source: gConfig.motorDataCurrent; title: qsTr("电流(mA)") }
@@ -361,7 +361,7 @@ CPage {
                 height: column_left.height - rect_motorStatus.height - column_left.spacing
                 radius: 8
                 color: gConfig.rectContentColor
-                RectangleTitleFrame { id: title_select; x: 13; y: 7; width: Math.max(48, implicitHeadingWidth); height: 21; text: qsTr("设备选择") }
+                RectangleTitleFrame { id: title_select; x: 13; y: 7; width: 48; height: 21; text: qsTr("设备选择") }
                 Rectangle { y: 28; width: parent.width; height: 1; color: gConfig.rectSplitLineColor }
                 CTableView {
                     id: tableView_motorSelect
@@ -525,7 +525,7 @@ CPage {
                 height: 260
                 radius: 5
                 color: gConfig.rectContentColor
-                RectangleTitleFrame { id: title_param; x: 13; y: 7; width: Math.max(48, implicitHeadingWidth); height: 21; text: qsTr("参数设置") }
+                RectangleTitleFrame { id: title_param; x: 13; y: 7; width: 48; height: 21; text: qsTr("参数设置") }
                 CTreeView {
                     id: treeView_setting
                     objectName: "treeView_setting"
@@ -561,7 +561,7 @@ CPage {
                 height: column_right.height - 273
                 radius: 5
                 color: gConfig.rectContentColor
-                RectangleTitleFrame { id: title_mode; x: 13; y: 7; width: Math.max(48, implicitHeadingWidth); height: 21; text: qsTr("基本模式") }
+                RectangleTitleFrame { id: title_mode; x: 13; y: 7; width: 48; height: 21; text: qsTr("基本模式") }
 
                 Column {
                     id: column_workMode_can
