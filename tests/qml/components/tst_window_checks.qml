@@ -6,7 +6,8 @@ import "../support/WindowChecks.js" as Checks
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
 // its sound form: a cut or overflowing text, texts over each other, a text in its background's
-// colour, a frame above the screen, an elided text without its whole text in a tool tip; an
+// colour, a text partly under a picture, a frame above the screen, an elided text without its
+// whole text in a tool tip, a text left in Chinese; a text on a picture that holds it whole, an
 // elided text whose tool tip gives it all, a text scrolled out of a clipped view and a control's
 // label on its own background pass.
 Item {
@@ -61,6 +62,15 @@ Item {
             ToolTip.text: "help"
             MouseArea { id: otherTipArea; anchors.fill: parent; hoverEnabled: true }
         }
+        Image { x: 250; y: 170; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        Text { objectName: "underPicture"; x: 262; y: 172; text: "under"; color: "white" }
+        Image {
+            x: 300; y: 165; width: 90; height: 30; source: "qrc:/imgs/arm_check.svg"; fillMode: Image.Stretch
+            Text { objectName: "onPicture"; anchors.centerIn: parent; text: "face"; color: "white" }
+        }
+        Image { x: 250; y: 210; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        Text { objectName: "paddedBesidePicture"; x: 250; y: 210; height: 20; leftPadding: 24; text: "label"
+               verticalAlignment: Text.AlignVCenter; color: "white" }
         Text { objectName: "elidedButWhole"; x: 230; y: 260; width: 100; text: "fits"
                elide: Text.ElideRight; color: "white" }
     }
@@ -113,6 +123,9 @@ Item {
                 { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
                 { tag: "a label on its own fill", name: "onOwnFill", found: 0 },
                 { tag: "white on a white fill", name: "whiteOnWhite", found: 1, says: "on #ffffff" },
+                { tag: "a text partly under a picture", name: "underPicture", found: 1, says: "under the picture arm_check.svg" },
+                { tag: "a text on a picture that holds it whole", name: "onPicture", found: 0 },
+                { tag: "a label whose padding leaves room for a picture", name: "paddedBesidePicture", found: 0 },
                 { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 },
                 { tag: "a text cut by a view that cannot scroll to it", name: "cutAtTheSide", found: 1, says: "cut off" },
                 { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 }
@@ -126,6 +139,18 @@ Item {
             compare(found.length, data.found, JSON.stringify(found))
             if (data.says)
                 verify(found[0].indexOf(data.says) >= 0, found[0])
+        }
+
+        function test_untranslated_texts() {
+            var found = Checks.untranslatedFindings(scene, [])
+            compare(found.length, 0, "the scene is in English: " + JSON.stringify(found))
+            var chinese = Qt.createQmlObject('import QtQuick; Text { objectName: "leftInChinese"; x: 300; y: 200; '
+                                             + 'text: "模型:空"; color: "white" }', scene)
+            found = Checks.untranslatedFindings(scene, [])
+            compare(found.length, 1, JSON.stringify(found))
+            verify(found[0].indexOf("(leftInChinese) is not translated") >= 0, found[0])
+            compare(Checks.untranslatedFindings(scene, ["模型:空"]), [], "a name of the user's own is left alone")
+            chinese.destroy()
         }
 
         function test_frames() {

@@ -9,7 +9,8 @@ import "KnownFindings.js" as Known
 // Escape. The checks: the window lies inside the screen (a dialog inside its window) with its close
 // button in reach, no visible text is cut, runs out of its box or lies over another, an elided one
 // gives its whole text in a tool tip, none is drawn in its background's colour, a sub-menu opens
-// to the right of its entry and every menu stays inside the window, Escape closes a window as its
+// to the right of its entry and every menu stays inside the window, no text stays in Chinese in
+// English, Escape closes a window as its
 // close button does, and no window covers the emergency stop. `finish()` lists what was opened,
 // pass by pass, and fails on every finding the known list does not hold.
 TestCase {
@@ -21,6 +22,8 @@ TestCase {
     property var findings: []
     property var opened: []
     property var passes: []
+    // Set by beginPass: the pass shows English, where no text may stay in Chinese.
+    property bool english: false
 
     readonly property var mainWindowOf: mainItem ? mainItem.Window.window : null
     readonly property var tips: Checks.pointerTips(walk)
@@ -32,6 +35,24 @@ TestCase {
     function note(where, list) {
         for (var i = 0; i < list.length; ++i)
             findings.push(where + ": " + list[i])
+    }
+
+    // Texts shown in Chinese in English too: the language list names each language in its own
+    // words, and the firmware upgrade dialog keeps its image choices as the image names have them.
+    readonly property var keptInChinese: [["", ["中文简体"]],
+                                          ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
+
+    // The findings about the texts of `item`, shown in `win` as `where`.
+    function textChecks(item, win, where) {
+        var out = Checks.textFindings(item, win, tips)
+        if (!english)
+            return out
+        var kept = []
+        for (var i = 0; i < keptInChinese.length; ++i) {
+            if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
+                kept = kept.concat(keptInChinese[i][1])
+        }
+        return out.concat(Checks.untranslatedFindings(item, kept))
     }
 
     // The entries from `menu` down to the one named `name`: the sub-menu entries to open, then it.
@@ -71,7 +92,7 @@ TestCase {
                 if (f.x < parentFrame.x + parentFrame.width - 2)
                     findings.push(label + " opens to the left of its entry")
             }
-            note(label, Checks.textFindings(menus[m].contentItem, mainWindowOf, tips))
+            note(label, textChecks(menus[m].contentItem, mainWindowOf, label))
         }
     }
 
@@ -137,7 +158,7 @@ TestCase {
 
     function checkWindow(win, where) {
         note(where, Checks.frameFindings(win))
-        note(where, Checks.textFindings(win.contentItem, win, tips))
+        note(where, textChecks(win.contentItem, win, where))
         var stop = findChild(mainItem, "urgentButton")
         if (stop && stop.visible) {
             var s = stop.mapToGlobal(0, 0)
@@ -155,7 +176,7 @@ TestCase {
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), windowArea()))
             findings.push(where + ": its close button is outside the window")
-        note(where, Checks.textFindings(item, mainWindowOf, tips))
+        note(where, textChecks(item, mainWindowOf, where))
     }
 
     function grabName(label, tag) {
@@ -228,13 +249,14 @@ TestCase {
         var where = tag + " " + name
         opened.push(where)
         ControlProbe.print("walk: " + where)
-        note(where, Checks.textFindings(item, mainWindowOf, tips))
+        note(where, textChecks(item, mainWindowOf, where))
         verify(ControlProbe.grab(item, grabName(name, tag)))
     }
 
     // Starts the pass `tag` (the theme and language it shows, "dark zh").
     function beginPass(tag) {
         passes.push(tag)
+        english = / en$/.test(tag)
     }
 
     // Lists what was opened, pass by pass, and fails on the findings the known list lacks and on
@@ -245,7 +267,7 @@ TestCase {
             var inPass = opened.filter(function (o) { return o.indexOf(passes[p] + " ") === 0 }).length
             ControlProbe.print("Pass " + passes[p] + ": " + inPass + " opened")
         }
-        var sifted = Known.sift(findings, passes)
+        var sifted = Known.sift(findings, passes, name)
         if (findings.length > sifted.open.length)
             ControlProbe.print("Known (" + (findings.length - sifted.open.length) + "), being mended elsewhere")
         if (sifted.open.length > 0)

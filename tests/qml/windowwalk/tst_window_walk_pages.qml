@@ -84,7 +84,7 @@ Item {
                 var p = item.mapToItem(null, 0, 0)
                 if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, windowArea()))
                     findings.push(label + ": leaves the window")
-                note(label, Checks.textFindings(box.popup.contentItem, win, tips))
+                note(label, textChecks(box.popup.contentItem, win, label))
                 verify(ControlProbe.keyClickIn(win, Qt.Key_Escape))
                 tryVerify(function () { return !box.popup.visible }, 2000, label + ": Escape closes it")
             }
@@ -132,6 +132,7 @@ Item {
                 mainItem = widget
                 mouseClick(child("custom_btn"))
                 checkMainWindow(tag)
+                checkPage(child("pageUserDefinedPage"), "custom_btn", tag)
                 walkTitleBar(tag)
 
                 var joints = showTab("motor_btn", "motorPageSlot", tag)
