@@ -172,6 +172,7 @@ TestCase {
             findings.push(where + ": " + JSON.stringify([p.x, p.y, item.width, item.height]) + " leaves the window")
         // A confirmation has no title bar: its cancel button is its close.
         var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
+                || Checks.findByName(item, "btn_cancel")
         if (!close)
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), windowArea()))

@@ -141,13 +141,15 @@ Item {
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)
+                walkButton(findChild(hands, "btn_debug"), tag)
 
                 child("page_content").pageIndex = 3
                 var arm = child("armPageSlot")
                 tryVerify(function () { return arm.status === Loader.Ready && arm.item.visible }, 5000,
                           "the arm page is shown")
                 checkPage(arm.item, "armPage", tag)
-                var armButtons = ["btn_connect", "btn_addJaw", "btn_viewQueue"]
+                // A track's delete asks first; Escape answers no.
+                var armButtons = ["btn_connect", "btn_addJaw", "btn_viewQueue", "btn_del"]
                 for (var a = 0; a < armButtons.length; ++a)
                     walkButton(findChild(arm.item, armButtons[a]), tag)
                 mouseClick(child("custom_btn"))
