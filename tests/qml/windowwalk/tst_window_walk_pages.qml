@@ -5,12 +5,13 @@ import "../support/WindowChecks.js" as Checks
 import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
-// Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its search
-// and bit-rate detection dialogs, the hand page (tab 机械手) with its search dialog, the arm page
-// with its connection, gripper and point-queue dialogs, and the humanoid page with its address
-// dialog, in Chinese and English, dark and light, each opened with the pointer and held to the
-// rules of WalkCase. No tab leads to the arm page, so the walk sets the page stack to it; the
-// humanoid page is no page of the main window and is shown in a host of its own.
+// Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
+// search and bit-rate detection dialogs, the hand page (tab 机械手) with its search and debug
+// dialogs, the arm page with its connection, gripper, point-queue and track-delete dialogs, and
+// the humanoid page with its address dialog, in Chinese and English, dark and light, each opened
+// with the pointer and held to the rules of WalkCase. No tab leads to the arm page, so the walk
+// sets the page stack to it; the humanoid page is no page of the main window and is shown in a
+// host of its own.
 Item {
     id: root
     width: 1280
