@@ -6,12 +6,12 @@ import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
 // Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
-// search and bit-rate detection dialogs, the hand page (tab 机械手) with its search and debug
-// dialogs, the arm page with its connection, gripper, point-queue and track-delete dialogs, and
-// the humanoid page with its address dialog, in Chinese and English, dark and light, each opened
-// with the pointer and held to the rules of WalkCase. No tab leads to the arm page, so the walk
-// sets the page stack to it; the humanoid page is no page of the main window and is shown in a
-// host of its own.
+// search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the hand page (tab
+// 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
+// point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
+// and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
+// tab leads to the arm page, so the walk sets the page stack to it; the humanoid page is no page
+// of the main window and is shown in a host of its own.
 Item {
     id: root
     width: 1280
@@ -120,6 +120,25 @@ Item {
             return loader.item
         }
 
+        // A joint module with piecewise PID found and chosen on the joint page, which shows its
+        // PID button then; the search covers the bench's ids only, to be quick.
+        function chooseJointOnThePage(joints) {
+            SimJoints.addPiecewisePidJoint(7)
+            joints.search_startID = 1
+            joints.search_endID = 13
+            joints.search_timeOut = 50
+            joints.search()
+            tryCompare(joints, "state", "run_idle", 5000)
+            var table = findChild(joints, "tableModel_motor")
+            var view = findChild(findChild(joints, "tableView_motorSelect"), "tableView")
+            for (var i = 0; i < table.rowCount; ++i) {
+                if (table.getRow(i).ID === 7)
+                    view.selectionModel.setCurrentIndex(view.model.index(i, 0), 0)
+            }
+            var pid = findChild(joints, "btn_pid")
+            tryVerify(function () { return pid.visible }, 5000, "the module offers piecewise PID")
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -139,6 +158,9 @@ Item {
                 var joints = showTab("motor_btn", "motorPageSlot", tag)
                 walkButton(findChild(joints, "btn_search_device"), tag)
                 walkButton(findChild(joints, "btn_baud_detection"), tag)
+                if (p === 0)
+                    chooseJointOnThePage(joints)
+                walkButton(findChild(joints, "btn_pid"), tag)
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)
