@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import "../support/WindowChecks.js" as Checks
+import "../windowwalk/KnownFindings.js" as Known
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
 // its sound form: a cut or overflowing text, texts over each other, a text in its background's
@@ -151,6 +152,22 @@ Item {
             verify(found[0].indexOf("(leftInChinese) is not translated") >= 0, found[0])
             compare(Checks.untranslatedFindings(scene, ["模型:空"]), [], "a name of the user's own is left alone")
             chinese.destroy()
+        }
+
+        // The walk's known list lets its own findings pass and names the entries that held none.
+        function test_known_findings() {
+            var list = [["Walk", "WinA", "is cut"],
+                        ["Walk", "WinB", "overlaps"],
+                        ["Walk", "WinC", "is cut", "light en"],
+                        ["OtherWalk", "WinD", "is cut"]]
+            var findings = ["dark zh WinA: \"x\" is cut", "dark zh WinA: \"x\" overlaps \"y\"",
+                            "dark zh WinD: \"z\" is cut"]
+            var sifted = Known.sift(findings, ["dark zh"], "Walk", list)
+            compare(sifted.open, ["dark zh WinA: \"x\" overlaps \"y\"", "dark zh WinD: \"z\" is cut"],
+                    "only the window and words of an entry of this walk pass")
+            compare(sifted.stale, ["WinB: overlaps"], "an entry of a pass that did not run is not stale")
+            sifted = Known.sift(findings, ["dark zh", "light en"], "Walk", list)
+            compare(sifted.stale, ["WinB: overlaps", "WinC: is cut"])
         }
 
         function test_frames() {

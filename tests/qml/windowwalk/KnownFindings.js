@@ -17,9 +17,9 @@ function holds(entry, finding) {
 }
 
 // The findings of walk `walk` that no entry holds (`open`) and its entries that held none of them
-// (`stale`), of a run whose passes were `ranPasses` (their tags).
-function sift(findings, ranPasses, walk) {
-    var mine = entries.filter(function (e) { return e[0] === walk })
+// (`stale`), of a run whose passes were `ranPasses` (their tags); `list` stands for the entries.
+function sift(findings, ranPasses, walk, list) {
+    var mine = (list || entries).filter(function (e) { return e[0] === walk })
     var used = mine.map(function () { return false })
     var open = findings.filter(function (f) {
         var known = false
