@@ -5,7 +5,8 @@ import "basic"
 // A live-data tile: icon, caption and the value as text.
 Rectangle {
     id: root
-    width: 120
+    // Two tiles fill the joint page's 287 px status column; their captions fit in both languages.
+    width: 134
     height: 44
     color: "transparent"
 

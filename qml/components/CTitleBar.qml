@@ -130,6 +130,7 @@ ToolBar {
         objectName: "titleMenu"
         width: 120
         MenuItem {
+            objectName: "menuSetting"
             text: qsTr("设置")
             icon.source: "qrc:/icons/magic/32x32/setting.png"
             icon.width: 20
@@ -137,6 +138,7 @@ ToolBar {
             onTriggered: titleBar.sigSettingDialog()
         }
         MenuItem {
+            objectName: "menuAbout"
             text: qsTr("关于")
             icon.source: "qrc:/icons/magic/32x32/about.png"
             icon.width: 20

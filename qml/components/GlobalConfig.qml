@@ -40,6 +40,10 @@ QtObject {
     // until the first switch.
     property color titleBackground: "#242424"
     property color titleIconColor: "#ffffff"
+    // The arm's axis letters, readable on the page in either theme.
+    property color armAxisXColor: "#f65720"
+    property color armAxisYColor: "#57b053"
+    property color armAxisZColor: "#3f94f2"
     property color pageBackgroundColor: "#353333"
     property color dialogBackgroundColor: "#201f1f"
     property color dialogBorderColor: "#1A1717"
@@ -241,6 +245,9 @@ QtObject {
             darkMode: true
             titleBackground: "#242424"
             titleIconColor: "#ffffff"
+            armAxisXColor: "#f65720"
+            armAxisYColor: "#57b053"
+            armAxisZColor: "#3f94f2"
             pageBackgroundColor: "#353333"
             dialogBackgroundColor: "#201f1f"
             dialogBorderColor: "#1A1717"
@@ -439,6 +446,9 @@ QtObject {
             darkMode: false
             titleBackground: "#E0E0E0"
             titleIconColor: "#211b1b"
+            armAxisXColor: "#c4400f"
+            armAxisYColor: "#2f7d2b"
+            armAxisZColor: "#1c62b8"
             pageBackgroundColor: "#F5F5F5"
             dialogBackgroundColor: "#ffffff"
             dialogBorderColor: "#E8E1E1"

@@ -121,7 +121,8 @@ Column {
             spacing: 0
             IconImage {
                 x: button.width * 0.2
-                width: Math.max(0, Math.min(button.width * 0.6, button.height * 0.7 - 5))
+                // The caption keeps the height its line needs; the icon takes what is left.
+                width: Math.max(0, Math.min(button.width * 0.6, button.height - 5 - captionText.height))
                 height: width
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: button.iconSource
@@ -130,10 +131,11 @@ Column {
                 sourceSize.height: Math.round(height)
             }
             Text {
+                id: captionText
                 objectName: "caption"
                 textFormat: Text.PlainText
                 width: button.width
-                height: button.height * 0.3
+                height: Math.max(button.height * 0.3, implicitHeight)
                 text: button.caption
                 color: button.tint
                 font.pixelSize: 12 * gConfig.sizeRate

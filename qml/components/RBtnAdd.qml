@@ -56,6 +56,9 @@ Button {
                 height: btn_add.height
                 text: qsTr("添加点")
                 font.pixelSize: 12 * gConfig.sizeRate
+                // A longer caption (English) is drawn smaller rather than past the pill's edge.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 color: gConfig.armtitleTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

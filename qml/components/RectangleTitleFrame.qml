@@ -15,13 +15,14 @@ Rectangle {
         id: heading
         type: DesignCode.SmallTitle
         color: gConfig.rectTitleColor
-        width: root.width
+        // A heading longer than the frame (English) widens it rather than running past its line.
+        width: Math.max(root.width, implicitWidth)
         height: 21
         anchors.top: parent.top
     }
     Rectangle {
         objectName: "underline"
-        width: root.width
+        width: heading.width
         height: 1
         anchors.bottom: parent.bottom
         color: gConfig.rectTitleBoderColor

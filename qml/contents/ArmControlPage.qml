@@ -549,24 +549,24 @@ CPage {
                                 height: poscol.height / 3
                                 spacing: 1
                                 visible: node_3d.showPos
-                                Xlab { id: lab_x; objectName: "lab_x"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("X"); lab_length: qsTr("mm") }
-                                Xlab { id: lab_rx; objectName: "lab_rx"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RX"); lab_length: qsTr("°") }
+                                Xlab { id: lab_x; objectName: "lab_x"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("X"); labColor: gConfig.armAxisXColor; lab_length: qsTr("mm") }
+                                Xlab { id: lab_rx; objectName: "lab_rx"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RX"); lab_length: qsTr("°"); labColor: gConfig.armAxisXColor }
                             }
                             Row {
                                 width: poscol.width
                                 height: poscol.height / 3
                                 spacing: 1
                                 visible: node_3d.showPos
-                                Xlab { id: lab_y; objectName: "lab_y"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("Y"); labColor: "green" }
-                                Xlab { id: lab_ry; objectName: "lab_ry"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RY"); lab_length: qsTr("°"); labColor: "green" }
+                                Xlab { id: lab_y; objectName: "lab_y"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("Y"); labColor: gConfig.armAxisYColor }
+                                Xlab { id: lab_ry; objectName: "lab_ry"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RY"); lab_length: qsTr("°"); labColor: gConfig.armAxisYColor }
                             }
                             Row {
                                 width: poscol.width
                                 height: poscol.height / 3
                                 spacing: 1
                                 visible: node_3d.showPos
-                                Xlab { id: lab_z; objectName: "lab_z"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("Z"); labColor: "blue" }
-                                Xlab { id: lab_rz; objectName: "lab_rz"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RZ"); lab_length: qsTr("°"); labColor: "blue" }
+                                Xlab { id: lab_z; objectName: "lab_z"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("Z"); labColor: gConfig.armAxisZColor }
+                                Xlab { id: lab_rz; objectName: "lab_rz"; width: poscol.width / 2; height: parent.height; lab_x: qsTr("RZ"); lab_length: qsTr("°"); labColor: gConfig.armAxisZColor }
                             }
                         }
                         Button {

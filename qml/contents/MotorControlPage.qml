@@ -297,7 +297,6 @@ CPage {
         spacing: 11
         CIconButton {
             objectName: "btn_search_device"
-            width: 107
             height: 32
             text: qsTr("设备搜索")
             icon.source: gConfig.motorDevice
@@ -305,7 +304,6 @@ CPage {
         }
         CIconButton {
             objectName: "btn_baud_detection"
-            width: 107
             height: 32
             text: qsTr("波特率侦测")
             icon.source: gConfig.motorBaudRate
@@ -413,13 +411,20 @@ CPage {
 
             Item {
                 id: row_tools
+                objectName: "row_tools"
                 x: 13
                 width: parent.width - 26
-                height: 53
+                // The controls at the right take a second line when they do not fit beside the
+                // run clock (at 1280 px with the PID button shown).
+                readonly property real clockEnd: Math.max(text_startTime.x + text_startTime.width,
+                                                          text_lostFrames.visible ? text_lostFrames.x + text_lostFrames.width : 0,
+                                                          text_recording.visible ? text_recording.x + text_recording.width : 0)
+                readonly property bool twoLines: toolButtons.width > width - clockEnd - 8
+                height: twoLines ? 93 : 53
                 CTextFrame {
                     id: text_startTime
                     objectName: "text_startTime"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (53 - height) / 2
                     width: 150
                     height: 32
                     titleWidth: 70
@@ -432,7 +437,7 @@ CPage {
                     objectName: "text_lostFrames"
                     anchors.left: text_startTime.right
                     anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: text_startTime.verticalCenter
                     width: 150
                     height: 32
                     titleWidth: 70
@@ -446,7 +451,7 @@ CPage {
                     objectName: "text_recording"
                     anchors.left: text_lostFrames.visible ? text_lostFrames.right : text_startTime.right
                     anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: text_startTime.verticalCenter
                     width: 150
                     height: 32
                     titleWidth: 70
@@ -455,8 +460,9 @@ CPage {
                     visible: value !== ""
                 }
                 Row {
+                    id: toolButtons
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: row_tools.twoLines ? 53 : (53 - height) / 2
                     layoutDirection: Qt.RightToLeft
                     spacing: 8
                     height: 32

@@ -248,6 +248,14 @@ public:
             m_bus.detachNode(m_joints[moduleId].get());
         add(static_cast<uint32_t>(moduleId), 19, false, 1000, encoders);
     }
+    // One more module (model 19) on channel 0 until the next reset whose hardware (version
+    // ...0a05) has the piecewise PID.
+    Q_INVOKABLE void addPiecewisePidJoint(int moduleId)
+    {
+        if (m_joints.count(moduleId))
+            m_bus.detachNode(m_joints[moduleId].get());
+        add(static_cast<uint32_t>(moduleId), 19, false, 1000, 1, 0x01020A05);
+    }
     // A CANopen drive (node `nodeId`, model 9) on channel 0 until the next reset, for a bench
     // made without one.
     Q_INVOKABLE void addCanOpenDrive(int nodeId)
@@ -402,7 +410,8 @@ private:
         m_drive = std::make_shared<SimCanOpenDrive>(dc);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, m_drive);
     }
-    void add(uint32_t id, int8_t model, bool variant, uint32_t kbps, int encoders = 1)
+    void add(uint32_t id, int8_t model, bool variant, uint32_t kbps, int encoders = 1,
+             int32_t hardwareVersion = SimJointState::Identity{}.hardwareVersion)
     {
         SimJointModule::Config c;
         c.moduleId = id;
@@ -410,6 +419,7 @@ private:
         c.identity.modelNumber = model;
         c.identity.bVariant = variant;
         c.identity.encoders = encoders;
+        c.identity.hardwareVersion = hardwareVersion;
         auto node = std::make_shared<SimJointModule>(c);
         m_bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, node);
         m_joints[static_cast<int>(id)] = node;

@@ -254,10 +254,14 @@ DialogBasic {
                             width: 200
                             height: 35
                             textSize: 12
-                            Component.onCompleted: {
-                                setText(0, qsTr("开启"))
-                                setText(1, qsTr("关闭"))
+                            // Retitled with the rest of the dialog when the language changes.
+                            readonly property var captions: [qsTr("开启"), qsTr("关闭")]
+                            function retitle() {
+                                setText(0, captions[0])
+                                setText(1, captions[1])
                             }
+                            onCaptionsChanged: retitle()
+                            Component.onCompleted: retitle()
                         }
                     }
                     CmdComboBox {

@@ -65,14 +65,27 @@ GridLayout {
     ListModel { id: encoderTypeModel }
     ListModel { id: brakeModel }
 
+    // The shown keys of the encoder count, encoder type and brake rows; translated ones follow a
+    // change of language, as the rest of the dialog does.
+    readonly property var entryKeys: translatedEntries
+        ? [qsTr("单编码器"), qsTr("双编码器"), qsTr("青禾"), qsTr("澄舟"), qsTr("无"), qsTr("有")]
+        : ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]
+    onEntryKeysChanged: {
+        var models = [encoderNumModel, encoderNumModel, encoderTypeModel, encoderTypeModel, brakeModel, brakeModel]
+        for (var i = 0; i < models.length; ++i) {
+            if (models[i].count > i % 2)
+                models[i].setProperty(i % 2, "key", entryKeys[i])
+        }
+    }
+
     Component.onCompleted: {
-        var t = translatedEntries
-        encoderNumModel.append({ key: t ? qsTr("单编码器") : "单编码器", value: "Single" })
-        encoderNumModel.append({ key: t ? qsTr("双编码器") : "双编码器", value: "Double" })
-        encoderTypeModel.append({ key: t ? qsTr("青禾") : "青禾", value: "MorVelt" })
-        encoderTypeModel.append({ key: t ? qsTr("澄舟") : "澄舟", value: "PaxDorin" })
-        brakeModel.append({ key: t ? qsTr("无") : "无", value: "B0" })
-        brakeModel.append({ key: t ? qsTr("有") : "有", value: "B16" })
+        var k = entryKeys
+        encoderNumModel.append({ key: k[0], value: "Single" })
+        encoderNumModel.append({ key: k[1], value: "Double" })
+        encoderTypeModel.append({ key: k[2], value: "MorVelt" })
+        encoderTypeModel.append({ key: k[3], value: "PaxDorin" })
+        brakeModel.append({ key: k[4], value: "B0" })
+        brakeModel.append({ key: k[5], value: "B16" })
         comboBoxEncoderNum.currentIndex = 0
         comboBoxEncoderType.currentIndex = 0
         comboBoxBrakeType.currentIndex = 0

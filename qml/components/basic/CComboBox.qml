@@ -20,6 +20,10 @@ ComboBox {
     width: parent ? parent.width : implicitWidth
     height: parent ? parent.height : implicitHeight
     textRole: "key"
+    // A choice too long for the box is elided; the pointer resting on it shows it whole.
+    hoverEnabled: true
+    ToolTip.visible: hovered && control_txt.truncated && !popup.visible
+    ToolTip.text: displayText
 
     // Removes entry i, keeping the current entry current (or the one before it when it goes).
     function deleteEntry(i) {

@@ -14,7 +14,8 @@ Button {
     property alias textSize: caption.font.pixelSize
     property alias imageSize: icon.width
 
-    width: 107
+    // At least its usual width, and as wide as its caption needs in every language.
+    width: Math.max(107, leftPadding + caption.x + caption.implicitWidth + 4 + rightPadding)
     height: 32
 
     contentItem: Item {
@@ -33,7 +34,7 @@ Button {
             textFormat: Text.PlainText
             x: 29
             y: 1
-            width: content.width - 20 - 13 - 9
+            width: content.width - x
             height: content.height
             text: control.text
             font.pixelSize: 12

@@ -42,6 +42,9 @@ Button {
                 fontLevel: 6
                 rate: 1
                 text: qsTr("急停")
+                // The English word is longer: drawn smaller inside the button, not past it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 color: (base.down || base.flag) ? "#999999" : gConfig.contentRedTextColor
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import "text"
 
 // A value with a raised unit and a caption below it.
@@ -42,13 +43,17 @@ Item {
     DesignTxt {
         id: captionText
         width: Math.min(implicitWidth, block.width - 1)
-        height: 3
+        height: implicitHeight
         anchors.top: valueText.bottom
         anchors.topMargin: 1
         anchors.left: block.left
         anchors.leftMargin: Math.max(1, Math.min(26 - width / 2, block.width - width))
         elide: Text.ElideRight
         text: block.detailtxt
+        // An elided caption shows whole under the pointer.
+        ToolTip.visible: captionHover.hovered && truncated
+        ToolTip.text: text
+        HoverHandler { id: captionHover }
         txsize: 10
         color: gConfig.ptdark
     }

@@ -7,14 +7,14 @@ Row {
     property alias lab_x: lab.text
     property double lab_mm: 0
     property alias lab_length: txt_length.text
-    property color labColor: "red"
+    property color labColor: gConfig.armAxisXColor
 
     width: 100
     height: 50
 
     CText {
         id: lab
-        width: 10 * gConfig.sizeRate
+        width: Math.max(10 * gConfig.sizeRate, implicitWidth)
         height: root.height * gConfig.sizeRate
         text: qsTr("X")
         font.bold: true
@@ -34,7 +34,7 @@ Row {
     }
     CText {
         id: txt_length
-        width: 10 * gConfig.sizeRate
+        width: Math.max(10 * gConfig.sizeRate, implicitWidth)
         height: root.height * gConfig.sizeRate
         text: qsTr("mm")
         font.pixelSize: 12 * gConfig.sizeRate

@@ -41,8 +41,10 @@ Dialog {
         }
         Text {
             objectName: "question"
-            x: body.width * 0.25
-            width: body.width * 0.5
+            // Wide enough for the English question; a longer one wraps.
+            x: body.width * 0.1
+            width: body.width * 0.8
+            wrapMode: Text.WordWrap
             height: body.height * 0.2
             topPadding: 10
             text: root.dia_txt + qsTr("\n删除后无法找回！")

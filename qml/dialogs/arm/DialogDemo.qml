@@ -434,7 +434,8 @@ CDialog {
         height: title_row.height
         leftPadding: 20
         spacing: 5
-        CellLabel { text: parent.caption }
+        // A longer caption (English) is drawn smaller within its cell.
+        CellLabel { text: parent.caption; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
     }
 
     component EntryField: TextField {

@@ -116,7 +116,8 @@ Item {
             var icon = content.children[0]
             var caption = content.children[1]
             compare(caption.x, 29)
-            compare(caption.width, content.width - 42)
+            compare(caption.width, content.width - 29)
+            compare(b.width, 107, "a short caption keeps the usual width")
             compare(icon.x, 6)
             compare(icon.width, 16)
             b.imageSize = 24
@@ -124,6 +125,13 @@ Item {
             compare(icon.height, 24)
             compare(icon.x, 6)
             compare(icon.y, (content.height - 24) / 2)
+        }
+
+        function test_iconButtonWidensForItsCaption() {
+            var b = createTemporaryObject(iconButton, host, { text: "Baud rate detection" })
+            var caption = b.contentItem.children[1]
+            verify(b.width > 107, "wider than the usual width: " + b.width)
+            verify(caption.contentWidth <= caption.width, caption.contentWidth + " in " + caption.width)
         }
 
         function test_captionButtons_data() {

@@ -1,12 +1,16 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import "../support/WindowChecks.js" as Checks
+import "../windowwalk/KnownFindings.js" as Known
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
 // its sound form: a cut or overflowing text, texts over each other, a text in its background's
-// colour, a frame above the screen; an elided text, a text scrolled out of a clipped view and a
-// control's label on its own background pass.
+// colour, a text partly under a picture, a frame above the screen, an elided text without its
+// whole text in a tool tip, a text left in Chinese; a text on a picture that holds it whole, an
+// elided text whose tool tip gives it all, a text scrolled out of a clipped view and a control's
+// label on its own background pass.
 Item {
     id: root
     width: 400
@@ -45,6 +49,31 @@ Item {
             contentWidth: 300
             Text { objectName: "scrollsIntoView"; x: 60; y: 5; text: "past the edge"; color: "white" }
         }
+        Text {
+            objectName: "elidedWithTip"; x: 130; y: 200; width: 40; text: "a label far too long"
+            elide: Text.ElideRight; color: "white"
+            ToolTip.visible: tipArea.containsMouse
+            ToolTip.text: text
+            MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }
+        }
+        Text {
+            objectName: "elidedOtherTip"; x: 130; y: 230; width: 40; text: "another long label"
+            elide: Text.ElideRight; color: "white"
+            ToolTip.visible: otherTipArea.containsMouse
+            ToolTip.text: "help"
+            MouseArea { id: otherTipArea; anchors.fill: parent; hoverEnabled: true }
+        }
+        Image { x: 250; y: 170; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        Text { objectName: "underPicture"; x: 262; y: 172; text: "under"; color: "white" }
+        Image {
+            x: 300; y: 165; width: 90; height: 30; source: "qrc:/imgs/arm_check.svg"; fillMode: Image.Stretch
+            Text { objectName: "onPicture"; anchors.centerIn: parent; text: "face"; color: "white" }
+        }
+        Image { x: 250; y: 210; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        Text { objectName: "paddedBesidePicture"; x: 250; y: 210; height: 20; leftPadding: 24; text: "label"
+               verticalAlignment: Text.AlignVCenter; color: "white" }
+        Text { objectName: "elidedButWhole"; x: 230; y: 260; width: 100; text: "fits"
+               elide: Text.ElideRight; color: "white" }
     }
 
     Window {
@@ -75,6 +104,8 @@ Item {
         name: "WindowChecks"
         when: windowShown
 
+        property var sceneFindings: null
+
         function findingsAbout(list, name) {
             return list.filter(function (f) { return f.indexOf("(" + name + ")") >= 0 })
         }
@@ -83,22 +114,60 @@ Item {
             return [
                 { tag: "a text in its box", name: "fine", found: 0 },
                 { tag: "a text wider than its box", name: "overflowing", found: 1, says: "wider" },
-                { tag: "an elided text", name: "elided", found: 0 },
+                { tag: "an elided text without a tool tip", name: "elided", found: 1, says: "tool tip" },
+                { tag: "an elided text with its whole text in a tool tip", name: "elidedWithTip", found: 0 },
+                { tag: "an elided text whose tool tip says something else", name: "elidedOtherTip", found: 1,
+                  says: "without its whole text" },
+                { tag: "an elided text that lost nothing", name: "elidedButWhole", found: 0 },
                 { tag: "a text cut without an ellipsis", name: "cutHeight", found: 1, says: "is cut" },
                 { tag: "a text over another", name: "first", found: 1, says: "overlaps" },
                 { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
                 { tag: "a label on its own fill", name: "onOwnFill", found: 0 },
                 { tag: "white on a white fill", name: "whiteOnWhite", found: 1, says: "on #ffffff" },
+                { tag: "a text partly under a picture", name: "underPicture", found: 1, says: "under the picture arm_check.svg" },
+                { tag: "a text on a picture that holds it whole", name: "onPicture", found: 0 },
+                { tag: "a label whose padding leaves room for a picture", name: "paddedBesidePicture", found: 0 },
                 { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 },
                 { tag: "a text cut by a view that cannot scroll to it", name: "cutAtTheSide", found: 1, says: "cut off" },
                 { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 }
             ]
         }
         function test_texts(data) {
-            var found = findingsAbout(Checks.textFindings(scene, root.Window.window), data.name)
+            // The scene is checked once: each elided text makes the check rest the pointer on it.
+            if (sceneFindings === null)
+                sceneFindings = Checks.textFindings(scene, root.Window.window, Checks.pointerTips(this))
+            var found = findingsAbout(sceneFindings, data.name)
             compare(found.length, data.found, JSON.stringify(found))
             if (data.says)
                 verify(found[0].indexOf(data.says) >= 0, found[0])
+        }
+
+        function test_untranslated_texts() {
+            var found = Checks.untranslatedFindings(scene, [])
+            compare(found.length, 0, "the scene is in English: " + JSON.stringify(found))
+            var chinese = Qt.createQmlObject('import QtQuick; Text { objectName: "leftInChinese"; x: 300; y: 200; '
+                                             + 'text: "模型:空"; color: "white" }', scene)
+            found = Checks.untranslatedFindings(scene, [])
+            compare(found.length, 1, JSON.stringify(found))
+            verify(found[0].indexOf("(leftInChinese) is not translated") >= 0, found[0])
+            compare(Checks.untranslatedFindings(scene, ["模型:空"]), [], "a name of the user's own is left alone")
+            chinese.destroy()
+        }
+
+        // The walk's known list lets its own findings pass and names the entries that held none.
+        function test_known_findings() {
+            var list = [["Walk", "WinA", "is cut"],
+                        ["Walk", "WinB", "overlaps"],
+                        ["Walk", "WinC", "is cut", "light en"],
+                        ["OtherWalk", "WinD", "is cut"]]
+            var findings = ["dark zh WinA: \"x\" is cut", "dark zh WinA: \"x\" overlaps \"y\"",
+                            "dark zh WinD: \"z\" is cut"]
+            var sifted = Known.sift(findings, ["dark zh"], "Walk", list)
+            compare(sifted.open, ["dark zh WinA: \"x\" overlaps \"y\"", "dark zh WinD: \"z\" is cut"],
+                    "only the window and words of an entry of this walk pass")
+            compare(sifted.stale, ["WinB: overlaps"], "an entry of a pass that did not run is not stale")
+            sifted = Known.sift(findings, ["dark zh", "light en"], "Walk", list)
+            compare(sifted.stale, ["WinB: overlaps", "WinC: is cut"])
         }
 
         function test_frames() {

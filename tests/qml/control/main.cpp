@@ -15,6 +15,12 @@
 #include "ExternalProcessMnger.h"
 #include "MotorOperMng.h"
 #include "FileOper.h"
+#include "GamepadListener.h"
+#include "HandSearch.h"
+#include "HumanHelp.h"
+#include "MotorSearch.h"
+#include "RobotArmOper.h"
+#include "RobotHandOper.h"
 #include "MotorAutoTest.h"
 #include "SerialPortList.h"
 #include "SimEcatCard.h"
@@ -306,6 +312,16 @@ public slots:
         context->setContextProperty(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(engine, folder));
         context->setContextProperty(QStringLiteral("TestController"),
                                     new MotorAutoTest(MotorAutoTest::Timing(), folder, engine));
+        // The rest of what the main window's pages use, for the walk through every window: the
+        // joint page's search, the hand and arm pages' objects, and the humanoid page's, whose
+        // search of the local networks is given no network at all.
+        context->setContextProperty(QStringLiteral("MotorSearch"), new MotorSearch(engine));
+        context->setContextProperty(QStringLiteral("HandSearch"), new HandSearch(engine));
+        context->setContextProperty(QStringLiteral("RobotHand"), new RobotHandOper(engine));
+        context->setContextProperty(QStringLiteral("RobotArm"), new RobotArmOper(engine));
+        context->setContextProperty(QStringLiteral("HumanHelp"), new HumanHelp(engine));
+        context->setContextProperty(QStringLiteral("GamepadListener"),
+                                    new GamepadListener(engine, 1000, [] { return QStringList(); }));
     }
     void cleanupTestCase()
     {

@@ -83,10 +83,12 @@ function inkBox(t) {
     var cut = t.clip || t.elide !== kElideNone
     var w = cut ? Math.min(t.contentWidth, t.width) : t.contentWidth
     var h = cut ? Math.min(t.contentHeight, t.height) : t.contentHeight
-    var x = t.horizontalAlignment === 4 /* Text.AlignHCenter */ ? (t.width - w) / 2
-          : t.horizontalAlignment === 2 /* Text.AlignRight */ ? t.width - w : 0
-    var y = t.verticalAlignment === 128 /* Text.AlignVCenter */ ? (t.height - h) / 2
-          : t.verticalAlignment === 64 /* Text.AlignBottom */ ? t.height - h : 0
+    // The glyphs stand inside the text's padding (a check box's label leaves room for its mark).
+    var l = t.leftPadding || 0, r = t.rightPadding || 0, tp = t.topPadding || 0, b = t.bottomPadding || 0
+    var x = t.horizontalAlignment === 4 /* Text.AlignHCenter */ ? l + (t.width - l - r - w) / 2
+          : t.horizontalAlignment === 2 /* Text.AlignRight */ ? t.width - r - w : l
+    var y = t.verticalAlignment === 128 /* Text.AlignVCenter */ ? tp + (t.height - tp - b - h) / 2
+          : t.verticalAlignment === 64 /* Text.AlignBottom */ ? t.height - b - h : tp
     return { x: x, y: y, width: w, height: h }
 }
 
@@ -101,6 +103,30 @@ function collectTexts(item, out) {
     var kids = item.children || []
     for (var i = 0; i < kids.length; ++i)
         collectTexts(kids[i], out)
+}
+
+function isPicture(item) {
+    return item && item.source !== undefined && item.fillMode !== undefined && item.paintedWidth !== undefined
+        && item.status === 1 /* Image.Ready */
+}
+
+// The visible pictures below `item`, with the part of each that is drawn.
+function collectPictures(item, out) {
+    if (!item || !item.visible || item.opacity === 0)
+        return
+    // A picture scaled to nothing (a check mark of an unchecked box) is not drawn.
+    if (item.scale < 0.01)
+        return
+    if (isPicture(item) && item.paintedWidth > 0 && item.paintedHeight > 0) {
+        var box = { x: (item.width - item.paintedWidth) / 2, y: (item.height - item.paintedHeight) / 2,
+                    width: item.paintedWidth, height: item.paintedHeight }
+        var r = shownRect(item, box)
+        if (r)
+            out.push({ item: item, rect: r })
+    }
+    var kids = item.children || []
+    for (var i = 0; i < kids.length; ++i)
+        collectPictures(kids[i], out)
 }
 
 function describe(t) {
@@ -162,9 +188,47 @@ function backgroundOf(t, fills, win) {
     return under ? under.color : win.color
 }
 
-// The texts of `root` (in window `win`): none cut or running out of its box (an elided text ends
-// in an ellipsis and is allowed), none over another, none in the colour of what lies under it.
-function textFindings(root, win) {
+// The texts shown in the popups of `win` (its tool tips among them): the visible texts of the
+// overlay that holds them.
+function popupTexts(win) {
+    var out = []
+    collectPopupTexts(win.contentItem, out)
+    return out
+}
+function collectPopupTexts(item, out) {
+    var kids = item.children || []
+    for (var i = 0; i < kids.length; ++i) {
+        if (String(kids[i]).indexOf("QQuickOverlay") === 0) {
+            var found = []
+            collectTexts(kids[i], found)
+            for (var f = 0; f < found.length; ++f)
+                out.push(found[f].item.text)
+        }
+    }
+}
+
+// A `tipsOf` for textFindings that rests the pointer of `testCase` on the text, as a user who
+// wants the rest of it does, and gives the popup texts shown within `patienceMs`.
+function pointerTips(testCase, patienceMs) {
+    return function (t, win) {
+        testCase.mouseMove(t, t.width / 2, t.height / 2)
+        var shown = []
+        for (var waited = 0; waited <= (patienceMs || 600); waited += 25) {
+            shown = popupTexts(win)
+            if (shown.indexOf(t.text) >= 0)
+                break
+            testCase.wait(25)
+        }
+        testCase.mouseMove(win.contentItem, 1, 1)
+        return shown
+    }
+}
+
+// The texts of `root` (in window `win`): none cut or running out of its box, none over another,
+// none in the colour of what lies under it. An elided text must give its whole text in a tool tip:
+// `tipsOf(text, win)`, when given, rests the pointer on it and returns the popup texts then shown; the
+// walk passes one, and without it every elided text that lost characters is a finding.
+function textFindings(root, win, tipsOf) {
     var texts = []
     collectTexts(root, texts)
     // Fills and texts in one walk order, so a fill counts as under a text only when drawn first.
@@ -176,6 +240,8 @@ function textFindings(root, win) {
         var t = texts[i].item
         if (t.truncated && t.elide === kElideNone)
             out.push(describe(t) + " is cut")
+        else if (t.truncated && (tipsOf ? tipsOf(t, win) : []).indexOf(t.text) < 0)
+            out.push(describe(t) + " is elided without its whole text in a tool tip")
         else if (t.elide === kElideNone && t.contentWidth > t.width + 1)
             out.push(describe(t) + " is wider (" + Math.round(t.contentWidth) + ") than its box (" + Math.round(t.width) + ")")
         if (!inside(texts[i].rect, winRect))
@@ -186,6 +252,22 @@ function textFindings(root, win) {
         if (bg && bg.a > 0.5 && contrast(t.color, bg) < 1.5)
             out.push(describe(t) + " in " + t.color + " on " + bg)
     }
+    // A picture that holds a text whole is the text's ground (a button's face); one that covers
+    // part of it is in its way.
+    var pictures = []
+    collectPictures(root, pictures)
+    for (var ti = 0; ti < texts.length; ++ti) {
+        var tr = texts[ti].rect
+        for (var pi = 0; pi < pictures.length; ++pi) {
+            var pr = pictures[pi].rect
+            var px = Math.min(tr.x + tr.width, pr.x + pr.width) - Math.max(tr.x, pr.x)
+            var py = Math.min(tr.y + tr.height, pr.y + pr.height) - Math.max(tr.y, pr.y)
+            if (px > 3 && py > 3 && !inside(tr, pr))
+                out.push(describe(texts[ti].item) + " lies partly under the picture "
+                         + String(pictures[pi].item.source).split("/").pop() + " (" + Math.round(px) + " x "
+                         + Math.round(py) + ")")
+        }
+    }
     for (var m = 0; m < texts.length; ++m) {
         for (var n = m + 1; n < texts.length; ++n) {
             var a = texts[m].rect, b = texts[n].rect
@@ -194,6 +276,20 @@ function textFindings(root, win) {
             if (ox > 2 && oy > 2)
                 out.push(describe(texts[m].item) + " overlaps " + describe(texts[n].item))
         }
+    }
+    return out
+}
+
+// The texts of `root` still in Chinese, for a window shown in English: every user text has its
+// English wording (a name the user gave is the user's own and is not looked at).
+function untranslatedFindings(root, ownNames) {
+    var texts = []
+    collectTexts(root, texts)
+    var out = []
+    for (var i = 0; i < texts.length; ++i) {
+        var t = texts[i].item
+        if (/[\u3400-\u9fff\uff01-\uff5e]/.test(t.text) && (ownNames || []).indexOf(t.text) < 0)
+            out.push(describe(t) + " is not translated")
     }
     return out
 }

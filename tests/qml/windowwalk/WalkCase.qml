@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../support/WindowChecks.js" as Checks
+import "KnownFindings.js" as Known
+
+// The steps of a window walk: open a window or dialog as a user does (a menu entry or a button
+// clicked), check what it shows, grab it (walk_<name>_<theme>_<language>.png) and close it with
+// Escape. The checks: the window lies inside the screen (a dialog inside its window) with its close
+// button in reach, no visible text is cut, runs out of its box or lies over another, an elided one
+// gives its whole text in a tool tip, none is drawn in its background's colour, a sub-menu opens
+// to the right of its entry and every menu stays inside the window, no text stays in Chinese in
+// English, Escape closes a window as its
+// close button does, and no window covers the emergency stop. `finish()` lists what was opened,
+// pass by pass, and fails on every finding the known list does not hold.
+TestCase {
+    id: walk
+    when: windowShown
+
+    // An item of the main window: its window holds the menus and dialogs.
+    property var mainItem: null
+    property var findings: []
+    property var opened: []
+    property var passes: []
+    // Set by beginPass: the pass shows English, where no text may stay in Chinese.
+    property bool english: false
+
+    readonly property var mainWindowOf: mainItem ? mainItem.Window.window : null
+    readonly property var tips: Checks.pointerTips(walk)
+
+    function windowArea() {
+        return { x: 0, y: 0, width: mainWindowOf.width, height: mainWindowOf.height }
+    }
+
+    function note(where, list) {
+        for (var i = 0; i < list.length; ++i)
+            findings.push(where + ": " + list[i])
+    }
+
+    // Texts shown in Chinese in English too: the language list names each language in its own
+    // words, and the firmware upgrade dialog keeps its image choices as the image names have them.
+    readonly property var keptInChinese: [["", ["中文简体"]],
+                                          ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
+
+    // The findings about the texts of `item`, shown in `win` as `where`.
+    function textChecks(item, win, where) {
+        var out = Checks.textFindings(item, win, tips)
+        if (!english)
+            return out
+        var kept = []
+        for (var i = 0; i < keptInChinese.length; ++i) {
+            if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
+                kept = kept.concat(keptInChinese[i][1])
+        }
+        return out.concat(Checks.untranslatedFindings(item, kept))
+    }
+
+    // The entries from `menu` down to the one named `name`: the sub-menu entries to open, then it.
+    function pathTo(menu, name) {
+        if (typeof menu.makeEntries === "function")
+            menu.makeEntries()
+        for (var i = 0; i < menu.count; ++i) {
+            var e = menu.itemAt(i)
+            if (!e)
+                continue
+            if (e.objectName === name)
+                return [e]
+            if (e.subMenu) {
+                var inner = pathTo(e.subMenu, name)
+                if (inner)
+                    return [e].concat(inner)
+            }
+        }
+        return null
+    }
+
+    function popupFrame(menu) {
+        var item = menu.contentItem.parent
+        var p = item.mapToItem(null, 0, 0)
+        return { x: p.x, y: p.y, width: item.width, height: item.height }
+    }
+
+    // Checks the open menus `menus` (each a sub-menu of the one before).
+    function checkMenus(menus, where) {
+        for (var m = 0; m < menus.length; ++m) {
+            var f = popupFrame(menus[m])
+            var label = where + " menu " + (menus[m].title || menus[m].objectName)
+            if (!Checks.inside(f, windowArea()))
+                findings.push(label + ": " + JSON.stringify(f) + " leaves the window")
+            if (m > 0) {
+                var parentFrame = popupFrame(menus[m - 1])
+                if (f.x < parentFrame.x + parentFrame.width - 2)
+                    findings.push(label + " opens to the left of its entry")
+            }
+            note(label, textChecks(menus[m].contentItem, mainWindowOf, label))
+        }
+    }
+
+    // An entry takes its place (and its window) at its menu's next frame.
+    function placed(e) { return e.visible && e.Window.window !== null && e.width > 0 }
+
+    // Opens the sub-menus on the way to the entry `name` of the open `menu`, checks every open
+    // menu and clicks the entry.
+    function clickOpenMenuEntry(menu, name, where) {
+        tryVerify(function () { return menu.opened }, 2000, name + ": the menu opens")
+        wait(50)
+        var path = pathTo(menu, name)
+        verify(path !== null, name + " is in the menu")
+        var menus = [menu]
+        for (var i = 0; i < path.length - 1; ++i) {
+            var e = path[i]
+            tryVerify(function () { return placed(e) }, 2000, name + ": the entry is shown")
+            mouseClick(e)
+            var sub = path[i].subMenu
+            tryVerify(function () { return sub.opened }, 2000, name + ": the sub-menu opens")
+            menus.push(sub)
+            wait(150) // the sub-menu's entries take their places
+        }
+        wait(300) // the sub-menus' enter transitions
+        checkMenus(menus, where)
+        var target = path[path.length - 1]
+        tryVerify(function () { return placed(target) }, 2000, name + ": the entry is shown")
+        verify(target.enabled, name + " is enabled")
+        mouseClick(target)
+        tryVerify(function () { return !menu.visible }, 2000, name + ": the menu closes")
+    }
+
+    // Pops `menu` up at (x, y) over `over` and clicks its entry `name` (in a sub-menu or not).
+    function clickEntry(menu, over, name, x, y, where) {
+        menu.popup(over, x, y)
+        clickOpenMenuEntry(menu, name, where)
+    }
+
+    function shownWindows() {
+        return ControlProbe.openWindows().map(function (w) { return w.window }).filter(function (w) {
+            return w !== mainWindowOf && w !== walk.Window.window
+        })
+    }
+    // The dialogs open in the main window's overlay (a tool tip or a menu is too small to count).
+    function shownDialogs() {
+        var out = []
+        var overlays = []
+        var kids = mainWindowOf.contentItem.children
+        for (var i = 0; i < kids.length; ++i) {
+            if (String(kids[i]).indexOf("QQuickOverlay") === 0) {
+                for (var c = 0; c < kids[i].children.length; ++c)
+                    overlays.push(kids[i].children[c])
+            }
+        }
+        for (var k = 0; k < overlays.length; ++k) {
+            var p = overlays[k]
+            if (p.visible && p.contentItem !== undefined && p.width > 60 && p.height > 60
+                    && String(p).indexOf("QQuickMenu") < 0)
+                out.push(p)
+        }
+        return out
+    }
+
+    function checkWindow(win, where) {
+        note(where, Checks.frameFindings(win))
+        note(where, textChecks(win.contentItem, win, where))
+        var stop = findChild(mainItem, "urgentButton")
+        if (stop && stop.visible) {
+            var s = stop.mapToGlobal(0, 0)
+            if (win.x < s.x + stop.width && s.x < win.x + win.width && win.y < s.y + stop.height && s.y < win.y + win.height)
+                findings.push(where + ": covers the emergency stop")
+        }
+    }
+    function checkDialog(item, where) {
+        var p = item.mapToItem(null, 0, 0)
+        if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, windowArea()))
+            findings.push(where + ": " + JSON.stringify([p.x, p.y, item.width, item.height]) + " leaves the window")
+        // A confirmation has no title bar: its cancel button is its close.
+        var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
+                || Checks.findByName(item, "btn_cancel")
+        if (!close)
+            findings.push(where + ": no close button")
+        else if (!Checks.inside(close.mapToItem(null, 0, 0), windowArea()))
+            findings.push(where + ": its close button is outside the window")
+        note(where, textChecks(item, mainWindowOf, where))
+    }
+
+    function grabName(label, tag) {
+        return "walk_" + label.replace(/[\/ ]/g, "_") + "_" + tag.replace(/ /g, "_") + ".png"
+    }
+
+    // Checks, grabs and closes with Escape what `open()` opened; `name` names the way it was
+    // opened. Gives what was opened.
+    function walkOpened(open, name, tag) {
+        var before = shownWindows()
+        var dialogsBefore = shownDialogs()
+        open()
+        var fresh = []
+        tryVerify(function () {
+            fresh = shownWindows().filter(function (w) { return before.indexOf(w) < 0 })
+            var d = shownDialogs().filter(function (w) { return dialogsBefore.indexOf(w) < 0 })
+            fresh = fresh.concat(d)
+            return fresh.length > 0
+        }, 5000, name + " opens a window or a dialog")
+        wait(100) // the placement after the window's own opened() handler
+        for (var i = 0; i < fresh.length; ++i) {
+            var w = fresh[i]
+            var isWindow = w.contentItem !== undefined && w.screen !== undefined
+            var label = name + "/" + (isWindow ? String(w).split("_QML")[0].split("(")[0] : "dialog")
+            var where = tag + " " + label
+            opened.push(where)
+            ControlProbe.print("walk: " + where)
+            if (isWindow) {
+                waitForRendering(w.contentItem, 3000)
+                checkWindow(w, where)
+                verify(ControlProbe.grab(w.contentItem, grabName(label, tag)))
+                // Each Escape closes the topmost: a dialog the window opened over itself, then
+                // the window (or its question whether to close while it collects).
+                var confirm = findChild(w.contentItem, "closeConfirm")
+                var closedOrAsked = function () { return !w.visible || (confirm !== null && confirm.opened) }
+                for (var k = 0; k < 3 && !closedOrAsked(); ++k) {
+                    verify(ControlProbe.keyClickIn(w, Qt.Key_Escape), where + ": takes the keyboard")
+                    wait(100)
+                }
+                verify(closedOrAsked(), where + ": Escape closes it or asks first, as its close button does")
+                if (w.visible)
+                    w.finishClose()
+            } else {
+                wait(50)
+                checkDialog(w, where)
+                verify(ControlProbe.grab(mainItem, grabName(label, tag)))
+                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+                tryVerify(function () { return !w.visible }, 3000, where + ": Escape closes the dialog")
+            }
+        }
+        wait(50)
+        return fresh
+    }
+
+    // The entry `name` of `menu`, popped up at (x, y) over `over`, clicked; what it opened walked.
+    function walkEntry(menu, over, name, x, y, tag) {
+        return walkOpened(function () { clickEntry(menu, over, name, x, y, tag + " " + name) }, name, tag)
+    }
+    // The button clicked with the pointer; what it opened walked.
+    function walkButton(button, tag) {
+        verify(button !== null, "the button is there")
+        tryVerify(function () { return placed(button) && button.enabled }, 3000,
+                  button.objectName + " is shown and enabled")
+        return walkOpened(function () { mouseClick(button) }, button.objectName, tag)
+    }
+
+    // Every text of `item` (a page) checked as a window's are.
+    function checkPage(item, name, tag) {
+        waitForRendering(item, 3000)
+        var where = tag + " " + name
+        opened.push(where)
+        ControlProbe.print("walk: " + where)
+        note(where, textChecks(item, mainWindowOf, where))
+        verify(ControlProbe.grab(item, grabName(name, tag)))
+    }
+
+    // Starts the pass `tag` (the theme and language it shows, "dark zh").
+    function beginPass(tag) {
+        passes.push(tag)
+        english = / en$/.test(tag)
+    }
+
+    // Lists what was opened, pass by pass, and fails on the findings the known list lacks and on
+    // its entries that held no finding.
+    function finish() {
+        ControlProbe.print("Opened " + opened.length + ":\n  " + opened.join("\n  "))
+        for (var p = 0; p < passes.length; ++p) {
+            var inPass = opened.filter(function (o) { return o.indexOf(passes[p] + " ") === 0 }).length
+            ControlProbe.print("Pass " + passes[p] + ": " + inPass + " opened")
+        }
+        var sifted = Known.sift(findings, passes, name)
+        if (findings.length > sifted.open.length)
+            ControlProbe.print("Known (" + (findings.length - sifted.open.length) + "), being mended elsewhere")
+        if (sifted.open.length > 0)
+            ControlProbe.print("Findings:\n  " + sifted.open.join("\n  "))
+        if (sifted.stale.length > 0)
+            ControlProbe.print("Known entries that held no finding:\n  " + sifted.stale.join("\n  "))
+        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n"))
+        compare(sifted.stale.length, 0, "known entries to drop: " + sifted.stale.join("; "))
+    }
+}

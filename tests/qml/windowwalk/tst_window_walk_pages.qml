@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "../support/WindowChecks.js" as Checks
+import "../humanoid"
+
+// The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
+// Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
+// search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the hand page (tab
+// 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
+// point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
+// and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
+// tab leads to the arm page, so the walk sets the page stack to it; the humanoid page is no page
+// of the main window and is shown in a host of its own.
+Item {
+    id: root
+    width: 1280
+    height: 720
+
+    Component { id: humanoidComponent; HumanoidHost { width: 1280; height: 720 } }
+
+    WalkCase {
+        id: walkCase
+        name: "PageWalk"
+
+        property var win: null
+        property var widget: null
+        property var humanoid: null
+
+        function initTestCase() {
+            SimJoints.reset()
+            var component = Qt.createComponent("qrc:/qml/main.qml")
+            verify(component.status === Component.Ready, component.errorString())
+            win = component.createObject(null)
+            verify(win !== null)
+            waitForRendering(win.contentItem, 5000)
+            widget = findChild(win.contentItem, "appMainWidget")
+            humanoid = createTemporaryObject(humanoidComponent, root)
+        }
+        function cleanupTestCase() {
+            CTranslator.updateLanguage(0)
+            win.visible = false
+        }
+
+        function child(name) {
+            var found = findChild(widget, name)
+            verify(found !== null, "no " + name)
+            return found
+        }
+
+        // The main window on the screen, its close button with it.
+        function checkMainWindow(tag) {
+            var area = Checks.screenOf(win)
+            var frame = { x: win.x, y: win.y, width: win.width, height: win.height }
+            if (!Checks.inside(frame, area))
+                findings.push(tag + " main window: frame " + JSON.stringify(frame) + " leaves the screen "
+                              + JSON.stringify(area))
+            var close = child("btn_close")
+            if (!Checks.inside(close.mapToGlobal(close.width / 2, close.height / 2), area))
+                findings.push(tag + " main window: its close button is off the screen")
+        }
+
+        // Each choice list of `dialog` opened with the pointer, checked and closed with Escape.
+        function walkChoices(dialog, where) {
+            var boxes = []
+            var find = function (item) {
+                if (item.delegateModel !== undefined && item.popup !== undefined && item.visible)
+                    boxes.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    find(item.children[i])
+            }
+            find(dialog)
+            verify(boxes.length > 0, where + ": has its choice lists")
+            for (var b = 0; b < boxes.length; ++b) {
+                var box = boxes[b]
+                mouseClick(box)
+                tryVerify(function () { return box.popup.opened }, 2000, where + ": a choice list opens")
+                wait(100)
+                var named = box
+                while (named && named.objectName === "")
+                    named = named.parent
+                var label = where + " choices " + (named ? named.objectName : b)
+                opened.push(label)
+                var item = box.popup.contentItem.parent
+                var p = item.mapToItem(null, 0, 0)
+                if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, windowArea()))
+                    findings.push(label + ": leaves the window")
+                note(label, textChecks(box.popup.contentItem, win, label))
+                verify(ControlProbe.keyClickIn(win, Qt.Key_Escape))
+                tryVerify(function () { return !box.popup.visible }, 2000, label + ": Escape closes it")
+            }
+        }
+
+        function walkTitleBar(tag) {
+            var menu = child("titleMenu")
+            var entries = ["menuSetting", "menuAbout"]
+            for (var i = 0; i < entries.length; ++i) {
+                var name = entries[i]
+                walkOpened(function () {
+                    mouseClick(child("btn_menu"))
+                    clickOpenMenuEntry(menu, name, tag + " " + name)
+                }, name, tag)
+            }
+            // The choice lists of the Settings dialog, which stays open for them.
+            mouseClick(child("btn_menu"))
+            clickOpenMenuEntry(menu, "menuSetting", tag + " menuSetting")
+            var dialogs = shownDialogs()
+            verify(dialogs.length === 1, "the Settings dialog is open")
+            walkChoices(dialogs[0], tag + " menuSetting/dialog")
+            verify(ControlProbe.keyClickIn(win, Qt.Key_Escape))
+            tryVerify(function () { return !dialogs[0].visible }, 2000, "Escape closes the Settings dialog")
+        }
+
+        function showTab(tab, slot, tag) {
+            mouseClick(child(tab))
+            var loader = child(slot)
+            tryVerify(function () { return loader.status === Loader.Ready && loader.item.visible }, 5000,
+                      tab + " shows its page")
+            checkPage(loader.item, tab, tag)
+            return loader.item
+        }
+
+        // A joint module with piecewise PID found and chosen on the joint page, which shows its
+        // PID button then; the search covers the bench's ids only, to be quick.
+        function chooseJointOnThePage(joints) {
+            SimJoints.addPiecewisePidJoint(7)
+            joints.search_startID = 1
+            joints.search_endID = 13
+            joints.search_timeOut = 50
+            joints.search()
+            tryCompare(joints, "state", "run_idle", 5000)
+            var table = findChild(joints, "tableModel_motor")
+            var view = findChild(findChild(joints, "tableView_motorSelect"), "tableView")
+            for (var i = 0; i < table.rowCount; ++i) {
+                if (table.getRow(i).ID === 7)
+                    view.selectionModel.setCurrentIndex(view.model.index(i, 0), 0)
+            }
+            var pid = findChild(joints, "btn_pid")
+            tryVerify(function () { return pid.visible }, 5000, "the module offers piecewise PID")
+        }
+
+        function test_every_page_and_dialog_in_both_languages_and_themes() {
+            var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
+                    ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
+                    : [["zh", 0, "dark", 0], ["en", 1, "light", 1]]
+            for (var p = 0; p < passes.length; ++p) {
+                CTranslator.updateLanguage(passes[p][1])
+                child("gConfig").currentTheme = passes[p][3]
+                humanoid.theme.currentTheme = passes[p][3]
+                var tag = passes[p][2] + " " + passes[p][0]
+                beginPass(tag)
+                mainItem = widget
+                mouseClick(child("custom_btn"))
+                checkMainWindow(tag)
+                checkPage(child("pageUserDefinedPage"), "custom_btn", tag)
+                walkTitleBar(tag)
+
+                var joints = showTab("motor_btn", "motorPageSlot", tag)
+                walkButton(findChild(joints, "btn_search_device"), tag)
+                walkButton(findChild(joints, "btn_baud_detection"), tag)
+                if (p === 0)
+                    chooseJointOnThePage(joints)
+                walkButton(findChild(joints, "btn_pid"), tag)
+
+                var hands = showTab("hand_btn", "handPageSlot", tag)
+                walkButton(findChild(hands, "btn_search"), tag)
+                walkButton(findChild(hands, "btn_debug"), tag)
+
+                child("page_content").pageIndex = 3
+                var arm = child("armPageSlot")
+                tryVerify(function () { return arm.status === Loader.Ready && arm.item.visible }, 5000,
+                          "the arm page is shown")
+                checkPage(arm.item, "armPage", tag)
+                // A track's delete asks first; Escape answers no.
+                var armButtons = ["btn_connect", "btn_addJaw", "btn_viewQueue", "btn_del"]
+                for (var a = 0; a < armButtons.length; ++a)
+                    walkButton(findChild(arm.item, armButtons[a]), tag)
+                mouseClick(child("custom_btn"))
+
+                mainItem = humanoid
+                checkPage(humanoid.page, "humanoidPage", tag)
+                walkButton(findChild(humanoid.page, "urlbtn"), tag)
+            }
+            mainItem = widget
+            finish()
+        }
+    }
+}
