@@ -384,12 +384,6 @@ double CompositeSys::countsToAngle(int counts, int reduceRatio, int encoderNum) 
     return MotionControl::calcJointAngle(reduceRatio, encoderNum, counts);
 }
 
-QVariant CompositeSys::angleToCounts(double degrees, int reduceRatio, int encoderNum) const
-{
-    const std::optional<int> counts = MotionControl::calcJointCounts(reduceRatio, encoderNum, degrees);
-    return counts ? QVariant(*counts) : QVariant();
-}
-
 QVariant CompositeSys::getCmdNameList(QJsonObject mmlCmdList) const { return MmlCmdParser::getCmdNameList(mmlCmdList); }
 QString CompositeSys::getSubCmdName(QJsonObject mmlCmdList, QString cmd) const
 {
