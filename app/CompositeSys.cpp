@@ -15,6 +15,7 @@
 #include "MotorCmdType.h"
 #include "MotorOper.h"
 #include "MotionControl.h"
+#include "ActuatorModelTable.h"
 #include "MotorTypeHelper.h"
 #include "platform/SerialPortList.h"
 #include "RepeatBatchCmd.h"
@@ -996,16 +997,8 @@ void CompositeSys::onSigMotorErrorUrgentStop(int, QString, QString, QVariantList
 
 QString CompositeSys::getMotorModelDescription(QString actuatorType) const
 {
-    static const QMap<QString, QString> table = {
-        {"13", "KPL-WJ30-40"},   {"11", "KPL-WJ40-52"},  {"9", "KPL-WJ50-60"},   {"19", "KPL-WJ50-70"},
-        {"5", "KPL-WJ60-70"},    {"25", "KPL-WJ60-80"},  {"26", "KPL-WJ60-70"},  {"27", "KPL-WJ60-80"},
-        {"6", "KPL-WJ70-90"},    {"20", "KPL-WJ70-80"},  {"21", "KPL-WJ70-90"},  {"7", "KPL-WJ80-110"},
-        {"17", "KPL-WJ80-110"},  {"18", "KPL-WJ80-97"},  {"8", "KPL-WJ100-142"}, {"14", "KPL-WJ132-170"},
-        {"30", "KPL-WJ100-170"}, {"31", "KPL-WJ80-110"}, {"65", "KPL-WJ100-120"},
-    };
-    const auto it = table.constFind(actuatorType);
-    if (it != table.constEnd())
-        return it.value();
+    if (const std::optional<QString> description = ActuatorModelTable::jointDescription(actuatorType))
+        return *description;
     qCInfo(lcApp) << "未知电机型号:" << actuatorType;
     return kUnknownModel;
 }

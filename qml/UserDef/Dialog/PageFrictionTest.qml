@@ -7,7 +7,6 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../dialogs"
 import "../../js/FrictionRecord.js" as Friction
-import "../../js/MotorTypeTable.js" as MotorTypes
 
 // The static (breakaway) friction test of one joint: in PT mode with zero stiffness and damping
 // the torque rises step by step until the output moves, forward and then reverse, for a number
@@ -74,7 +73,8 @@ Item {
     property string progressText: ""
     property string warningText: ""
 
-    readonly property var actTypeDescripeMap: MotorTypes.frictionTable()
+    readonly property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.FrictionTestWindowTable)
+    MotorTypeHelper { id: actuatorTypes }
 
     function nowStamp() { return Friction.timeStamp(new Date()) }
     function groupText() { return qsTr("第") + currentTestGroup }

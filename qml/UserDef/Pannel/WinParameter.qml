@@ -1,9 +1,9 @@
 import QtQuick
+import MotorTypeHelper 1.0
 import JointParameterRows 1.0
 import "../../components"
 import "../../components/basic"
 import "../../js/PromptDialog.js" as PromptDialog
-import "../../js/MotorTypeTable.js" as MotorTypes
 
 // The stored parameters of one workspace joint on CAN, filled once from the values the facade
 // holds; the tree writes and saves each edit.
@@ -20,7 +20,8 @@ CWindow {
     property int dialogCanType: 0
     property string dialogCtrlName: ""
 
-    property var actTypeDescripeMap: MotorTypes.jointTable
+    property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable)
+    MotorTypeHelper { id: actuatorTypes }
     // The joint's workspace record (`model` of the menu that opened the window).
     property var jointRecord: typeof model !== "undefined" ? model : null
 

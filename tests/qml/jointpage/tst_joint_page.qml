@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import MotorTypeHelper 1.0
 import "JointTestSupport.js" as Support
 
 // The joint page end to end: the real joint search and manager against simulated joint
@@ -11,6 +12,8 @@ Item {
 
     Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
     property alias gConfig: config.item
+
+    MotorTypeHelper { id: actuatorTypes }
 
     TestCase {
         id: testCase
@@ -80,6 +83,11 @@ Item {
                 }
             }
             return null
+        }
+
+        function test_pageReadsTheJointVariantOfTheActuatorTable() {
+            compare(page.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable))
+            compare(page.actTypeDescripeMap["13"].rangeMax, "0~9999")
         }
 
         function test_searchFindsTheJointsAtTheSearchedRate() {

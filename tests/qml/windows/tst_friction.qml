@@ -18,6 +18,7 @@ Item {
     readonly property string pageUrl: "qrc:/qml/UserDef/Dialog/PageFrictionTest.qml"
     readonly property string windowUrl: "qrc:/qml/UserDef/Dialog/DialogFrictionTest.qml"
 
+    MotorTypeHelper { id: actuatorTypes }
     FakeFacade { id: fake }
 
     TestCase {
@@ -61,6 +62,13 @@ Item {
             verify(page.startFrictionTest())
             reply(pos)
             page.onStartWaitExpired()
+        }
+
+        function test_pageReadsTheFrictionVariantOfTheActuatorTable() {
+            openPage()
+            compare(page.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.FrictionTestWindowTable))
+            compare(page.actTypeDescripeMap["65"].description, "KPL-WJ100-120")
+            compare(page.actTypeDescripeMap["66"].description, "KPL-WJ100-142")
         }
 
         function test_startWritesPtModeAndZeroGainsAndRestoresTheCommandModeAtTheStop() {

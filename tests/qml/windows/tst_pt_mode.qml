@@ -18,6 +18,7 @@ Item {
     readonly property string canUrl: "qrc:/qml/UserDef/Pannel/PTMode.qml"
     readonly property string canOpenUrl: "qrc:/qml/UserDef/Pannel/PTModeCanOpen.qml"
 
+    MotorTypeHelper { id: actuatorTypes }
     FakeFacade { id: fake }
 
     // The joint's PT set as the facade reports it (force and PT values in 1/100000).
@@ -59,6 +60,17 @@ Item {
             compare(win.title, "CanOpen力位混合测试 J5")
             compare(fake.calls, [["getLocalPTParam", 5, [418, 419, 420, 421, 416, 417, 413, 63]]])
             verify(!win.timeRead.running, "the CANopen window sends nothing until asked")
+        }
+
+        // Both PT windows read the PT variant of the one actuator-type table.
+        function test_bothWindowsReadThePtVariantOfTheActuatorTable() {
+            for (var url of [mainWindow.canUrl, mainWindow.canOpenUrl]) {
+                open(url, { dialogCtrlId: 5, dialogCanType: url === mainWindow.canUrl ? 0 : 2, dialogCtrlName: "J5" })
+                compare(win.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.PtTestWindowTable), url)
+                compare(win.actTypeDescripeMap["65"].description, "KPL-WJ100-180")
+                compare(win.actTypeDescripeMap["25"], undefined)
+                cleanup()
+            }
         }
 
         // (window, actuator type) -> model label and the motor type kept.
