@@ -6,6 +6,7 @@
 #include "ActionNameListModel.h"
 #include "ActionNodeListModel.h"
 #include "ArmHelp.h"
+#include "CanOptionLists.h"
 #include "ChartDataHelper.h"
 #include "ChartLegendTexts.h"
 #include "ChartPlotItem.h"
@@ -55,6 +56,7 @@ void registerQmlTypes()
         qmlRegisterType<ChartValueAxis>("ChartValueAxis", 1, 0, "ChartValueAxis");
         qmlRegisterType<ChartPlotItem>("ChartPlotItem", 1, 0, "ChartPlotItem");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        qmlRegisterType<CanOptionModel>("CanOptionModel", 1, 0, "CanOptionModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");

@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components/basic"
@@ -136,21 +137,8 @@ DialogBasic {
     // The next event-loop turn: after every handler of `opened`.
     Timer { id: showLater; interval: 0; onTriggered: dialogCommu.showValues() }
 
-    ListModel {
-        id: canTypeModel
-        ListElement { key: "Can-DOVE"; value: 4 }
-        ListElement { key: "Canopen4-DOVE"; value: 2 }
-        ListElement { key: "CAN(socket)"; value: 5 }
-    }
-    ListModel {
-        id: baudRateModel
-        ListElement { key: "1000Kbps"; value: 1000 }
-        ListElement { key: "500Kbps"; value: 500 }
-        ListElement { key: "250Kbps"; value: 250 }
-        ListElement { key: "125Kbps"; value: 125 }
-        ListElement { key: "100Kbps"; value: 100 }
-        ListElement { key: "50Kbps"; value: 50 }
-    }
+    CanOptionModel { id: canTypeModel; list: CanOptionModel.CommuCanTypes }
+    CanOptionModel { id: baudRateModel; list: CanOptionModel.JointBitRates }
     ListModel {
         id: devTypeModel
         ListElement { key: "USB"; value: 0 }

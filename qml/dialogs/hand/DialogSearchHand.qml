@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import HandCommuSettings 1.0
 import "../../components/basic/hand"
@@ -377,11 +378,7 @@ Dialog {
                     objectName: "frameCanBaud"
                     width: 200; height: 50
                     title: qsTr("Baudrate")
-                    model: ListModel {
-                        ListElement { key: "1000Kbps"; value: 1000 }
-                        ListElement { key: "500Kbps"; value: 500 }
-                        ListElement { key: "250Kbps"; value: 250 }
-                    }
+                    model: CanOptionModel { list: CanOptionModel.HandBitRates }
                 }
                 HandLableComboFrame {
                     id: frameId
