@@ -4,6 +4,7 @@
 #include "CsvText.h"
 #include "QmlPath.h"
 
+#include "AgentAddress.h"
 #include "AllObjectExpansion.h"
 #include "AtomicFile.h"
 #include "CommandStateMachine.h"
@@ -109,20 +110,16 @@ CompositeSys::~CompositeSys()
 
 int CompositeSys::getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort)
 {
-    // The record holds 15 characters of address: a longer text cannot be a dotted IPv4 address.
-    if (localaddress.size() > 15 || targetadress.size() > 15)
-        return -1;
-    targetAnswered.exchange(0);
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
     para.connType = 6;
     para.isAgent = 1;
-    const QByteArray target = targetadress.toLatin1();
-    const QByteArray local = localaddress.toLatin1();
-    std::memcpy(para.agent.targetIp, target.constData(), static_cast<size_t>(target.size()));
-    std::memcpy(para.agent.localIp, local.constData(), static_cast<size_t>(local.size()));
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
+    const QString refusal = fillAgentAddress(para.agent, localaddress, targetadress, targetPort, localPort);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcApp) << "getTargetCanDeviceNum refused:" << refusal;
+        return -1;
+    }
+    targetAnswered.exchange(0);
     if (!LocalAgent_GetTargetCanDeviceNum(&para, &CompositeSys::onTargetSearchNumRsp))
         return -1;
     if (!targetTimeoutTimer) {
