@@ -50,6 +50,9 @@ MotorSearch::MotorSearch(QObject *parent)
 {
 }
 
+// Kept apart from MotorModelCatalog on purpose: the search list names every module it finds, an
+// unknown type as "KPL-WJ60-70" and the variant with "-B", while the catalogue answers "Unknown"
+// for a type it has no acceptance standard for. A new model goes into both.
 QString MotorSearch::getModelName(int modelNumber, bool variantFlag)
 {
     static const QHash<int, QString> models = {
