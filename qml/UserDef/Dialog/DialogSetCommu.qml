@@ -7,6 +7,7 @@ import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/PromptDialog.js" as PromptDialog
 import WorkspaceRules 1.0
+import "../../js/QmlLog.js" as QmlLog
 
 // How one joint of the workspace is reached: CAN or EtherCAT, directly or through a remote agent
 // target. It edits its own values only: the opener fills them from the joint's record as it
@@ -119,7 +120,7 @@ DialogBasic {
         cycleTime = como_cycleTime.getValue()
         slvId = slave
         connectType = 1
-        console.log("设置： masterIndex =", masterIndex, "connect type =", connectType, "devType =", devType,
+        console.log(QmlLog.category, "设置： masterIndex =", masterIndex, "connect type =", connectType, "devType =", devType,
                     "slvID = 从站", slvId, "cycleTime =", cycleTime)
         takeRemote(eccomboBox_remoteTarget.currentIndex)
         accept()
