@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,8 +7,8 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../js/ModelFields.js" as ModelFields
 import WorkspaceRules 1.0
-
 import "../../js/QmlLog.js" as QmlLog
+
 // The search configuration window: a tree of device kinds, protocols and search parameters, a
 // local stage over the CAN adapter channels, the hands and the EtherCAT slaves, and a remote
 // stage through an agent target. A channel search that never reports its end is given up after

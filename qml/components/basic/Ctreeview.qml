@@ -1,9 +1,10 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
 import TreeModel 1.0
-
 import "../../js/QmlLog.js" as QmlLog
+
 // Tree view over the device-configuration model; each node is drawn and edited by its node type.
 TreeView {
     id: treeView

@@ -1,11 +1,12 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import ActionGraphModel 1.0
 import "../../../components/basic"
 import "ActionGraph.js" as Graph
-
 import "../../../js/QmlLog.js" as QmlLog
+
 // The earlier, smaller graph editor as a window of its own, with test buttons. No screen opens
 // it; ActionNodeEditor is the editor in use.
 CWindow {

@@ -1,9 +1,10 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import DesignCode 1.0
 import "../../../components/basic"
-
 import "../../../js/QmlLog.js" as QmlLog
+
 // A table of joint, target position and speed; a joint cell can be picked in the 3D view. No
 // screen opens it, and the table is neither read nor stored.
 CWindow {
