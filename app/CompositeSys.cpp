@@ -1000,6 +1000,14 @@ QString CompositeSys::getMotorModelDescription(QString actuatorType) const
     return kUnknownModel;
 }
 
+QVariantMap CompositeSys::actuatorModelTable(QString window) const
+{
+    if (const std::optional<ActuatorModelTable::Variant> variant = ActuatorModelTable::variantNamed(window))
+        return ActuatorModelTable::variantTable(*variant);
+    qCWarning(lcApp) << "actuatorModelTable: no table for the window" << window;
+    return {};
+}
+
 QString CompositeSys::getMotorActuatorTypeDescription(int ctrlId) const
 {
     const QJsonValue cached = paraReplyCache.value(ctrlId).value(QStringLiteral("MOTOR_ACTUATOR_TYPE"));

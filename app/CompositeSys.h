@@ -274,6 +274,9 @@ public:
 
     // Model names and files.
     Q_INVOKABLE QString getMotorModelDescription(QString actuatorType) const;
+    // The actuator-type table as the window keeps it ("joint", "ptTest" or "frictionTest",
+    // ActuatorModelTable); empty, with a warning, for another name.
+    Q_INVOKABLE QVariantMap actuatorModelTable(QString window) const;
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
     // The joints whose parameters an export would write: those the facade holds and has a

@@ -110,4 +110,15 @@ QVariantMap variantTable(Variant variant)
     return {};
 }
 
+std::optional<Variant> variantNamed(const QString &window)
+{
+    if (window == QLatin1String("joint"))
+        return Variant::JointWindows;
+    if (window == QLatin1String("ptTest"))
+        return Variant::PtTestWindow;
+    if (window == QLatin1String("frictionTest"))
+        return Variant::FrictionTestWindow;
+    return std::nullopt;
+}
+
 } // namespace ActuatorModelTable

@@ -24,4 +24,7 @@ std::optional<QString> jointDescription(const QString &actuatorType);
 // "description" and, in the joint variant, "value", "typeMax", "rangeMax", "typeMin", "rangeMin".
 QVariantMap variantTable(Variant variant);
 
+// The variant a window names for QML: "joint", "ptTest" or "frictionTest"; nothing for another.
+std::optional<Variant> variantNamed(const QString &window);
+
 } // namespace ActuatorModelTable

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
 
 // The request vocabulary shared by QML and the core: every joint-module read, write, command,
 // run-mode task and run mode is one of these integers. QML reads them as constants of the
@@ -13,16 +12,6 @@ class MotorTypeHelper : public QObject
     Q_OBJECT
 public:
     explicit MotorTypeHelper(QObject *parent = nullptr);
-
-    // Which window's variant of the actuator-type table (ActuatorModelTable) QML asks for.
-    enum ActuatorTableVariant {
-        JointWindowsTable = 0,
-        PtTestWindowTable,
-        FrictionTestWindowTable
-    };
-    Q_ENUM(ActuatorTableVariant)
-    // The window's actuator-type table, keyed by the type in decimal; empty for another value.
-    Q_INVOKABLE QVariantMap actuatorModelTable(int variant) const;
 
     enum MotorErrorStatus {
         NotError = 0,

@@ -44,8 +44,7 @@ CPage {
     property alias chartView_torque: wChart.chartView_torque
 
     // The actuator-type table (model text and speed-limit class by actuator type).
-    property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable)
-    MotorTypeHelper { id: actuatorTypes }
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("joint")
     function getCtrlId() { return tableView_motorSelect.getCtrlId() }
     // The device list's ids, in row order, for the page controller (the table model does not
     // notify its rows when one is added).

@@ -1,5 +1,4 @@
 #include "ActuatorModelTable.h"
-#include "MotorTypeHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +59,11 @@ TEST(ActuatorModelTable, TheTestWindowsDeriveTheirVariantsFromTheJointRows)
     EXPECT_EQ(pt.value("9").toMap().keys(), QStringList{"description"}) << "descriptions only";
 }
 
-TEST(ActuatorModelTable, QmlAsksForEachVariantThroughTheTypeHelper)
+TEST(ActuatorModelTable, EachWindowNamesItsVariant)
 {
-    const MotorTypeHelper helper;
-    EXPECT_EQ(helper.actuatorModelTable(MotorTypeHelper::JointWindowsTable),
-              ActuatorModelTable::variantTable(Variant::JointWindows));
-    EXPECT_EQ(helper.actuatorModelTable(MotorTypeHelper::PtTestWindowTable),
-              ActuatorModelTable::variantTable(Variant::PtTestWindow));
-    EXPECT_EQ(helper.actuatorModelTable(MotorTypeHelper::FrictionTestWindowTable),
-              ActuatorModelTable::variantTable(Variant::FrictionTestWindow));
-    EXPECT_TRUE(helper.actuatorModelTable(3).isEmpty());
-    EXPECT_TRUE(helper.actuatorModelTable(-1).isEmpty());
+    EXPECT_EQ(ActuatorModelTable::variantNamed("joint"), Variant::JointWindows);
+    EXPECT_EQ(ActuatorModelTable::variantNamed("ptTest"), Variant::PtTestWindow);
+    EXPECT_EQ(ActuatorModelTable::variantNamed("frictionTest"), Variant::FrictionTestWindow);
+    for (const char *other : {"", "Joint", "pt", "friction"})
+        EXPECT_FALSE(ActuatorModelTable::variantNamed(other).has_value()) << other;
 }

@@ -74,8 +74,7 @@ Item {
     property string progressText: ""
     property string warningText: ""
 
-    readonly property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.FrictionTestWindowTable)
-    MotorTypeHelper { id: actuatorTypes }
+    readonly property var actTypeDescripeMap: CompositeSys.actuatorModelTable("frictionTest")
 
     function nowStamp() { return Friction.timeStamp(new Date()) }
     function groupText() { return qsTr("第") + currentTestGroup }

@@ -22,8 +22,7 @@ CWindow {
     property string dialogCtrlName: ""
     property bool sendKP: false
     property int tmvType: 0
-    property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.PtTestWindowTable)
-    MotorTypeHelper { id: actuatorTypes }
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("ptTest")
 
     // What the two windows set differently.
     property real positionLimit: 1

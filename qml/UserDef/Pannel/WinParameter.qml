@@ -1,5 +1,4 @@
 import QtQuick
-import MotorTypeHelper 1.0
 import JointParameterRows 1.0
 import "../../components"
 import "../../components/basic"
@@ -20,8 +19,7 @@ CWindow {
     property int dialogCanType: 0
     property string dialogCtrlName: ""
 
-    property var actTypeDescripeMap: actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable)
-    MotorTypeHelper { id: actuatorTypes }
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("joint")
     // The joint's workspace record (`model` of the menu that opened the window).
     property var jointRecord: typeof model !== "undefined" ? model : null
 

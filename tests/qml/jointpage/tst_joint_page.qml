@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import MotorTypeHelper 1.0
 import "JointTestSupport.js" as Support
 
 // The joint page end to end: the real joint search and manager against simulated joint
@@ -12,8 +11,6 @@ Item {
 
     Loader { id: config; source: "qrc:/qml/components/GlobalConfig.qml" }
     property alias gConfig: config.item
-
-    MotorTypeHelper { id: actuatorTypes }
 
     TestCase {
         id: testCase
@@ -86,7 +83,7 @@ Item {
         }
 
         function test_pageReadsTheJointVariantOfTheActuatorTable() {
-            compare(page.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable))
+            compare(page.actTypeDescripeMap, CompositeSys.actuatorModelTable("joint"))
             compare(page.actTypeDescripeMap["13"].rangeMax, "0~9999")
         }
 

@@ -18,7 +18,6 @@ Item {
     readonly property string pageUrl: "qrc:/qml/UserDef/Dialog/PageFrictionTest.qml"
     readonly property string windowUrl: "qrc:/qml/UserDef/Dialog/DialogFrictionTest.qml"
 
-    MotorTypeHelper { id: actuatorTypes }
     FakeFacade { id: fake }
 
     TestCase {
@@ -66,7 +65,7 @@ Item {
 
         function test_pageReadsTheFrictionVariantOfTheActuatorTable() {
             openPage()
-            compare(page.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.FrictionTestWindowTable))
+            compare(page.actTypeDescripeMap, CompositeSys.actuatorModelTable("frictionTest"))
             compare(page.actTypeDescripeMap["65"].description, "KPL-WJ100-120")
             compare(page.actTypeDescripeMap["66"].description, "KPL-WJ100-142")
         }

@@ -17,7 +17,6 @@ Item {
 
     readonly property string url: "qrc:/qml/UserDef/Pannel/WinParameter.qml"
 
-    MotorTypeHelper { id: actuatorTypes }
     FakeFacade { id: fake }
     QtObject { id: record; property string name: "J5"; property int appId: 5 }
 
@@ -101,7 +100,7 @@ Item {
 
         function test_readsTheJointVariantOfTheActuatorTable() {
             open(0, {})
-            compare(win.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.JointWindowsTable))
+            compare(win.actTypeDescripeMap, CompositeSys.actuatorModelTable("joint"))
             compare(win.actTypeDescripeMap["65"].typeMax, "number0-7000")
             compare(win.actTypeDescripeMap["66"], undefined)
         }

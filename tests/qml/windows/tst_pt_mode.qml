@@ -18,7 +18,6 @@ Item {
     readonly property string canUrl: "qrc:/qml/UserDef/Pannel/PTMode.qml"
     readonly property string canOpenUrl: "qrc:/qml/UserDef/Pannel/PTModeCanOpen.qml"
 
-    MotorTypeHelper { id: actuatorTypes }
     FakeFacade { id: fake }
 
     // The joint's PT set as the facade reports it (force and PT values in 1/100000).
@@ -66,7 +65,7 @@ Item {
         function test_bothWindowsReadThePtVariantOfTheActuatorTable() {
             for (var url of [mainWindow.canUrl, mainWindow.canOpenUrl]) {
                 open(url, { dialogCtrlId: 5, dialogCanType: url === mainWindow.canUrl ? 0 : 2, dialogCtrlName: "J5" })
-                compare(win.actTypeDescripeMap, actuatorTypes.actuatorModelTable(MotorTypeHelper.PtTestWindowTable), url)
+                compare(win.actTypeDescripeMap, CompositeSys.actuatorModelTable("ptTest"), url)
                 compare(win.actTypeDescripeMap["65"].description, "KPL-WJ100-180")
                 compare(win.actTypeDescripeMap["25"], undefined)
                 cleanup()
