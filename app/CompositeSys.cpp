@@ -111,10 +111,7 @@ CompositeSys::~CompositeSys()
 int CompositeSys::getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort)
 {
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    const QString refusal = fillAgentAddress(para.agent, localaddress, targetadress, targetPort, localPort);
+    const QString refusal = startAgentRecord(para, localaddress, targetadress, targetPort, localPort);
     if (!refusal.isEmpty()) {
         qCWarning(lcApp) << "getTargetCanDeviceNum refused:" << refusal;
         return -1;

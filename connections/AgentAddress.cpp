@@ -50,3 +50,15 @@ QString fillAgentAddress(AgentConnPara &agent, const QString &localIp, const QSt
     agent.localPort = uint16_t(localPort);
     return {};
 }
+
+QString startAgentRecord(MasterConnPara &para, const QString &localIp, const QString &targetIp, int targetPort,
+                         int localPort)
+{
+    std::memset(&para, 0, sizeof para);
+    const QString refusal = fillAgentAddress(para.agent, localIp, targetIp, targetPort, localPort);
+    if (refusal.isEmpty()) {
+        para.connType = 6;
+        para.isAgent = 1;
+    }
+    return refusal;
+}

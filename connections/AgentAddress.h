@@ -10,3 +10,8 @@
 // was. An empty address is kept empty. Gives the refusal in words, empty when the block is filled.
 QString fillAgentAddress(AgentConnPara &agent, const QString &localIp, const QString &targetIp, int targetPort,
                          int localPort);
+
+// A zeroed connection record of an agent link (connection type 6, agent flag set) with its
+// addresses and ports filled by fillAgentAddress; gives its refusal, the record then zeroed.
+QString startAgentRecord(MasterConnPara &para, const QString &localIp, const QString &targetIp, int targetPort,
+                         int localPort);

@@ -260,10 +260,7 @@ std::optional<MasterConnPara> agentRecord(const QString &localIp, const QString 
                                           int localPort)
 {
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    const QString refusal = fillAgentAddress(para.agent, localIp, targetIp, targetPort, localPort);
+    const QString refusal = startAgentRecord(para, localIp, targetIp, targetPort, localPort);
     if (!refusal.isEmpty()) {
         qCWarning(lcOperations) << "connectTargetMotor refused:" << refusal;
         return std::nullopt;

@@ -169,10 +169,7 @@ int RobotHandOper::connectTargetHand(QString localaddress, QString targetadress,
     if (m_ctrlId < 0 || ctrlId != m_ctrlId)
         return -1;
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    const QString refusal = fillAgentAddress(para.agent, localaddress, targetadress, targetPort, localPort);
+    const QString refusal = startAgentRecord(para, localaddress, targetadress, targetPort, localPort);
     if (!refusal.isEmpty()) {
         qCWarning(lcOperations) << "connectTargetHand refused:" << refusal;
         return kNameRefused;
