@@ -833,12 +833,18 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
     return save(path, doc);
 }
 
-QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
+QJsonArray XmlHelper::readFromFile(const QString &fileName, const QString &actionName,
+                                   QJsonArray (*read)(const QDomDocument &, const QString &)) const
 {
     QDomDocument doc;
     if (!loadToRead(fileName, doc))
         return {};
-    return actionNodesIn(doc, actionName);
+    return read(doc, actionName);
+}
+
+QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
+{
+    return readFromFile(fileName, actionName, &XmlHelper::actionNodesIn);
 }
 
 QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &actionName)
@@ -872,10 +878,7 @@ QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &acti
 
 QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
 {
-    QDomDocument doc;
-    if (!loadToRead(fileName, doc))
-        return {};
-    return actionConnsIn(doc, actionName);
+    return readFromFile(fileName, actionName, &XmlHelper::actionConnsIn);
 }
 
 QJsonArray XmlHelper::actionConnsIn(const QDomDocument &doc, const QString &actionName)
