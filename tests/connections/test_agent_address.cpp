@@ -42,3 +42,18 @@ TEST(AgentAddress, RefusesWhatTheRecordCannotHoldAndLeavesItAsItWas)
         EXPECT_EQ(std::memcmp(&agent, &before, sizeof agent), 0) << "nothing cut, nothing wrapped";
     }
 }
+
+TEST(AgentAddress, AnAgentRecordStartsZeroedAsAnAgentLinkOrStaysZeroedWhenRefused)
+{
+    MasterConnPara para;
+    std::memset(&para, 0x33, sizeof para);
+    EXPECT_EQ(startAgentRecord(para, "127.0.0.1", "127.0.0.3", 2222, 0), QString());
+    EXPECT_EQ(+para.connType, 6);
+    EXPECT_EQ(+para.isAgent, 1);
+    EXPECT_STREQ(para.agent.targetIp, "127.0.0.3");
+    EXPECT_EQ(+para.agent.targetConnType, 0) << "the rest is zeroed for the caller to fill";
+    std::memset(&para, 0x33, sizeof para);
+    EXPECT_FALSE(startAgentRecord(para, "127.0.0.1", "127.0.0.3", 70000, 0).isEmpty());
+    EXPECT_EQ(+para.connType, 0);
+    EXPECT_EQ(+para.isAgent, 0);
+}
