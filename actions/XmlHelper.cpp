@@ -24,6 +24,16 @@
 
 namespace {
 
+// Every attribute of the node as a text member of `object` (a member of that name is replaced).
+void insertAttributes(QJsonObject &object, const QDomNode &node)
+{
+    const QDomNamedNodeMap attributes = node.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attr = attributes.item(i).toAttr();
+        object.insert(attr.name(), attr.value());
+    }
+}
+
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 QList<QDomElement> actionsOf(const QDomDocument &doc)
@@ -823,12 +833,18 @@ bool XmlHelper::updateActionNodes(QString actionName, QJsonArray conns, QJsonArr
     return save(path, doc);
 }
 
-QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
+QJsonArray XmlHelper::readFromFile(const QString &fileName, const QString &actionName,
+                                   QJsonArray (*read)(const QDomDocument &, const QString &)) const
 {
     QDomDocument doc;
     if (!loadToRead(fileName, doc))
         return {};
-    return actionNodesIn(doc, actionName);
+    return read(doc, actionName);
+}
+
+QJsonArray XmlHelper::readActionNodes(QString actionName, QString fileName)
+{
+    return readFromFile(fileName, actionName, &XmlHelper::actionNodesIn);
 }
 
 QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &actionName)
@@ -840,11 +856,7 @@ QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &acti
             continue;
         QJsonObject node;
         node.insert(QStringLiteral("nodeType"), nodeTypeByTag().value(e.tagName()));
-        const QDomNamedNodeMap attributes = e.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attr = attributes.item(i).toAttr();
-            node.insert(attr.name(), attr.value());
-        }
+        insertAttributes(node, e);
         const QDomNode first = e.firstChild();
         if ((first.isText() || first.isCDATASection()) && !e.text().isEmpty())
             node.insert(QStringLiteral("cmdText"), first.nodeValue());
@@ -856,11 +868,7 @@ QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &acti
             node.insert(QStringLiteral("isCDATA"), true);
         if (e.tagName() == QLatin1String("mml")) {
             QJsonObject mmObj;
-            const QDomNamedNodeMap attrs = e.firstChildElement(QStringLiteral("attr")).attributes();
-            for (int i = 0; i < attrs.count(); ++i) {
-                const QDomAttr attr = attrs.item(i).toAttr();
-                mmObj.insert(attr.name(), attr.value());
-            }
+            insertAttributes(mmObj, e.firstChildElement(QStringLiteral("attr")));
             node.insert(QStringLiteral("mmObj"), mmObj);
         }
         nodes.append(node);
@@ -870,10 +878,7 @@ QJsonArray XmlHelper::actionNodesIn(const QDomDocument &doc, const QString &acti
 
 QJsonArray XmlHelper::readActionConns(QString actionName, QString fileName)
 {
-    QDomDocument doc;
-    if (!loadToRead(fileName, doc))
-        return {};
-    return actionConnsIn(doc, actionName);
+    return readFromFile(fileName, actionName, &XmlHelper::actionConnsIn);
 }
 
 QJsonArray XmlHelper::actionConnsIn(const QDomDocument &doc, const QString &actionName)
@@ -884,11 +889,7 @@ QJsonArray XmlHelper::actionConnsIn(const QDomDocument &doc, const QString &acti
     const QDomNodeList list = connections.elementsByTagName(QStringLiteral("conn"));
     for (int i = 0; i < list.count(); ++i) {
         QJsonObject conn;
-        const QDomNamedNodeMap attributes = list.item(i).attributes();
-        for (int j = 0; j < attributes.count(); ++j) {
-            const QDomAttr attr = attributes.item(j).toAttr();
-            conn.insert(attr.name(), attr.value());
-        }
+        insertAttributes(conn, list.item(i));
         conns.append(conn);
     }
     return conns;

@@ -124,6 +124,9 @@ private:
     // action are read one after the other from the same bytes, which are then parsed once (the
     // document is kept for the next read only).
     bool loadToRead(const QString &fileName, QDomDocument &doc) const;
+    // A document reader (actionNodesIn, actionConnsIn) over the file; empty when it cannot be read.
+    QJsonArray readFromFile(const QString &fileName, const QString &actionName,
+                            QJsonArray (*read)(const QDomDocument &, const QString &)) const;
     bool parseFile(const QByteArray &bytes, const QString &fileName, QDomDocument &doc) const;
     // True, with a warning and lastError() saying why, for bytes the DOM parser is not given:
     // those of the file `fileName`, or of the raw edit of `actionName` when that is given.

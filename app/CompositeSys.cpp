@@ -4,6 +4,7 @@
 #include "CsvText.h"
 #include "QmlPath.h"
 
+#include "AgentAddress.h"
 #include "AllObjectExpansion.h"
 #include "AtomicFile.h"
 #include "CommandStateMachine.h"
@@ -15,6 +16,7 @@
 #include "MotorCmdType.h"
 #include "MotorOper.h"
 #include "MotionControl.h"
+#include "ActuatorModelTable.h"
 #include "MotorTypeHelper.h"
 #include "platform/SerialPortList.h"
 #include "RepeatBatchCmd.h"
@@ -108,20 +110,13 @@ CompositeSys::~CompositeSys()
 
 int CompositeSys::getTargetCanDeviceNum(QString localaddress, QString targetadress, int targetPort, int localPort)
 {
-    // The record holds 15 characters of address: a longer text cannot be a dotted IPv4 address.
-    if (localaddress.size() > 15 || targetadress.size() > 15)
-        return -1;
-    targetAnswered.exchange(0);
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    const QByteArray target = targetadress.toLatin1();
-    const QByteArray local = localaddress.toLatin1();
-    std::memcpy(para.agent.targetIp, target.constData(), static_cast<size_t>(target.size()));
-    std::memcpy(para.agent.localIp, local.constData(), static_cast<size_t>(local.size()));
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
+    const QString refusal = startAgentRecord(para, localaddress, targetadress, targetPort, localPort);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcApp) << "getTargetCanDeviceNum refused:" << refusal;
+        return -1;
+    }
+    targetAnswered.exchange(0);
     if (!LocalAgent_GetTargetCanDeviceNum(&para, &CompositeSys::onTargetSearchNumRsp))
         return -1;
     if (!targetTimeoutTimer) {
@@ -382,12 +377,6 @@ int CompositeSys::usableReduceRatio(const QVariant &value) const
 double CompositeSys::countsToAngle(int counts, int reduceRatio, int encoderNum) const
 {
     return MotionControl::calcJointAngle(reduceRatio, encoderNum, counts);
-}
-
-QVariant CompositeSys::angleToCounts(double degrees, int reduceRatio, int encoderNum) const
-{
-    const std::optional<int> counts = MotionControl::calcJointCounts(reduceRatio, encoderNum, degrees);
-    return counts ? QVariant(*counts) : QVariant();
 }
 
 QVariant CompositeSys::getCmdNameList(QJsonObject mmlCmdList) const { return MmlCmdParser::getCmdNameList(mmlCmdList); }
@@ -984,18 +973,18 @@ void CompositeSys::onSigMotorErrorUrgentStop(int, QString, QString, QVariantList
 
 QString CompositeSys::getMotorModelDescription(QString actuatorType) const
 {
-    static const QMap<QString, QString> table = {
-        {"13", "KPL-WJ30-40"},   {"11", "KPL-WJ40-52"},  {"9", "KPL-WJ50-60"},   {"19", "KPL-WJ50-70"},
-        {"5", "KPL-WJ60-70"},    {"25", "KPL-WJ60-80"},  {"26", "KPL-WJ60-70"},  {"27", "KPL-WJ60-80"},
-        {"6", "KPL-WJ70-90"},    {"20", "KPL-WJ70-80"},  {"21", "KPL-WJ70-90"},  {"7", "KPL-WJ80-110"},
-        {"17", "KPL-WJ80-110"},  {"18", "KPL-WJ80-97"},  {"8", "KPL-WJ100-142"}, {"14", "KPL-WJ132-170"},
-        {"30", "KPL-WJ100-170"}, {"31", "KPL-WJ80-110"}, {"65", "KPL-WJ100-120"},
-    };
-    const auto it = table.constFind(actuatorType);
-    if (it != table.constEnd())
-        return it.value();
+    if (const std::optional<QString> description = ActuatorModelTable::jointDescription(actuatorType))
+        return *description;
     qCInfo(lcApp) << "未知电机型号:" << actuatorType;
     return kUnknownModel;
+}
+
+QVariantMap CompositeSys::actuatorModelTable(QString window) const
+{
+    if (const std::optional<ActuatorModelTable::Variant> variant = ActuatorModelTable::variantNamed(window))
+        return ActuatorModelTable::variantTable(*variant);
+    qCWarning(lcApp) << "actuatorModelTable: no table for the window" << window;
+    return {};
 }
 
 QString CompositeSys::getMotorActuatorTypeDescription(int ctrlId) const

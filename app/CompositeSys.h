@@ -169,11 +169,10 @@ public:
     Q_INVOKABLE double cntSpeedToOutputSpeed(int cntSpeed, int gearRatio, int speedUnit) const;
     Q_INVOKABLE int outputSpeedToCntSpeed(double outputSpeed, int gearRatio, int speedUnit) const;
     // The joint angle conversions the windows show and write with (one rule for all of them):
-    // the ratio a record keeps (0 or missing: the default), counts to output degrees (0 when the
-    // ratio is needed and unknown), and degrees to counts (undefined then).
+    // the ratio a record keeps (0 or missing: the default) and counts to output degrees (0 when
+    // the ratio is needed and unknown).
     Q_INVOKABLE int usableReduceRatio(const QVariant &value) const;
     Q_INVOKABLE double countsToAngle(int counts, int reduceRatio, int encoderNum) const;
-    Q_INVOKABLE QVariant angleToCounts(double degrees, int reduceRatio, int encoderNum) const;
 
     // Command-panel definitions.
     Q_INVOKABLE QVariant getCmdNameList(QJsonObject mmlCmdList) const;
@@ -275,6 +274,9 @@ public:
 
     // Model names and files.
     Q_INVOKABLE QString getMotorModelDescription(QString actuatorType) const;
+    // The actuator-type table as the window keeps it ("joint", "ptTest" or "frictionTest",
+    // ActuatorModelTable); empty, with a warning, for another name.
+    Q_INVOKABLE QVariantMap actuatorModelTable(QString window) const;
     Q_INVOKABLE QString getMotorActuatorTypeDescription(int ctrlId) const;
     Q_INVOKABLE bool outPutAllparameter(QString filePath = QString());
     // The joints whose parameters an export would write: those the facade holds and has a

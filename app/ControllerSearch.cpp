@@ -276,12 +276,7 @@ void ControllerSearch::nextBaudRate()
         return;
     }
     emit sigBaudRateDetectionError();
-    if (m_timer)
-        m_timer->stop();
-    m_stepTimer->stop();
-    m_idDone.clear();
-    releaseSearchObjects();
-    m_detecting = false;
+    stopDetection();
 }
 
 void ControllerSearch::releaseSearchObjects()

@@ -1,4 +1,6 @@
 #include "MotorSearch.h"
+
+#include "AgentAddress.h"
 #include "AppLog.h"
 
 #include "MotorOper.h"
@@ -27,15 +29,10 @@ void fillSearchCan(CanConnPara &can, int deviceIndex, int canIndex, int kbps, in
     can.appId = id;
 }
 
-bool copyAddress(char (&field)[16], const QString &text)
+bool isIpv4(const QString &text)
 {
     QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    const QByteArray bytes = text.toLatin1().left(15);
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
-    return true;
+    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
 }
 
 // Counts the nesting of a probe's signal, so that a handler that stops the search does not
@@ -53,6 +50,9 @@ MotorSearch::MotorSearch(QObject *parent)
 {
 }
 
+// Kept apart from MotorModelCatalog on purpose: the search list names every module it finds, an
+// unknown type as "KPL-WJ60-70" and the variant with "-B", while the catalogue answers "Unknown"
+// for a type it has no acceptance standard for. A new model goes into both.
 QString MotorSearch::getModelName(int modelNumber, bool variantFlag)
 {
     static const QHash<int, QString> models = {
@@ -117,15 +117,19 @@ int MotorSearch::searchTargetController(const QString &localaddress, const QStri
 {
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
-    if (!getSearchObject(id)
-        && (!copyAddress(para.agent.targetIp, targetadress) || !copyAddress(para.agent.localIp, localaddress))) {
-        qCWarning(lcApp) << "MotorSearch: not an IPv4 address:" << targetadress << localaddress;
-        return -1;
+    if (!getSearchObject(id)) {
+        if (!isIpv4(targetadress) || !isIpv4(localaddress)) {
+            qCWarning(lcApp) << "MotorSearch: not an IPv4 address:" << targetadress << localaddress;
+            return -1;
+        }
+        const QString refusal = fillAgentAddress(para.agent, localaddress, targetadress, targetPort, localPort);
+        if (!refusal.isEmpty()) {
+            qCWarning(lcApp) << "MotorSearch refused:" << refusal;
+            return -1;
+        }
     }
     para.connType = 6;
     para.isAgent = 1;
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
     para.agent.targetConnType = 1;
     fillSearchCan(para.agent.targetPara.can, deviceIndex, canIndex, kbps, id);
     para.protType = canType == 2 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "ActionNameListModel.h"
 #include "ActionNodeListModel.h"
 #include "ArmHelp.h"
+#include "CanOptionLists.h"
 #include "ChartDataHelper.h"
 #include "ChartLegendTexts.h"
 #include "ChartPlotItem.h"
@@ -57,6 +58,7 @@ void registerQmlTypes()
         qmlRegisterType<ChartPlotItem>("ChartPlotItem", 1, 0, "ChartPlotItem");
         qmlRegisterType<WindowCornerMask>("WindowCornerMask", 1, 0, "WindowCornerMask");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
+        qmlRegisterType<CanOptionModel>("CanOptionModel", 1, 0, "CanOptionModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");
         qmlRegisterType<PointQueuePlayer>("PointQueuePlayer", 1, 0, "PointQueuePlayer");
         qmlRegisterType<ActionNodeListModel>("ActionNodeListModel", 1, 0, "ActionNodeListModel");

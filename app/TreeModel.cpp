@@ -1,5 +1,6 @@
 #include "TreeModel.h"
 
+#include "CanOptionLists.h"
 #include "TreeNode.h"
 
 #include <QVariantMap>
@@ -25,6 +26,14 @@ QList<Choice> sameShownAndStored(const QStringList &values)
     QList<Choice> choices;
     for (const QString &v : values)
         choices.append({v, v});
+    return choices;
+}
+
+QList<Choice> canChoices(CanOptionLists::List list)
+{
+    QList<Choice> choices;
+    for (const CanOption &option : CanOptionLists::options(list))
+        choices.append({QString::fromLatin1(option.key), QString::number(option.value)});
     return choices;
 }
 
@@ -99,13 +108,10 @@ void TreeModel::buildDeviceConfigTree()
     for (int i = 0; i <= 9; ++i)
         deviceNumbers << QString::number(i);
     motorCan->appendChild(comboNode(QStringLiteral("设备号"), "0", sameShownAndStored(deviceNumbers)));
-    motorCan->appendChild(comboNode(QStringLiteral("通讯方式"), "0",
-                                    {{"Can-DOVE", "0"}, {"Canopen4-DOVE", "2"}}));
+    motorCan->appendChild(comboNode(QStringLiteral("通讯方式"), "0", canChoices(CanOptionLists::List::SearchCanTypes)));
     motorCan->appendChild(comboNode(QStringLiteral("通道选择"), "0",
                                     {{QStringLiteral("通道1"), "0"}, {QStringLiteral("通道2"), "1"}}));
-    motorCan->appendChild(comboNode(QStringLiteral("波特率"), "1000",
-                                    {{"1000Kbps", "1000"}, {"500Kbps", "500"}, {"250Kbps", "250"},
-                                     {"125Kbps", "125"}, {"100Kbps", "100"}, {"50Kbps", "50"}}));
+    motorCan->appendChild(comboNode(QStringLiteral("波特率"), "1000", canChoices(CanOptionLists::List::JointBitRates)));
     motorCan->appendChild(inputNode(QStringLiteral("超时时间"), "100", QStringLiteral("输入超时时间(ms)")));
     motorCan->appendChild(inputNode(QStringLiteral("起始ID"), "1", QStringLiteral("输入起始ID")));
     motorCan->appendChild(inputNode(QStringLiteral("结束ID"), "127", QStringLiteral("输入结束ID")));
@@ -135,8 +141,7 @@ void TreeModel::buildDeviceConfigTree()
 
     handCan->appendChild(comboNode(QStringLiteral("设备索引"), "0", {{"Device1", "0"}, {"Device2", "1"}}));
     handCan->appendChild(comboNode(QStringLiteral("通道索引"), "0", {{"Channel1", "0"}, {"Channel2", "1"}}));
-    handCan->appendChild(comboNode(QStringLiteral("波特率"), "1000",
-                                   {{"1000Kbps", "1000"}, {"500Kbps", "500"}, {"250Kbps", "250"}}));
+    handCan->appendChild(comboNode(QStringLiteral("波特率"), "1000", canChoices(CanOptionLists::List::HandBitRates)));
     handCan->appendChild(inputNode("id", "0", QStringLiteral("输入id")));
     handCan->appendChild(inputNode("Start ID", "0", QStringLiteral("输入起始ID")));
     handCan->appendChild(inputNode("End ID", "10", QStringLiteral("输入结束ID")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WireMsgTable.h"
+
 #include <QByteArray>
 #include <cstdint>
 #include <span>
@@ -100,11 +102,11 @@ QByteArray encode(JointMsg msg, const uint8_t *payload, int payloadLen);
 const JointFrameDef *decode(JointDir dir, JointChannel channel, const QByteArray &frame,
                             uint8_t *payload, int payloadRoom, int *payloadLen);
 
-// Little-endian helpers for the payload layouts.
-int32_t readI32(const uint8_t *p);
-uint16_t readU16(const uint8_t *p);
-void writeI32(uint8_t *p, int32_t v);
-void writeU16(uint8_t *p, uint16_t v);
+// The payload layouts' little-endian fields, as the wire table reads and writes them.
+using wiretable::readI32;
+using wiretable::readU16;
+using wiretable::writeI32;
+using wiretable::writeU16;
 
 // The head byte of the multi-byte header commands: 0x9B parameters, 0x9C control commands.
 constexpr uint8_t kParamCmd = 0x9B;

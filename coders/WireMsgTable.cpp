@@ -1,5 +1,6 @@
 #include "WireMsgTable.h"
 
+#include <QtEndian>
 #include <cstring>
 
 namespace wiretable {
@@ -61,33 +62,27 @@ const WireMsgDef *decodeBody(std::span<const WireMsgDef> defs, WireDir dir, uint
 
 int16_t readI16(const uint8_t *p)
 {
-    return static_cast<int16_t>(readU16(p));
+    return qFromLittleEndian<int16_t>(p);
 }
 
 uint16_t readU16(const uint8_t *p)
 {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    return qFromLittleEndian<uint16_t>(p);
 }
 
 int32_t readI32(const uint8_t *p)
 {
-    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-                                (uint32_t(p[3]) << 24));
+    return qFromLittleEndian<int32_t>(p);
 }
 
 void writeU16(uint8_t *p, uint16_t v)
 {
-    p[0] = uint8_t(v);
-    p[1] = uint8_t(v >> 8);
+    qToLittleEndian(v, p);
 }
 
 void writeI32(uint8_t *p, int32_t v)
 {
-    const auto u = static_cast<uint32_t>(v);
-    p[0] = uint8_t(u);
-    p[1] = uint8_t(u >> 8);
-    p[2] = uint8_t(u >> 16);
-    p[3] = uint8_t(u >> 24);
+    qToLittleEndian(v, p);
 }
 
 } // namespace wiretable

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -21,20 +22,21 @@ ECMUSBDevice *dev(void *device)
     return static_cast<ECMUSBDevice *>(device);
 }
 
+// A little-endian field of a reply; 0 when the reply is too short to hold it.
+template <typename T>
+T field(const QByteArray &m, int at)
+{
+    return m.size() >= at + qsizetype(sizeof(T)) ? qFromLittleEndian<T>(m.constData() + at) : T(0);
+}
+
 int32_t le32(const QByteArray &m, int at)
 {
-    int32_t v = 0;
-    if (m.size() >= at + 4)
-        std::memcpy(&v, m.constData() + at, 4);
-    return v;
+    return field<int32_t>(m, at);
 }
 
 int16_t le16(const QByteArray &m, int at)
 {
-    int16_t v = 0;
-    if (m.size() >= at + 2)
-        std::memcpy(&v, m.constData() + at, 2);
-    return v;
+    return field<int16_t>(m, at);
 }
 
 int indexOf(const QByteArray &m)

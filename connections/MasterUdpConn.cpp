@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QReadWriteLock>
 #include <QSet>
+#include <QtEndian>
 #include <cstring>
 #include <exception>
 
@@ -101,20 +102,6 @@ QString textField(const char *field, int size = 16)
     return QString::fromLatin1(field, int(qstrnlen(field, size)));
 }
 
-int32_t readI32(const uint8_t *p)
-{
-    int32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-uint16_t readU16(const uint8_t *p)
-{
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-
 struct FieldDef {
     const char *name;
     int offset;
@@ -126,11 +113,11 @@ qint64 fieldValue(const uint8_t *block, const FieldDef &f)
     const uint8_t *p = block + f.offset;
     switch (f.kind) {
     case FieldDef::I32Signed:
-        return readI32(p);
+        return qFromLittleEndian<int32_t>(p);
     case FieldDef::U32:
-        return uint32_t(readI32(p));
+        return uint32_t(qFromLittleEndian<int32_t>(p));
     case FieldDef::U16:
-        return readU16(p);
+        return qFromLittleEndian<uint16_t>(p);
     case FieldDef::U8:
         return *p;
     }

@@ -18,6 +18,7 @@
 #include "SampleStore.h"
 #include "SampleThread.h"
 #include "XmlHelper.h"
+#include "connections/AgentAddress.h"
 #include "connections/MasterConnPara.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <numbers>
 
 using P = MotorTypeHelper;
@@ -41,13 +43,6 @@ const QString kNone = QStringLiteral("无");
 QString hex8(int value)
 {
     return QStringLiteral("%1").arg(static_cast<uint>(value), 8, 16, QLatin1Char('0'));
-}
-
-void copyIp(char (&field)[16], const QString &text)
-{
-    const QByteArray bytes = text.toLatin1().left(15);
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 // Gives the protocol type the CAN type selects (1 for the CANopen adapter type, else 0).
@@ -260,16 +255,16 @@ int MotorOperMng::connectMotor(int ctrlId, ushort devIndex, int deviceType, int 
 
 namespace {
 
-MasterConnPara agentRecord(const QString &localIp, const QString &targetIp, int targetPort, int localPort)
+// Nothing when an address or port does not fit the record (the refusal is logged).
+std::optional<MasterConnPara> agentRecord(const QString &localIp, const QString &targetIp, int targetPort,
+                                          int localPort)
 {
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    copyIp(para.agent.targetIp, targetIp);
-    copyIp(para.agent.localIp, localIp);
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
+    const QString refusal = startAgentRecord(para, localIp, targetIp, targetPort, localPort);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcOperations) << "connectTargetMotor refused:" << refusal;
+        return std::nullopt;
+    }
     return para;
 }
 
@@ -280,7 +275,10 @@ int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targ
 {
     if (!m_opers.contains(ctrlId))
         return -1;
-    MasterConnPara para = agentRecord(localIp, targetIp, targetPort, localPort);
+    std::optional<MasterConnPara> record = agentRecord(localIp, targetIp, targetPort, localPort);
+    if (!record)
+        return -1;
+    MasterConnPara &para = *record;
     para.agent.targetConnType = 1;
     para.protType = fillCan(para.agent.targetPara.can, deviceIndex, canType, canIndex, kbps, appId);
     return connectWithRecord(ctrlId, para);
@@ -291,7 +289,10 @@ int MotorOperMng::connectTargetMotor(const QString &localIp, const QString &targ
 {
     if (!m_opers.contains(ctrlId))
         return -1;
-    MasterConnPara para = agentRecord(localIp, targetIp, targetPort, localPort);
+    std::optional<MasterConnPara> record = agentRecord(localIp, targetIp, targetPort, localPort);
+    if (!record)
+        return -1;
+    MasterConnPara &para = *record;
     para.agent.targetConnType = static_cast<uint8_t>(fillEcat(para.agent.targetPara.ecat, devIndex, deviceType,
                                                               cycleTime, slvId));
     para.protType = para.agent.targetConnType == 5 ? 3 : 2;

@@ -11,6 +11,7 @@
 #include "LocalAgentApi.h"
 #include "MmlCmd.h"
 #include "coders/WireMsgTable.h"
+#include "connections/AgentAddress.h"
 #include "connections/SerialPortSettings.h"
 #include "platform/SerialPortList.h"
 
@@ -41,17 +42,6 @@ constexpr int kGestures[7][6] = {
 };
 
 } // namespace
-
-bool RobotHandOper::copyLatin1(char *field, size_t fieldSize, const QString &text)
-{
-    if (text.isEmpty())
-        return true;
-    if (::portNameFit(text, qsizetype(fieldSize)) != PortNameFit::Fits)
-        return false;
-    const QByteArray bytes = text.toLatin1();
-    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
-    return true;
-}
 
 int RobotHandOper::portNameFit(const QString &portName) const
 {
@@ -179,17 +169,11 @@ int RobotHandOper::connectTargetHand(QString localaddress, QString targetadress,
     if (m_ctrlId < 0 || ctrlId != m_ctrlId)
         return -1;
     MasterConnPara para;
-    std::memset(&para, 0, sizeof para);
-    para.connType = 6;
-    para.isAgent = 1;
-    if (!copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress)
-        || !copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress)) {
-        qCWarning(lcOperations) << "connectTargetHand refused: an address does not fit its 15 bytes" << targetadress
-                                << localaddress;
+    const QString refusal = startAgentRecord(para, localaddress, targetadress, targetPort, localPort);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcOperations) << "connectTargetHand refused:" << refusal;
         return kNameRefused;
     }
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
     para.agent.targetConnType = 2;
     SerialPortConnPara &serial = para.agent.targetPara.serial;
     const PortNameFit fit = storeSerialPortName(serial, portName);
@@ -391,14 +375,11 @@ bool RobotHandOper::searchTargetHand(QString localaddress, QString targetadress,
 {
     MasterConnPara para;
     std::memset(&para, 0, sizeof para);
-    if (!copyLatin1(para.agent.targetIp, sizeof para.agent.targetIp, targetadress)
-        || !copyLatin1(para.agent.localIp, sizeof para.agent.localIp, localaddress)) {
-        qCWarning(lcOperations) << "searchTargetHand refused: an address does not fit its 15 bytes" << targetadress
-                                << localaddress;
+    const QString refusal = fillAgentAddress(para.agent, localaddress, targetadress, targetPort, localPort);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcOperations) << "searchTargetHand refused:" << refusal;
         return false;
     }
-    para.agent.tarPort = static_cast<uint16_t>(targetPort);
-    para.agent.localPort = static_cast<uint16_t>(localPort);
     return LocalAgent_SearchHand(&para);
 }
 

@@ -52,10 +52,7 @@ public:
     int sendCommand(const RobotHandCtrlCmd &cmd);
 
     int connectHand(const MasterConnPara &para);
-    // Text into a fixed record field, Latin-1 with its terminating 0; false (field untouched) when
-    // it does not fit whole.
-    static bool copyLatin1(char *field, size_t fieldSize, const QString &text);
-    // What a connect returns for a port name or address that its record cannot carry.
+    // What a connect returns for a port name, address or port that its record cannot carry.
     static constexpr int kNameRefused = -2;
     int executeCommand(const MmlCmd &cmd);
     // One reply, as the controller's callback hands it over.

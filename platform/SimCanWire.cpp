@@ -1,5 +1,7 @@
 #include "SimCanWire.h"
 
+#include "LittleEndianBytes.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
@@ -16,25 +18,10 @@ constexpr size_t kTypeField = 40;
 constexpr size_t kResponseFixed = 12;
 
 void put8(std::vector<uint8_t> &out, uint8_t v) { out.push_back(v); }
-void put16(std::vector<uint8_t> &out, uint16_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(uint8_t(v >> (8 * i)));
-}
-uint16_t get16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t get32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 void putFrame(std::vector<uint8_t> &out, const Frame &f)
 {
-    put32(out, f.id);
+    appendLittleEndian<uint32_t>(out, f.id);
     put8(out, f.len);
     put8(out, f.flags);
     out.insert(out.end(), f.data, f.data + 8);
@@ -42,7 +29,7 @@ void putFrame(std::vector<uint8_t> &out, const Frame &f)
 
 bool getFrame(const uint8_t *p, Frame &f)
 {
-    f.id = get32(p);
+    f.id = qFromLittleEndian<uint32_t>(p);
     f.len = p[4];
     f.flags = p[5];
     std::memcpy(f.data, p + 6, 8);
@@ -68,7 +55,7 @@ std::vector<uint8_t> withHeader(std::vector<uint8_t> body)
 {
     std::vector<uint8_t> out;
     out.reserve(body.size() + kHeaderSize);
-    put32(out, uint32_t(body.size()));
+    appendLittleEndian<uint32_t>(out, uint32_t(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -81,10 +68,10 @@ std::vector<uint8_t> encodeRequest(const Request &r)
     body.reserve(kRequestBodySize);
     put8(body, uint8_t(r.op));
     put8(body, uint8_t(r.kind));
-    put16(body, 0);
-    put32(body, r.index);
-    put32(body, r.channel);
-    put32(body, r.value);
+    appendLittleEndian<uint16_t>(body, 0);
+    appendLittleEndian<uint32_t>(body, r.index);
+    appendLittleEndian<uint32_t>(body, r.channel);
+    appendLittleEndian<uint32_t>(body, r.value);
     putFrame(body, r.frame);
     return withHeader(std::move(body));
 }
@@ -95,18 +82,18 @@ std::vector<uint8_t> encodeResponse(const Response &r)
     const size_t adapters = std::min<size_t>(r.adapters.size(), kMaxAdapters);
     std::vector<uint8_t> body;
     body.reserve(kResponseFixed + frames * kFrameSize + adapters * kAdapterSize);
-    put32(body, uint32_t(r.status));
-    put32(body, uint32_t(r.value));
-    put16(body, uint16_t(frames));
-    put16(body, uint16_t(adapters));
+    appendLittleEndian<uint32_t>(body, uint32_t(r.status));
+    appendLittleEndian<uint32_t>(body, uint32_t(r.value));
+    appendLittleEndian<uint16_t>(body, uint16_t(frames));
+    appendLittleEndian<uint16_t>(body, uint16_t(adapters));
     for (size_t i = 0; i < frames; ++i)
         putFrame(body, r.frames[i]);
     for (size_t i = 0; i < adapters; ++i) {
         const AdapterInfo &a = r.adapters[i];
-        put32(body, a.index);
+        appendLittleEndian<uint32_t>(body, a.index);
         put8(body, a.channelCount);
         for (uint16_t v : a.versions)
-            put16(body, v);
+            appendLittleEndian<uint16_t>(body, v);
         putText(body, a.serial, kSerialField);
         putText(body, a.adapterType, kTypeField);
     }
@@ -115,7 +102,7 @@ std::vector<uint8_t> encodeResponse(const Response &r)
 
 bool decodeHeader(const uint8_t *header, uint32_t &bodyLength)
 {
-    bodyLength = get32(header);
+    bodyLength = qFromLittleEndian<uint32_t>(header);
     return bodyLength <= kMaxBodySize;
 }
 
@@ -131,9 +118,9 @@ bool decodeRequest(const uint8_t *body, size_t size, Request &r)
         return false;
     r.op = Op(op);
     r.kind = AdapterKind(kind);
-    r.index = get32(body + 4);
-    r.channel = get32(body + 8);
-    r.value = get32(body + 12);
+    r.index = qFromLittleEndian<uint32_t>(body + 4);
+    r.channel = qFromLittleEndian<uint32_t>(body + 8);
+    r.value = qFromLittleEndian<uint32_t>(body + 12);
     return getFrame(body + 16, r.frame);
 }
 
@@ -141,10 +128,10 @@ bool decodeResponse(const uint8_t *body, size_t size, Response &r)
 {
     if (size < kResponseFixed)
         return false;
-    r.status = Status(int32_t(get32(body)));
-    r.value = int32_t(get32(body + 4));
-    const size_t frames = get16(body + 8);
-    const size_t adapters = get16(body + 10);
+    r.status = Status(int32_t(qFromLittleEndian<uint32_t>(body)));
+    r.value = int32_t(qFromLittleEndian<uint32_t>(body + 4));
+    const size_t frames = qFromLittleEndian<uint16_t>(body + 8);
+    const size_t adapters = qFromLittleEndian<uint16_t>(body + 10);
     if (frames > kMaxReadFrames || adapters > kMaxAdapters)
         return false;
     if (size != kResponseFixed + frames * kFrameSize + adapters * kAdapterSize)
@@ -158,10 +145,10 @@ bool decodeResponse(const uint8_t *body, size_t size, Response &r)
     r.adapters.resize(adapters);
     for (size_t i = 0; i < adapters; ++i, p += kAdapterSize) {
         AdapterInfo &a = r.adapters[i];
-        a.index = get32(p);
+        a.index = qFromLittleEndian<uint32_t>(p);
         a.channelCount = p[4];
         for (int v = 0; v < 4; ++v)
-            a.versions[v] = get16(p + 5 + 2 * v);
+            a.versions[v] = qFromLittleEndian<uint16_t>(p + 5 + 2 * v);
         a.serial = getText(p + 13, kSerialField);
         a.adapterType = getText(p + 13 + kSerialField, kTypeField);
     }

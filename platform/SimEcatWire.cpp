@@ -1,32 +1,18 @@
 #include "SimEcatWire.h"
 
+#include "LittleEndianBytes.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
 namespace simecat {
 namespace {
 
-void put16(std::vector<uint8_t> &out, uint16_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t> &out, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(uint8_t(v >> (8 * i)));
-}
-uint16_t get16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t get32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
 std::vector<uint8_t> framed(const std::vector<uint8_t> &body)
 {
     std::vector<uint8_t> out;
     out.reserve(kHeaderSize + body.size());
-    put32(out, uint32_t(body.size()));
+    appendLittleEndian<uint32_t>(out, uint32_t(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -43,10 +29,10 @@ std::vector<uint8_t> encodeRequest(const Request &r)
     body.push_back(r.flag);
     body.push_back(r.sub);
     body.push_back(0);
-    put32(body, uint32_t(r.a));
-    put32(body, uint32_t(r.b));
-    put16(body, r.index);
-    put16(body, uint16_t(n));
+    appendLittleEndian<uint32_t>(body, uint32_t(r.a));
+    appendLittleEndian<uint32_t>(body, uint32_t(r.b));
+    appendLittleEndian<uint16_t>(body, r.index);
+    appendLittleEndian<uint16_t>(body, uint16_t(n));
     body.insert(body.end(), r.data.begin(), r.data.begin() + long(n));
     return framed(body);
 }
@@ -59,15 +45,15 @@ std::vector<uint8_t> encodeResponse(const Response &r)
     body.reserve(kResponseFixed + n);
     body.push_back(r.ok ? 1 : 0);
     body.push_back(0);
-    put16(body, uint16_t(n));
-    put32(body, uint32_t(r.value));
+    appendLittleEndian<uint16_t>(body, uint16_t(n));
+    appendLittleEndian<uint32_t>(body, uint32_t(r.value));
     body.insert(body.end(), r.data.begin(), r.data.begin() + long(n));
     return framed(body);
 }
 
 bool decodeHeader(const uint8_t *header, uint32_t &bodyLength)
 {
-    bodyLength = get32(header);
+    bodyLength = qFromLittleEndian<uint32_t>(header);
     return bodyLength <= kRequestFixed + kMaxData;
 }
 
@@ -75,16 +61,16 @@ bool decodeRequest(const uint8_t *body, size_t size, Request &r)
 {
     if (size < kRequestFixed)
         return false;
-    const size_t n = get16(body + 14);
+    const size_t n = qFromLittleEndian<uint16_t>(body + 14);
     if (body[0] < 1 || body[0] > kLastOp || body[1] > 1 || body[3] != 0 || n > kMaxData
         || size != kRequestFixed + n)
         return false;
     r.op = Op(body[0]);
     r.flag = body[1];
     r.sub = body[2];
-    r.a = int32_t(get32(body + 4));
-    r.b = int32_t(get32(body + 8));
-    r.index = get16(body + 12);
+    r.a = int32_t(qFromLittleEndian<uint32_t>(body + 4));
+    r.b = int32_t(qFromLittleEndian<uint32_t>(body + 8));
+    r.index = qFromLittleEndian<uint16_t>(body + 12);
     r.data.assign(body + kRequestFixed, body + size);
     return true;
 }
@@ -93,11 +79,11 @@ bool decodeResponse(const uint8_t *body, size_t size, Response &r)
 {
     if (size < kResponseFixed)
         return false;
-    const size_t n = get16(body + 2);
+    const size_t n = qFromLittleEndian<uint16_t>(body + 2);
     if (body[0] > 1 || body[1] != 0 || n > kMaxData || size != kResponseFixed + n)
         return false;
     r.ok = body[0] == 1;
-    r.value = int32_t(get32(body + 4));
+    r.value = int32_t(qFromLittleEndian<uint32_t>(body + 4));
     r.data.assign(body + kResponseFixed, body + size);
     return true;
 }

@@ -63,6 +63,8 @@ MotorModelSpecTable buildModelSpecTable()
     return table;
 }
 
+// The same type codes as MotorSearch::getModelName, kept apart on purpose: this table serves the
+// quality test (rated speed, "Unknown" for a type without a standard), that one names search results.
 ActuatorTypeTable buildActuatorTypeTable()
 {
     static const struct {

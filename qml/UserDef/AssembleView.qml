@@ -1,6 +1,7 @@
 import QtQuick
 import "Menu"
 import "Pannel"
+import "../js/QmlLog.js" as QmlLog
 
 // The assembly mode over the workspace scene: click selects, right click opens the object or the
 // blank menu, press-and-hold then drag onto another object's attach node links the held object.
@@ -75,7 +76,7 @@ Rectangle {
             var target = obj2.objectHit.root
             // An object on its own subtree would become its own ancestor: refused, parent stays.
             if (isWithin(target.interFace, held)) {
-                console.warn("AssembleView: cannot link", held.objName, "below itself")
+                console.warn(QmlLog.category, "AssembleView: cannot link", held.objName, "below itself")
                 unfoucs(obj1)
                 unfoucs(obj2)
                 return false

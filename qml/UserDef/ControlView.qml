@@ -14,6 +14,7 @@ import "Menu"
 import "Pannel"
 import "../js/PromptDialog.js" as PromptDialog
 import "../components/basic/OnDemand.js" as OnDemand
+import "../js/QmlLog.js" as QmlLog
 
 // The control mode over the workspace scene: one label and one object menu per placed object,
 // picking and menus, the facade's device reports turned into model movements, label colours and
@@ -107,12 +108,12 @@ Rectangle {
     function updateNodeIndByState(ctrlId, connState) {
         var index = combineConn.getItemIndexByCtrlId(ctrlId)
         if (index < 0 || index >= listModel_3dmodel.count) {
-            console.error("listModel_3dmodel.get(" + index + ") is undefined or invalid index!")
+            console.error(QmlLog.category, "listModel_3dmodel.get(" + index + ") is undefined or invalid index!")
             return
         }
         var record = listModel_3dmodel.get(index)
         if (!record) {
-            console.error("listModel_3dmodel.get(" + index + ") is undefined!")
+            console.error(QmlLog.category, "listModel_3dmodel.get(" + index + ") is undefined!")
             return
         }
         var label = jointNodeInd.itemAt(index)
@@ -137,12 +138,12 @@ Rectangle {
         var at = list.indexOf(ctrlId)
         if (angle > 180 || angle < -180) {
             if (at < 0) {
-                console.log("getNodeIndiItemByCtrlId push", ctrlId)
+                console.log(QmlLog.category, "getNodeIndiItemByCtrlId push", ctrlId)
                 list.push(ctrlId)
                 invalidJoints = list
             }
         } else if (at >= 0) {
-            console.log("getNodeIndiItemByCtrlId try erase", ctrlId)
+            console.log(QmlLog.category, "getNodeIndiItemByCtrlId try erase", ctrlId)
             list.splice(at, 1)
             invalidJoints = list
         }
@@ -150,7 +151,7 @@ Rectangle {
 
     // --- remote agent targets (the window's shared list) ---
     function addGlobalRemoteParam(name, ip, localip, targetPort, localPort) {
-        console.log("添加全局远程参数:", name, ip, localip, targetPort, localPort)
+        console.log(QmlLog.category, "添加全局远程参数:", name, ip, localip, targetPort, localPort)
         var row = { key: name, value: name, ip: ip, localip: localip, targetPort: targetPort, localPort: localPort }
         var list = globalRemoteParamsListModel
         for (var i = 0; i < list.count; ++i) {
@@ -160,7 +161,7 @@ Rectangle {
             }
         }
         list.append(row)
-        console.log("新增全局远程参数:", name)
+        console.log(QmlLog.category, "新增全局远程参数:", name)
     }
     function getGlobalRemoteParams() { return globalRemoteParamsListModel }
     function findGlobalRemoteParam(name) {
@@ -172,7 +173,7 @@ Rectangle {
         return null
     }
     function onAddUdpSaveRemoteTarget(name, ip, localip, targetPort, localPort) {
-        console.log("SaveLoadControlView: 添加UDP远程目标", name, ip, localip, targetPort, localPort)
+        console.log(QmlLog.category, "SaveLoadControlView: 添加UDP远程目标", name, ip, localip, targetPort, localPort)
         addGlobalRemoteParam(name, ip, localip, targetPort, localPort)
         // The search window accepts a target without effect: one not yet made has nothing to learn.
         if (dialogAutoCreta)
@@ -185,7 +186,7 @@ Rectangle {
     function commuDialogOpened(dialog) {
         var index = combineConn.getModelIndex(listModel_3dmodel, dialog.name)
         if (index < 0 || index >= listModel_3dmodel.count) {
-            console.error("无效的modelIndex:", index, "listModel_3dmodel.count:", listModel_3dmodel.count)
+            console.error(QmlLog.category, "无效的modelIndex:", index, "listModel_3dmodel.count:", listModel_3dmodel.count)
             return false
         }
         var values = workspaceRules.commuDialogValues(listModel_3dmodel.get(index))
@@ -205,7 +206,7 @@ Rectangle {
     }
     // Before a firmware upgrade: every other joint and hand lets go of its adapter.
     function disconnectAllOtherMotors(excludeCtrlId) {
-        console.log("收到断开其他电机连接的信号，排除ID:", excludeCtrlId, "类型:", typeof excludeCtrlId)
+        console.log(QmlLog.category, "收到断开其他电机连接的信号，排除ID:", excludeCtrlId, "类型:", typeof excludeCtrlId)
         for (var i = 0; i < listModel_3dmodel.count; ++i) {
             var record = listModel_3dmodel.get(i)
             if (record.type !== "Joint" && record.type !== "Hand")
@@ -214,10 +215,10 @@ Rectangle {
             if (!menu)
                 continue
             if (menu.ctrlId !== excludeCtrlId) {
-                console.log("断开电机连接:", record.name, "ctrlId:", menu.ctrlId)
+                console.log(QmlLog.category, "断开电机连接:", record.name, "ctrlId:", menu.ctrlId)
                 menu.disConnDevice()
             } else {
-                console.log("跳过当前电机:", record.name, menu.ctrlId)
+                console.log(QmlLog.category, "跳过当前电机:", record.name, menu.ctrlId)
             }
         }
     }
@@ -280,7 +281,7 @@ Rectangle {
         function onSigConnectStateChg(ctrlId, state) {
             var index = getItemIndexByCtrlId(ctrlId)
             if (index < 0 || index >= listModel_3dmodel.count) {
-                console.warn("Invalid index: " + index + ", skip update.")
+                console.warn(QmlLog.category, "Invalid index: " + index + ", skip update.")
                 return
             }
             var type = listModel_3dmodel.get(index).type
@@ -380,7 +381,7 @@ Rectangle {
         nameFilters: ["XML files(*.xml)"]
         defaultSuffix: "xml"
         onAccepted: controlView.launchSimulator(file)
-        onRejected: console.log("mujocoSimLoad dialog was canceled")
+        onRejected: console.log(QmlLog.category, "mujocoSimLoad dialog was canceled")
     }
 
     // The labels project into the page-filling scene, while this view is inset by the page margin.
@@ -697,7 +698,7 @@ Rectangle {
         parentItem: controlView
         source: Qt.resolvedUrl("Dialog/DialogAutoSetPara.qml")
         properties: ({ objectName: "dialogAutoSetPara" })
-        onMade: (dialog) => dialog.accepted.connect(function () { console.log("用户确认配置参数") })
+        onMade: (dialog) => dialog.accepted.connect(function () { console.log(QmlLog.category, "用户确认配置参数") })
     }
     DialogOnDemand {
         id: dialogCommuOnDemand

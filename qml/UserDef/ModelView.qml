@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import QtQuick3D.Helpers
 import "../js/ModelFields.js" as ModelFields
+import "../js/QmlLog.js" as QmlLog
 
 // The workspace's 3D scene: lights, grid, the free and the orbit camera, the named camera views,
 // and the placed objects, one 3D model per row of listModel_3dmodel.
@@ -33,7 +34,7 @@ View3D {
             if (row.name === name)
                 return row[field]
         }
-        console.log("[ModelView]getListmodelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
+        console.log(QmlLog.category, "[ModelView]getListmodelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
         return null
     }
 
@@ -44,7 +45,7 @@ View3D {
             if (obj && obj.objName === name)
                 return obj[field]
         }
-        console.log("[ModelView]getRepeaterModelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
+        console.log(QmlLog.category, "[ModelView]getRepeaterModelValue 查询失败，未找到 name: " + name + " 的项，field: " + field)
         return null
     }
 

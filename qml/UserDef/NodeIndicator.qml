@@ -2,6 +2,7 @@ import QtQuick
 import MotorTypeHelper 1.0
 import NodeIndicatorItem 1.0
 import "../js/JointLabel.js" as JointLabel
+import "../js/QmlLog.js" as QmlLog
 
 // The control mode's label of one placed object: a ring at the object's base and, under it, the
 // facts the display settings ask for. The item follows the object, the camera and the view's size
@@ -18,7 +19,7 @@ NodeIndicatorItem {
         if (!obj)
             return ""
         if (obj.type === "Joint" && !root.menuItem)
-            console.log("menuItem is null!")
+            console.log(QmlLog.category, "menuItem is null!")
         // Read here so that a change of any setting, unit or record field recomposes the text.
         var setting = function (key) { return infoSettingModel_checkbox.get(infoSetting[key]).value }
         var unit = function (key) { return infoSettingModel_combobox.get(infoSetting[key]).value }

@@ -3,6 +3,7 @@ import Qt.labs.platform as Platform
 import "../dialogs"
 import "../js/ModelFields.js" as ModelFields
 import WorkspaceRules 1.0
+import "../js/QmlLog.js" as QmlLog
 
 // Writes the workspace to a JSON workspace file and rebuilds it from one: the placed objects with
 // their settings and poses, the camera views and the remote targets.
@@ -136,7 +137,7 @@ Item {
                 addData(records, names, obj)
         }
         var shared = sharedRemoteList()
-        console.log("SaveLoad: remote targets in the shared list:", shared ? shared.count : 0)
+        console.log(QmlLog.category, "SaveLoad: remote targets in the shared list:", shared ? shared.count : 0)
         for (var r = 0; shared && r < shared.count; ++r) {
             var t = shared.get(r)
             records.push({ type: "RemoteParams", remote_target: t.value, remote_target_ip: t.ip,
@@ -156,12 +157,12 @@ Item {
     function itemSave(fileName) {
         var records = workspaceRecords()
         if (!FileOper.writeWorkspaceFile(fileName, records)) {
-            console.warn("SaveLoad: could not write", fileName)
+            console.warn(QmlLog.category, "SaveLoad: could not write", fileName)
             dialog_warning.popUp(qsTr("保存失败: ") + fileName, true, 3000)
             return false
         }
         saveData = records
-        console.log("save finished total:", saveData.length)
+        console.log(QmlLog.category, "save finished total:", saveData.length)
         return true
     }
 
@@ -185,7 +186,7 @@ Item {
             return { remote_target_ip: r.ip, remote_local_ip: r.localip, remote_target_port: r.targetPort,
                      remote_local_port: r.localPort }
         } catch (e) {
-            console.warn("SaveLoad: remote target lookup failed:", e)
+            console.warn(QmlLog.category, "SaveLoad: remote target lookup failed:", e)
             return null
         }
     }
@@ -195,12 +196,12 @@ Item {
         var name = names.cleanName(String(raw))
         if (name === "") {
             var given = originPoint.getName(type)
-            console.warn("SaveLoad: record name", JSON.stringify(raw), "has no usable character; loaded as", given)
+            console.warn(QmlLog.category, "SaveLoad: record name", JSON.stringify(raw), "has no usable character; loaded as", given)
             return given
         }
         var unique = names.uniqueName(name, listModel_3dmodel)
         if (unique !== name)
-            console.warn("SaveLoad: record name", name, "is taken; loaded as", unique)
+            console.warn(QmlLog.category, "SaveLoad: record name", name, "is taken; loaded as", unique)
         return unique
     }
 
@@ -225,14 +226,14 @@ Item {
                                                    localPort: data.remote_local_port })
             } catch (e) {
                 if (e instanceof ReferenceError)
-                    console.warn("写入RemoteParams失败 - 组件未定义")
+                    console.warn(QmlLog.category, "写入RemoteParams失败 - 组件未定义")
                 else
-                    console.warn("写入RemoteParams失败 - 其他错误:", e)
+                    console.warn(QmlLog.category, "写入RemoteParams失败 - 其他错误:", e)
             }
             return -1
         }
         if (type === "VersionInfo") {
-            console.log("VersionInfo", JSON.stringify(data))
+            console.log(QmlLog.category, "VersionInfo", JSON.stringify(data))
             return -1
         }
 
@@ -241,17 +242,17 @@ Item {
         if (isDevice && remoteTarget) {
             var found = findRemoteParams(remoteTarget) || findRemoteParamsFromListModel(remoteTarget)
             if (found) {
-                console.log("检测到UDP配置，自动设置UDP模式:", remoteTarget, found.remote_target_ip)
+                console.log(QmlLog.category, "检测到UDP配置，自动设置UDP模式:", remoteTarget, found.remote_target_ip)
                 Qt.callLater(function () {
                     try {
                         if (hasControlView("onAddUdpSaveRemoteTarget")) {
                             controlView.onAddUdpSaveRemoteTarget(remoteTarget, found.remote_target_ip,
                                                                  found.remote_local_ip, found.remote_target_port,
                                                                  found.remote_local_port)
-                            console.log("UDP配置已自动添加到远程目标列表")
+                            console.log(QmlLog.category, "UDP配置已自动添加到远程目标列表")
                         }
                     } catch (e) {
-                        console.warn("自动设置UDP模式失败:", e)
+                        console.warn(QmlLog.category, "自动设置UDP模式失败:", e)
                     }
                 })
             }
@@ -278,7 +279,7 @@ Item {
             }
         }
         if (Number(row.canType) === 5) {
-            console.log("检测到canType为5，将deviceIndex从", row.deviceIndex, "强制设置为-1")
+            console.log(QmlLog.category, "检测到canType为5，将deviceIndex从", row.deviceIndex, "强制设置为-1")
             row.deviceIndex = -1
         }
         row.addMethod = "read"
@@ -302,14 +303,14 @@ Item {
     function itemLoad(fileName) {
         var read = FileOper.readWorkspaceFile(fileName)
         if (!read.ok) {
-            console.warn("json文件加载失败 - SyntaxError", fileName, read.error)
+            console.warn(QmlLog.category, "json文件加载失败 - SyntaxError", fileName, read.error)
             dialog_warning.popUp(qsTr("载入失败：") + read.error, true, 5000)
             return -1
         }
         var records = read.records
-        console.log("JSON解析成功，数据条数:", read.total)
-        console.log("load finished", read.total)
-        read.refused.forEach(function (why) { console.warn("SaveLoad: record not loaded:", why) })
+        console.log(QmlLog.category, "JSON解析成功，数据条数:", read.total)
+        console.log(QmlLog.category, "load finished", read.total)
+        read.refused.forEach(function (why) { console.warn(QmlLog.category, "SaveLoad: record not loaded:", why) })
 
         originPoint.itemClear()
         cameraData = []
@@ -340,11 +341,11 @@ Item {
                 }
             } catch (e) {
                 if (e instanceof TypeError)
-                    console.warn("处理数据时出错 - 类型错误:", e.message, "数据类型:", type)
+                    console.warn(QmlLog.category, "处理数据时出错 - 类型错误:", e.message, "数据类型:", type)
                 else if (e instanceof ReferenceError)
-                    console.warn("处理数据时出错 - 引用错误:", e.message, "数据类型:", type)
+                    console.warn(QmlLog.category, "处理数据时出错 - 引用错误:", e.message, "数据类型:", type)
                 else
-                    console.warn("处理数据时出错 - 其他错误:", e, "数据类型:", type)
+                    console.warn(QmlLog.category, "处理数据时出错 - 其他错误:", e, "数据类型:", type)
             }
         })
         originPoint.nameSyncHeld = false
@@ -369,7 +370,7 @@ Item {
                 itemLoadInit(objects[i], p.data, p.row, interFaces)
         })
 
-        console.log("json文件加载成功")
+        console.log(QmlLog.category, "json文件加载成功")
         if (read.refused.length > 0)
             dialog_warning.popUp(qsTr("%1 条记录未载入：").arg(read.refused.length) + read.refused[0], true, 5000)
         loaded()
@@ -398,7 +399,7 @@ Item {
         defaultSuffix: "json"
         nameFilters: ["JSON files(*.json)"]
         onAccepted: saveLoad.itemSave(FileOper.toLocalFilePath(String(file)))
-        onRejected: console.log("Save dialog was canceled")
+        onRejected: console.log(QmlLog.category, "Save dialog was canceled")
     }
 
     DialogFile {
@@ -410,9 +411,9 @@ Item {
         nameFilters: ["JSON files(*.json)"]
         onAccepted: {
             var path = FileOper.toLocalFilePath(String(file))
-            console.log("SaveLoad: loading", path)
+            console.log(QmlLog.category, "SaveLoad: loading", path)
             saveLoad.itemLoad(path)
         }
-        onRejected: console.log("Save dialog was canceled")
+        onRejected: console.log(QmlLog.category, "Save dialog was canceled")
     }
 }

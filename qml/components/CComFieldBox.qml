@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "../js/QmlLog.js" as QmlLog
 
 // A themed combo box whose text area also takes typed text: `txt` is what the user typed or chose
 // last.
@@ -66,7 +67,7 @@ ComboBox {
         verticalAlignment: Text.AlignVCenter
         color: control.enabled ? gConfig.contentDefaultTextColor : gConfig.contentUnenabledTextColor
         onTextChanged: {
-            console.log("control_txt:" + text)
+            console.log(QmlLog.category, "control_txt:" + text)
             control.txt = text
         }
     }

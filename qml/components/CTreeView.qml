@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import MotorTypeHelper 1.0
 import DesignCode 1.0
@@ -264,15 +265,7 @@ Item {
 
     ListModel { id: groupModel }
 
-    ListModel {
-        id: baudModel
-        ListElement { key: "1000Kbps"; value: 1000 }
-        ListElement { key: "500Kbps"; value: 500 }
-        ListElement { key: "250Kbps"; value: 250 }
-        ListElement { key: "125Kbps"; value: 125 }
-        ListElement { key: "100Kbps"; value: 100 }
-        ListElement { key: "50Kbps"; value: 50 }
-    }
+    CanOptionModel { id: baudModel; list: CanOptionModel.JointBitRates }
 
     Component {
         id: baudSelector

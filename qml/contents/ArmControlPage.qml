@@ -9,6 +9,7 @@ import "../dialogs"
 import "../dialogs/arm"
 import "../armNode"
 import "../js/PromptDialog.js" as PromptDialog
+import "../js/QmlLog.js" as QmlLog
 
 // The robot-arm page: tracks on the left, the 3D arm with the status and motion controls in the
 // middle, joint and Cartesian jog on the right. It talks to the arm only through RobotArm and
@@ -106,7 +107,7 @@ CPage {
 
     // One link-up is reported twice; the load, the speed and the joint query go out once.
     function onLinkState(tcpstate) {
-        console.log("tcpstate:" + tcpstate)
+        console.log(QmlLog.category, "tcpstate:" + tcpstate)
         if (tcpstate === 0) {
             if (connectstate)
                 return
@@ -132,7 +133,7 @@ CPage {
     function rebuildLocalTracks() {
         var names = RobotArm.getImportTxts()
         for (var i = 0; i < names.length; ++i)
-            console.log("txtname:dragNamelist[i]:", names[i])
+            console.log(QmlLog.category, "txtname:dragNamelist[i]:", names[i])
     }
 
     // The deletion that the open question asks for: a drag slot, one local track (by the id its
@@ -176,10 +177,10 @@ CPage {
         target: RobotArm
         function onSigTcpState(tcpstate) { page_arm.onLinkState(tcpstate) }
         function onSigTxtChanged() {
-            console.log("导入轨迹", RobotArm.getImportTxts())
+            console.log(QmlLog.category, "导入轨迹", RobotArm.getImportTxts())
             page_arm.rebuildLocalTracks()
         }
-        function onSigTrackEnd() { console.log("onSigTrackEnd") }
+        function onSigTrackEnd() { console.log(QmlLog.category, "onSigTrackEnd") }
         function onSigConnectFailed(address, tcpstate) {
             PromptDialog.openPrompt(mainWindow, qsTr("未能连接机械臂 %1:%2").arg(address).arg(RobotArm.armPort()), "warning")
         }
@@ -226,7 +227,7 @@ CPage {
         // One arm track has one row: a track the list holds already is not added again.
         onTrackIDSig: function (chooseIndex, txtname) {
             if (!RobotArm.tracks.addTrack(chooseIndex, txtname))
-                console.log("trackIDSig: track", chooseIndex, txtname, "is listed already")
+                console.log(QmlLog.category, "trackIDSig: track", chooseIndex, txtname, "is listed already")
         }
     }
 
@@ -319,7 +320,7 @@ CPage {
                                     onSigPlay: RobotArm.trackStart(rectNum)
                                     onSigSave: RobotArm.trackSave(rectNum)
                                     onSigDrag: {
-                                        console.log("drag_state:" + drag_state)
+                                        console.log(QmlLog.category, "drag_state:" + drag_state)
                                         RobotArm.trackStateChange(drag_state ? 0 : 1, rectNum)
                                     }
                                     onSigDelete: {
@@ -361,11 +362,11 @@ CPage {
                                 titletxt: txtname
                                 importenanble: false
                                 onSigPlay: {
-                                    console.log("localid", localid)
+                                    console.log(QmlLog.category, "localid", localid)
                                     RobotArm.playLocalTrack(localid)
                                 }
                                 onSigDelete: {
-                                    console.log("localid", localid)
+                                    console.log(QmlLog.category, "localid", localid)
                                     var id = localid
                                     var name = txtname
                                     RobotArm.trackLocalSet(id)
@@ -895,7 +896,7 @@ CPage {
                                 width: 0
                                 height: 0
                                 onSigJstep: function (jStep) {
-                                    console.log("jstep", jStep, page_arm.jStep)
+                                    console.log(QmlLog.category, "jstep", jStep, page_arm.jStep)
                                     page_arm.jStep = jStep
                                 }
                             }

@@ -11,7 +11,6 @@ import "../components/basic"
 import "../components/udf"
 import "../dialogs"
 import "../js/PromptDialog.js" as PromptDialog
-import "../js/MotorTypeTable.js" as MotorTypes
 
 // The joint-module page: search a CAN adapter, pick a module (which connects it), edit its
 // parameters, run it in a mode, watch, clear and export its live data.
@@ -44,8 +43,8 @@ CPage {
     property alias chartView_position: wChart.chartView_position
     property alias chartView_torque: wChart.chartView_torque
 
-    // The shared motor-type table (model text and speed-limit class by actuator type).
-    property var actTypeDescripeMap: MotorTypes.jointTable
+    // The actuator-type table (model text and speed-limit class by actuator type).
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("joint")
     function getCtrlId() { return tableView_motorSelect.getCtrlId() }
     // The device list's ids, in row order, for the page controller (the table model does not
     // notify its rows when one is added).

@@ -4,6 +4,7 @@ import "../components/basic"
 import "../robotContents"
 import HumanoidDiscovery 1.0
 import HumanoidSocket 1.0
+import "../js/QmlLog.js" as QmlLog
 
 // The humanoid page: finds the robot's JSON bridge server (discovery, which probes every host of
 // each local Wi-Fi /24 network on one port), keeps the one link to it, and starts the game-pad
@@ -45,7 +46,7 @@ CPage {
 
     function handleConnectionSuccess(url) {
         socket.url = url
-        console.log("url" + url)
+        console.log(QmlLog.category, "url" + url)
         socket.active = true
         sigtipSearch(false)
         connectIp = HumanHelp.urlToqstr(url)
@@ -62,7 +63,7 @@ CPage {
             socket.url = HumanHelp.qstrTourl(connectIp)
             socket.active = !socket.active
             if (socket.status !== WebSocket.Open) {
-                console.log("=====socket.url2" + connectIp + socket.status)
+                console.log(QmlLog.category, "=====socket.url2" + connectIp + socket.status)
                 discovery.start()
             }
             return

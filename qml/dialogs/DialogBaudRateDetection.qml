@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import QtQuick.Shapes
 import Qt.labs.qmlmodels
@@ -69,11 +70,7 @@ CDialog {
         }
     }
 
-    ListModel {
-        id: canTypeModel
-        ListElement { key: "Can-DOVE"; value: 0 }
-        ListElement { key: "Canopen4-DOVE"; value: 2 }
-    }
+    CanOptionModel { id: canTypeModel; list: CanOptionModel.SearchCanTypes }
     ListModel {
         id: channelModel
         ListElement { key: qsTr("通道1"); value: 0 }

@@ -4,6 +4,7 @@ import DesignCode 1.0
 import MotorTypeHelper 1.0
 import "../components"
 import "../components/basic"
+import "../js/QmlLog.js" as QmlLog
 
 // The error kinds a joint module reported, each listed once with the raw word of its first
 // report, and the times of the report that opened the dialog.
@@ -68,7 +69,7 @@ CDialog {
             var value = Number(errors[i])
             if (hasKind(value))
                 continue
-            console.log("error3: " + value)
+            console.log(QmlLog.category, "error3: " + value)
             var text = kindTexts[value]
             if (text === undefined)
                 continue

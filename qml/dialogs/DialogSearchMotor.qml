@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import "../components"
 import "../components/basic"
@@ -49,25 +50,13 @@ CDialog {
         ListElement { key: "4"; value: 4 }
         ListElement { key: "5"; value: 5 }
     }
-    ListModel {
-        id: canTypeModel
-        ListElement { key: "Can-DOVE"; value: 0 }
-        ListElement { key: "Canopen4-DOVE"; value: 2 }
-    }
+    CanOptionModel { id: canTypeModel; list: CanOptionModel.SearchCanTypes }
     ListModel {
         id: channelModel
         ListElement { key: qsTr("通道1"); value: 0 }
         ListElement { key: qsTr("通道2"); value: 1 }
     }
-    ListModel {
-        id: baudModel
-        ListElement { key: "1000Kbps"; value: 1000 }
-        ListElement { key: "500Kbps"; value: 500 }
-        ListElement { key: "250Kbps"; value: 250 }
-        ListElement { key: "125Kbps"; value: 125 }
-        ListElement { key: "100Kbps"; value: 100 }
-        ListElement { key: "50Kbps"; value: 50 }
-    }
+    CanOptionModel { id: baudModel; list: CanOptionModel.JointBitRates }
 
     Item {
         id: content

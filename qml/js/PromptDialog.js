@@ -1,3 +1,5 @@
+.import QtQml as Qml
+.import "QmlLog.js" as QmlLog
 // Prompts and the per-joint tool windows. Not a .pragma library: the windows are made in the
 // importer's context, where they find the ids of the window around it (gConfig and its kin), and
 // each importing instance has its own window tables, keyed by ctrlId. The control view's copy
@@ -41,14 +43,14 @@ function openPrompt(parentID, text, type, options) {
         options = {}
     if (component === null)
         component = Qt.createComponent(windowUrls.prompt)
-    if (component.status === Component.Error) {
-        console.log("DialogPrompt load error:", component.errorString())
+    if (component.status === Qml.Component.Error) {
+        console.log(QmlLog.category, "DialogPrompt load error:", component.errorString())
         return
     }
-    if (component.status !== Component.Ready) {
+    if (component.status !== Qml.Component.Ready) {
         var pending = component
         var retry = function () {
-            if (pending.status === Component.Ready) {
+            if (pending.status === Qml.Component.Ready) {
                 pending.statusChanged.disconnect(retry)
                 openPrompt(parentID, text, type, options)
             }
@@ -62,7 +64,7 @@ function openPrompt(parentID, text, type, options) {
     var darkTheme = options.darkTheme === true || (autoSize && type === "warning")
     var prompt = component.createObject(parentID)
     if (prompt === null) {
-        console.log("DialogPrompt createObject failed")
+        console.log(QmlLog.category, "DialogPrompt createObject failed")
         return
     }
     prompt.autoSize = autoSize
@@ -91,7 +93,7 @@ function destroyLater(object, delayMs) {
 
 function openNotFoundMotor(parentID) {
     var notFound = Qt.createComponent(windowUrls.notFoundMotor)
-    if (notFound.status !== Component.Ready)
+    if (notFound.status !== Qml.Component.Ready)
         return
     var dialog = notFound.createObject(parentID)
     if (dialog)
@@ -101,7 +103,7 @@ function openNotFoundMotor(parentID) {
 // The common road: one window per ctrlId in `table`; an existing one is raised and activated.
 function openOnce(table, url, parentId, ctrlId, props, destroyedLine) {
     var windowComponent = Qt.createComponent(url)
-    if (windowComponent.status !== Component.Ready)
+    if (windowComponent.status !== Qml.Component.Ready)
         return undefined
     if (table[ctrlId] !== undefined) {
         var existing = table[ctrlId]
@@ -117,7 +119,7 @@ function openOnce(table, url, parentId, ctrlId, props, destroyedLine) {
     win.sigDelete.connect(function () {
         win.destroy()
         if (destroyedLine !== "")
-            console.log(destroyedLine)
+            console.log(QmlLog.category, destroyedLine)
         if (table[ctrlId] === win)
             delete table[ctrlId]
     })
@@ -128,8 +130,8 @@ function openOnce(table, url, parentId, ctrlId, props, destroyedLine) {
 // that it cannot live on untracked (a hidden PT window would keep commanding its joint).
 function openWhileVisible(table, url, parentId, ctrlId, props) {
     var windowComponent = Qt.createComponent(url)
-    if (windowComponent.status !== Component.Ready) {
-        console.log("Failed to load component:", windowComponent.errorString())
+    if (windowComponent.status !== Qml.Component.Ready) {
+        console.log(QmlLog.category, "Failed to load component:", windowComponent.errorString())
         return windowComponent
     }
     var existing = table[ctrlId]
@@ -144,13 +146,13 @@ function openWhileVisible(table, url, parentId, ctrlId, props) {
     }
     var win = windowComponent.createObject(parentId, props)
     if (win === null) {
-        console.log("Failed to create window object")
+        console.log(QmlLog.category, "Failed to create window object")
         return null
     }
     table[ctrlId] = win
     win.opened()
     win.sigDelete.connect(function () {
-        console.log("Destroyed window:", ctrlId)
+        console.log(QmlLog.category, "Destroyed window:", ctrlId)
         win.destroy()
         if (table[ctrlId] === win)
             delete table[ctrlId]
@@ -212,8 +214,8 @@ function openMotorElectricalAngleAlignment(parentId, ctrlId, canType, ctrlName) 
 
 function openMotorDev3EncoderCalib(parentId, ctrlId, canType, ctrlName, canId) {
     var windowComponent = Qt.createComponent(windowUrls.dev3EncoderCalib)
-    if (windowComponent.status !== Component.Ready) {
-        console.log("WinDev3EncoderCalib:", windowComponent.errorString())
+    if (windowComponent.status !== Qml.Component.Ready) {
+        console.log(QmlLog.category, "WinDev3EncoderCalib:", windowComponent.errorString())
         return null
     }
     var props = joint3(ctrlId, canType, ctrlName)
@@ -225,15 +227,15 @@ function openMotorDev3EncoderCalib(parentId, ctrlId, canType, ctrlName, canId) {
 // the joint leaves (the newest alone would leave the older ones driving the shared test).
 function openMotorAutoQualityTest(parentId, ctrlId, canType, ctrlName, connectType) {
     var windowComponent = Qt.createComponent(windowUrls.autoQualityTest)
-    if (windowComponent.status !== Component.Ready) {
-        console.log("加载组件失败:", windowComponent.errorString())
+    if (windowComponent.status !== Qml.Component.Ready) {
+        console.log(QmlLog.category, "加载组件失败:", windowComponent.errorString())
         return null
     }
     var props = joint3(ctrlId, canType, ctrlName)
     props.dialogConnectType = connectType ? connectType : 0
     var win = windowComponent.createObject(parentId, props)
     if (win === null) {
-        console.log("创建窗口对象失败")
+        console.log(QmlLog.category, "创建窗口对象失败")
         return null
     }
     if (autoQualityTestWindows[ctrlId] === undefined)
@@ -241,7 +243,7 @@ function openMotorAutoQualityTest(parentId, ctrlId, canType, ctrlName, connectTy
     autoQualityTestWindows[ctrlId].push(win)
     win.opened()
     win.sigDelete.connect(function () {
-        console.log("窗口销毁:", ctrlId)
+        console.log(QmlLog.category, "窗口销毁:", ctrlId)
         win.destroy()
         var list = autoQualityTestWindows[ctrlId]
         if (list === undefined)
@@ -273,7 +275,7 @@ function destroyWindowsByCtrlId(ctrlId) {
         if (table[ctrlId] === undefined)
             continue
         if (tables[i][1] !== "")
-            console.log(tables[i][1], ctrlId)
+            console.log(QmlLog.category, tables[i][1], ctrlId)
         var entry = table[ctrlId]
         delete table[ctrlId]
         if (Array.isArray(entry))

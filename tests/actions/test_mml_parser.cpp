@@ -4,6 +4,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -191,3 +194,66 @@ TEST(MmlCmdParser, AnswersThePanelDefinitionQueries)
 }
 
 } // namespace
+
+namespace {
+
+QString mmlPage()
+{
+    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/mml-language.md")));
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The page's row of a table entry: command, `key=value`, the value names in order.
+QString rowOf(const MmlCmdKey &key, const MmlCmdEntry &entry)
+{
+    QStringList names;
+    for (const QString &name : entry.paraNames) {
+        if (!name.isEmpty())
+            names << QStringLiteral("`%1`").arg(name);
+    }
+    return QStringLiteral("| `%1` | `%2=%3` | %4 |")
+        .arg(key.cmd, key.subCmdKey, key.subCmdValue, names.isEmpty() ? QStringLiteral("none") : names.join(", "));
+}
+
+} // namespace
+
+TEST(MmlLanguageDoc, ListsEveryCommandOfBothVocabulariesWithItsValuesInOrder)
+{
+    const QString page = mmlPage();
+    ASSERT_FALSE(page.isEmpty());
+    int rows = 0;
+    for (const MmlParaTable *table : {&MotorCmdParser::paraTable(), &HandCmdParser::paraTable()}) {
+        for (auto it = table->cbegin(); it != table->cend(); ++it) {
+            EXPECT_TRUE(page.contains(rowOf(it.key(), it.value()))) << rowOf(it.key(), it.value()).toStdString();
+            ++rows;
+        }
+    }
+    // And no row the parsers do not know.
+    static const QRegularExpression pageRow(QStringLiteral("^\\| `[A-Z]+ [A-Z]+` \\| `"), QRegularExpression::MultilineOption);
+    EXPECT_EQ(int(page.count(pageRow)), rows);
+}
+
+TEST(MmlLanguageDoc, TheScaledValuesThePageNamesAreTheParsersScaledValues)
+{
+    const QString page = mmlPage();
+    const QRegularExpression line(QStringLiteral("The values named\\s+((?:`\\w+`,?\\s*)+)are scaled"));
+    const QRegularExpressionMatch m = line.match(page);
+    ASSERT_TRUE(m.hasMatch());
+    const QStringList named = m.captured(1).remove('`').split(',', Qt::SkipEmptyParts);
+    ASSERT_FALSE(named.isEmpty());
+    QSet<QString> all;
+    for (const MmlParaTable *table : {&MotorCmdParser::paraTable(), &HandCmdParser::paraTable()}) {
+        for (const MmlCmdEntry &entry : *table) {
+            for (const QString &name : entry.paraNames) {
+                if (!name.isEmpty())
+                    all.insert(name);
+            }
+        }
+    }
+    for (const QString &name : all) {
+        const bool listed = named.contains(name) || std::any_of(named.cbegin(), named.cend(), [&](const QString &n) {
+            return n.trimmed() == name;
+        });
+        EXPECT_EQ(listed, MmlCmdParser::isScaledPara(name)) << name.toStdString();
+    }
+}

@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <QDir>
+#include <QDomDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -729,3 +733,70 @@ TEST_F(XmlHelperTest, TheFirstRecordAfterTheListingDoesNotParseTheFile)
 }
 
 } // namespace
+
+namespace {
+
+QString actionPage()
+{
+    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/action-file.md")));
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(ActionFileDoc, EachElementOfTheNodeTableReadsAsTheNodeTypeThePageGives)
+{
+    const QString page = actionPage();
+    static const QRegularExpression row(QStringLiteral("^\\| `(\\w+)` \\| `(\\w+Node)` \\|$"),
+                                        QRegularExpression::MultilineOption);
+    int rows = 0;
+    for (auto m = row.globalMatch(page); m.hasNext();) {
+        const auto match = m.next();
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QStringLiteral("<root><action name=\"A\"><%1 id=\"n\"/></action></root>")
+                                       .arg(match.captured(1))));
+        const QJsonArray nodes = XmlHelper::actionNodesIn(doc, QStringLiteral("A"));
+        ASSERT_EQ(nodes.size(), 1);
+        EXPECT_EQ(nodes.at(0).toObject().value("nodeType").toString(), match.captured(2)) << match.captured(1).toStdString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8);
+    // An element outside the table has no node type and keeps its name.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<root><action name=\"A\"><other id=\"n\"/></action></root>")));
+    const QJsonObject other = XmlHelper::actionNodesIn(doc, QStringLiteral("A")).at(0).toObject();
+    EXPECT_EQ(other.value("nodeType").toString(), QString());
+    EXPECT_EQ(other.value("xmlTag").toString(), "other");
+}
+
+TEST(ActionFileDoc, TheAttributeOrderAndBoundsAreTheWritersAndTheGoldenFileKeepsThem)
+{
+    const QString page = actionPage();
+    const QRegularExpression orderLine(QStringLiteral("order: ((?:`\\w+`,\\s*)+)then every other attribute by name"));
+    const QRegularExpressionMatch m = orderLine.match(page);
+    ASSERT_TRUE(m.hasMatch());
+    QStringList listed = m.captured(1).remove('`').split(',', Qt::SkipEmptyParts);
+    for (QString &name : listed)
+        name = name.trimmed();
+    listed.removeAll(QString());
+    // An element with every listed attribute, given in reverse, plus two unknown ones.
+    QDomDocument doc;
+    QDomElement e = doc.createElement(QStringLiteral("wait"));
+    e.setAttribute(QStringLiteral("zeta"), 1);
+    for (auto it = listed.crbegin(); it != listed.crend(); ++it)
+        e.setAttribute(*it, 1);
+    e.setAttribute(QStringLiteral("alpha"), 1);
+    EXPECT_EQ(actionxml::attributeOrder(e), (listed + QStringList{"alpha", "zeta"}));
+    EXPECT_TRUE(page.contains(QStringLiteral("deeper than %1 levels or holding more than %2")
+                                  .arg(actionxml::kMaxDocumentDepth)
+                                  .arg(actionxml::kMaxDocumentElements)));
+
+    QFile golden(QStringLiteral(TEST_DATA_DIR "/graph.golden.xml"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QByteArray bytes = golden.readAll();
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <action"));
+    QDomDocument read;
+    ASSERT_TRUE(XmlHelper::parse(bytes, QStringLiteral("graph.golden.xml"), read));
+    EXPECT_EQ(XmlHelper::actionConnsIn(read, QStringLiteral("G")).size(), 2);
+    EXPECT_EQ(actionxml::toTextWithoutDeclaration(read, 4).toUtf8(), bytes.mid(bytes.indexOf('\n') + 1));
+}

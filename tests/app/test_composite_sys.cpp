@@ -219,6 +219,10 @@ TEST(CompositeSysOffline, ModelNamesAndFiles)
     EXPECT_EQ(sys.getMotorModelDescription("65"), "KPL-WJ100-120");
     EXPECT_EQ(sys.getMotorModelDescription("4"), "未知电机型号");
     EXPECT_EQ(sys.getMotorModelDescription("05"), "未知电机型号");
+    EXPECT_EQ(sys.actuatorModelTable("ptTest").value("65").toMap().value("description"), "KPL-WJ100-180");
+    EXPECT_EQ(sys.actuatorModelTable("joint").value("65").toMap().value("description"),
+              sys.getMotorModelDescription("65"));
+    EXPECT_TRUE(sys.actuatorModelTable("none").isEmpty());
     EXPECT_EQ(sys.getMotorActuatorTypeDescription(7), "未知电机型号");
     EXPECT_FALSE(sys.outPutAllparameter("/tmp/none.csv")) << "empty cache";
     EXPECT_EQ(sys.getEcmXfuPcieSlvNum(), 0) << "no EtherCAT card in this process";

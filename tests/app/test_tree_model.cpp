@@ -1,3 +1,4 @@
+#include "CanOptionLists.h"
 #include "TreeModel.h"
 #include "TreeNode.h"
 
@@ -229,4 +230,65 @@ TEST(TreeNode, ChildrenRowsAndColumns)
     EXPECT_FALSE(a->setData(2, 1));
     EXPECT_TRUE(a->setData(0, "z"));
     EXPECT_EQ(a->data(0).toString(), "z");
+}
+
+namespace {
+
+// The tree's choices of the setting at `names` as {key, value} rows with integer values.
+QList<QPair<QString, int>> treeChoices(const TreeModel &model, const QStringList &names)
+{
+    QList<QPair<QString, int>> rows;
+    for (const QVariant &option : model.data(path(model, names), TreeModel::NodeOptionsRole).toList())
+        rows.append({option.toMap().value("key").toString(), option.toMap().value("value").toInt()});
+    return rows;
+}
+
+QList<QPair<QString, int>> listRows(CanOptionLists::List list)
+{
+    QList<QPair<QString, int>> rows;
+    for (const CanOption &option : CanOptionLists::options(list))
+        rows.append({QString::fromLatin1(option.key), option.value});
+    return rows;
+}
+
+} // namespace
+
+TEST(CanOptionLists, TheConfigurationTreeOffersTheDialogsLists)
+{
+    const TreeModel tree;
+    EXPECT_EQ(treeChoices(tree, {"电机", "CAN协议", "通讯方式"}), listRows(CanOptionLists::List::SearchCanTypes));
+    EXPECT_EQ(treeChoices(tree, {"电机", "CAN协议", "波特率"}), listRows(CanOptionLists::List::JointBitRates));
+    EXPECT_EQ(treeChoices(tree, {"手", "CAN协议", "波特率"}), listRows(CanOptionLists::List::HandBitRates));
+    EXPECT_EQ(listRows(CanOptionLists::List::JointBitRates).size(), 6);
+    EXPECT_EQ(listRows(CanOptionLists::List::CommuCanTypes),
+              (QList<QPair<QString, int>>{{"Can-DOVE", 4}, {"Canopen4-DOVE", 2}, {"CAN(socket)", 5}}))
+        << "the settings dialog stores 4 for the ControlCAN adapter, not the search's 0";
+}
+
+TEST(CanOptionLists, TheModelReadsAsTheDialogsListModelsDid)
+{
+    CanOptionModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    struct Case {
+        CanOptionModel::OptionList list;
+        int count;
+        int lastValue;
+        int rowOf500;
+    };
+    for (const Case &c : {Case{CanOptionModel::JointBitRates, 6, 50, 1}, Case{CanOptionModel::HandBitRates, 3, 250, 1},
+                          Case{CanOptionModel::SearchCanTypes, 2, 2, -1}, Case{CanOptionModel::CommuCanTypes, 3, 5, -1}}) {
+        SCOPED_TRACE(int(c.list));
+        model.setList(c.list);
+        EXPECT_EQ(model.count(), c.count);
+        EXPECT_EQ(model.rowCount(), c.count);
+        EXPECT_EQ(model.get(c.count - 1).value("value").toInt(), c.lastValue);
+        EXPECT_EQ(model.data(model.index(c.count - 1), CanOptionModel::ValueRole).toInt(), c.lastValue);
+        EXPECT_EQ(model.rowOfValue(500), c.rowOf500);
+        EXPECT_TRUE(model.get(c.count).isEmpty());
+        EXPECT_TRUE(model.get(-1).isEmpty());
+    }
+    model.setList(CanOptionModel::CommuCanTypes);
+    EXPECT_EQ(model.data(model.index(2), CanOptionModel::KeyRole).toString(), "CAN(socket)");
+    EXPECT_EQ(model.roleNames().value(CanOptionModel::KeyRole), "key");
+    EXPECT_EQ(model.rowOfValue(0), -1) << "0 is not offered in the settings";
 }

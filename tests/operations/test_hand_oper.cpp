@@ -780,6 +780,20 @@ TEST_F(HandOperTest, PortNamesThatDoNotFitAreRefusedNotCut)
 
 // The agent lists only names that its 32-byte reply fields carry whole; a longer name or one
 // outside Latin-1 is left out with a warning rather than sent cut. The client reads UTF-8.
+TEST_F(HandOperTest, AgentAddressesAndPortsThatDoNotFitAreRefusedNotCut)
+{
+    RobotHandOper hand;
+    ASSERT_GE(hand.createController(), 0);
+    EXPECT_EQ(hand.connectTargetHand("127.0.0.1", "127.0.0.1", 2222 + 65536, 2, hand.ctrlId(), "ttyS0", 115200, 8, 1,
+                                     false),
+              RobotHandOper::kNameRefused);
+    EXPECT_EQ(hand.connectTargetHand("127.0.0.1", "127.000.000.0001", 2222, 2, hand.ctrlId(), "ttyS0", 115200, 8, 1,
+                                     false),
+              RobotHandOper::kNameRefused);
+    EXPECT_FALSE(hand.searchTargetHand("127.0.0.1", "127.0.0.1", 2222, 65536));
+    EXPECT_FALSE(hand.searchTargetHand("127.000.000.0001", "127.0.0.1", 2222, 0));
+}
+
 TEST_F(HandOperTest, TheAgentsPortListLeavesOutNamesItCannotCarryWhole)
 {
     const QStringList ports{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyÄ1"),

@@ -782,6 +782,18 @@ TEST_F(MotorOperMngTest, TheAgentsEtherCatRecordCarriesWhatTheLocalConnectionWou
     EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, 0, 99, ushort(0), 1, 1000000, 0u), -1);
 }
 
+TEST_F(MotorOperMngTest, AnAgentAddressOrPortTheRecordCannotHoldIsRefusedNotCut)
+{
+    const int remote = mng->createMotor();
+    const QByteArray untouched(reinterpret_cast<const char *>(&mng->oper(remote)->connPara()), sizeof(MasterConnPara));
+    // A port of 65536 + 2222 once reached the agent as 2222, a sixteen-character address as its first fifteen.
+    EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222 + 65536, 0, remote, 0, 0, 1, 500, 9), -1);
+    EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.3", 2222, -1, remote, ushort(0), 1, 1000000, 0u), -1);
+    EXPECT_EQ(mng->connectTargetMotor("127.0.0.1", "127.0.0.30.30.30", 2222, 0, remote, 0, 0, 1, 500, 9), -1);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&mng->oper(remote)->connPara()), sizeof(MasterConnPara)),
+              untouched);
+}
+
 TEST_F(MotorOperMngTest, TheAgentsCanRecordCarriesTheRealAdapterType)
 {
     struct Case {

@@ -12,17 +12,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "ActuatorModelTable.h"
 #include "QuickTestMain.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
 
-// The signals of the system facade that the main window listens to.
+// The signals of the system facade that the main window listens to, and the table its joint page reads.
 class CompositeSysStandIn : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
     Q_INVOKABLE void emitNeedUserAction(const QString &msg) { emit needUserAction(msg); }
+    // The joint page in the page stack reads the facade's one table.
+    Q_INVOKABLE QVariantMap actuatorModelTable(const QString &window) const
+    {
+        const std::optional<ActuatorModelTable::Variant> variant = ActuatorModelTable::variantNamed(window);
+        return variant ? ActuatorModelTable::variantTable(*variant) : QVariantMap();
+    }
     Q_INVOKABLE void emitCmdLinesNotRun(const QString &name, const QString &msg, bool graphRun)
     {
         emit sigCmdLinesNotRun(name, msg, graphRun);

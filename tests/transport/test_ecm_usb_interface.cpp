@@ -4,6 +4,7 @@
 #include "platform/NextwUsbLib.h"
 
 #include <cstring>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -31,15 +32,11 @@ protected:
 
 int32_t le32(const uint8_t *p)
 {
-    int32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
+    return qFromLittleEndian<int32_t>(p);
 }
 uint16_t le16(const uint8_t *p)
 {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
+    return qFromLittleEndian<uint16_t>(p);
 }
 
 TEST_F(EcmUsbInterfaceTest, RequestRecordsLandAtTheirFrameOffsets)

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import "../../components/basic"
 import "../../components/basic/hand"
+import "../../js/QmlLog.js" as QmlLog
 
 // The static friction test of the workspace's connected joints: one page per joint, one shown at
 // a time, and a floating panel that sets, starts, stops and exports all pages together.
@@ -113,7 +114,7 @@ CWindow {
         for (var i = 0; i < pageCount(); ++i) {
             var page = pageAt(i)
             if (!page.isMotorModelRetrieved()) {
-                console.log("DialogFrictionTest: no model for", page.dialogCtrlName, "- not exported")
+                console.log(QmlLog.category, "DialogFrictionTest: no model for", page.dialogCtrlName, "- not exported")
                 continue
             }
             var path = page.exportAllDataToCSV()

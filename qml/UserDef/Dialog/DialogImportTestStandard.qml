@@ -7,6 +7,7 @@ import "../../components/basic/hand"
 import "../../components/udf"
 import "../../dialogs"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // Names the joint model under test: protocol, model code and serial number. The model code gives
 // the model pair and ratio, hence the test standard file, which is previewed in the shared test
@@ -149,7 +150,7 @@ DialogBasic {
     function acceptXml(fileUrl) {
         var chosen = FileOper.toLocalFilePath(String(fileUrl))
         if (chosen === "") {
-            console.log("Import test standard: no file chosen")
+            console.log(QmlLog.category, "Import test standard: no file chosen")
             return
         }
         if (comboBoxProtocolType.currentIndex === 0) {
@@ -158,7 +159,7 @@ DialogBasic {
         } else if (appFilePathField.value !== "") {
             TestController.importConfig(appFilePathField.value)
         } else {
-            console.log("Import test standard: no expected standard under EtherCAT")
+            console.log(QmlLog.category, "Import test standard: no expected standard under EtherCAT")
         }
     }
 

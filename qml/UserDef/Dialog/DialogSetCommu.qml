@@ -1,4 +1,5 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components/basic"
@@ -6,6 +7,7 @@ import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/PromptDialog.js" as PromptDialog
 import WorkspaceRules 1.0
+import "../../js/QmlLog.js" as QmlLog
 
 // How one joint of the workspace is reached: CAN or EtherCAT, directly or through a remote agent
 // target. It edits its own values only: the opener fills them from the joint's record as it
@@ -118,7 +120,7 @@ DialogBasic {
         cycleTime = como_cycleTime.getValue()
         slvId = slave
         connectType = 1
-        console.log("设置： masterIndex =", masterIndex, "connect type =", connectType, "devType =", devType,
+        console.log(QmlLog.category, "设置： masterIndex =", masterIndex, "connect type =", connectType, "devType =", devType,
                     "slvID = 从站", slvId, "cycleTime =", cycleTime)
         takeRemote(eccomboBox_remoteTarget.currentIndex)
         accept()
@@ -136,21 +138,8 @@ DialogBasic {
     // The next event-loop turn: after every handler of `opened`.
     Timer { id: showLater; interval: 0; onTriggered: dialogCommu.showValues() }
 
-    ListModel {
-        id: canTypeModel
-        ListElement { key: "Can-DOVE"; value: 4 }
-        ListElement { key: "Canopen4-DOVE"; value: 2 }
-        ListElement { key: "CAN(socket)"; value: 5 }
-    }
-    ListModel {
-        id: baudRateModel
-        ListElement { key: "1000Kbps"; value: 1000 }
-        ListElement { key: "500Kbps"; value: 500 }
-        ListElement { key: "250Kbps"; value: 250 }
-        ListElement { key: "125Kbps"; value: 125 }
-        ListElement { key: "100Kbps"; value: 100 }
-        ListElement { key: "50Kbps"; value: 50 }
-    }
+    CanOptionModel { id: canTypeModel; list: CanOptionModel.CommuCanTypes }
+    CanOptionModel { id: baudRateModel; list: CanOptionModel.JointBitRates }
     ListModel {
         id: devTypeModel
         ListElement { key: "USB"; value: 0 }

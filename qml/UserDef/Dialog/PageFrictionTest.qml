@@ -7,7 +7,7 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../dialogs"
 import "../../js/FrictionRecord.js" as Friction
-import "../../js/MotorTypeTable.js" as MotorTypes
+import "../../js/QmlLog.js" as QmlLog
 
 // The static (breakaway) friction test of one joint: in PT mode with zero stiffness and damping
 // the torque rises step by step until the output moves, forward and then reverse, for a number
@@ -74,7 +74,7 @@ Item {
     property string progressText: ""
     property string warningText: ""
 
-    readonly property var actTypeDescripeMap: MotorTypes.frictionTable()
+    readonly property var actTypeDescripeMap: CompositeSys.actuatorModelTable("frictionTest")
 
     function nowStamp() { return Friction.timeStamp(new Date()) }
     function groupText() { return qsTr("第") + currentTestGroup }
@@ -374,11 +374,11 @@ Item {
             return
         }
         if (!isMotorModelRetrieved())
-            console.log("PageFrictionTest: model of", dialogCtrlName, "not retrieved; exporting the defaults")
+            console.log(QmlLog.category, "PageFrictionTest: model of", dialogCtrlName, "not retrieved; exporting the defaults")
         exportCsvContent = csvText()
         var folder = FileOper.getAppDirPath() + "/frictionTest"
         if (!CompositeSys.ensureDirExists(folder))
-            console.log("PageFrictionTest: cannot create", folder)
+            console.log(QmlLog.category, "PageFrictionTest: cannot create", folder)
         var target = FileOper.uniqueFilePath(folder, fileName(), ".csv")
         statusText = qsTr("准备导出数据...")
         dialog_export.folder = FileOper.toLocalFileUrl(folder)
@@ -417,7 +417,7 @@ Item {
         return ok ? path : ""
     }
 
-    function onChgShowToEnable() { console.log("PageFrictionTest: shown", dialogCtrlName) }
+    function onChgShowToEnable() { console.log(QmlLog.category, "PageFrictionTest: shown", dialogCtrlName) }
 
     function readReal(text, apply) {
         var v = Number(text)

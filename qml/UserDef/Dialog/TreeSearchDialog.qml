@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,6 +7,7 @@ import "../../components/basic"
 import "../../components/basic/hand"
 import "../../js/ModelFields.js" as ModelFields
 import WorkspaceRules 1.0
+import "../../js/QmlLog.js" as QmlLog
 
 // The search configuration window: a tree of device kinds, protocols and search parameters, a
 // local stage over the CAN adapter channels, the hands and the EtherCAT slaves, and a remote
@@ -246,7 +248,7 @@ CWindow {
                                        search_startID, search_endID)
         if (r !== 1) {
             // Refused: no end will be reported for this channel.
-            console.warn("TreeSearchDialog channel refused:", device, channel, "result", r)
+            console.warn(QmlLog.category, "TreeSearchDialog channel refused:", device, channel, "result", r)
             countChannel()
             return
         }
@@ -266,7 +268,7 @@ CWindow {
         if (channelRunning) {
             if (nowMs() - channelStartedMs < channelTimeoutMs())
                 return
-            console.warn("TreeSearchDialog channel time-out, stage", searchStage)
+            console.warn(QmlLog.category, "TreeSearchDialog channel time-out, stage", searchStage)
             CompositeSys.stopSearch()
             countChannel()
             return
@@ -303,7 +305,7 @@ CWindow {
         } else if (searchStage === 1) {
             if (waitingRemoteCounts) {
                 if (nowMs() - remoteAskedMs >= remoteCountTimeoutMs) {
-                    console.warn("TreeSearchDialog: no device counts from", remote_target_ip)
+                    console.warn(QmlLog.category, "TreeSearchDialog: no device counts from", remote_target_ip)
                     finishSearch()
                 }
                 return
@@ -333,7 +335,7 @@ CWindow {
     }
 
     function addRemoteTarget(name, ip, localip, targetPort, localPort) {
-        console.log("TreeSearchDialog addRemoteTarget:", name, ip, localip, targetPort, localPort)
+        console.log(QmlLog.category, "TreeSearchDialog addRemoteTarget:", name, ip, localip, targetPort, localPort)
     }
 
     // --- records ---

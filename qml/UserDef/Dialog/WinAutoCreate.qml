@@ -5,6 +5,7 @@ import "../../components/basic/hand"
 import "../../components/udf"
 import "../../js/ModelFields.js" as ModelFields
 import WorkspaceRules 1.0
+import "../../js/QmlLog.js" as QmlLog
 
 // The one-click search: finds the EtherCAT slaves of the three master kinds and the joint modules
 // on the ControlCAN and PCAN adapters and fills the workspace with them, five to a row; in
@@ -41,7 +42,7 @@ CWindow {
         if (!matchPending)
             return
         matchPending = false
-        console.log("匹配已取消")
+        console.log(QmlLog.category, "匹配已取消")
         matchCancelled()
     }
 
@@ -82,7 +83,7 @@ CWindow {
         xfuUsbSlvNum = 0
         searchFinishNum = 0
         disconnectAll()
-        console.log("AutoSearchInit")
+        console.log(QmlLog.category, "AutoSearchInit")
     }
 
     function startSearch(isMatch) {
@@ -171,7 +172,7 @@ CWindow {
     }
 
     function takeCanList(canType, joints) {
-        console.log("searchGetListFinished", joints.length)
+        console.log(QmlLog.category, "searchGetListFinished", joints.length)
         for (var i = 0; i < joints.length; ++i) {
             var j = joints[i]
             if (searchMatchMode === 1) {
@@ -196,11 +197,11 @@ CWindow {
         dState = 2
         progressBar.value = 100
         if (searchMatchMode === 1) {
-            console.log("匹配完成，共" + Object.keys(searchedDevicesMap).length + "台电机")
+            console.log(QmlLog.category, "匹配完成，共" + Object.keys(searchedDevicesMap).length + "台电机")
             matchPending = false
             matchFinished()
         } else {
-            console.log("搜索完成")
+            console.log(QmlLog.category, "搜索完成")
             // The found joints are all brought into view, clear of the panels over the scene.
             frameSceneObjects()
         }
@@ -228,8 +229,8 @@ CWindow {
             dialogAutoCreta.xfuUsbSlvNum = xfuUsb
             dialogAutoCreta.creatLocalEcmSlvJoint()
             dialogAutoCreta.searchFinishNum += 1
-            console.log("[searchFinishNum] ECAT搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
-            console.log("本地从站数量 - USB:", usb, "PCIE:", pcie, "USB:", xfuUsb)
+            console.log(QmlLog.category, "[searchFinishNum] ECAT搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
+            console.log(QmlLog.category, "本地从站数量 - USB:", usb, "PCIE:", pcie, "USB:", xfuUsb)
         }
         function onSigAutoSearchList(canType, joints) {
             dialogAutoCreta.takeCanList(canType, joints)
@@ -246,10 +247,10 @@ CWindow {
             dialogAutoCreta.motorCnt = 0
             dialogAutoCreta.handCnt = 0
             dialogAutoCreta.deviceNum = CompositeSys.getCanDeviceNum()
-            console.log("本地设备数量:", dialogAutoCreta.deviceNum)
+            console.log(QmlLog.category, "本地设备数量:", dialogAutoCreta.deviceNum)
             dialogAutoCreta.runActive = CompositeSys.startAutoSearch(ConfigFile.readSearchIDRange())
             if (!dialogAutoCreta.runActive) {
-                console.warn("AutoSearch refused: an earlier search still holds the adapters")
+                console.warn(QmlLog.category, "AutoSearch refused: an earlier search still holds the adapters")
                 // A matching run still ends, with nothing matched, so "连接所有" is not left waiting.
                 if (dialogAutoCreta.searchMatchMode === 1)
                     dialogAutoCreta.finishSearch()
@@ -282,7 +283,7 @@ CWindow {
         interval: 200
         onTriggered: {
             dialogAutoCreta.searchFinishNum += 1
-            console.log("[searchFinishNum] CAN搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
+            console.log(QmlLog.category, "[searchFinishNum] CAN搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
         }
     }
     Timer {
@@ -290,7 +291,7 @@ CWindow {
         interval: 200
         onTriggered: {
             dialogAutoCreta.searchFinishNum += 1
-            console.log("[searchFinishNum] SocketCAN搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
+            console.log(QmlLog.category, "[searchFinishNum] SocketCAN搜索完成,当前搜索完成次数:", dialogAutoCreta.searchFinishNum)
         }
     }
 

@@ -7,6 +7,7 @@ import "../../components/udf"
 import "../../dialogs"
 import "../Menu"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // The outgoing quality test of one joint: model and serial number, the imported standard, start,
 // pause and resume, the operator prompts, the items with their verdicts, and the reports. The
@@ -82,7 +83,7 @@ CWindow {
             setter(text)
     }
     function showError(error) {
-        console.log("Test error: " + error)
+        console.log(QmlLog.category, "Test error: " + error)
         dialogError.text = error
         dialogError.open()
     }
@@ -95,7 +96,7 @@ CWindow {
 
     Component.onCompleted: {
         backgroundImage.visible = false
-        console.log("Quality test configuration:", TestController.getConfigPath())
+        console.log(QmlLog.category, "Quality test configuration:", TestController.getConfigPath())
         TestController.setMotorId(dialogCtrlId)
         TestController.setProtocolFromQML(dialogCanType, dialogConnectType)
         TestController.setAcuType("")

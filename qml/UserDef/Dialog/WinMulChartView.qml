@@ -5,6 +5,7 @@ import "../../components"
 import "../../components/basic"
 import "../../components/basic/hand"
 import "../../components/udf"
+import "../../js/QmlLog.js" as QmlLog
 
 // The joint monitor: one chart page per workspace joint, a list to pick the shown page, and a
 // floating panel to start, stop and export all joints at once.
@@ -68,7 +69,7 @@ CWindow {
     // of their own. Gives the paths written.
     function exportAllJointsToDir(folder) {
         if (listModel.count === 0) {
-            console.warn("关节监控：无关节可导出")
+            console.warn(QmlLog.category, "关节监控：无关节可导出")
             return []
         }
         var stamp = timeStamp()
@@ -81,12 +82,12 @@ CWindow {
             var path = FileOper.uniqueFilePath(folder, entry.ctrlName + "_" + stamp, ".csv", taken)
             taken.push(path)
             var result = CompositeSys.exportFile(entry.ctrlId, path, entry.ctrlName)
-            console.log("关节监控导出", entry.ctrlName, path, result)
+            console.log(QmlLog.category, "关节监控导出", entry.ctrlName, path, result)
             if (result === 1)
                 written.push(path)
         }
         if (written.length === 0)
-            console.warn("关节监控批量导出：无可用数据，请先开始采集并结束采集后再导出")
+            console.warn(QmlLog.category, "关节监控批量导出：无可用数据，请先开始采集并结束采集后再导出")
         return written
     }
 

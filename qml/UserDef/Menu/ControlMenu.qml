@@ -7,6 +7,7 @@ import "../../dialogs/wifi"
 import "../../components/basic"
 import "../../js/PromptDialog.js" as PromptDialog
 import "../../components/basic/OnDemand.js" as OnDemand
+import "../../js/QmlLog.js" as QmlLog
 
 // The control mode's menu on empty space: acts on every placed joint and hand through the menus in
 // `repeater_menu`, and on the workspace as a whole (search, remote agent, humanoid operations, files).
@@ -122,7 +123,7 @@ MenuBasic {
                 else if (rec.connectType === 1)
                     menu.connectECATDevice()
                 else
-                    console.log("未知连接类型:", rec.connectType)
+                    console.log(QmlLog.category, "未知连接类型:", rec.connectType)
             } else if (rec.type === "Hand") {
                 menu.connectDevice()
             }
@@ -297,7 +298,7 @@ MenuBasic {
             return true
         }
         var error = result.error ? result.error : qsTr("未知错误")
-        console.log("CSV解析失败:", error)
+        console.log(QmlLog.category, "CSV解析失败:", error)
         dialog_warning.popUp(qsTr("CSV解析失败: %1").arg(error), true, 3000)
         return false
     }
@@ -411,7 +412,7 @@ MenuBasic {
         properties: ({ objectName: "dialog_udp", width: 420, height: 600 })
         onMade: (dialog) => {
             dialog.parent = Qt.binding(function () { return controlMenu.overlayItem() })
-            dialog.sigLocalConnectChange.connect(function (state) { console.log("localConnected", state) })
+            dialog.sigLocalConnectChange.connect(function (state) { console.log(QmlLog.category, "localConnected", state) })
         }
     }
     DialogOnDemand {

@@ -6,7 +6,6 @@ import "../../components/basic"
 import "../../components/basic/button"
 import "../../components/basic/hand"
 import "../../js/PromptDialog.js" as PromptDialog
-import "../../js/MotorTypeTable.js" as MotorTypes
 
 // The body both force-position (PT) test windows share: the status card with the joint's PT
 // replies, the five command values, the PT parameter fields with their writes, and the checks
@@ -23,7 +22,7 @@ CWindow {
     property string dialogCtrlName: ""
     property bool sendKP: false
     property int tmvType: 0
-    property var actTypeDescripeMap: MotorTypes.ptTable()
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("ptTest")
 
     // What the two windows set differently.
     property real positionLimit: 1

@@ -5,6 +5,7 @@ import "../../components/udf"
 import "../../components/udf/ThemeImage.js" as ThemeImage
 import "../../js/ModelFields.js" as ModelFields
 import ".."
+import "../../js/QmlLog.js" as QmlLog
 
 // The assembly view's side panel: the palette of joint, hand and link to drag into the scene,
 // and the name, pose and link sizes of the selected object. Its palette and fields are made when
@@ -160,7 +161,7 @@ Rectangle {
             names[at] = text
             originPoint.nameList = names
         } else {
-            console.warn("未找到旧名称在nameList中:" + oldName)
+            console.warn(QmlLog.category, "未找到旧名称在nameList中:" + oldName)
         }
         modelName = text
         dialog_warning.popUp(qsTr("名称 '") + text + qsTr("' 修改成功"), false, 2000)

@@ -3,7 +3,6 @@ import JointParameterRows 1.0
 import "../../components"
 import "../../components/basic"
 import "../../js/PromptDialog.js" as PromptDialog
-import "../../js/MotorTypeTable.js" as MotorTypes
 
 // The stored parameters of one workspace joint on CAN, filled once from the values the facade
 // holds; the tree writes and saves each edit.
@@ -20,7 +19,7 @@ CWindow {
     property int dialogCanType: 0
     property string dialogCtrlName: ""
 
-    property var actTypeDescripeMap: MotorTypes.jointTable
+    property var actTypeDescripeMap: CompositeSys.actuatorModelTable("joint")
     // The joint's workspace record (`model` of the menu that opened the window).
     property var jointRecord: typeof model !== "undefined" ? model : null
 

@@ -8,6 +8,7 @@ import "../../components/basic/hand"
 import "../../components/basic/rect"
 import "../../dialogs"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // How fast one joint follows a step: the run command goes out, the mode's feedback is sampled
 // every period from the facade's cache, and the clock stops at the first sample inside the band.
@@ -257,7 +258,7 @@ CWindow {
         defaultSuffix: "csv"
         nameFilters: [qsTr("CSV files(*.csv)")]
         onAccepted: dialogGetTime.exportTo(file)
-        onRejected: console.log("Save dialog was canceled")
+        onRejected: console.log(QmlLog.category, "Save dialog was canceled")
     }
 
     Column {

@@ -1,7 +1,9 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.qmlmodels
 import TreeModel 1.0
+import "../../js/QmlLog.js" as QmlLog
 
 // Tree view over the device-configuration model; each node is drawn and edited by its node type.
 TreeView {
@@ -31,13 +33,13 @@ TreeView {
     onTreeModelChanged: {
         if (treeModel) {
             model = treeModel
-            console.log("TreeModel set, row count:", treeModel.rowCount())
+            console.log(QmlLog.category, "TreeModel set, row count:", treeModel.rowCount())
         }
     }
     Component.onCompleted: {
         if (treeModel) {
             model = treeModel
-            console.log("TreeModel set on completed, row count:", treeModel.rowCount())
+            console.log(QmlLog.category, "TreeModel set on completed, row count:", treeModel.rowCount())
         }
     }
 
@@ -88,9 +90,9 @@ TreeView {
 
         Component.onCompleted: {
             var opts = attr(TreeModel.NodeOptionsRole, [])
-            console.log("typeof model.get:", typeof (opts ? opts.get : undefined))
-            console.log("model:", model)
-            console.log(TreeModel.NodeTypeRole, TreeModel.NodeValueRole, "Delegate created for row:", row,
+            console.log(QmlLog.category, "typeof model.get:", typeof (opts ? opts.get : undefined))
+            console.log(QmlLog.category, "model:", model)
+            console.log(QmlLog.category, TreeModel.NodeTypeRole, TreeModel.NodeValueRole, "Delegate created for row:", row,
                         "display:", model.display, "nodeType:", nodeType, "hasChildren:", itemHasChildren,
                         "nodeParentChecked", nodeParentChecked)
         }

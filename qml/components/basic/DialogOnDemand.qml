@@ -1,4 +1,5 @@
 import QtQuick
+import "../../js/QmlLog.js" as QmlLog
 
 // A dialog that is made on its first open() and then kept, so that a dialog nobody opens costs
 // nothing at start. `source` is the dialog's file (resolved by the declaring document, with
@@ -27,7 +28,7 @@ QtObject {
         var component = Qt.createComponent(source)
         var obj = component.createObject(owner, properties)
         if (!obj) {
-            console.warn("DialogOnDemand:", component.errorString())
+            console.warn(QmlLog.category, "DialogOnDemand:", component.errorString())
             return null
         }
         dialog = obj

@@ -2,6 +2,7 @@ import QtQuick
 import Qt.labs.platform
 import "../basic"
 import "../basic/hand"
+import "../../js/QmlLog.js" as QmlLog
 
 // Titled path input with a "browse" link and a folder dialog.
 Column {
@@ -29,7 +30,7 @@ Column {
     function localPath(url) {
         if (typeof FileOper !== "undefined" && FileOper && typeof FileOper.toLocalFilePath === "function")
             return FileOper.toLocalFilePath(url)
-        console.warn("LabInputDir: no FileOper.toLocalFilePath; path taken from the URL as it is")
+        console.warn(QmlLog.category, "LabInputDir: no FileOper.toLocalFilePath; path taken from the URL as it is")
         return String(url)
     }
 

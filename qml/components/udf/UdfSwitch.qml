@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import "../../js/QmlLog.js" as QmlLog
 
 // Vertical scrollable list of names with a pill highlight that slides to the selected row.
 Rectangle {
@@ -19,7 +20,7 @@ Rectangle {
     function setText(i, t) {
         var row = repeater_text.itemAt(i)
         if (!row) {
-            console.warn("UdfSwitch: no row", i)
+            console.warn(QmlLog.category, "UdfSwitch: no row", i)
             return
         }
         row.text = t

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import "../basic"
 import "../basic/hand"
+import "../../js/QmlLog.js" as QmlLog
 
 // Title and text field in one row; Return reports Enter, leaving the field reports the edit.
 Row {
@@ -20,7 +21,7 @@ Row {
     signal sigEditingFinished()
     signal sigEnterPressed()
 
-    onSigEnterPressed: console.debug("UdfTextFieldFrame: sigEnterPressed signal emitted")
+    onSigEnterPressed: console.debug(QmlLog.category, "UdfTextFieldFrame: sigEnterPressed signal emitted")
 
     HandText {
         id: titleID
@@ -40,15 +41,15 @@ Row {
         font.pixelSize: 12
         Keys.enabled: true
         Keys.onReturnPressed: {
-            console.debug("UdfTextFieldFrame: Keys.onReturnPressed triggered, emitting sigEnterPressed")
+            console.debug(QmlLog.category, "UdfTextFieldFrame: Keys.onReturnPressed triggered, emitting sigEnterPressed")
             control.sigEnterPressed()
         }
         Keys.onEnterPressed: {
-            console.debug("UdfTextFieldFrame: Keys.onEnterPressed triggered, emitting sigEnterPressed")
+            console.debug(QmlLog.category, "UdfTextFieldFrame: Keys.onEnterPressed triggered, emitting sigEnterPressed")
             control.sigEnterPressed()
         }
         onEditingFinished: {
-            console.debug("UdfTextFieldFrame: onEditingFinished triggered")
+            console.debug(QmlLog.category, "UdfTextFieldFrame: onEditingFinished triggered")
             control.sigEditingFinished()
         }
         background: Rectangle {

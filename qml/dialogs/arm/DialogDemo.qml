@@ -7,6 +7,7 @@ import "../../components"
 import "../../components/basic"
 import "../hand"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // The arm's point queues: a joint queue and a position queue of points, each with its speed,
 // delay and gripper state, filled from the arm's current pose, edited in place and played a
@@ -100,7 +101,7 @@ CDialog {
     // The arm repeats nothing itself: the joint queue goes out looptime times over, each command
     // carrying the count; the position queue goes out once.
     function play_j() {
-        console.log("tableView.modellooptime:" + looptime)
+        console.log(QmlLog.category, "tableView.modellooptime:" + looptime)
         playQueue(j_model, true, looptime)
     }
     function play_p() { playQueue(p_model, false, looptime_p) }
@@ -146,7 +147,7 @@ CDialog {
         function onAddJawsig(openstate) {
             dialog_demo.handVisible = true
             dialog_demo.openState = openstate
-            console.log("openstate" + openstate)
+            console.log(QmlLog.category, "openstate" + openstate)
             if (dialog_demo.body) {
                 dialog_demo.body.jawJ.openstate = openstate
                 dialog_demo.body.jawP.openstate = openstate
@@ -393,7 +394,7 @@ CDialog {
                 fieldName: "loop_t"
                 prefix: ""
                 onCountTaken: function (n) { dialog_demo.looptime = n }
-                onEnterTaken: console.log("looptime" + dialog_demo.looptime)
+                onEnterTaken: console.log(QmlLog.category, "looptime" + dialog_demo.looptime)
                 onPlay: dialog_demo.play_j()
             }
             PlayRow {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import "../hand"
+import "../../js/QmlLog.js" as QmlLog
 
 // The tracks the arm has reported, to pick one for the host's local list. The list follows
 // RobotArm's reports whether shown or not; a refill drops the pick, and OK needs a picked row.
@@ -16,11 +17,11 @@ Dialog {
 
     function rebuild() {
         var names = RobotArm.getImportTxts()
-        console.log("txtname:dragNamelist[i]:", names.length > 0 ? names[0] : "")
+        console.log(QmlLog.category, "txtname:dragNamelist[i]:", names.length > 0 ? names[0] : "")
         listModel.clear()
         for (var i = 0; i < names.length; ++i) {
             listModel.append({ txtname: names[i] })
-            console.log("txtname:dragNamelist[i]:", names[i])
+            console.log(QmlLog.category, "txtname:dragNamelist[i]:", names[i])
         }
         // The rows behind the old pick may now be others.
         chooseIndex = -1
@@ -30,7 +31,7 @@ Dialog {
         listView.currentIndex = index
         chooseIndex = index
         selectTxt = listModel.get(index).txtname
-        console.log("txtname", selectTxt)
+        console.log(QmlLog.category, "txtname", selectTxt)
     }
 
     padding: 0

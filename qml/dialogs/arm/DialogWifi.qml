@@ -3,6 +3,7 @@ import QtQuick.Controls
 import "../../components/basic"
 import "../hand"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // The arm's address, port and load. OK connects when RobotArm takes the three fields (a dotted
 // IPv4 address, the arm's own port, a load); otherwise it says why and stays open. The page
@@ -34,12 +35,12 @@ CDialog {
         var kgIndex = body.kgBox.currentIndex
         var why = RobotArm.connectRefusal(address, port, kgIndex)
         if (why !== "") {
-            console.log("connectArm refused:", address, port, kgIndex)
+            console.log(QmlLog.category, "connectArm refused:", address, port, kgIndex)
             PromptDialog.openPrompt(mainWindow, why, "warning")
             return
         }
         kgValue = kgIndex + 1
-        console.log("kgValue" + kgValue)
+        console.log(QmlLog.category, "kgValue" + kgValue)
         RobotArm.connectArm(address)
         visible = false
     }

@@ -1,9 +1,11 @@
 import QtQuick
+import CanOptionModel 1.0
 import QtQuick.Controls
 import HandCommuSettings 1.0
 import "../../components/basic/hand"
 import "../../components/hand"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/QmlLog.js" as QmlLog
 
 // Finds a hand and opens it: a serial port here or behind a remote agent (RS-485), or an id
 // scan on a USB-CAN channel. In the workspace's settings form it only collects the RS-485
@@ -71,13 +73,13 @@ Dialog {
         if (udp_mode) {
             var row = remoteRow(frameRemote.currentIndex)
             if (!row || row.value === "") {
-                console.log("未选择远程目标或目标为空")
+                console.log(QmlLog.category, "未选择远程目标或目标为空")
                 return
             }
             handObj.searchTargetHand(row.localip, row.ip, row.targetPort, row.localPort)
             var remote = handObj.searchTargetHandRes()
             if (remote.length === 0) {
-                console.log("第一次获取为空")
+                console.log(QmlLog.category, "第一次获取为空")
                 return
             }
             for (var i = 0; i < remote.length; ++i)
@@ -210,7 +212,7 @@ Dialog {
             listmodel_id.append({ key: String(deviceObj.ID), value: deviceObj.ID })
             frameId.currentIndex = 0
         }
-        function onSigSearchFinished() { console.log("hand search finished") }
+        function onSigSearchFinished() { console.log(QmlLog.category, "hand search finished") }
     }
 
     contentItem: Item {
@@ -377,11 +379,7 @@ Dialog {
                     objectName: "frameCanBaud"
                     width: 200; height: 50
                     title: qsTr("Baudrate")
-                    model: ListModel {
-                        ListElement { key: "1000Kbps"; value: 1000 }
-                        ListElement { key: "500Kbps"; value: 500 }
-                        ListElement { key: "250Kbps"; value: 250 }
-                    }
+                    model: CanOptionModel { list: CanOptionModel.HandBitRates }
                 }
                 HandLableComboFrame {
                     id: frameId

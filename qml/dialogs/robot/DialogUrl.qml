@@ -3,6 +3,7 @@ import QtQuick.Controls
 import "../../UserDef/Dialog"
 import "../../components"
 import "../../components/basic/hand"
+import "../../js/QmlLog.js" as QmlLog
 
 // The humanoid's address dialog: the robot's WebSocket address and port, the search for it on the
 // local network, and connect or disconnect. It drives the page's socket and search by their ids.
@@ -170,7 +171,7 @@ DialogBasic {
                                 return
                             }
                             socket.active = !socket.active
-                            console.log("istimerunning" + page_robot.istimerunning + url_txt.txt)
+                            console.log(QmlLog.category, "istimerunning" + page_robot.istimerunning + url_txt.txt)
                             dialog_URL.visible = false
                         }
                     }

@@ -2,6 +2,7 @@
 // objects: MotorSearch and MotorOperMng drive simulated joint modules on an in-process CAN bus.
 #include "AppStartup.h"
 #include "CTranslator.h"
+#include "CompositeSys.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
 #include "FileOper.h"
@@ -36,6 +37,8 @@ public slots:
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("MotorSearch"), new MotorSearch(engine));
         context->setContextProperty(QStringLiteral("MotorOperMng"), mng);
+        // As the app publishes it: the page reads the actuator-type table from the facade.
+        context->setContextProperty(QStringLiteral("CompositeSys"), new CompositeSys(engine));
     }
     void cleanupTestCase() { controllertable::clear(); }
 

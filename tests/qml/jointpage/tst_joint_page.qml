@@ -82,6 +82,11 @@ Item {
             return null
         }
 
+        function test_pageReadsTheJointVariantOfTheActuatorTable() {
+            compare(page.actTypeDescripeMap, CompositeSys.actuatorModelTable("joint"))
+            compare(page.actTypeDescripeMap["13"].rangeMax, "0~9999")
+        }
+
         function test_searchFindsTheJointsAtTheSearchedRate() {
             searchBus()
             compare(rowIds(), [3, 4, 5])

@@ -118,6 +118,7 @@ QtObject {
     // The real conversions: a window's numbers are the facade's.
     function countsToAngle(counts, ratio, encoders) { return CompositeSys.countsToAngle(counts, ratio, encoders) }
     function usableReduceRatio(value) { return CompositeSys.usableReduceRatio(value) }
+    function actuatorModelTable(window) { return CompositeSys.actuatorModelTable(window) }
     function isBurnRunning() { return results.isBurnRunning !== undefined ? results.isBurnRunning : true }
     function cancelBurn() { return record("cancelBurn", arguments) }
     function burnExitCode() { return results.burnExitCode !== undefined ? results.burnExitCode : 0 }

@@ -63,6 +63,13 @@ Item {
             page.onStartWaitExpired()
         }
 
+        function test_pageReadsTheFrictionVariantOfTheActuatorTable() {
+            openPage()
+            compare(page.actTypeDescripeMap, CompositeSys.actuatorModelTable("frictionTest"))
+            compare(page.actTypeDescripeMap["65"].description, "KPL-WJ100-120")
+            compare(page.actTypeDescripeMap["66"].description, "KPL-WJ100-142")
+        }
+
         function test_startWritesPtModeAndZeroGainsAndRestoresTheCommandModeAtTheStop() {
             openPage()
             fake.results = { getLocalPara: 1 }

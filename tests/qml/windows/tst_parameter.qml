@@ -98,6 +98,13 @@ Item {
             return null
         }
 
+        function test_readsTheJointVariantOfTheActuatorTable() {
+            open(0, {})
+            compare(win.actTypeDescripeMap, CompositeSys.actuatorModelTable("joint"))
+            compare(win.actTypeDescripeMap["65"].typeMax, "number0-7000")
+            compare(win.actTypeDescripeMap["66"], undefined)
+        }
+
         function test_openingReadsTheCacheOnce() {
             var tree = open(0, ownReply({}))
             compare(fake.named("getTreeViewLocalParameter"), [["getTreeViewLocalParameter", 5, 0, "WinParameter"]])

@@ -61,6 +61,17 @@ Item {
             verify(!win.timeRead.running, "the CANopen window sends nothing until asked")
         }
 
+        // Both PT windows read the PT variant of the one actuator-type table.
+        function test_bothWindowsReadThePtVariantOfTheActuatorTable() {
+            for (var url of [mainWindow.canUrl, mainWindow.canOpenUrl]) {
+                open(url, { dialogCtrlId: 5, dialogCanType: url === mainWindow.canUrl ? 0 : 2, dialogCtrlName: "J5" })
+                compare(win.actTypeDescripeMap, CompositeSys.actuatorModelTable("ptTest"), url)
+                compare(win.actTypeDescripeMap["65"].description, "KPL-WJ100-180")
+                compare(win.actTypeDescripeMap["25"], undefined)
+                cleanup()
+            }
+        }
+
         // (window, actuator type) -> model label and the motor type kept.
         function test_modelLabel_data() {
             return [

@@ -1,9 +1,11 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import ActionGraphModel 1.0
 import "../../../components/basic"
 import "ActionGraph.js" as Graph
+import "../../../js/QmlLog.js" as QmlLog
 
 // The earlier, smaller graph editor as a window of its own, with test buttons. No screen opens
 // it; ActionNodeEditor is the editor in use.
@@ -79,7 +81,7 @@ CWindow {
         for (var i = 0; i < connectionModel.count; ++i) {
             var c = connectionModel.get(i)
             if (c.from === fromPort && c.to === toPort) {
-                console.log("Connection exists!")
+                console.log(QmlLog.category, "Connection exists!")
                 return
             }
         }
@@ -89,7 +91,7 @@ CWindow {
             return
         connectionModel.append({ from: fromPort, to: toPort })
         if (fromStart)
-            console.log("Connection created!")
+            console.log(QmlLog.category, "Connection created!")
     }
 
     function removeConns(matches) {
@@ -289,14 +291,14 @@ CWindow {
             width: 90
             height: 30
             text: "conn序列化"
-            onClicked: console.log("conn序列化:\n" + JSON.stringify(editorWindow.connSerialize(), null, 2))
+            onClicked: console.log(QmlLog.category, "conn序列化:\n" + JSON.stringify(editorWindow.connSerialize(), null, 2))
         }
         CBasicButton {
             objectName: "btnNodeSerialize"
             width: 90
             height: 30
             text: "nodes序列化"
-            onClicked: console.log("nodes序列化:\n" + JSON.stringify(editorWindow.nodeSerialize(), null, 2))
+            onClicked: console.log(QmlLog.category, "nodes序列化:\n" + JSON.stringify(editorWindow.nodeSerialize(), null, 2))
         }
         CBasicButton { objectName: "btnClear"; width: 90; height: 30; text: qsTr("清空"); onClicked: editorWindow.clearCommands() }
         CBasicButton { objectName: "btnSave"; width: 90; height: 30; text: qsTr("保存"); onClicked: editorWindow.saveTestAction() }
@@ -308,12 +310,12 @@ CWindow {
         id: saveFileDialog
         fileMode: FileDialog.SaveFile
         nameFilters: ["XML files (*.xml)"]
-        onAccepted: console.warn("GraphSerializer is not available: nothing saved to", selectedFile)
+        onAccepted: console.warn(QmlLog.category, "GraphSerializer is not available: nothing saved to", selectedFile)
     }
     FileDialog {
         id: loadFileDialog
         fileMode: FileDialog.OpenFile
         nameFilters: ["XML files (*.xml)"]
-        onAccepted: console.warn("GraphSerializer is not available: nothing loaded from", selectedFile)
+        onAccepted: console.warn(QmlLog.category, "GraphSerializer is not available: nothing loaded from", selectedFile)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import GraphNodeRows 1.0
+import "../../../js/QmlLog.js" as QmlLog
 
 // A condition on the script variables; the joint it reads can be picked in the 3D view.
 I_Node {
@@ -51,7 +52,7 @@ I_Node {
             if (root && root.type === "Joint") {
                 var name = root.objName === undefined || root.objName === null ? "" : String(root.objName)
                 if (name === "")
-                    console.warn("Property 'objName' not found in selected 3D model")
+                    console.warn(QmlLog.category, "Property 'objName' not found in selected 3D model")
                 targetObjTextField.text = name
                 node.targetObject = name
                 node.toast(qsTr("选中3D模型: ") + name, false)

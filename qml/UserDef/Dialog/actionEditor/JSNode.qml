@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 
 // A script node: its text runs in the run's script engine. No screen shows one.

@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import "../../../components/basic"

@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 
 // A tile describing one node and its ports. No screen shows it.

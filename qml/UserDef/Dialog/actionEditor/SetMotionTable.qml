@@ -1,7 +1,9 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 import QtQuick.Controls
 import DesignCode 1.0
 import "../../../components/basic"
+import "../../../js/QmlLog.js" as QmlLog
 
 // A table of joint, target position and speed; a joint cell can be picked in the 3D view. No
 // screen opens it, and the table is neither read nor stored.
@@ -135,7 +137,7 @@ CWindow {
                             if (root && root.type === "Joint") {
                                 var name = root.objName === undefined || root.objName === null ? "" : String(root.objName)
                                 if (name === "")
-                                    console.warn("Property 'objName' not found in selected 3D model")
+                                    console.warn(QmlLog.category, "Property 'objName' not found in selected 3D model")
                                 jointCell.text = name
                                 jointCell.editingFinished()
                                 setMotionTable.toast(qsTr("选中3D模型: ") + name, false)

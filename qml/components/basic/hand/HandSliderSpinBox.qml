@@ -1,3 +1,4 @@
+// Kept as a described component: nothing in the app creates it.
 import QtQuick
 
 // One line of icon, check box, slider and four spin boxes (position, acceleration, speed,
