@@ -6,10 +6,6 @@
 .pragma library
 
 var entries = [
-    ["PageWalk", "custom_btn", "\"Control mode\" lies partly under the picture pulldown.png"],        // the English "Control mode" combo
-    ["PageWalk", "menuAbout/dialog", "lies partly under the picture zem_logo.png"],                    // About's logo
-    ["PageWalk", "armPage", "\"Show position\" (root_txt) lies partly under the picture arm_check.svg"], // the arm page's check boxes
-    ["PageWalk", "btn_addJaw/dialog", "\"Open\" (root_txt) lies partly under the picture arm_check.svg"], // the same check box (RCheckBox)
 ]
 
 function holds(entry, finding) {
