@@ -702,10 +702,17 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckoned
     const struct {
         const char *master;
         int deviceType;
-        std::function<SimEcatDrive *()> drive;
+        // The drive's last torque and velocity targets, read under its master's lock: the
+        // master's cycle thread writes them.
+        std::function<std::pair<int16_t, int32_t>()> targets;
     } masters[] = {
-        {"card", 1, [&] { return card->drive(0).get(); }},
-        {"USB box", 0, [&] { return box->drive(1); }},
+        {"card", 1, [&] {
+             const auto d = card->drive(0);
+             return card->withLock([&] { return std::pair{d->lastTargetTorque(), d->lastTargetVelocity()}; });
+         }},
+        {"USB box", 0, [&] {
+             return box->onDrive(1, [](SimEcatDrive &d) { return std::pair{d.lastTargetTorque(), d.lastTargetVelocity()}; });
+         }},
     };
     for (const auto &m : masters) {
         SCOPED_TRACE(m.master);
@@ -716,14 +723,14 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirRatedCurrentAndWhatCannotBeReckoned
         ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalPara(id, P::GET_RATED_CURRENT) == 5000; }, 5000))
             << mng->getLocalPara(id, P::GET_RATED_CURRENT);
         QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
-        const int before = m.drive()->lastTargetTorque();
+        const int before = m.targets().first;
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), -1);
         ASSERT_EQ(said.count(), 1);
         EXPECT_TRUE(said.last().at(0).toString().contains(QStringLiteral("最大正电流")));
         QTest::qWait(100);
-        EXPECT_EQ(m.drive()->lastTargetTorque(), before) << "nothing reached the drive";
+        EXPECT_EQ(m.targets().first, before) << "nothing reached the drive";
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
-        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.targets().second != 0; }, 3000));
         EXPECT_EQ(mng->setRunMode(id, P::MODE_PROFILE_POSITION, 1000, 0), -1) << "a profile speed of 0";
         EXPECT_EQ(said.count(), 2);
     }
