@@ -2,6 +2,7 @@
 
 #include "SceneGraphPieces.h"
 #include "TextPieces.h"
+#include "ThreadHandover.h"
 
 #include <QFontMetricsF>
 #include <QSGClipNode>
@@ -301,7 +302,7 @@ void ChartPlotItem::redrawSeries(QXYSeries *series)
     for (SeriesSlot &s : m_series)
         if (s.series == series)
             s.dirty = true;
-    update();
+    requestFrame();
 }
 
 void ChartPlotItem::relayoutSoon()
@@ -309,6 +310,15 @@ void ChartPlotItem::relayoutSoon()
     m_layoutDirty = true;
     m_frameDirty = true;
     polish();
+    requestFrame();
+}
+
+void ChartPlotItem::requestFrame()
+{
+    // The render thread reads this item and its axes in its sync, while this thread waits inside
+    // Qt for it to end; TSan does not see that wait, so the changes made here are handed over by
+    // name. Every change on this thread ends here, as each one needs a frame.
+    zem::handoverRelease(this);
     update();
 }
 
@@ -408,7 +418,7 @@ void ChartPlotItem::relayout()
         const qreal w = m_yTitle->implicitWidth(), h = m_yTitle->implicitHeight();
         m_yTitle->setPosition(QPointF(m_margin + h / 2 - w / 2, plot.center().y() - h / 2));
     }
-    update();
+    requestFrame();
 }
 
 qreal ChartPlotItem::layoutLegend()
@@ -502,6 +512,7 @@ QPointF ChartPlotItem::mapToPosition(const QPointF &value, QObject *)
 
 QSGNode *ChartPlotItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    zem::handoverAcquire(this); // what the GUI thread changed before this sync (requestFrame)
     QSGNode *root = old;
     std::erase_if(m_series, [](const SeriesSlot &s) { return s.series.isNull(); });
     if (!root) {

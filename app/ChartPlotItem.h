@@ -112,6 +112,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    // update(), after what the next frame is to draw has been written.
+    void requestFrame();
 
 private:
     struct LegendEntry {

@@ -509,10 +509,14 @@ void CompositeSys::readActionToExecute2(QString actionName, QString fileName)
     disconnect(this, &CompositeSys::sigBatchCmdRunFinshed, &repeatBatchMnger, nullptr);
 
     graphNotRunLines.insert(actionName, NotRunLines());
-    // The released text has been executed: the next step, or the end of the graph.
-    connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, machine, [this, machine, actionName](QString) {
+    // The released text has been executed: its lines not run are kept here, on this thread, which
+    // owns the runners and the list (and gets this before the end that removes the runner); the
+    // machine, on its own thread, goes on to the next step or ends the graph.
+    connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, this, [this, actionName](QString) {
         if (RepeatBatchCmd *r = repeatBatchMnger.getRepeatBatchCmd(actionName))
             graphNotRunLines[actionName].append(r->runner().takeNotRunLines());
+    }, Qt::QueuedConnection);
+    connect(runner, &RepeatBatchCmd::sigBatchCmdRunFinshed, machine, [this, machine, actionName](QString) {
         if (machine->hasNextStep())
             machine->stepForward();
         else

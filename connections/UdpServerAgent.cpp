@@ -761,8 +761,7 @@ int UdpServerAgent::relayMotorRecord(const void *record, int size)
     if (QThread::currentThread() == agent->thread())
         agent->relayRecord(ctrlId, bytes);
     else
-        QMetaObject::invokeMethod(agent, [agent, ctrlId, bytes] { agent->relayRecord(ctrlId, bytes); },
-                                  Qt::QueuedConnection);
+        zem::postHandedOver(agent, [agent, ctrlId, bytes] { agent->relayRecord(ctrlId, bytes); });
     return 0;
 }
 

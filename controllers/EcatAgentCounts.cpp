@@ -1,6 +1,7 @@
 #include "EcatAgentCounts.h"
 
 #include "MotorApi.h"
+#include "platform/ThreadHandover.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -45,7 +46,7 @@ bool fillEcatCountsOnGuiThread(SearchNum &counts, int waitMs)
         return true;
     }
     auto pending = std::make_shared<PendingCount>();
-    QMetaObject::invokeMethod(app, [pending] {
+    zem::postHandedOver(app, [pending] {
         {
             std::lock_guard lock(pending->mutex);
             if (pending->abandoned)
@@ -57,7 +58,7 @@ bool fillEcatCountsOnGuiThread(SearchNum &counts, int waitMs)
         pending->counts = result;
         pending->finished = true;
         pending->done.notify_all();
-    }, Qt::QueuedConnection);
+    });
 
     std::unique_lock lock(pending->mutex);
     if (!pending->done.wait_for(lock, std::chrono::milliseconds(std::max(waitMs, 0)),

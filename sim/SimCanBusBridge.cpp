@@ -52,10 +52,10 @@ SimCanBusBridge::SimCanBusBridge(SimCanBus &bus) : m_bus(bus)
     QObject *context = m_context;
     m_bus.setHostReceiveHook([this, posted, context] {
         if (!posted->exchange(true))
-            QMetaObject::invokeMethod(context, [this, posted] {
+            zem::postHandedOver(context, [this, posted] {
                 posted->store(false);
                 drain();
-            }, Qt::QueuedConnection);
+            });
     });
 }
 

@@ -7,6 +7,7 @@
 #include "TimerResolution.h"
 #include "UnionQueue.h"
 #include "ZhcxCANInterface.h"
+#include "platform/ThreadHandover.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -427,7 +428,7 @@ int CanDeviceQueued::readFrames(uint32_t channel, CanDataStruct *frames, uint32_
         return std::min<int>(n, int(maxCount));
     }
     if (m_readFailures[channel].fetch_add(1) + 1 >= kReadFailuresForLoss && !m_lossPosted.exchange(true))
-        QMetaObject::invokeMethod(this, [this, channel] { onAdapterLost(channel); }, Qt::QueuedConnection);
+        zem::postHandedOver(this, [this, channel] { onAdapterLost(channel); });
     return 0;
 }
 

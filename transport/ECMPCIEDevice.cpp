@@ -40,9 +40,9 @@ ECMPCIEDevice::ECMPCIEDevice(const Timing &timing)
     (void)kRegisterMetaType;
     ecm->setFifoHighWater(m_timing.fifoDepth);
     ecm->setFifoWaitMs(m_timing.fifoWaitMs);
-    connect(this, &ECMPCIEDevice::signalRcvSDOData, this, &ECMPCIEDevice::onSignalRcvSDOData, Qt::QueuedConnection);
-    connect(this, &ECMPCIEDevice::signalRcvPDODataEx, this, &ECMPCIEDevice::onSignalRcvPDODataEx,
-            Qt::QueuedConnection);
+    // The replies run on the device's own thread, in the order they are emitted.
+    zem::connectHandedOver(this, &ECMPCIEDevice::signalRcvSDOData, this, &ECMPCIEDevice::onSignalRcvSDOData);
+    zem::connectHandedOver(this, &ECMPCIEDevice::signalRcvPDODataEx, this, &ECMPCIEDevice::onSignalRcvPDODataEx);
 }
 
 ECMPCIEDevice::~ECMPCIEDevice()

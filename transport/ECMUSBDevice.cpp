@@ -70,8 +70,9 @@ int ECMUSBDevice::openDevice(int cycleTime)
     }
     qCDebug(lcTransport) << "open usb device success cycleTime = " << cycleTime;
     addInitTask();
-    connect(this, &ECMUSBDevice::signalRcvPDOData, this, &ECMUSBDevice::onSignalRcvPDOData, Qt::QueuedConnection);
-    connect(this, &ECMUSBDevice::signalRcvSDOData, this, &ECMUSBDevice::onSignalRcvSDOData, Qt::QueuedConnection);
+    // The slots run on the device's own thread, in the order the exchange thread emits.
+    zem::connectHandedOver(this, &ECMUSBDevice::signalRcvPDOData, this, &ECMUSBDevice::onSignalRcvPDOData);
+    zem::connectHandedOver(this, &ECMUSBDevice::signalRcvSDOData, this, &ECMUSBDevice::onSignalRcvSDOData);
 
     // Each thread holds a share of the device while it runs; one that starts after the owner let
     // go finds nothing to run.

@@ -824,10 +824,17 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirCurrentsAndWhatCannotReachThemIsRef
     const struct {
         const char *master;
         int deviceType;
-        std::function<SimEcatDrive *()> drive;
+        // The drive's last torque and velocity targets, read under its master's lock: the
+        // master's cycle thread writes them.
+        std::function<std::pair<int16_t, int32_t>()> targets;
     } masters[] = {
-        {"card", 1, [&] { return card->drive(0).get(); }},
-        {"USB box", 0, [&] { return box->drive(1); }},
+        {"card", 1, [&] {
+             const auto d = card->drive(0);
+             return card->withLock([&] { return std::pair{d->lastTargetTorque(), d->lastTargetVelocity()}; });
+         }},
+        {"USB box", 0, [&] {
+             return box->onDrive(1, [](SimEcatDrive &d) { return std::pair{d.lastTargetTorque(), d.lastTargetVelocity()}; });
+         }},
     };
     for (const auto &m : masters) {
         SCOPED_TRACE(m.master);
@@ -844,10 +851,10 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirCurrentsAndWhatCannotReachThemIsRef
 
         // 2000 mA of a 10000 mA maximum: 200 per mille.
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_TORQUE, 2000), 0);
-        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetTorque() == 200; }, 3000))
-            << m.drive()->lastTargetTorque();
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.targets().first == 200; }, 3000))
+            << m.targets().first;
         EXPECT_EQ(mng->setRunMode(id, P::MODE_CYCLIC_SYNCHRONOUS_SPEED, 1500), 0);
-        ASSERT_TRUE(zem::test::waitUntil([&] { return m.drive()->lastTargetVelocity() != 0; }, 3000));
+        ASSERT_TRUE(zem::test::waitUntil([&] { return m.targets().second != 0; }, 3000));
 
         const struct {
             const char *name;
@@ -862,13 +869,13 @@ TEST_F(JointTargetRoadEcat, DrivesReportTheirCurrentsAndWhatCannotReachThemIsRef
         for (const auto &r : refused) {
             SCOPED_TRACE(r.name);
             QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
-            const int torqueBefore = m.drive()->lastTargetTorque();
+            const int torqueBefore = m.targets().first;
             EXPECT_EQ(r.run(), -1);
             ASSERT_EQ(said.count(), 1);
             const QString msg = said.first().at(0).toString();
             EXPECT_TRUE(msg.contains(name) && msg.contains(QString::fromUtf8(r.says))) << msg.toStdString();
             QTest::qWait(100);
-            EXPECT_EQ(m.drive()->lastTargetTorque(), torqueBefore) << "nothing reached the drive";
+            EXPECT_EQ(m.targets().first, torqueBefore) << "nothing reached the drive";
         }
     }
 }

@@ -1,7 +1,8 @@
 # cmake -DPROBE=<program> -DENVIRONMENT=<NAME=value,...> -DFINISHED=<text> -DREPORT=<text>
-#       -DFRAME=<function> -P ExpectSanitizerReport.cmake
+#       -DFRAME=<function> [-DONLY=ON] -P ExpectSanitizerReport.cmake
 # Runs the probe with the given sanitizer options and passes when it printed FINISHED (it ran to its
 # end) and the sanitizer printed REPORT with FRAME, the probe's own faulty code, in its stacks.
+# With ONLY, every REPORT must name FRAME: the probe's other threaded code must stay quiet.
 string(REPLACE "," ";" environment "${ENVIRONMENT}")
 foreach(pair IN LISTS environment)
     string(FIND "${pair}" "=" at)
@@ -21,5 +22,16 @@ endif()
 if(reported EQUAL -1 OR frame EQUAL -1)
     message(FATAL_ERROR "the probe's fault was not reported (exit ${rc}) with ${ENVIRONMENT}:\n"
         "${out}\n${err}")
+endif()
+if(ONLY)
+    string(REPLACE "${REPORT}" ";" reports "${err}")
+    list(REMOVE_AT reports 0)
+    foreach(report IN LISTS reports)
+        string(FIND "${report}" "${FRAME}" named)
+        if(named EQUAL -1)
+            message(FATAL_ERROR "a report without ${FRAME}, where only the probe's own fault may be:\n"
+                "${err}")
+        endif()
+    endforeach()
 endif()
 message(STATUS "reported, as it must be:\n${err}")

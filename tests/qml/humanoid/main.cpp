@@ -7,6 +7,7 @@
 #include "GamepadListener.h"
 #include "HumanHelp.h"
 #include "SimHumanoid.h"
+#include "platform/ThreadHandover.h"
 #include "platform/XInput.h"
 
 #include <QCryptographicHash>
@@ -215,9 +216,11 @@ public:
         m_flood = new FloodRobot; // deleted on its thread, by the destructor
         m_flood->moveToThread(m_floodThread.get());
         m_floodThread->start();
+        // Its answer is handed back by name: TSan does not see the wait of a blocking call.
         bool ok = false;
-        QMetaObject::invokeMethod(m_flood, "listenOn", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, ok),
-                                  Q_ARG(QString, address), Q_ARG(int, port));
+        FloodRobot *robot = m_flood;
+        zem::postHandedOver(robot, [robot, &ok, address, port] { ok = robot->listenOn(address, port); },
+                            Qt::BlockingQueuedConnection);
         return ok;
     }
     Q_INVOKABLE void flood(int ms, double last)
