@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 #include "EcatDeviceMap.h"
+#include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ void showTestPage(QQmlApplicationEngine &engine)
 
 int main(int argc, char *argv[])
 {
+    zem::keepGlDriverMappedForLeakCheck();
     AppStartup::limitTextureAtlas();
     // A widget application: the recorded-data viewer is a widget window.
     QApplication app(argc, argv);

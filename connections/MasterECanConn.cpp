@@ -202,7 +202,8 @@ std::unique_ptr<LiveLink> MasterECanConn::openLiveLink(const QList<QByteArray> &
         m_liveGate = std::make_shared<LiveGate>();
         m_liveGate->device = EcatDeviceMap::instance().find(unsigned(m_devIndex));
     }
-    return std::make_unique<CardLiveLink>(m_liveGate, m_para->slvID, std::move(reads), std::move(answer));
+    // The slave id is a field of a packed record: handed on as a copy, not bound by reference.
+    return std::make_unique<CardLiveLink>(m_liveGate, int(m_para->slvID), std::move(reads), std::move(answer));
 }
 
 const QHash<uint32_t, MasterECanConn::Handler> &MasterECanConn::msgHandlerMap()

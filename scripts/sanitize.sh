@@ -74,7 +74,8 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" "${leave_out[@]}" --tim
 rc=$?
 # A test also fails on a time budget that the sanitizer's slowdown exceeds: the count tells such a
 # failure from a report (each report also fails its test: the run exits non-zero).
-reports=$(grep -c -E '^(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:|.*: runtime error: )' "$log")
+# AddressSanitizer and LeakSanitizer put the process id before their line (==1234==ERROR: ...).
+reports=$(grep -c -E '^(==[0-9]+==)?(WARNING: ThreadSanitizer:|ERROR: (Address|Leak)Sanitizer:)|: runtime error: ' "$log")
 echo "$kind: $reports sanitizer report(s); the run's output is in $log"
 # One line per kind and function, without the addresses.
 grep '^SUMMARY: ' "$log" | sed 's/ ([^ ]*+0x[0-9a-f]*)//' | sort | uniq -c | sort -rn

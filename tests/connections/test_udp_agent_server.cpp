@@ -488,7 +488,7 @@ TEST_F(UdpAgentServerTest, AClientNotOnTheListWaitsForTheOperatorAndIsServedOnce
     ASSERT_EQ(pending[0].requests.size(), 2);
     EXPECT_EQ(pending[0].requests[0].ask, AgentAdmission::Ask::CreateLink);
     EXPECT_EQ(pending[0].requests[0].target.connType, 1);
-    EXPECT_EQ(pending[0].requests[0].target.para.can.appId, 3);
+    EXPECT_EQ(int(pending[0].requests[0].target.para.can.appId), 3); // a packed field: by value
     EXPECT_EQ(pending[0].requests[1].ask, AgentAdmission::Ask::SearchPorts);
     EXPECT_EQ(asked.count(), 2);
 

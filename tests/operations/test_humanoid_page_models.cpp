@@ -153,10 +153,14 @@ TEST_F(DiscoveryOnLoopback, ASearchFindsTheServerAndClosesTheOtherProbes)
 {
     QWebSocketServer server("robot", QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(server.listen(QHostAddress("127.0.0.77"), 0));
-    QList<QWebSocket *> accepted;
-    QObject::connect(&server, &QWebSocketServer::newConnection, [&] { accepted << server.nextPendingConnection(); });
+    // The accepted sockets go with the server, also when an assertion ends the test early.
+    QObject::connect(&server, &QWebSocketServer::newConnection,
+                     [&] { server.nextPendingConnection()->setParent(&server); });
     addresses = {"127.0.0.5"};
     discovery.setPort(server.serverPort());
+    // The robot's handshake in time for its probe on a loaded machine, where this process also
+    // serves the other probes' sockets and the server's side of its own.
+    discovery.setProbeTimeoutMs(3000);
     QSignalSpy found(&discovery, &HumanoidDiscovery::sigFound);
     QSignalSpy complete(&discovery, &HumanoidDiscovery::sigScanComplete);
 
@@ -169,7 +173,6 @@ TEST_F(DiscoveryOnLoopback, ASearchFindsTheServerAndClosesTheOtherProbes)
     QTest::qWait(100);
     EXPECT_EQ(found.count(), 1);
     EXPECT_EQ(complete.count(), 0);
-    qDeleteAll(accepted);
 }
 
 TEST_F(DiscoveryOnLoopback, ANetworkWithoutServerEndsTheScan)

@@ -6,31 +6,10 @@
 #include <QQuickWindow>
 #include <QtQuickTest>
 
+#include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <string>
-#endif
-
 namespace zem::test {
-
-// Under LeakSanitizer: when the X display closes, before the leak check runs, libglvnd unloads
-// Mesa's GLX library and that one its software driver, and what the driver still holds then shows
-// as leaks of an unknown module. Keeping both mapped leaves that memory reachable, as it is while
-// the process runs. A machine without Mesa has neither: nothing is kept.
-inline void keepGlDriverMappedForLeakCheck()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    void *glx = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
-    Dl_info info;
-    if (!glx || !dladdr(dlsym(glx, "__glx_Main"), &info) || !info.dli_fname)
-        return;
-    std::string driver = info.dli_fname;
-    driver = driver.substr(0, driver.rfind('/') + 1) + "dri/swrast_dri.so";
-    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NODELETE);
-#endif
-}
 
 // Qt's test runner deletes a file's items before their window stops rendering (its view deletes
 // the root item first), so a View3D among them, or one whose deletion the teardown guard still
@@ -54,7 +33,7 @@ inline void hideWindowsWhenTheFileEnds(QQmlEngine *engine)
 #define ZEM_QUICK_TEST_MAIN(name, SetupType)                                                       \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        zem::test::keepGlDriverMappedForLeakCheck();                                               \
+        zem::keepGlDriverMappedForLeakCheck();                                                     \
         QApplication app(argc, argv);                                                              \
         View3DTeardownGuard view3dTeardownGuard;                                                   \
         app.installEventFilter(&view3dTeardownGuard);                                              \

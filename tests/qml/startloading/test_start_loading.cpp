@@ -2,6 +2,7 @@
 // the files that one uses, loaded only then: the start pays neither for its objects nor for the
 // loading of its files. It is made once and kept.
 #include "AppStartup.h"
+#include "GlDriverLeakCheck.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -49,6 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        zem::keepGlDriverMappedForLeakCheck(); // before the first window
         m_previous = QDir::currentPath();
         QDir::setCurrent(m_dir.path()); // the configuration is written where the program runs
         AppStartup::registerQmlTypes();
