@@ -27,13 +27,14 @@ endfunction()
 
 # zem_add_gtest(<folder> LIBS <targets>...)
 # All .cpp files of tests/<folder> form one test executable; each test case becomes a CTest test.
+# A folder below tests/ (ui/hand) gives test_ui_hand.
 function(zem_add_gtest folder)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     if(NOT sources)
         return()
     endif()
-    set(exe test_${folder})
+    string(REPLACE "/" "_" exe test_${folder})
     add_executable(${exe} ${sources})
     # Test files are compiled in batches: parsing the same gtest and Qt headers once a file was
     # the largest share of a cold build.

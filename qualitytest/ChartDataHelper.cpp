@@ -57,11 +57,6 @@ ChartDataHelper::ChartDataHelper(QObject *parent) : QObject(parent)
     connect(&m_handOverTimer, &QTimer::timeout, this, &ChartDataHelper::handOver);
 }
 
-void ChartDataHelper::registerQmlType()
-{
-    qmlRegisterType<ChartDataHelper>("ChartDataHelper", 1, 0, "ChartDataHelper");
-}
-
 void ChartDataHelper::setSeriesName(const QString &name)
 {
     m_store.setName(name);

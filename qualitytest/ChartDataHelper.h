@@ -17,9 +17,6 @@ class ChartDataHelper : public QObject
 public:
     explicit ChartDataHelper(QObject *parent = nullptr);
 
-    // Registers the creatable QML type "ChartDataHelper" 1.0; call before loading QML.
-    static void registerQmlType();
-
     Q_INVOKABLE void setSeriesName(const QString &name);
     Q_INVOKABLE void clearStoredSeries();
     Q_INVOKABLE bool isCleared() const;

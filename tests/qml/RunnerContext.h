@@ -13,24 +13,6 @@
 #include <QTemporaryDir>
 
 // The configuration, translator and file utilities in a temporary folder; gives the folder's path.
-inline QString publishRunnerConfig(QQmlEngine *engine)
-{
-    auto *folder = new QTemporaryDir; // deleted with the configuration
-    auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
-    QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
-    auto *translator = new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine);
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("appDir"), folder->path());
-    context->setContextProperty(QStringLiteral("testDataDir"), folder->path());
-    context->setContextProperty(QStringLiteral("CTranslator"), translator);
-    context->setContextProperty(QStringLiteral("ConfigFile"), config);
-    context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
-    return folder->path();
-}
+QString publishRunnerConfig(QQmlEngine *engine);
 
-inline QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints)
-{
-    const QString folder = publishRunnerConfig(engine);
-    engine->rootContext()->setContextProperty(QStringLiteral("SimJoints"), simJoints);
-    return folder;
-}
+QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints);

@@ -102,7 +102,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
         // The application's own configuration and translator, over a fresh config.ini per test
         // file and the .qm files of this build.
         auto *folder = new QTemporaryDir; // deleted with the configuration

@@ -6,7 +6,6 @@
 #include "../RunnerContext.h"
 #include "../SimHandPort.h"
 #include "../SimJoints.h"
-#include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "XmlHelper.h"
@@ -76,8 +75,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(false, this);
         if (!m_hand)

@@ -2,7 +2,6 @@
 // each test file starts a simulated arm on a loopback address of its own at the fixed port 9999,
 // so the files run side by side. Every record RobotArm hands to its controller is also logged.
 #include "../QuickTestMain.h"
-#include "AppStartup.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
@@ -173,8 +172,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         auto *folder = new QTemporaryDir; // deleted with the configuration
         auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
         QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });

@@ -1,13 +1,11 @@
-#include "AppStartup.h"
 #include "FileOper.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 
-// The registered types and the file utilities that the widget kit reads, as the application
-// provides them.
+// The file utilities that the widget kit reads, as the application provides them (its registered
+// types come with every runner's main).
 void registerKitTypes(QQmlEngine *engine)
 {
-    AppStartup::registerQmlTypes();
     engine->rootContext()->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
 }

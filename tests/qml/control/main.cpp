@@ -6,7 +6,6 @@
 #include "../RunnerContext.h"
 #include "../SimJoints.h"
 #include "AgentServerOper.h"
-#include "AppStartup.h"
 #include "ConfigFile.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
@@ -268,8 +267,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_joints)
             m_joints = new SimJoints(false, this);
         m_joints->reset();

@@ -4,7 +4,6 @@
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
 #include "AgentServerOper.h"
-#include "AppStartup.h"
 #include "CanDeviceMng.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
@@ -249,8 +248,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         const QString folder = publishRunnerConfig(engine);
         QQmlContext *context = engine->rootContext();
         auto *motors = new MotorOperMng(engine);

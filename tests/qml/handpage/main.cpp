@@ -3,7 +3,6 @@
 // serial port) and one with id 7 on channel 0 of the in-process CAN bus's ControlCAN adapter.
 #include "../RunnerContext.h"
 #include "../QuickTestMain.h"
-#include "AppStartup.h"
 #include "CTranslator.h"
 #include "CanDeviceMng.h"
 #include "ConfigFile.h"
@@ -278,8 +277,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimHands(this);
         m_sim->reset();

@@ -3,7 +3,6 @@
 // 127.0.0.0/8, or the run aborts, so a scan never leaves this host. The simulated robots listen
 // on loopback addresses at a free port; the game pad is a scripted joystick file.
 #include "../QuickTestMain.h"
-#include "AppStartup.h"
 #include "GamepadListener.h"
 #include "HumanHelp.h"
 #include "SimHumanoid.h"
@@ -421,8 +420,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         auto *bench = new HumanoidBench(engine);
         // A short poll keeps the pad tests quick; the application polls once a second.
         auto *listener = new GamepadListener(engine, 50, [bench] { return bench->localAddresses(); });

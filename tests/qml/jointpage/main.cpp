@@ -1,6 +1,5 @@
 // Qt Quick Test runner for the joint-module page and its parts, against the application's own
 // objects: MotorSearch and MotorOperMng drive simulated joint modules on an in-process CAN bus.
-#include "AppStartup.h"
 #include "CTranslator.h"
 #include "CompositeSys.h"
 #include "ConfigFile.h"
@@ -26,8 +25,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(true, this);
         m_sim->reset();

@@ -5,7 +5,6 @@
 #include "../RunnerContext.h"
 #include "../QuickTestMain.h"
 #include "../SimJoints.h"
-#include "AppStartup.h"
 #include "CTranslator.h"
 #include "CompositeSys.h"
 #include "ConfigFile.h"
@@ -180,8 +179,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(true, this);
         // One EtherCAT drive behind the PCIe card library (device type 1, slave 0).

@@ -6,7 +6,6 @@
 #include "../SimJoints.h"
 #include "SmallFilesystem.h"
 #include "AgentServerOper.h"
-#include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "ExternalProcessMnger.h"
@@ -142,8 +141,6 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        zem::test::hideWindowsWhenTheFileEnds(engine);
-        AppStartup::registerQmlTypes();
         if (!m_sim)
             m_sim = new SimJoints(false, this);
         // One EtherCAT drive behind the PCIe card library (device type 1, slave 0).

@@ -1,7 +1,7 @@
 #include "HumanoidDiscovery.h"
 
 #include "GamepadListener.h"
-#include "OperationsLog.h"
+#include "UiLog.h"
 
 #include <QSet>
 #include <QTimer>
@@ -87,7 +87,7 @@ QStringList HumanoidDiscovery::generateLocalIPs() const
 {
     const QStringList addresses = m_gamepad ? m_gamepad->filterWiFiIPAddresses() : QStringList();
     if (addresses.isEmpty())
-        qCInfo(lcOperations) << "没有找到有效的本地 IP 地址";
+        qCInfo(lcUi) << "没有找到有效的本地 IP 地址";
     return candidatesFor(addresses, m_port);
 }
 

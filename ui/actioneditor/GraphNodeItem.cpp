@@ -1,6 +1,5 @@
 #include "GraphNodeItem.h"
 
-#include "AppLog.h"
 #include "GraphNodeFrame.h"
 #include "SceneGraphPieces.h"
 #include "SharedComponents.h"

@@ -1,7 +1,7 @@
 #include "ActionGraphModel.h"
 
-#include "ActionsLog.h"
 #include "NodeFieldWatch.h"
+#include "UiLog.h"
 #include "XmlHelper.h"
 
 #include <QDateTime>
@@ -265,12 +265,12 @@ int ActionGraphModel::addNode(const QVariant &params)
     record.insert(kCmdText, normalizedText(given.value(kCmdText), QString()));
     const QVariant typeValue = given.value(kNodeType);
     if (isMissing(typeValue)) {
-        qCWarning(lcActions).noquote() << "未指定节点类型";
+        qCWarning(lcUi).noquote() << "未指定节点类型";
         return kNoKey;
     }
     const int type = nodeTypeOf(typeValue);
     if (type == UndefinedNode) {
-        qCWarning(lcActions).noquote().nospace() << "无效的节点类型 " << numberText(typeValue);
+        qCWarning(lcUi).noquote().nospace() << "无效的节点类型 " << numberText(typeValue);
         return kNoKey;
     }
     if (type == StartNode) {
@@ -296,7 +296,7 @@ int ActionGraphModel::addNode(const QVariant &params)
     }
     const Kind *kind = kindOf(type);
     if (!kind || !kind->view) {
-        qCWarning(lcActions).noquote().nospace() << "无法获取节点模型 " << numberText(typeValue);
+        qCWarning(lcUi).noquote().nospace() << "无法获取节点模型 " << numberText(typeValue);
         return kNoKey;
     }
     QVariantMap state = {{kId, record.value(kId)}, {kX, record.value(kX)}, {kY, record.value(kY)},
@@ -363,7 +363,7 @@ void ActionGraphModel::load(const QVariantList &nodes, const QVariantList &conns
         const int from = keyOfId(fromId);
         const int to = keyOfId(toId);
         if (from == kNoKey || to == kNoKey) {
-            qCWarning(lcActions).noquote() << "无法找到节点:" << fromId << "或" << toId;
+            qCWarning(lcUi).noquote() << "无法找到节点:" << fromId << "或" << toId;
             if ((from != kNoKey || heldIds.contains(fromId)) && (to != kNoKey || heldIds.contains(toId)))
                 keptConns.append(conn);
             continue;
@@ -701,7 +701,7 @@ bool ActionGraphModel::connectKeys(int fromKey, const QString &fromPortId, int t
         return false;
     const ActionConnectionModel::Link link{fromKey, fromPortId, toKey, toPortId};
     if (toKey != kNoKey && m_connections->contains(link)) {
-        qCInfo(lcActions) << "Connection exists!";
+        qCInfo(lcUi) << "Connection exists!";
         return true;
     }
     m_connections->removeWhere([&](const ActionConnectionModel::Link &l) {

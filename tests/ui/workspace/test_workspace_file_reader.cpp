@@ -257,7 +257,7 @@ TEST(WorkspaceFileReader, RecordsKeepTheirValues)
 // UTF-16, CR LF line ends, and bytes that are not UTF-8 inside a text.
 TEST(WorkspaceFileReader, FilesUsersHaveStillRead)
 {
-    const QString presets = QStringLiteral(TEST_DATA_DIR "/../../../defaultmodel");
+    const QString presets = QStringLiteral(TEST_DATA_DIR "/../../../../defaultmodel");
     const QStringList files = QDir(presets).entryList({QStringLiteral("*.json")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty()) << presets.toStdString();
     for (const QString &name : files) {

@@ -1,7 +1,7 @@
 #include "GraphPortItem.h"
 
-#include "AppLog.h"
 #include "SharedComponents.h"
+#include "UiLog.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -281,7 +281,7 @@ void GraphPortItem::mouseReleaseEvent(QMouseEvent *event)
         m_snapTarget->setIsSnapTarget(false);
     m_snapTarget = nullptr;
     if (target) {
-        qCInfo(lcApp) << "Ports about to connect!";
+        qCInfo(lcUi) << "Ports about to connect!";
         target->setIsSnapTarget(false);
     }
     request(target);

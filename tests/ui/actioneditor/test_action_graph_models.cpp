@@ -64,8 +64,8 @@ struct Store {
 };
 
 // A graph file and what the editor makes of it once edited (the editor's own Quick test uses them).
-const QString kRoundTrip = QStringLiteral(TEST_DATA_DIR "/../../qml/actioneditor/data/graph_roundtrip.xml");
-const QString kRoundTripGolden = QStringLiteral(TEST_DATA_DIR "/../../qml/actioneditor/data/graph_roundtrip.golden.xml");
+const QString kRoundTrip = QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../qml/actioneditor/data/graph_roundtrip.xml"));
+const QString kRoundTripGolden = QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../qml/actioneditor/data/graph_roundtrip.golden.xml"));
 
 } // namespace
 

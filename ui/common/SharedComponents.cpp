@@ -1,6 +1,6 @@
 #include "SharedComponents.h"
 
-#include "AppLog.h"
+#include "UiLog.h"
 
 #include <QHash>
 #include <QPair>
@@ -31,7 +31,7 @@ QObject *makeShared(QQmlContext *context, const QUrl &source, QObject *owner, QQ
     QQmlComponent *component = sharedComponent(engine, source);
     QObject *made = component->isReady() ? component->beginCreate(context) : nullptr;
     if (!made) {
-        qCWarning(lcApp) << source << component->errorString();
+        qCWarning(lcUi) << source << component->errorString();
         return nullptr;
     }
     made->setParent(owner);
