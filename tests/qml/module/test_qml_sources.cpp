@@ -105,9 +105,9 @@ public:
         QStringList pending{QStringLiteral("main.qml")};
         static const QRegularExpression cppDocument(QStringLiteral("\"([^\"\\n]*\\.qml)\""));
         const QDir source(QStringLiteral(ZEM_SOURCE_ROOT));
-        for (const char *folder : {"app", "operations", "actions", "qualitytest"}) {
+        for (const char *folder : {"app", "ui", "operations", "actions", "qualitytest"}) {
             QDirIterator it(source.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                            QDir::Files);
+                            QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 for (auto m = cppDocument.globalMatch(readText(it.next())); m.hasNext();)
                     pending.append(named(QString(), m.next().captured(1)).values());

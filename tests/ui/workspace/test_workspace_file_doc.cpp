@@ -10,7 +10,7 @@ namespace {
 
 QString workspacePage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/workspace-file.md")));
+    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../../docs/workspace-file.md")));
     return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
