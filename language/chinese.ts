@@ -342,87 +342,87 @@
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="28"/>
         <source>HandRight</source>
-        <translation type="unfinished"></translation>
+        <translation>右手</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="29"/>
         <source>HandLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>左手</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="30"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>连杆</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="31"/>
         <source>LinkL</source>
-        <translation type="unfinished"></translation>
+        <translation>L形连杆</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="32"/>
         <source>LinkU</source>
-        <translation type="unfinished"></translation>
+        <translation>U形连杆</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="33"/>
         <source>Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>传动件</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="34"/>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>圆柱</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="205"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="212"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="234"/>
         <source>delete(only this)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除（仅此项）</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="239"/>
         <source>delete(with children)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除（含子项）</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="245"/>
         <source>change link material</source>
-        <translation type="unfinished"></translation>
+        <translation>更换连杆材质</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="265"/>
         <source>Paste(only this)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴（仅此项）</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="271"/>
         <source>Paste(with children)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴（含子项）</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="278"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="283"/>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Menu/AssembleMenu.qml" line="288"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     <message>
         <location filename="../qml/components/basic/BtnIcon.qml" line="25"/>
         <source>play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -575,7 +575,7 @@
     <message>
         <location filename="../qml/components/udf/CmdComboBox.qml" line="10"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@
     <message>
         <location filename="../qml/components/udf/CmdInput.qml" line="11"/>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>命令</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogBasic.qml" line="31"/>
         <source>DialogBasic</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
 </context>
 <context>
@@ -1920,132 +1920,132 @@
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="45"/>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="62"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="81"/>
         <source>little</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="82"/>
         <source> Ring </source>
-        <translation type="unfinished"></translation>
+        <translation> 无名指 </translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="83"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="84"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="85"/>
         <source>Thumbup</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指上段</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="86"/>
         <source>Thumbdown</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指下段</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="99"/>
         <source>Editable: </source>
-        <translation type="unfinished"></translation>
+        <translation>可编辑：</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="112"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="113"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power off</source>
-        <translation type="unfinished"></translation>
+        <translation>点击下电</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="156"/>
         <source>Click to power on</source>
-        <translation type="unfinished"></translation>
+        <translation>点击上电</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="190"/>
         <source>MaxOutputTorque</source>
-        <translation type="unfinished"></translation>
+        <translation>最大输出扭矩</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="191"/>
         <source>MinStartingForce</source>
-        <translation type="unfinished"></translation>
+        <translation>最小启动力</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="192"/>
         <source>MaxTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>最高温度</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="193"/>
         <source>MaxVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>最高电压</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="194"/>
         <source>MinVoltage</source>
-        <translation type="unfinished"></translation>
+        <translation>最低电压</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="209"/>
         <source>Minpos</source>
-        <translation type="unfinished"></translation>
+        <translation>最小位置</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="210"/>
         <source>Maxpos</source>
-        <translation type="unfinished"></translation>
+        <translation>最大位置</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="211"/>
         <source>Correctpos</source>
-        <translation type="unfinished"></translation>
+        <translation>校正位置</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="225"/>
         <source>ProtectTorque</source>
-        <translation type="unfinished"></translation>
+        <translation>保护扭矩</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="226"/>
         <source>ProtectTime</source>
-        <translation type="unfinished"></translation>
+        <translation>保护时间</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="227"/>
         <source>OverTorque</source>
-        <translation type="unfinished"></translation>
+        <translation>过扭矩</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="245"/>
         <source>ProtectCircuit</source>
-        <translation type="unfinished"></translation>
+        <translation>保护电流</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="246"/>
         <source>OverCurrentTime</source>
-        <translation type="unfinished"></translation>
+        <translation>过流时间</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandDebug.qml" line="257"/>
         <source>Uninstall Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载条件</translation>
     </message>
 </context>
 <context>
@@ -2053,44 +2053,44 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="29"/>
         <source>A hand on CAN takes no six-finger acceleration, speed or torque settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN 连接的机械手不支持六指加速度、速度和扭矩设置</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="82"/>
         <source>Finger mode</source>
-        <translation type="unfinished"></translation>
+        <translation>手指模式</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="94"/>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>手指</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="95"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="96"/>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="97"/>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="117"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="98"/>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="127"/>
         <source>Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>扭矩</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogHandSetting.qml" line="122"/>
         <source>Accelerate</source>
-        <translation type="unfinished"></translation>
+        <translation>加速度</translation>
     </message>
 </context>
 <context>
@@ -2146,7 +2146,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="175"/>
         <source>XML files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 文件 (*.xml)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/DialogImportTestStandard.qml" line="199"/>
@@ -2835,49 +2835,49 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="57"/>
         <source>1.5 stop bits cannot be set on this system; choose 1 or 2</source>
-        <translation type="unfinished"></translation>
+        <translation>本系统无法设置 1.5 个停止位，请选择 1 或 2</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="117"/>
         <source>The remote target of these ports is no longer chosen; search again</source>
-        <translation type="unfinished"></translation>
+        <translation>这些串口所属的远程目标已不再选中，请重新搜索</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="127"/>
         <source>The port %1 is not present on this computer; search again</source>
-        <translation type="unfinished"></translation>
+        <translation>本机上不存在串口 %1，请重新搜索</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="98"/>
         <source>No port is chosen; search again</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择串口，请重新搜索</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="99"/>
         <source>The port name %1 is longer than 99 bytes and cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>串口名 %1 超过 99 字节，无法打开</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="100"/>
         <source>The port name %1 holds characters outside Latin-1 and cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>串口名 %1 含有 Latin-1 以外的字符，无法打开</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="159"/>
         <source>Opening the hand failed (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>打开机械手失败（错误码 %1）</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="186"/>
         <source>HandSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>机械手搜索</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="203"/>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="332"/>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="443"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="230"/>
@@ -2892,44 +2892,44 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="253"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="260"/>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="392"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="274"/>
         <source>Databit</source>
-        <translation type="unfinished"></translation>
+        <translation>数据位</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="287"/>
         <source>Stopbit</source>
-        <translation type="unfinished"></translation>
+        <translation>停止位</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="298"/>
         <source>Checkbit</source>
-        <translation type="unfinished"></translation>
+        <translation>校验位</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="300"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="307"/>
         <source>RemoteConnection</source>
-        <translation type="unfinished"></translation>
+        <translation>远程连接</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="338"/>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="449"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="346"/>
@@ -2939,12 +2939,12 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="372"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="382"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="403"/>
@@ -2954,12 +2954,12 @@
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="409"/>
         <source>Start ID</source>
-        <translation type="unfinished"></translation>
+        <translation>起始 ID</translation>
     </message>
     <message>
         <location filename="../qml/dialogs/hand/DialogSearchHand.qml" line="421"/>
         <source>End ID</source>
-        <translation type="unfinished"></translation>
+        <translation>结束 ID</translation>
     </message>
 </context>
 <context>
@@ -3663,7 +3663,7 @@
     <message>
         <location filename="../qml/components/GroupCheckbox.qml" line="40"/>
         <source>Track 1</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹 1</translation>
     </message>
     <message>
         <location filename="../qml/components/GroupCheckbox.qml" line="58"/>
@@ -3696,7 +3696,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButton.qml" line="50"/>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮</translation>
     </message>
 </context>
 <context>
@@ -3704,7 +3704,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandButtonGrey.qml" line="6"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -3712,27 +3712,27 @@
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="50"/>
         <source>The hand stopped answering; it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>机械手已停止应答，连接已关闭</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="51"/>
         <source>The hand does not answer; check the connection and its settings</source>
-        <translation type="unfinished"></translation>
+        <translation>机械手无应答，请检查连接及其设置</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="203"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="216"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="227"/>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="253"/>
@@ -3772,102 +3772,102 @@
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="328"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="329"/>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="378"/>
         <source>Thumb up</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指上段</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="379"/>
         <source>Thumb down</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指下段</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="380"/>
         <source>Index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="381"/>
         <source>Middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="382"/>
         <source>Ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>无名指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="383"/>
         <source>Little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Stop querying</source>
-        <translation type="unfinished"></translation>
+        <translation>停止查询</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="400"/>
         <source>Start querying</source>
-        <translation type="unfinished"></translation>
+        <translation>开始查询</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="448"/>
         <source>ThumbUp</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指上段</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="449"/>
         <source>ThumbDown</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指下段</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="450"/>
         <source>IndexFinger</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="451"/>
         <source>MiddleFinger</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="452"/>
         <source>RingFinger</source>
-        <translation type="unfinished"></translation>
+        <translation>无名指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="453"/>
         <source>LittleFinger</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Stop drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止绘图</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="479"/>
         <source>Start drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>开始绘图</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="500"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <location filename="../qml/contents/HandControlPage.qml" line="512"/>
         <source>grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
 </context>
 <context>
@@ -3875,7 +3875,7 @@
     <message>
         <location filename="../qml/components/hand/HandDebugFrame.qml" line="68"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
 </context>
 <context>
@@ -3883,7 +3883,7 @@
     <message>
         <location filename="../qml/components/hand/HandDebugImageRec.qml" line="11"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandDebugImageRec.qml" line="12"/>
@@ -3896,7 +3896,7 @@
     <message>
         <location filename="../qml/components/hand/HandDebugRec.qml" line="40"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -3904,52 +3904,52 @@
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="69"/>
         <source>Joint Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>关节操作</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="93"/>
         <source> All</source>
-        <translation type="unfinished"></translation>
+        <translation> 全部</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="116"/>
         <source>Thumb up</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指上段</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="124"/>
         <source>Thumb down</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指下段</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="132"/>
         <source>Index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="140"/>
         <source>Middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="148"/>
         <source>Ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>无名指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="156"/>
         <source>Little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="189"/>
         <source>Continuous Send</source>
-        <translation type="unfinished"></translation>
+        <translation>连续发送</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandFingerCommandPanel.qml" line="255"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
 </context>
 <context>
@@ -3962,22 +3962,22 @@
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="37"/>
         <source>temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="38"/>
         <source>position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="39"/>
         <source>voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>电压</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandMainWindowData.qml" line="40"/>
         <source>load</source>
-        <translation type="unfinished"></translation>
+        <translation>负载</translation>
     </message>
 </context>
 <context>
@@ -4027,32 +4027,32 @@
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="52"/>
         <source>Thumb up</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指上段</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="53"/>
         <source>Thumb dowm</source>
-        <translation type="unfinished"></translation>
+        <translation>拇指下段</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="54"/>
         <source>Index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>食指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="55"/>
         <source>Middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>中指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="56"/>
         <source>Ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>无名指</translation>
     </message>
     <message>
         <location filename="../qml/components/hand/HandSettingGrid.qml" line="57"/>
         <source>Little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>小指</translation>
     </message>
 </context>
 <context>
@@ -4060,7 +4060,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandSliderSpinRec.qml" line="8"/>
         <source>position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -4068,7 +4068,7 @@
     <message>
         <location filename="../qml/components/basic/hand/HandSwitch.qml" line="52"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -4076,7 +4076,7 @@
     <message>
         <location filename="../operations/HumanoidSocket.cpp" line="61"/>
         <source>Messages can only be sent when the socket is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字打开后才能发送消息。</translation>
     </message>
     <message>
         <location filename="../operations/HumanoidSocket.cpp" line="103"/>
@@ -4138,7 +4138,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/JSNode.qml" line="8"/>
         <source>JS Node</source>
-        <translation type="unfinished"></translation>
+        <translation>JS 节点</translation>
     </message>
 </context>
 <context>
@@ -4711,12 +4711,12 @@
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="19"/>
         <source>Lab1</source>
-        <translation type="unfinished"></translation>
+        <translation>标签1</translation>
     </message>
     <message>
         <location filename="../qml/components/basic/LabLab.qml" line="25"/>
         <source>Lab2</source>
-        <translation type="unfinished"></translation>
+        <translation>标签2</translation>
     </message>
 </context>
 <context>
@@ -4745,7 +4745,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/actionEditor/MMLNode.qml" line="9"/>
         <source>MML Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>MML 批处理</translation>
     </message>
 </context>
 <context>
@@ -6107,7 +6107,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="213"/>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标轴</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageChartView.qml" line="214"/>
@@ -6792,22 +6792,22 @@
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="340"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="341"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="342"/>
         <source>VeryHigh</source>
-        <translation type="unfinished"></translation>
+        <translation>极高</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="354"/>
         <source>NoAA</source>
-        <translation type="unfinished"></translation>
+        <translation>无抗锯齿</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/PannelControlControl.qml" line="355"/>
@@ -7238,12 +7238,12 @@
     <message>
         <location filename="../qml/contents/RobotControlPage.qml" line="136"/>
         <source>Client error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端错误：%1</translation>
     </message>
     <message>
         <location filename="../qml/contents/RobotControlPage.qml" line="36"/>
         <source>Client socket closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端套接字已关闭。</translation>
     </message>
 </context>
 <context>
@@ -7480,7 +7480,7 @@
     <message>
         <location filename="../qml/components/udf/UdfSwitch.qml" line="66"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -7778,7 +7778,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="192"/>
         <source>csv files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="200"/>
@@ -7788,7 +7788,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="202"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinAutoQualityTest.qml" line="235"/>
@@ -7896,7 +7896,7 @@
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="188"/>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标轴</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/WinChartViews.qml" line="195"/>
@@ -8914,12 +8914,12 @@
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="250"/>
         <source>Save File as</source>
-        <translation type="unfinished"></translation>
+        <translation>文件另存为</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="255"/>
         <source>CSV files(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件(*.csv)</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Pannel/WinResponseTimeAnalysis.qml" line="277"/>

@@ -148,6 +148,27 @@ std::vector<std::pair<QString, QString>> qmlTexts(const QString &root)
     return texts;
 }
 
+// The finished messages of `ts` that the compiled file `translator` gives otherwise: a stale or
+// partly compiled file shows the source text for what it lacks.
+QStringList compiledMismatches(const QTranslator &translator, const TsFile &ts, const QString &name)
+{
+    QStringList failures;
+    for (const TsMessage &m : ts.messages) {
+        if (!m.translationType.isEmpty() || m.source.trimmed().isEmpty() || m.numerus || m.translations.isEmpty()
+            || m.translations.first().isEmpty())
+            continue;
+        const QByteArray context = m.context.toUtf8();
+        const QByteArray source = m.source.toUtf8();
+        const QByteArray comment = m.comment.toUtf8();
+        const QString got = translator.translate(context.constData(), source.constData(),
+                                                 m.comment.isEmpty() ? nullptr : comment.constData());
+        if (got != m.translations.first())
+            failures << where(m) + QStringLiteral(": %1.qm gives \"%2\", %1.ts \"%3\"")
+                                       .arg(name, got, m.translations.first());
+    }
+    return failures;
+}
+
 class TranslationFiles : public ::testing::Test
 {
 protected:
@@ -240,7 +261,7 @@ TEST_F(TranslationFiles, EveryQmlTextIsInBothFiles)
 }
 
 // The Chinese file shows the source texts where they are the Chinese wording; it translates only
-// source texts without Chinese (the hand page's English ones), and into Chinese.
+// source texts without Chinese (the English ones), and into Chinese.
 TEST_F(TranslationFiles, ChineseFileShowsTheSourceTexts)
 {
     EXPECT_EQ(s_chinese->language, "zh_CN");
@@ -257,6 +278,48 @@ TEST_F(TranslationFiles, ChineseFileShowsTheSourceTexts)
         }
     }
     EXPECT_TRUE(failures.isEmpty()) << failureTable(failures);
+}
+
+// A source text without Chinese shows in the Chinese window as written unless the Chinese file
+// translates it. Only what is no word to translate may stay: texts without a word of two letters
+// (numbers, signs, single-letter axes and joint names such as "X", "+Y", "j1", "l3:") and these.
+TEST_F(TranslationFiles, ChineseFileTranslatesEveryEnglishWord)
+{
+    static const QSet<QString> exempt{
+        // units
+        QStringLiteral("mm"), QStringLiteral("ms"), QStringLiteral("rad"), QStringLiteral("rad/s"),
+        // rotations about the axes
+        QStringLiteral("RX"), QStringLiteral("RY"), QStringLiteral("RZ"),
+        // protocols, ids and addresses, said so in the Chinese window too
+        QStringLiteral("CAN"), QStringLiteral("CAN ID"), QStringLiteral("CanID"), QStringLiteral("ID"),
+        QStringLiteral("id"), QStringLiteral("IP"), QStringLiteral("URL"), QStringLiteral("TCP"),
+        QStringLiteral("RS485"),
+        // controller gains
+        QStringLiteral("PID"), QStringLiteral("Kp"), QStringLiteral("Ki"), QStringLiteral("Kp(0~500)"),
+        // anti-aliasing methods
+        QStringLiteral("SSAA"), QStringLiteral("MSAA"),
+        // the humanoid page's joint names
+        QStringLiteral("rarm1:"), QStringLiteral("rarm2:"), QStringLiteral("larm1:"), QStringLiteral("larm2:"),
+        QStringLiteral("rl1:"), QStringLiteral("rl2:"), QStringLiteral("rl3:"), QStringLiteral("rl4:"),
+        QStringLiteral("rl5:"), QStringLiteral("rl6:"),
+    };
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList failures;
+    for (const TsMessage &m : s_chinese->messages) {
+        const QString text = m.source.trimmed();
+        if (hasHan(text) || !text.contains(word) || exempt.contains(text))
+            continue;
+        if (!m.translationType.isEmpty() || m.translations.isEmpty() || !hasHan(m.translations.first()))
+            failures << where(m) + QStringLiteral(": no finished Chinese translation");
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failureTable(failures);
+
+    // What the file finishes reaches the window: the compiled file gives every finished text.
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(ZEM_LANGUAGE_DIR "/chinese.qm"));
+    EXPECT_EQ(translator.translate("HandControlPage", "Close"), QStringLiteral("关闭"));
+    const QStringList stale = compiledMismatches(translator, *s_chinese, QStringLiteral("chinese"));
+    EXPECT_TRUE(stale.isEmpty()) << failureTable(stale);
 }
 
 TEST_F(TranslationFiles, CompiledEnglishFileTranslatesWhatTheSourceSays)
@@ -281,19 +344,7 @@ TEST_F(TranslationFiles, CompiledEnglishFileTranslatesWhatTheSourceSays)
             << k.context << " " << k.source;
 
     // A stale or partly compiled file shows the source text for what it lacks.
-    QStringList failures;
-    for (const TsMessage &m : s_english->messages) {
-        if (m.source.trimmed().isEmpty() || m.numerus || m.translations.isEmpty())
-            continue;
-        const QByteArray context = m.context.toUtf8();
-        const QByteArray source = m.source.toUtf8();
-        const QByteArray comment = m.comment.toUtf8();
-        const QString got = translator.translate(context.constData(), source.constData(),
-                                                 m.comment.isEmpty() ? nullptr : comment.constData());
-        if (got != m.translations.first())
-            failures << where(m) + QStringLiteral(": english.qm gives \"%1\", english.ts \"%2\"")
-                                       .arg(got, m.translations.first());
-    }
+    const QStringList failures = compiledMismatches(translator, *s_english, QStringLiteral("english"));
     EXPECT_TRUE(failures.isEmpty()) << failureTable(failures);
 }
 

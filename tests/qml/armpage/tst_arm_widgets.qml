@@ -127,7 +127,7 @@ Item {
 
         function test_groupDragReportsBeforeItFlips() {
             var g = createTemporaryObject(group, mainWindow)
-            compare(g.titletxt, "Track 1")
+            compare(g.titletxt, "轨迹 1")
             var drag = findChild(g, "btn_drag")
             compare(findChild(drag, "caption").text, "拖动")
             mouseClick(drag)

@@ -44,7 +44,7 @@ Item {
 
         function test_buttonPressHoldClick() {
             var b = createTemporaryObject(button, host)
-            compare(b.text, "Button")
+            compare(b.text, "按钮")
             mousePress(b)
             verify(b.isSelect)
             verify(b.isHold)
@@ -94,7 +94,7 @@ Item {
 
         function test_greyButtonByTheme() {
             var b = createTemporaryObject(greyButton, host)
-            compare(b.text, "Open")
+            compare(b.text, "打开")
             compare(b.textSize, 16)
             verify(Qt.colorEqual(fill(b), gConfig.handButtonBackgroundPressColor))
             verify(Qt.colorEqual(b.children[0].border.color, gConfig.handButtonBorderReleaseColor))
@@ -163,9 +163,9 @@ Item {
             tryCompare(s, "moveX", 5, 500)
             var row = s.children[1]
             compare(row.children[0].text, "CAN")
-            compare(row.children[1].text, "TEXT1")
+            compare(row.children[1].text, "文本1")
             s.num = 2
-            compare(s.children[1].children[0].text, "TEXT0")
+            compare(s.children[1].children[0].text, "文本0")
         }
 
         function test_sliderHandle_data() {

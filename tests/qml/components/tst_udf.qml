@@ -126,8 +126,8 @@ Item {
         function test_switchListTexts() {
             var s = createTemporaryObject(switchList, host)
             var column = s.children[0].contentItem.children[1]
-            compare(column.children[0].shown, "TEXT0")
-            compare(column.children[1].shown, "TEXT1")
+            compare(column.children[0].shown, "文本0")
+            compare(column.children[1].shown, "文本1")
             s.setText(1, "关节 3")
             compare(column.children[1].shown, "关节 3")
             s.setText(7, "none") // no such row: nothing changes
@@ -136,7 +136,7 @@ Item {
             m.append({ ctrlName: "" })
             s.model = m
             compare(column.children[0].shown, "Joint-1")
-            compare(column.children[1].shown, "TEXT1")
+            compare(column.children[1].shown, "文本1")
         }
 
         function test_switchListSelection() {

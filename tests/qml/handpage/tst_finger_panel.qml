@@ -59,7 +59,7 @@ Item {
             verify(!child("buttonSend").available)
             verify(!panel.sending)
             compare(child("row_send").sendcnt, 0)
-            compare(panel.allRow.text, " All")
+            compare(panel.allRow.text, " 全部")
         }
 
         function test_sendInterval_data() {

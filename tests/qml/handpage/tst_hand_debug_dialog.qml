@@ -53,7 +53,7 @@ Item {
             verify(!dialog.editable)
             compare(frame("frame_two").textValue1, "0")
             compare(dialog.x, Math.round((1280 - 770) * 0.5) + 30)
-            compare(findChild(dialog, "powerText").text, "Click to power off")
+            compare(findChild(dialog, "powerText").text, "点击下电")
         }
 
         function test_answersFillTheCards() {
@@ -175,7 +175,7 @@ Item {
             verify(!dialog.editable)
             var power = findChild(dialog, "powerButton")
             mouseClick(power)
-            compare(findChild(dialog, "powerText").text, "Click to power on")
+            compare(findChild(dialog, "powerText").text, "点击上电")
             mouseClick(power)
             compare(Support.valuesOf(SimHands.calls("execAction")), [[0], [17]])
         }

@@ -58,7 +58,7 @@ Item {
                     compare(r.textValue, String(40 + n))
                     compare(card["spinValue" + n], 40 + n, "the spin value follows the received one")
                 } else {
-                    compare(r.textTittle, "text", "row " + m + " untouched")
+                    compare(r.textTittle, "文本", "row " + m + " untouched")
                     compare(r.textValue, "0", "row " + m + " untouched")
                     compare(r.spinTo, 2000, "row " + m + " untouched")
                 }
@@ -72,7 +72,7 @@ Item {
             sends.target = card
             sends.clear()
             var button = findChild(card, "sendButton")
-            compare(button.text, "Send")
+            compare(button.text, "发送")
             mouseClick(button)
             compare(sends.count, 1)
             card.buttonAvailable = false

@@ -27,7 +27,7 @@ Item {
             compare(tile.height, 65)
             compare(tile.radius, 10)
             compare(tile.color, Qt.rgba(0, 0, 0, 0))
-            compare(part(tile, "tileTitle").text, "text")
+            compare(part(tile, "tileTitle").text, "文本")
             compare(part(tile, "tileValue").text, "0")
             compare(part(tile, "tileTitle").font.pixelSize, 12)
             compare(part(tile, "tileValue").font.pixelSize, 16)

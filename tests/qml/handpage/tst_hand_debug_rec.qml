@@ -88,7 +88,7 @@ Item {
             compare(row.height, 70)
             compare(row.radius, 10)
             compare(row.color, gConfig.handDebugbackgroundColor2)
-            compare(row.textTittle, "text")
+            compare(row.textTittle, "文本")
             compare(row.textValue, "0")
             compare(row.spinValue, 0)
             compare(row.spinFrom, 0)

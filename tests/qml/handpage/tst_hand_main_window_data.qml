@@ -39,7 +39,7 @@ Item {
             compare(String(tile(panel, "temValue").source), "qrc:/imgs/temperature_black.svg")
             gConfig.currentTheme = 1
             compare(String(tile(panel, "loadValue").source), "qrc:/imgs/load_light.svg")
-            compare(findChild(tile(panel, "posValue"), "tileTitle").text, "position")
+            compare(findChild(tile(panel, "posValue"), "tileTitle").text, "位置")
         }
     }
 }

@@ -188,20 +188,24 @@ Item {
             compare(SimHands.calls().length, 1, "the rows send nothing themselves")
         }
 
-        // The gesture buttons speak the chosen language: their English source texts are
+        // The gesture and page buttons speak the chosen language: their English source texts are
         // translated into Chinese as well as into English.
-        function test_gestureNamesInBothLanguages_data() {
+        function test_buttonNamesInBothLanguages_data() {
             return [
-                { tag: "Chinese", language: 0, names: ["张开", "握拳", "食指", "中指", "无名指", "小指", "OK 手势"] },
-                { tag: "English", language: 1, names: ["Stretch", "Grip", "Index", "Middle", "Ring", "Little", "OK"] }
+                { tag: "Chinese", language: 0, names: ["张开", "握拳", "食指", "中指", "无名指", "小指", "OK 手势",
+                                                       "搜索", "关闭", "调试", "开始查询"] },
+                { tag: "English", language: 1, names: ["Stretch", "Grip", "Index", "Middle", "Ring", "Little", "OK",
+                                                       "Search", "Close", "Debug", "Start querying"] }
             ]
         }
-        function test_gestureNamesInBothLanguages(data) {
+        function test_buttonNamesInBothLanguages(data) {
             CTranslator.updateLanguage(data.language)
             try {
                 var shown = []
                 for (var i = 1; i <= 7; ++i)
                     shown.push(child("gesture" + i).text)
+                for (var name of ["btn_search", "btn_close", "btn_debug", "btnStartCheck"])
+                    shown.push(child(name).text)
                 compare(shown, data.names)
             } finally {
                 CTranslator.updateLanguage(0)
@@ -296,7 +300,7 @@ Item {
         function test_stateQueryAsksTheFingersInTurn() {
             child("recSwitch_leftdown").index = 0
             mouseClick(child("btnStartCheck"))
-            compare(child("btnStartCheck").text, "Stop querying")
+            compare(child("btnStartCheck").text, "停止查询")
             waitAnimationMs(650)
             mouseClick(child("btnStartCheck"))
             var first = SimHands.calls("debugGet").map(function (c) { return c.values[0] })

@@ -42,12 +42,12 @@ Item {
 
         function test_cells_data() {
             return [
-                { tag: "1", n: 1, label: "Thumb up", row: 0, column: 0 },
-                { tag: "2", n: 2, label: "Thumb dowm", row: 0, column: 1 },
-                { tag: "3", n: 3, label: "Index finger", row: 1, column: 0 },
-                { tag: "4", n: 4, label: "Middle finger", row: 1, column: 1 },
-                { tag: "5", n: 5, label: "Ring finger", row: 2, column: 0 },
-                { tag: "6", n: 6, label: "Little finger", row: 2, column: 1 }
+                { tag: "1", n: 1, label: "拇指上段", row: 0, column: 0 },
+                { tag: "2", n: 2, label: "拇指下段", row: 0, column: 1 },
+                { tag: "3", n: 3, label: "食指", row: 1, column: 0 },
+                { tag: "4", n: 4, label: "中指", row: 1, column: 1 },
+                { tag: "5", n: 5, label: "无名指", row: 2, column: 0 },
+                { tag: "6", n: 6, label: "小指", row: 2, column: 1 }
             ]
         }
         function test_cells(data) {

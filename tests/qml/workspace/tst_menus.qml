@@ -138,8 +138,8 @@ Item {
         function test_replace_entries_by_type_data() {
             return [
                 { tag: "joint", row: { type: "Joint", subtype: "KPL-WJ50-60" }, count: 7, first: "KPL-WJ30-40" },
-                { tag: "hand", row: { type: "Hand", subtype: "HandRight" }, count: 2, first: "HandRight" },
-                { tag: "link", row: { type: "Link", subtype: "LinkModel" }, count: 5, first: "Link" }
+                { tag: "hand", row: { type: "Hand", subtype: "HandRight" }, count: 2, first: "右手" },
+                { tag: "link", row: { type: "Link", subtype: "LinkModel" }, count: 5, first: "连杆" }
             ]
         }
         function test_replace_entries_by_type(d) {
@@ -204,7 +204,7 @@ Item {
             var texts = []
             for (var i = 0; i < blank.count; ++i)
                 texts.push(blank.itemAt(i).text)
-            compare(texts, ["Paste(only this)", "Paste(with children)", undefined, "Save as", "Load", "Clear All"])
+            compare(texts, ["粘贴（仅此项）", "粘贴（含子项）", undefined, "另存为", "加载", "全部清除"])
             verify(blank.height >= 5 * 30, "the open menu is as high as its entries")
             compare(model.count, 5)
             compare(model.itemAt(1).subMenu, findChild(page, "menu_replace"))

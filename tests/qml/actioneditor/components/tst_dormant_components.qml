@@ -36,7 +36,7 @@ Item {
         function test_scriptNode() {
             var n = createTemporaryObject(jsComponent, mainWindow, { nodeId: "j", cmdText: "a = 1" })
             compare(n.width, 120)
-            compare(n.title, "JS Node")
+            compare(n.title, "JS 节点")
             var r = n.serialize()
             compare(r.xmlTag, "jsnode")
             compare(r.isCDATA, true)
