@@ -29,10 +29,10 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
     }
-    Rectangle {
+    // Holds the badge's place and fills nothing: the row's background shows through.
+    Item {
         objectName: "placeholder"
         anchors.fill: parent
         visible: !jawBtn.jawVisible
-        color: gConfig.armNoColor
     }
 }

@@ -710,7 +710,7 @@ CDialog {
             color: gConfig.armtitleTextColor
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            background: Rectangle { color: "transparent" }
+            background: Item {}
             ToolTip.visible: hovered
             ToolTip.text: qsTr("播放次数 0 到 %1").arg(dialog_demo.countMax)
             // The field shows the count that will play: a typed number held to what the command

@@ -1,8 +1,8 @@
 import QtQuick
 
 // Hand-style title bar: title with its underline, a close cross, and a drag that reports the
-// pointer's offset from the press point.
-Rectangle {
+// pointer's offset from the press point. It fills nothing: the dialog's background shows through.
+Item {
     id: header
 
     property alias title: titleText.text
@@ -14,7 +14,6 @@ Rectangle {
     signal moveY(int value)
 
     height: 40
-    color: "transparent"
 
     MouseArea {
         property point pressPoint: Qt.point(0, 0)

@@ -221,6 +221,18 @@ public:
             return false;
         return quick->window()->grabWindow().save(QDir::current().filePath(fileName));
     }
+    // The colour the window of `item` shows at the point (x, y) of the item, as "#rrggbb".
+    Q_INVOKABLE QString colourAt(QObject *item, qreal x, qreal y) const
+    {
+        auto *quick = qobject_cast<QQuickItem *>(item);
+        if (!quick || !quick->window())
+            return QString();
+        const QImage shot = quick->window()->grabWindow();
+        const QPointF p = quick->mapToScene(QPointF(x, y)) * quick->window()->devicePixelRatio();
+        if (!shot.rect().contains(p.toPoint()))
+            return QString();
+        return shot.pixelColor(p.toPoint()).name();
+    }
     // The visible top-level windows: their QML type, the controller they show (-1 for none) and
     // the window itself.
     Q_INVOKABLE QVariantList openWindows() const

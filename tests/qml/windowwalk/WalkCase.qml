@@ -177,6 +177,13 @@ TestCase {
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), windowArea()))
             findings.push(where + ": its close button is outside the window")
+        // The title bar beside the close button shows the dialog's own background, also after a
+        // theme switch (a fill left from the other theme drew it as a black band).
+        if (close && close.objectName === "headerClose" && item.background && item.background.color !== undefined) {
+            var shown = ControlProbe.colourAt(close, -4, 4)
+            if (!Qt.colorEqual(shown, item.background.color))
+                findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
+        }
         note(where, textChecks(item, mainWindowOf, where))
     }
 

@@ -48,11 +48,11 @@ Rectangle {
         Repeater {
             id: cells
             model: control.num
-            Rectangle {
+            // A segment fills nothing: the switch's background and highlight show through.
+            Item {
                 property string text: qsTr("TEXT") + modelData
                 width: control.segmentWidth
                 height: control.height
-                color: "transparent"
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
