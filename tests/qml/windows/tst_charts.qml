@@ -212,6 +212,43 @@ Item {
             }
         }
 
+        // A click on a point reads out its time and value. The time is a count of 0.04 s steps
+        // added up, which drifts off the decimal ("4.000000000000003" after a hundred): the
+        // read-out writes both in the shortest text that reads back to them.
+        function test_waveChartReadOutHasNoFloatNoise_data() {
+            return [
+                { tag: "3 steps", step: 3, speed: 200, x: "0.12", y: "200" },
+                { tag: "25 steps", step: 25, speed: -35, x: "1", y: "-35" },
+                { tag: "100 steps", step: 100, speed: 36.5, x: "4", y: "36.5" },
+                { tag: "101 steps", step: 101, speed: 0.1 + 0.2, x: "4.04", y: "0.3" },
+                { tag: "250 steps", step: 250, speed: 123456789, x: "10", y: "123456789" }
+            ]
+        }
+        function test_waveChartReadOutHasNoFloatNoise(data) {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            win.visible = true
+            for (var i = 0; i <= data.step + 2; ++i) {
+                var s = mainWindow.sample(2, 200)
+                s.speed = i === data.step ? data.speed : 0
+                fake.sigMotorDataRspToDialog(5, s)
+            }
+            var c = win.chartView_speed
+            tryCompare(c.valueSeries, "count", data.step + 3)
+            var point = c.valueSeries.at(data.step)
+            compare(point.y, data.speed)
+            // Zoomed in (as the wheel does) until the points lie pixels apart, then clicked.
+            c.axisXMin = Math.max(0, point.x - 0.5)
+            c.axisXMax = point.x + 0.5
+            waitForRendering(win.contentItem)
+            var p = c.mapToPosition(Qt.point(point.x, c.axisMin + (c.axisMax - c.axisMin) / 2))
+            mouseClick(c, p.x, p.y)
+            tryCompare(c, "showPointInfo", true)
+            compare(c.clickedPoint.x, point.x, "the point clicked")
+            compare(findChild(c, "pointInfoX").text, data.x)
+            compare(findChild(c, "pointInfoY").text, data.y)
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()
