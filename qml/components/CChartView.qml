@@ -278,6 +278,24 @@ ChartPlotItem {
     function exportToCSV(path) { chartHelper.exportToCSV(path) }
     function storedLine() { return chartHelper.getLine() }
 
+    // A coordinate of the read-out in the shortest text that reads back to it within the
+    // series' precision: an X is a whole number of steps, so it is written to the step's
+    // decimals ("4", not the "4.000000000000003" that adding 0.04 a hundred times gives); a Y
+    // to the 15 significant digits a double holds.
+    function readoutText(value, step) {
+        var v = Number(value)
+        if (!isFinite(v))
+            return String(v)
+        if (step > 0) {
+            var decimals = 0
+            while (decimals < 15 && Math.abs(step * Math.pow(10, decimals) - Math.round(step * Math.pow(10, decimals)))
+                   > 1e-9 * step * Math.pow(10, decimals))
+                ++decimals
+            return String(Number(v.toFixed(decimals)) + 0)
+        }
+        return String(Number(v.toPrecision(15)) + 0)
+    }
+
     function hidePointInfo() {
         showPointInfo = false
         pointMarker.clear()
@@ -479,12 +497,12 @@ ChartPlotItem {
             Row {
                 spacing: 4
                 Text { text: "X:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.x); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { objectName: "pointInfoX"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.x, root.stepSizeX); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
             }
             Row {
                 spacing: 4
                 Text { text: "Y:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { textFormat: Text.PlainText; text: String(root.clickedPoint.y); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { objectName: "pointInfoY"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.y, 0); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
             }
         }
     }

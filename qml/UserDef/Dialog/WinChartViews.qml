@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls
 import Qt.labs.platform as Platform
 import "../../components"
 import "../../components/basic"
@@ -153,6 +154,7 @@ CWindow {
 
         RowLayout {
             id: topRow
+            objectName: "topRow"
             width: parent.width
             height: 53
             spacing: 8
@@ -172,40 +174,53 @@ CWindow {
             CTextFrame {
                 id: text_startTime
                 objectName: "text_startTime"
-                Layout.preferredWidth: 180; Layout.preferredHeight: 32
+                // As wide as its title and clock need, so that the readings beside it get the rest.
+                Layout.preferredWidth: titleWidth + clockWidth.advanceWidth + 8; Layout.preferredHeight: 32
                 title: qsTr("启动时间") + ":"
-                titleWidth: 80
+                titleWidth: Math.max(80, titleMetrics.advanceWidth + 6)
                 value: "00:00:00"
+                TextMetrics { id: titleMetrics; font.pixelSize: gConfig.font_content.pixelSize; text: text_startTime.title }
+                TextMetrics { id: clockWidth; font.pixelSize: gConfig.font_content.pixelSize; text: "00:00:00" }
             }
-            // The readings give way (elided) when the window is narrow, so that the buttons at
-            // the right end of the row stay on screen.
+            // The readings take the room their text needs and wrap onto a second line where the
+            // row lacks it; when the window is narrower still they give way (elided, whole under
+            // the pointer), so that the buttons at the right end of the row stay on screen.
             CText {
                 id: temp_text
                 objectName: "temp_text"
-                Layout.preferredHeight: 32
+                Layout.fillHeight: true
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
+                Layout.preferredWidth: implicitWidth
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: ""
                 color: gConfig.contentDefaultTextColor
+                HoverHandler { id: readingsHover }
+                ToolTip {
+                    objectName: "readingsTip"
+                    visible: readingsHover.hovered && temp_text.truncated
+                    text: temp_text.text
+                }
             }
             CCheckBox {
                 id: check_axis
                 objectName: "check_axis"
-                Layout.preferredWidth: Math.max(80, implicitWidth); Layout.preferredHeight: 32
+                Layout.preferredWidth: implicitWidth; Layout.preferredHeight: 32
                 text: qsTr("Axis")
             }
             CCheckBox {
                 id: check_i_kalman
                 objectName: "check_i_kalman"
                 visible: !winChartViews.isEtherCat
-                Layout.preferredWidth: Math.max(80, implicitWidth); Layout.preferredHeight: 32
+                Layout.preferredWidth: implicitWidth; Layout.preferredHeight: 32
                 text: qsTr("滤波电流")
             }
             CCheckBox {
                 id: check_showTorque
                 objectName: "check_showTorque"
-                Layout.preferredWidth: Math.max(100, implicitWidth); Layout.preferredHeight: 32
+                Layout.preferredWidth: implicitWidth; Layout.preferredHeight: 32
                 text: qsTr("扭矩")
                 onCheckedChanged: {
                     if (winChartViews.dialogCtrlId >= 0)

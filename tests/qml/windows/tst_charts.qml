@@ -212,6 +212,134 @@ Item {
             }
         }
 
+        // A click on a point reads out its time and value. The time is a count of 0.04 s steps
+        // added up, which drifts off the decimal ("4.000000000000003" after a hundred): the
+        // read-out writes both in the shortest text that reads back to them.
+        function test_waveChartReadOutHasNoFloatNoise_data() {
+            return [
+                { tag: "3 steps", step: 3, speed: 200, x: "0.12", y: "200" },
+                { tag: "25 steps", step: 25, speed: -35, x: "1", y: "-35" },
+                { tag: "100 steps", step: 100, speed: 36.5, x: "4", y: "36.5" },
+                { tag: "101 steps", step: 101, speed: 0.1 + 0.2, x: "4.04", y: "0.3" },
+                { tag: "250 steps", step: 250, speed: 123456789, x: "10", y: "123456789" }
+            ]
+        }
+        function test_waveChartReadOutHasNoFloatNoise(data) {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            win.visible = true
+            for (var i = 0; i <= data.step + 2; ++i) {
+                var s = mainWindow.sample(2, 200)
+                s.speed = i === data.step ? data.speed : 0
+                fake.sigMotorDataRspToDialog(5, s)
+            }
+            var c = win.chartView_speed
+            tryCompare(c.valueSeries, "count", data.step + 3)
+            var point = c.valueSeries.at(data.step)
+            compare(point.y, data.speed)
+            // Zoomed in (as the wheel does) until the points lie pixels apart, then clicked.
+            c.axisXMin = Math.max(0, point.x - 0.5)
+            c.axisXMax = point.x + 0.5
+            waitForRendering(win.contentItem)
+            var p = c.mapToPosition(Qt.point(point.x, c.axisMin + (c.axisMax - c.axisMin) / 2))
+            mouseClick(c, p.x, p.y)
+            tryCompare(c, "showPointInfo", true)
+            compare(c.clickedPoint.x, point.x, "the point clicked")
+            compare(findChild(c, "pointInfoX").text, data.x)
+            compare(findChild(c, "pointInfoY").text, data.y)
+        }
+
+        // The texts of the window's top row, each with its box, in the item's coordinates.
+        function rowTexts(item, root, out) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var k = item.children[i]
+                if (!k.visible)
+                    continue
+                if (k.truncated !== undefined && k.contentWidth !== undefined && k.text !== "")
+                    out.push({ item: k, box: k.mapToItem(root, 0, 0, k.width, k.height) })
+                rowTexts(k, root, out)
+            }
+            return out
+        }
+
+        // Opened from the joint's menu as a user opens it, with a collecting joint's readings:
+        // every text of the top row is whole and none overlaps another, in both languages; where
+        // the window is made narrower the readings give way, elided, and show whole under the
+        // pointer. Screenshots in both themes and languages for a look (wave_chart_*.png).
+        function test_waveChartTopRowFitsInBothLanguages_data() {
+            // At the narrowest window the Chinese readings still fit on two lines; the English elide.
+            return [ { tag: "中文", language: 0, name: "zh", elidesWhenNarrow: false },
+                     { tag: "English", language: 1, name: "en", elidesWhenNarrow: true } ]
+        }
+        function test_waveChartTopRowFitsInBothLanguages(data) {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 3, 0, "J3")
+            CTranslator.updateLanguage(data.language)
+            try {
+                PromptDialog.openChartView(mainWindow, id, "J3")
+                var w = PromptDialog.chartViewWindows[id]
+                verify(w)
+                win = w
+                child("btn_start").clicked()
+                var readings = child("temp_text")
+                tryVerify(function () { return readings.text !== "" }, 3000, "the readings are shown")
+                verify(readings.text.indexOf(data.language === 0 ? "电压" : "Voltage") >= 0, readings.text)
+                child("btn_stop").clicked()
+                // The window at its own size: the test's screen is narrower than a user's.
+                w.width = 1240
+                var row = child("topRow")
+                for (var theme = 0; theme < 2; ++theme) {
+                    gConfig.currentTheme = theme
+                    waitForRendering(w.contentItem)
+                    var texts = rowTexts(row, row, [])
+                    verify(texts.length >= 10, "texts of the row: " + texts.length)
+                    for (var i = 0; i < texts.length; ++i) {
+                        var t = texts[i]
+                        var used = t.item.contentWidth + t.item.leftPadding + t.item.rightPadding
+                        verify(!t.item.truncated && used <= t.item.width + 0.5,
+                               "\"" + t.item.text + "\" whole: " + used + " in " + t.item.width)
+                        verify(t.box.x >= 0 && t.box.x + t.box.width <= row.width + 0.5,
+                               "\"" + t.item.text + "\" inside the row")
+                        for (var j = 0; j < i; ++j) {
+                            var u = texts[j]
+                            var apart = t.box.x >= u.box.x + u.box.width || u.box.x >= t.box.x + t.box.width
+                                        || t.box.y >= u.box.y + u.box.height || u.box.y >= t.box.y + t.box.height
+                            verify(apart || t.item.parent === u.item || u.item.parent === t.item,
+                                   "\"" + t.item.text + "\" apart from \"" + u.item.text + "\"")
+                        }
+                    }
+                    WindowHost.grab(w, "wave_chart_" + data.name + "_" + (theme === 0 ? "dark" : "light") + ".png")
+                }
+                gConfig.currentTheme = 0
+                // At its narrowest the window keeps the controls in the row; readings that no
+                // longer fit elide and show whole under the pointer.
+                w.width = w.minimumWidth
+                var clear = child("btn_clear")
+                tryVerify(function () { return clear.mapToItem(row, 0, 0).x + clear.width <= row.width + 0.5 }, 2000,
+                          "the last button inside the row")
+                waitForRendering(w.contentItem)
+                compare(readings.truncated, data.elidesWhenNarrow, "elided at " + w.width)
+                var tip = findChild(readings, "readingsTip")
+                verify(tip !== null, "the readings have a tooltip")
+                mouseMove(readings, readings.width / 2, readings.height / 2)
+                if (data.elidesWhenNarrow) {
+                    tryVerify(function () { return tip.visible }, 3000, "the tooltip shows")
+                    compare(tip.text, readings.text)
+                } else {
+                    verify(!tip.visible, "no tooltip over whole readings")
+                }
+                mouseMove(w.contentItem, 5, 5)
+            } finally {
+                CTranslator.updateLanguage(0)
+                gConfig.currentTheme = 0
+                if (win) {
+                    win.closeSafely()
+                    win = null
+                }
+                CompositeSys.remove(id)
+            }
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()
