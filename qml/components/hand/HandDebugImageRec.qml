@@ -34,6 +34,7 @@ Rectangle {
         sourceSize.height: Math.round(height * 2)
     }
     Text {
+        id: title
         objectName: "tileTitle"
         textFormat: Text.PlainText
         anchors.left: icon.right
@@ -48,7 +49,8 @@ Rectangle {
         textFormat: Text.PlainText
         anchors.left: icon.right
         anchors.leftMargin: root.recMargin
-        anchors.bottom: icon.bottom
+        // Level with the icon's foot, unless the title's line (taller in CJK fonts) needs the room.
+        y: Math.max(icon.y + icon.height - height, title.y + title.height)
         text: root.textValue
         font.pixelSize: root.textValueSize
         font.bold: true

@@ -60,7 +60,13 @@ Item {
             compare(title.x, data.margin + data.iw + data.margin)
             compare(value.x, title.x)
             compare(title.y, icon.y, "title top on the icon's top")
-            compare(value.y + value.height, icon.y + icon.height, "value bottom on the icon's bottom")
+            // The value stands on the icon's foot where the two lines fit beside the icon, else
+            // right under the title: it never runs into the title.
+            verify(value.y >= title.y + title.height, "value clear of the title")
+            if (title.height + value.height <= icon.height)
+                compare(value.y + value.height, icon.y + icon.height, "value bottom on the icon's bottom")
+            else
+                compare(value.y, title.y + title.height, "value right under the title")
             if (data.props.textTittleSize !== undefined) {
                 compare(title.font.pixelSize, data.props.textTittleSize)
                 compare(value.font.pixelSize, data.props.textValueSize)
