@@ -328,10 +328,14 @@ CPage {
                     edgeWidth: 1
                     border.width: 1
                     border.color: gConfig.handButtonBorderReleaseColor
-                    Component.onCompleted: {
-                        setText(0, qsTr("Status"))
-                        setText(1, qsTr("Draw"))
+                    // A binding, so that a language change sets the captions again.
+                    readonly property var captions: [qsTr("Status"), qsTr("Draw")]
+                    function showCaptions() {
+                        setText(0, captions[0])
+                        setText(1, captions[1])
                     }
+                    onCaptionsChanged: showCaptions()
+                    Component.onCompleted: showCaptions()
                     onIndexChanged: stackLayout.currentIndex = index
                 }
             }

@@ -77,14 +77,15 @@ Dialog {
             y: 10
             anchors.horizontalCenter: parent.horizontalCenter
             index: root.fingerID - 1
-            Component.onCompleted: {
-                setText(0, qsTr("little"))
-                setText(1, qsTr(" Ring "))
-                setText(2, qsTr("Middle"))
-                setText(3, qsTr("Index"))
-                setText(4, qsTr("Thumbup"))
-                setText(5, qsTr("Thumbdown"))
+            // A binding, so that a language change sets the captions again.
+            readonly property var captions: [qsTr("little"), qsTr(" Ring "), qsTr("Middle"), qsTr("Index"),
+                                             qsTr("Thumbup"), qsTr("Thumbdown")]
+            function showCaptions() {
+                for (var i = 0; i < captions.length; ++i)
+                    setText(i, captions[i])
             }
+            onCaptionsChanged: showCaptions()
+            Component.onCompleted: showCaptions()
             onIndexChanged: root.fingerID = index + 1
         }
 
@@ -108,10 +109,13 @@ Dialog {
                 textSize: 12
                 edgeWidth: 2
                 index: 1
-                Component.onCompleted: {
-                    setText(0, qsTr("On"))
-                    setText(1, qsTr("Off"))
+                readonly property var captions: [qsTr("On"), qsTr("Off")]
+                function showCaptions() {
+                    setText(0, captions[0])
+                    setText(1, captions[1])
                 }
+                onCaptionsChanged: showCaptions()
+                Component.onCompleted: showCaptions()
                 onIndexChanged: {
                     if (index === 0) {
                         RobotHand.debugSetEepromOn(root.fingerID)
