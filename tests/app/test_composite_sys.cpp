@@ -28,10 +28,7 @@ protected:
     void SetUp() override
     {
         JointBusTest::SetUp();
-        SimJointModule::Config mc;
-        mc.moduleId = 6;
-        second = std::make_shared<SimJointModule>(mc);
-        bus->attachNode(Kind::Pcan, 0, 0, second);
+        second = attachSecondModule();
         sys = std::make_unique<CompositeSys>();
     }
     void TearDown() override

@@ -43,6 +43,16 @@ public:
         SimBusTest::TearDown();
     }
 
+    // A second own-protocol module (id 6) on PCAN channel 0, for the tests that drive two joints.
+    std::shared_ptr<SimJointModule> attachSecondModule()
+    {
+        SimJointModule::Config mc;
+        mc.moduleId = 6;
+        auto m = std::make_shared<SimJointModule>(mc);
+        bus->attachNode(Kind::Pcan, 0, 0, m);
+        return m;
+    }
+
     static MasterConnPara canRecord(int appId, int protType = 0)
     {
         MasterConnPara p;

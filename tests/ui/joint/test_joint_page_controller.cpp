@@ -19,10 +19,7 @@ protected:
     void SetUp() override
     {
         JointBusTest::SetUp();
-        SimJointModule::Config mc;
-        mc.moduleId = 6;
-        second = std::make_shared<SimJointModule>(mc);
-        bus->attachNode(Kind::Pcan, 0, 0, second);
+        second = attachSecondModule();
         SimCanOpenDrive::Config dc;
         dc.nodeId = 3;
         canOpenDrive = std::make_shared<SimCanOpenDrive>(dc);
