@@ -2,15 +2,17 @@
 // window (`WinChartViews`, four charts, the application's chart view) open and started, collecting
 // for 20 s through the facade as a user's start button does. The kinds: joint modules of the own
 // CAN protocol and CANopen drives on a CAN bus, drives behind the EtherCAT card or behind the USB
-// EtherCAT box. Per joint it
+// EtherCAT box, joint modules behind another PC's agent server (the agent peer process, with the
+// modules on its CAN bus, reached over loopback UDP). Per joint it
 // prints the rows the recording file got and the rows an export of the run holds, read against the
 // rows the 40 ms period asks for in the time the run took (25 a second), the rows that carry the
 // joint's answer (the others keep their row with empty values), and the longest gap between two
 // rows' times, read against two periods. Each case runs in a process of its own, on the render
 // loop it names. Run it under Xvfb with Mesa (llvmpipe renders in software):
 //   tests/qml/xvfb-run.sh -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat|usb]...
+//       taskset -c 2-7 build/bench/bench_collect_charts [--seconds S] [--kind own|canopen|ecat|usb|agent]...
 // (one command line).
+#include "AgentPeerProcess.h"
 #include "AppHostSupport.h"
 #include "BenchSupport.h"
 #include "MotorOper.h"
@@ -34,10 +36,15 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#ifndef ZEM_AGENT_PEER_EXE
+#define ZEM_AGENT_PEER_EXE "" // built without the tests: no peer, no agent kind
+#endif
 
 namespace {
 
@@ -110,7 +117,7 @@ Rows readRows(const QString &path)
     return r;
 }
 
-const char *const kKinds[] = {"own", "canopen", "ecat", "usb"};
+const char *const kKinds[] = {"own", "canopen", "ecat", "usb", "agent"};
 
 const char *kindText(const QByteArray &kind)
 {
@@ -120,6 +127,8 @@ const char *kindText(const QByteArray &kind)
         return "drive(s) behind the EtherCAT card";
     if (kind == "usb")
         return "drive(s) behind the USB EtherCAT box";
+    if (kind == "agent")
+        return "joint module(s) behind another PC's agent server";
     return "joint module(s) of the own CAN protocol";
 }
 
@@ -151,6 +160,20 @@ struct BoxBackend {
 
 int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
 {
+    // The other PC: a process of its own, out of reach of this one's GUI thread.
+    QProcess peer;
+    int peerPort = 0;
+    uint16_t agentPort = 0;
+    if (kind == "agent") {
+        peerPort = zem::test::startAgentPeer(peer, QStringLiteral(ZEM_AGENT_PEER_EXE),
+                                             {QStringLiteral("--joints"), QString::number(joints)});
+        QUdpSocket probe;
+        agentPort = probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+        if (peerPort == 0 || agentPort == 0) {
+            std::printf("the agent peer did not come up\n");
+            return 1;
+        }
+    }
     ServedCanBus can{"collect"};
     std::unique_ptr<CardBackend> ecat;
     std::unique_ptr<BoxBackend> usb;
@@ -186,7 +209,10 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
         const int id = facade->createMotor();
         facade->setName(id, QStringLiteral("J%1").arg(i));
         facade->appendCtrlId(id);
-        const int connected = kind == "ecat"      ? facade->connectMotor(id, ushort(0), 1, 1000000, uint(i - 1))
+        const QString loopback = QStringLiteral("127.0.0.1");
+        const int connected = kind == "agent"     ? facade->connectTargetMotor(loopback, loopback, peerPort, agentPort,
+                                                                               id, 0, 4, 0, 1000, i)
+                              : kind == "ecat"    ? facade->connectMotor(id, ushort(0), 1, 1000000, uint(i - 1))
                               : kind == "usb"     ? facade->connectMotor(id, ushort(0), 0, 1000000, uint(i - 1))
                               : kind == "canopen" ? facade->connectMotor(id, 0, 2, 0, 1000, i)
                                                   : facade->connectMotor(id, 0, 4, 0, 1000, i);
@@ -256,6 +282,7 @@ int runCase(const QByteArray &kind, int joints, int seconds, const char *loop)
     // Left to the process exit, which follows the figures.
     host.release();
     engine.release();
+    zem::test::stopAgentPeer(peer);
     return 0;
 }
 
@@ -280,7 +307,7 @@ int main(int argc, char **argv)
     }
     for (const QByteArray &kind : kinds) {
         if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds)) {
-            std::printf("unknown joint kind %s (own, canopen, ecat or usb)\n", kind.constData());
+            std::printf("unknown joint kind %s (own, canopen, ecat, usb or agent)\n", kind.constData());
             return 2;
         }
     }

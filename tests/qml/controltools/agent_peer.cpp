@@ -1,7 +1,7 @@
-// The other PC of the two-process agent test: an agent server on 127.0.0.1 (a free port) with a
-// simulated CAN bus behind it, joint module 5 on channel 0 of ControlCAN adapter 0, serving the
-// loopback clients its operator allowed. Prints "agent peer ready <port>" and serves until its
-// standard input closes or it is terminated.
+// The other PC of the two-process agent tests: an agent server on 127.0.0.1 (a free port) with a
+// simulated CAN bus behind it, joint module 5 on channel 0 of ControlCAN adapter 0 (with
+// "--joints N": modules 1 to N there instead), serving the loopback clients its operator allowed.
+// Prints "agent peer ready <port>" and serves until its standard input closes or it is terminated.
 #include "LocalAgentApi.h"
 #include "SimCanBus.h"
 #include "SimCanBusServer.h"
@@ -19,12 +19,21 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype jointsAt = args.indexOf(QStringLiteral("--joints"));
+    const int joints = jointsAt > 0 && jointsAt + 1 < args.size() ? args[jointsAt + 1].toInt() : 0;
+    if (jointsAt > 0 && (joints < 1 || joints > 32)) {
+        std::fprintf(stderr, "--joints takes 1 to 32\n");
+        return 2;
+    }
     SimCanBus bus;
     bus.addAdapter(SimCanBus::Kind::ControlCan, 0, 2);
-    SimJointModule::Config joint;
-    joint.moduleId = 5;
-    joint.identity.modelNumber = 7;
-    bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(joint));
+    for (int id = joints > 0 ? 1 : 5; id <= (joints > 0 ? joints : 5); ++id) {
+        SimJointModule::Config joint;
+        joint.moduleId = uint32_t(id);
+        joint.identity.modelNumber = 7;
+        bus.attachNode(SimCanBus::Kind::ControlCan, 0, 0, std::make_shared<SimJointModule>(joint));
+    }
     const std::string endpoint = "/tmp/zem-agent-peer-" + std::to_string(::getpid());
     SimCanBusServer server(bus);
     if (!server.start(endpoint)) {

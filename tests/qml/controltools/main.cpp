@@ -3,6 +3,7 @@
 // masters (`SearchBench`).
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
+#include "AgentPeerProcess.h"
 #include "AgentServerOper.h"
 #include "CanDeviceMng.h"
 #include "CompositeSys.h"
@@ -198,30 +199,13 @@ public:
     {
         stopPeer();
         m_peer = new QProcess(this);
-        m_peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_peer->start(QStringLiteral(ZEM_AGENT_PEER_EXE), {});
-        if (!m_peer->waitForStarted(5000))
-            return 0;
-        QByteArray out;
-        QElapsedTimer waited;
-        waited.start();
-        while (!out.contains('\n') && waited.elapsed() < 10000 && m_peer->state() == QProcess::Running) {
-            m_peer->waitForReadyRead(100);
-            out += m_peer->readAllStandardOutput();
-        }
-        const QByteArray prefix = "agent peer ready ";
-        const int at = out.indexOf(prefix);
-        return at < 0 ? 0 : out.mid(at + prefix.size()).trimmed().toInt();
+        return zem::test::startAgentPeer(*m_peer, QStringLiteral(ZEM_AGENT_PEER_EXE));
     }
     Q_INVOKABLE void stopPeer()
     {
         if (!m_peer)
             return;
-        m_peer->closeWriteChannel();
-        if (!m_peer->waitForFinished(5000)) {
-            m_peer->kill();
-            m_peer->waitForFinished(2000);
-        }
+        zem::test::stopAgentPeer(*m_peer);
         delete m_peer;
         m_peer = nullptr;
     }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zem::test {
+
+// The other PC of the agent tests and benches (zem_agent_peer) as a child process: starts it with
+// `args` and returns its agent server's port, or 0 when it did not come up.
+inline int startAgentPeer(QProcess &peer, const QString &exe, const QStringList &args = {})
+{
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(exe, args);
+    if (!peer.waitForStarted(5000))
+        return 0;
+    QByteArray out;
+    QElapsedTimer waited;
+    waited.start();
+    while (!out.contains('\n') && waited.elapsed() < 10000 && peer.state() == QProcess::Running) {
+        peer.waitForReadyRead(100);
+        out += peer.readAllStandardOutput();
+    }
+    const QByteArray prefix = "agent peer ready ";
+    const qsizetype at = out.indexOf(prefix);
+    return at < 0 ? 0 : out.mid(at + prefix.size()).trimmed().toInt();
+}
+
+// Ends the peer as its operator would (its input closes), or kills it when it does not go.
+inline void stopAgentPeer(QProcess &peer)
+{
+    if (peer.state() == QProcess::NotRunning)
+        return;
+    peer.closeWriteChannel();
+    if (!peer.waitForFinished(5000)) {
+        peer.kill();
+        peer.waitForFinished(2000);
+    }
+}
+
+} // namespace zem::test
