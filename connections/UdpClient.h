@@ -9,7 +9,7 @@
 
 // One UDP socket bound to a local address and port; every datagram that arrives becomes a
 // signal with its sender, so the agent link can check who sent it. Lives on the thread that
-// created it (the GUI thread); no locks.
+// created it (its agent's I/O thread); no locks.
 class UdpClient : public QObject
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     uint16_t boundPort() const { return m_socket.localPort(); }
 
 signals:
-    void messageReceived(QByteArray data, QHostAddress sender, quint16 senderPort);
+    void messageReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
 
 public slots:
     void readPendingDatagrams();
