@@ -1,6 +1,7 @@
 #include "MasterUdpConn.h"
 #include "ConnectionsLog.h"
 
+#include "UdpAgentIo.h"
 #include "coders/UdpAgentCoder.h"
 
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <QReadWriteLock>
 #include <QSet>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -189,10 +191,72 @@ const uint8_t *targetBlock(const MasterConnPara &p)
     return reinterpret_cast<const uint8_t *>(&p.agent.targetConnType);
 }
 
-bool sameSender(const QHostAddress &sender, quint16 senderPort, const QString &ip, quint16 port)
+// What a datagram on a shared agent is to the link of localId made with the server at
+// server:serverPort. The one rule of who is heard, seen in the raw bytes (tag, length, sender id,
+// link id) before anything is decoded: messages about another link on the agent are that link's
+// business, and only the server a link was made with speaks for it.
+enum class LinkDatagram { OtherLink, NotItsServer, Heard };
+
+LinkDatagram linkDatagram(const QByteArray &data, const QHostAddress &sender, quint16 senderPort, int localId,
+                          const QHostAddress &server, quint16 serverPort)
 {
-    return senderPort == port && sender.isEqual(QHostAddress(ip), QHostAddress::ConvertV4MappedToIPv4);
+    if (data.size() > agentmsg::kWireReceiverId && uint8_t(data[agentmsg::kWireReceiverId]) != localId)
+        return LinkDatagram::OtherLink;
+    if (senderPort != serverPort || !sender.isEqual(server, QHostAddress::ConvertV4MappedToIPv4))
+        return LinkDatagram::NotItsServer;
+    return LinkDatagram::Heard;
 }
+
+// A joint's live query over its link: sent from the agent's I/O thread, its answers heard there.
+// The gate is the connection's: once the connection closes it, the link sends and hears no more.
+class AgentLiveLink : public LiveLink
+{
+public:
+    AgentLiveLink(std::shared_ptr<MasterUdpConn::LiveGate> gate, int localId, const QString &serverIp,
+                  quint16 serverPort, QList<QByteArray> queries, Answer answer)
+        : m_gate(std::move(gate))
+        , m_serverIp(serverIp)
+        , m_serverPort(serverPort)
+        , m_queries(std::move(queries))
+    {
+        std::lock_guard lock(m_gate->mutex);
+        if (!m_gate->io)
+            return;
+        const QHostAddress server(serverIp);
+        m_tapKey = m_gate->io->addTap([localId, server, serverPort, answer = std::move(answer)](
+                                          const QByteArray &data, const QHostAddress &sender, quint16 senderPort) {
+            if (linkDatagram(data, sender, senderPort, localId, server, serverPort) == LinkDatagram::Heard)
+                answer(data);
+        });
+        if (m_tapKey != 0)
+            m_gate->tapKeys.push_back(m_tapKey);
+    }
+    ~AgentLiveLink() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        if (m_gate->io && tapped())
+            m_gate->io->removeTap(m_tapKey);
+        std::erase(m_gate->tapKeys, m_tapKey);
+    }
+    bool ask() override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        return m_gate->io && tapped() && m_gate->io->post(m_queries, m_serverIp, m_serverPort, m_pending);
+    }
+
+private:
+    bool tapped() const
+    {
+        return m_tapKey != 0 && std::find(m_gate->tapKeys.begin(), m_gate->tapKeys.end(), m_tapKey) != m_gate->tapKeys.end();
+    }
+
+    std::shared_ptr<MasterUdpConn::LiveGate> m_gate;
+    QString m_serverIp;
+    quint16 m_serverPort;
+    QList<QByteArray> m_queries;
+    std::shared_ptr<std::atomic<bool>> m_pending = std::make_shared<std::atomic<bool>>(false);
+    int m_tapKey = 0;
+};
 
 } // namespace
 
@@ -201,7 +265,36 @@ MasterUdpConn::MasterUdpConn() : m_coder(std::make_unique<UdpAgentCoder>())
     std::memset(&m_connPara, 0, sizeof m_connPara);
 }
 
-MasterUdpConn::~MasterUdpConn() = default;
+MasterUdpConn::~MasterUdpConn()
+{
+    closeLiveGate();
+}
+
+void MasterUdpConn::closeLiveGate()
+{
+    std::lock_guard lock(m_liveGate->mutex);
+    if (m_liveGate->io) {
+        for (int key : m_liveGate->tapKeys)
+            m_liveGate->io->removeTap(key);
+    }
+    m_liveGate->tapKeys.clear();
+    m_liveGate->io.reset();
+}
+
+std::unique_ptr<LiveLink> MasterUdpConn::openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer)
+{
+    int localId = 0;
+    DeviceConnection entry;
+    if (queries.isEmpty() || !m_udpAgent || !m_agentBound || !validateConnection(localId, entry) || !entry.isConnected)
+        return nullptr;
+    {
+        std::lock_guard lock(m_liveGate->mutex);
+        m_liveGate->io = m_udpAgent->io();
+    }
+    auto link = std::make_unique<AgentLiveLink>(m_liveGate, localId, textField(entry.connPara.agent.targetIp),
+                                                entry.connPara.agent.tarPort, queries, std::move(answer));
+    return link;
+}
 
 void MasterUdpConn::setControllerIdResolver(std::function<int(MasterController *)> resolver)
 {
@@ -254,6 +347,7 @@ int MasterUdpConn::connectionCount()
 
 ErrCode MasterUdpConn::connectToPeer()
 {
+    closeLiveGate(); // links of an earlier link of this object
     const QString target = textField(m_connPara.agent.targetIp);
     if (QHostAddress(target).isNull()) {
         qCWarning(lcConnections) << "Invalid or missing target IP address:" << target;
@@ -475,6 +569,7 @@ ErrCode MasterUdpConn::sendRawCanWrite(const QByteArray &, int, int)
 
 void MasterUdpConn::disconnectFromPeer()
 {
+    closeLiveGate();
     if (!m_controller)
         return;
     const int ctrl = controllerId();
@@ -536,6 +631,8 @@ bool MasterUdpConn::disconnectClient(int controllerId)
         qCWarning(lcConnections) << "No local ID found for local controller ID:" << controllerId;
         return false;
     }
+    if (controllerId == this->controllerId())
+        closeLiveGate();
     if (!sendDisconnectRequest(localId))
         qCWarning(lcConnections) << "Failed to send disconnect request for local ID:" << localId;
     QWriteLocker lock(&connectionLock());
@@ -549,6 +646,7 @@ bool MasterUdpConn::disconnectClient(int controllerId)
 
 void MasterUdpConn::closeClient()
 {
+    closeLiveGate();
     if (!m_udpAgent)
         return;
     qCDebug(lcConnections) << "closeClient - disconnecting UDP agent";
@@ -625,12 +723,13 @@ void MasterUdpConn::HandleReceived(const QByteArray &data, const QHostAddress &s
     if (!validateConnection(localId, entry))
         return;
     try {
-        // Messages about another controller's link on this agent are that object's business, and
-        // only the server this link was made with speaks for it: both are seen in the raw bytes
-        // (tag, length, sender id, link id), so nothing from elsewhere reaches the decoder.
-        if (data.size() > agentmsg::kWireReceiverId && uint8_t(data[agentmsg::kWireReceiverId]) != localId)
+        // Nothing from elsewhere reaches the decoder.
+        const LinkDatagram heard = linkDatagram(data, sender, senderPort, localId,
+                                                QHostAddress(textField(entry.connPara.agent.targetIp)),
+                                                entry.connPara.agent.tarPort);
+        if (heard == LinkDatagram::OtherLink)
             return;
-        if (!sameSender(sender, senderPort, textField(entry.connPara.agent.targetIp), entry.connPara.agent.tarPort)) {
+        if (heard == LinkDatagram::NotItsServer) {
             qCWarning(lcConnections) << "Dropped agent message from" << sender.toString() << ":" << senderPort
                        << "for localagentId:" << localId << "(not its server)";
             return;
@@ -723,6 +822,7 @@ void MasterUdpConn::handleDisconnectRsp(const CtrlMsg &msg)
         return;
     const int ctrl = controllerId();
     qCDebug(lcConnections) << "\n=== Handling Disconnect successful for localagentId:" << localId << "controllerId" << ctrl;
+    closeLiveGate();
     QWriteLocker lock(&connectionLock());
     removeConnectionLocked(localId, ctrl);
 }
@@ -732,6 +832,7 @@ void MasterUdpConn::handleDisconnectInd(const CtrlMsg &msg)
     const int localId = UdpAgentCoder::byteAt(msg, agentmsg::kReceiverId);
     if (!m_controller || !isOwnLocalId(localId))
         return;
+    closeLiveGate();
     QWriteLocker lock(&connectionLock());
     removeConnectionLocked(localId, controllerId());
 }

@@ -11,8 +11,11 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class UdpAgentCoder;
+class UdpAgentIo;
 
 // One link of the process-wide connection table: a local agent id, the server's id for the same
 // link, the record it was made from and the agent (socket) its traffic uses.
@@ -43,6 +46,10 @@ public:
     void disconnectFromPeer() override;
     ErrCode sendMsgToPeer(const QByteArray &msg) override;
     ErrCode checkConnState() override;
+    // The queries (agent data requests as sendMsgToPeer takes them) sent from the agent's I/O
+    // thread, and every datagram the link's server sends for the link handed whole to `answer`
+    // there; null while the link is not confirmed. The link ends with this object's link.
+    std::unique_ptr<LiveLink> openLiveLink(const QList<QByteArray> &queries, LiveLink::Answer answer) override;
     // Raw CAN frames have no agent message: refused (1) rather than sent as a datagram the server
     // cannot read.
     ErrCode sendRawCanWrite(const QByteArray &data, int queueType, int motorId) override;
@@ -83,8 +90,19 @@ public slots:
     void handleSearchRsp(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
     void handleSearchHandRsp(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
 
+public:
+    // What the live links of this object share with it: the agent's I/O side while the link
+    // lasts, and the links' taps on it.
+    struct LiveGate {
+        std::mutex mutex;
+        std::shared_ptr<UdpAgentIo> io; // null once closed
+        std::vector<int> tapKeys;
+    };
+
 private:
     int controllerId() const;
+    // Ends every live link of this object: once it returns, none sends or hears.
+    void closeLiveGate();
     bool createConnection(const MasterConnPara &para);
     bool sendAgentCreationRequest(const MasterConnPara &para);
     bool sendDisconnectRequest(int localId);
@@ -106,4 +124,5 @@ private:
     bool m_ownsEntry = false; // createConnection added the entry (rather than joining one)
     QHostAddress m_searchAddress;
     quint16 m_searchPort = 0;
+    std::shared_ptr<LiveGate> m_liveGate = std::make_shared<LiveGate>();
 };

@@ -50,6 +50,37 @@ int AgentController::executeCmd(const void *cmd)
     return result;
 }
 
+int AgentController::sendRecord(const MotorCtrlCmd &record)
+{
+    return codeAndSendMsg(dataRequest(ctrlId(), &record, int(sizeof record)));
+}
+
+int AgentController::sendLiveQuery()
+{
+    // The far joint's protocol decides, as it does for the operation object's requests.
+    if (connPara().protType == 0)
+        return sendRecord(makeMotorCtrlCmd(MOTOR_CMD_LIVE_QUERY, 0));
+    using namespace jointparam;
+    for (auto [group, index] : {std::pair{kGroupCurrent, idx::Iq}, std::pair{kGroupSpeed, idx::SpeedActual},
+                                std::pair{kGroupPosition, idx::PositionActual}}) {
+        if (int r = sendRecord(makeMotorQuery(group, index)); r != SUCCESS)
+            return r;
+    }
+    return SUCCESS;
+}
+
+bool AgentController::readRelayedAnswer(const CtrlMsg &msg, ParamAnswer &answer)
+{
+    if (msg.msgType != RCV_AGENT_MSG_IND || UdpAgentCoder::byteAt(msg, agentmsg::kDataLen) != sizeof(MotorQueryResult))
+        return false;
+    MotorQueryResult result;
+    std::memcpy(&result, UdpAgentCoder::bytesAt(msg, agentmsg::kData), sizeof result);
+    if (result.cmdType < MOTOR_CMD_QUERY_FIRST || result.cmdType > MOTOR_CMD_QUERY_LAST)
+        return false;
+    answer = {result.cmdType, result.subType, result.value};
+    return true;
+}
+
 int AgentController::procPeerMsg(const ConnRcvMsg &msg)
 {
     if (msg.data.size() != int(sizeof(MotorQueryResult))) {

@@ -20,4 +20,15 @@ public:
     static void registerControllerIds();
     // The agent data request that carries `size` record bytes over the link of ctrlId.
     static CtrlMsg dataRequest(int ctrlId, const void *record, int size);
+
+protected:
+    // The records the operation object sends for the joint's live values, each as a data
+    // request: the far controller answers each reading with a result record.
+    int sendLiveQuery() override;
+    // A parameter answer is a data indication holding one result record of a parameter group.
+    static bool readRelayedAnswer(const CtrlMsg &msg, ParamAnswer &answer);
+    AnswerReader answerReader() const override { return &AgentController::readRelayedAnswer; }
+
+private:
+    int sendRecord(const MotorCtrlCmd &record);
 };

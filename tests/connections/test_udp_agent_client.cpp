@@ -8,8 +8,12 @@
 
 #include <QNetworkProxy>
 #include <QSignalSpy>
+#include <QThread>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
+#include <mutex>
+#include <thread>
 
 using namespace zem::test;
 
@@ -163,6 +167,98 @@ TEST_F(UdpAgentClientTest, LinkGoesFromCreatedToConnectedAndCarriesDataBothWays)
     EXPECT_EQ(UdpAgentCoder::byteAt(dis, 6), 77);
     EXPECT_EQ(conn->sendMsgToPeer("x"), ERR_AGENT_LINK_SETUP);
     EXPECT_EQ(MasterUdpConn::connectionCount(), 0);
+}
+
+// What a live link heard, on whichever thread heard it.
+struct HeardAnswers {
+    std::mutex mutex;
+    QList<QByteArray> data;
+    bool offOwnersThread = true;
+
+    LiveLink::Answer answer()
+    {
+        return [this, owner = QThread::currentThread()](const QByteArray &d) {
+            std::lock_guard lock(mutex);
+            data.append(d);
+            offOwnersThread = offOwnersThread && QThread::currentThread() != owner;
+        };
+    }
+    qsizetype count()
+    {
+        std::lock_guard lock(mutex);
+        return data.size();
+    }
+    // Waits without serving the owner's event loop, as a GUI thread held up by a long paint.
+    bool reachesWithoutTheOwner(qsizetype n)
+    {
+        for (int i = 0; i < 2000 && count() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return count() >= n;
+    }
+};
+
+TEST_F(UdpAgentClientTest, ALiveLinkSendsAndHearsOffTheOwnersThreadOnlyWhatItsServerSendsForItAndEndsWithTheLink)
+{
+    LoopbackPeer server;
+    LoopbackPeer intruder;
+    FakeController a, b;
+    a.id = 11, b.id = 12;
+    MasterUdpConn *ca = open(a, agentCanRecord(server.port(), localPort, 5));
+    MasterUdpConn *cb = open(b, agentCanRecord(server.port(), localPort, 6));
+    HeardAnswers heardA, heardB;
+    ASSERT_EQ(ca->connectToPeer(), SUCCESS);
+    EXPECT_EQ(ca->openLiveLink({"q"}, heardA.answer()), nullptr) << "the server has not confirmed the link";
+    CtrlMsg ignored;
+    ASSERT_TRUE(server.receive(ignored));
+    const uint8_t idA = UdpAgentCoder::byteAt(ignored, agentmsg::kSenderId);
+    server.send(agentMsg(AGENT_CREATE_RSP, {{5, 60}, {6, idA}}), localPort);
+    ASSERT_TRUE(waitUntil([&] { return ca->checkConnState() == SUCCESS; }));
+    const uint8_t idB = uint8_t(linkUp(cb, server, 61));
+    std::unique_ptr<LiveLink> linkA = ca->openLiveLink({"queryA1", "queryA2"}, heardA.answer());
+    std::unique_ptr<LiveLink> linkB = cb->openLiveLink({"queryB"}, heardB.answer());
+    ASSERT_NE(linkA, nullptr);
+    ASSERT_NE(linkB, nullptr);
+
+    // The queries leave from the link's own socket, as its other requests do (they are no agent
+    // messages here, so the server's decoder refuses them).
+    ASSERT_TRUE(linkA->ask());
+    server.receive(ignored);
+    EXPECT_EQ(server.lastBytes, QByteArray("queryA1"));
+    EXPECT_EQ(server.lastSenderPort, localPort);
+    server.receive(ignored);
+    EXPECT_EQ(server.lastBytes, QByteArray("queryA2"));
+
+    // Heard while the owner's thread serves nothing; still handed on to the controller after.
+    const CtrlMsg forA = agentMsg(RCV_AGENT_MSG_IND, {{5, 60}, {6, idA}, {7, 1}, {8, 0x41}});
+    const CtrlMsg forB = agentMsg(RCV_AGENT_MSG_IND, {{5, 61}, {6, idB}, {7, 1}, {8, 0x42}});
+    server.send(forA, localPort);
+    ASSERT_TRUE(heardA.reachesWithoutTheOwner(1));
+    EXPECT_TRUE(heardA.offOwnersThread);
+    ASSERT_TRUE(waitUntil([&] { return a.messages.size() == 1; }));
+
+    // Another server's datagram for the link, and the server's for another link, are not the
+    // link's; each link hears its own (datagrams on loopback keep their order, so B's answer
+    // comes in after the ones before it were looked at).
+    intruder.send(forA, localPort);
+    server.send(forB, localPort);
+    ASSERT_TRUE(heardB.reachesWithoutTheOwner(1));
+    EXPECT_EQ(heardA.count(), 1);
+
+    // Once the link is gone nothing of it is sent or heard; the other link goes on.
+    ca->disconnectFromPeer();
+    server.receive(ignored); // the disconnect request
+    EXPECT_FALSE(linkA->ask());
+    server.send(forA, localPort);
+    server.send(forB, localPort);
+    ASSERT_TRUE(heardB.reachesWithoutTheOwner(2));
+    EXPECT_EQ(heardA.count(), 1);
+    EXPECT_TRUE(linkB->ask());
+    server.receive(ignored);
+    EXPECT_EQ(server.lastBytes, QByteArray("queryB"));
+    linkB.reset();
+    server.send(forB, localPort);
+    ASSERT_TRUE(waitUntil([&] { return b.messages.size() == 3; }));
+    EXPECT_EQ(heardB.count(), 2) << "a destroyed link hears nothing";
 }
 
 TEST_F(UdpAgentClientTest, OnlyTheLinksServerIsHeard)

@@ -6,6 +6,10 @@
 #include "connections/MasterUdpConn.h"
 #include "connections/UdpServerAgent.h"
 
+#include <algorithm>
+#include <mutex>
+#include <set>
+
 using namespace jointparam;
 using namespace zem::test;
 
@@ -183,6 +187,46 @@ TEST_F(UdpAgentEndToEnd, ACallbackMayDestroyItsOwnAgentController)
     ASSERT_TRUE(waitUntil([&] { return findController(id) == nullptr; }));
     EXPECT_TRUE(waitUntil([] { return LocalAgent_Server()->linkCount() == 0; }));
     QTest::qWait(20);
+}
+
+// The live link of a joint behind the server asks what the operation object would ask (the far
+// joint's live query, or the three reads it sends for far joints of another protocol) and reads
+// each relayed result record of a parameter off the GUI thread, nothing else.
+TEST_F(UdpAgentEndToEnd, ALiveLinkAsksTheFarJointAndReadsItsRelayedParameterAnswers)
+{
+    const std::set<std::pair<int, int>> live = {{kGroupCurrent, idx::Iq}, {kGroupSpeed, idx::SpeedActual},
+                                                {kGroupPosition, idx::PositionActual}};
+    for (const int protType : {0, 2}) {
+        SCOPED_TRACE(protType);
+        record.protType = uint8_t(protType);
+        const int id = linkedJoint();
+        auto *controller = dynamic_cast<MotorController *>(findController(id));
+        ASSERT_NE(controller, nullptr);
+        std::mutex mutex;
+        std::set<std::pair<int, int>> heard;
+        bool offGuiThread = true;
+        std::unique_ptr<LiveLink> link = controller->openLiveLink([&](const ParamAnswer &a) {
+            std::lock_guard lock(mutex);
+            heard.insert({a.group, a.index});
+            offGuiThread = offGuiThread && QThread::currentThread() != qApp->thread();
+        });
+        ASSERT_NE(link, nullptr);
+        // A control answer comes back as a result record too; it is no parameter.
+        const MotorCtrlCmd control = makeMotorCtrlCmd(MOTOR_CMD_CONTROL, 0);
+        ASSERT_EQ(Motor_ExecuteCmd(id, &control), 0);
+        ASSERT_TRUE(link->ask());
+        EXPECT_TRUE(waitUntil([&] {
+            std::lock_guard lock(mutex);
+            return std::includes(heard.begin(), heard.end(), live.begin(), live.end());
+        })) << "the current, speed and position";
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(offGuiThread);
+        for (const auto &[group, index] : heard)
+            EXPECT_TRUE(group >= MOTOR_CMD_QUERY_FIRST && group <= MOTOR_CMD_QUERY_LAST) << group << "," << index;
+        link.reset();
+        Motor_Destroy(id);
+        waitUntil([] { return LocalAgent_Server()->linkCount() == 0; });
+    }
 }
 
 TEST_F(UdpAgentEndToEnd, SendingTheClientDisconnectReleasesBothEnds)

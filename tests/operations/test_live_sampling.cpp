@@ -1,3 +1,4 @@
+#include "AgentPeerProcess.h"
 #include "EcatJointsFixture.h"
 #include "MotorOper.h"
 #include "MotorTypeHelper.h"
@@ -6,16 +7,19 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUdpSocket>
 
 using P = MotorTypeHelper;
 
 namespace {
 
 // A joint of each kind that has a live link of its connection: the own CAN protocol (module 5 on
-// PCAN), a CANopen drive (node 3 on ControlCAN), two drives behind the EtherCAT card and the drive
-// behind the USB EtherCAT box.
+// PCAN), a CANopen drive (node 3 on ControlCAN), two drives behind the EtherCAT card, the drive
+// behind the USB EtherCAT box, and two modules behind another PC's agent server (the agent peer
+// process, which this GUI thread's block cannot hold up).
 class LiveSampling : public EcatJointsTest
 {
 protected:
@@ -42,6 +46,21 @@ protected:
 // and the samples taken meanwhile carry the joint's answers, fresh ones.
 TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
 {
+    QProcess peer;
+    const int peerPort = zem::test::startAgentPeer(peer, QStringLiteral(ZEM_AGENT_PEER_EXE),
+                                                   {QStringLiteral("--joints"), QStringLiteral("2")});
+    const auto stopPeer = qScopeGuard([&] { zem::test::stopAgentPeer(peer); });
+    ASSERT_GT(peerPort, 0) << "the other PC serves";
+    const int agentPort = [] {
+        QUdpSocket probe;
+        return probe.bind(QHostAddress::LocalHost, 0) ? int(probe.localPort()) : 0;
+    }();
+    const QString loopback = QStringLiteral("127.0.0.1");
+    auto agentJoint = [&](int module) {
+        return [&, module](int id) {
+            return mng->connectTargetMotor(loopback, loopback, peerPort, agentPort, id, 0, 4, 0, 1000, module);
+        };
+    };
     struct Joint {
         const char *kind;
         std::function<int(int id)> connect;
@@ -58,6 +77,9 @@ TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
          P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
         {"USB EtherCAT box", [&](int id) { return mng->connectMotor(id, ushort(0), 0, 1000000, 0u); },
          P::MODE_CYCLIC_SYNCHRONOUS_SPEED},
+        // Both through one agent (one socket), each on a link of its own.
+        {"behind the agent, module 1", agentJoint(1), P::MODE_SPEED},
+        {"behind the agent, module 2", agentJoint(2), P::MODE_SPEED},
     };
     for (Joint &j : joints) {
         j.id = mng->createMotor();
