@@ -1,5 +1,6 @@
 #include "AgentPeerProcess.h"
 #include "EcatJointsFixture.h"
+#include "ProgramThread.h"
 #include "MotorOper.h"
 #include "MotorTypeHelper.h"
 #include "RecordingRows.h"
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUdpSocket>
@@ -46,10 +46,11 @@ protected:
 // and the samples taken meanwhile carry the joint's answers, fresh ones.
 TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
 {
-    QProcess peer;
-    const int peerPort = zem::test::startAgentPeer(peer, QStringLiteral(ZEM_AGENT_PEER_EXE),
-                                                   {QStringLiteral("--joints"), QStringLiteral("2")});
-    const auto stopPeer = qScopeGuard([&] { zem::test::stopAgentPeer(peer); });
+    // Started from a thread of its own, which keeps ThreadSanitizer's view of this one whole.
+    zem::test::ProgramThread peer(QStringLiteral(ZEM_AGENT_PEER_EXE), QProcessEnvironment::systemEnvironment(),
+                                  "\n", 10000, {QStringLiteral("--joints"), QStringLiteral("2")});
+    ASSERT_TRUE(peer.waitUntilReady());
+    const int peerPort = zem::test::agentPeerPort(peer.readyOutput());
     ASSERT_GT(peerPort, 0) << "the other PC serves";
     const int agentPort = [] {
         QUdpSocket probe;

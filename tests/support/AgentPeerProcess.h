@@ -8,6 +8,16 @@
 
 namespace zem::test {
 
+// What the agent peer prints once it serves.
+inline constexpr char kAgentPeerReady[] = "agent peer ready ";
+
+// The port in the peer's output, or 0 when it does not say it serves.
+inline int agentPeerPort(const QByteArray &output)
+{
+    const qsizetype at = output.indexOf(kAgentPeerReady);
+    return at < 0 ? 0 : output.mid(at + qsizetype(sizeof kAgentPeerReady) - 1).trimmed().toInt();
+}
+
 // The other PC of the agent tests and benches (zem_agent_peer) as a child process: starts it with
 // `args` and returns its agent server's port, or 0 when it did not come up.
 inline int startAgentPeer(QProcess &peer, const QString &exe, const QStringList &args = {})
@@ -23,9 +33,7 @@ inline int startAgentPeer(QProcess &peer, const QString &exe, const QStringList 
         peer.waitForReadyRead(100);
         out += peer.readAllStandardOutput();
     }
-    const QByteArray prefix = "agent peer ready ";
-    const qsizetype at = out.indexOf(prefix);
-    return at < 0 ? 0 : out.mid(at + prefix.size()).trimmed().toInt();
+    return agentPeerPort(out);
 }
 
 // Ends the peer as its operator would (its input closes), or kills it when it does not go.

@@ -14,16 +14,18 @@ namespace zem::test {
 // Runs a program from a thread of its own until stop(). ThreadSanitizer loses track of the
 // thread that starts a process (Qt's process start runs the child on that thread's sanitizer
 // state, which then misses the thread's later locks), so a test that goes on to check threaded
-// code starts its program here and keeps its own thread clean. What the program printed and how it
-// ended are read after stop(), which joins the thread.
+// code starts its program here and keeps its own thread clean. What the program printed up to its
+// ready line is read once it is ready; what it printed on its error channel and how it ended are
+// read after stop(), which joins the thread.
 class ProgramThread
 {
 public:
-    ProgramThread(QString program, QProcessEnvironment environment, QByteArray readyLine, int readyTimeoutMs)
+    ProgramThread(QString program, QProcessEnvironment environment, QByteArray readyLine, int readyTimeoutMs,
+                  QStringList arguments = {})
     {
         m_thread = std::thread([this, program = std::move(program), environment = std::move(environment),
-                                   readyLine = std::move(readyLine), readyTimeoutMs] {
-            run(program, environment, readyLine, readyTimeoutMs);
+                                   readyLine = std::move(readyLine), readyTimeoutMs, arguments = std::move(arguments)] {
+            run(program, arguments, environment, readyLine, readyTimeoutMs);
         });
     }
     ~ProgramThread() { stop(); }
@@ -37,6 +39,8 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return m_phase.load() == Phase::Ready;
     }
+    // Once waitUntilReady() gave true: the standard output up to the ready line, that line too.
+    const QByteArray &readyOutput() const { return m_readyOutput; }
 
     // Terminates the program (if it still runs) and joins the thread.
     void stop()
@@ -54,12 +58,12 @@ public:
 private:
     enum class Phase { Starting, Ready, NotReady };
 
-    void run(const QString &program, const QProcessEnvironment &environment, const QByteArray &readyLine,
-             int readyTimeoutMs)
+    void run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+             const QByteArray &readyLine, int readyTimeoutMs)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(program, {});
+        process.start(program, arguments);
         QByteArray output;
         bool ready = false;
         if (process.waitForStarted()) {
@@ -71,6 +75,7 @@ private:
                 ready = output.contains(readyLine);
             }
         }
+        m_readyOutput = output; // before the phase, which hands it over
         m_phase.store(ready && process.state() == QProcess::Running ? Phase::Ready : Phase::NotReady);
         while (!m_stop.load() && process.state() == QProcess::Running)
             process.waitForFinished(10);
@@ -85,6 +90,7 @@ private:
     }
 
     std::atomic<Phase> m_phase{Phase::Starting};
+    QByteArray m_readyOutput;
     std::atomic<bool> m_stop{false};
     bool m_finished = false;
     int m_exitCode = -1;
