@@ -801,7 +801,8 @@ void MasterUdpConn::handleReceivedAgentMessage(const CtrlMsg &msg)
         qCWarning(lcConnections) << "Controller is null";
         return;
     }
-    qCDebug(lcConnections) << "\n=== Handling RCV_AGENT_MSG_IND localagentId:" << localId << "peerLocalId:" << peerId;
+    // Every relayed datagram passes here: trace only, so collecting logs nothing by default.
+    qCDebug(lcConnectionsTrace) << "Handling RCV_AGENT_MSG_IND localagentId:" << localId << "peerLocalId:" << peerId;
     if (!hasReceiver()) {
         qCWarning(lcConnections) << "Callback function is null";
         return;

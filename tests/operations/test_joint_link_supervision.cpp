@@ -1,22 +1,26 @@
 // Link supervision of the joint operation objects: one joint of each kind, connected and polled,
 // stays linked as long as its device answers, and the polling writes nothing to the log.
+#include "AgentPeerProcess.h"
 #include "EcatJointsFixture.h"
 #include "MotorOper.h"
 #include "MotorOperMng.h"
 #include "MotorTypeHelper.h"
+#include "ProgramThread.h"
 #include "SimEcmUsbBox.h"
 #include "platform/NextwUsbLib.h"
 #include "transport/ECMUSBDeviceMap.h"
 #include "transport/EcatDeviceMap.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 using P = MotorTypeHelper;
 
 namespace {
 
 // An own-protocol joint (id 5) on PCAN, a CANopen drive (node 3) on ControlCAN, a drive behind
-// the EtherCAT card and one behind the USB EtherCAT box, all in one manager.
+// the EtherCAT card, one behind the USB EtherCAT box and a module behind another PC's agent
+// server (the agent peer process), all in one manager.
 class JointLinkSupervision : public EcatJointsTest
 {
 protected:
@@ -37,18 +41,30 @@ protected:
 // joint turned red a few seconds after connecting, and the failed encode was logged on every tick.
 TEST_F(JointLinkSupervision, OneJointOfEachKindStaysLinkedThroughPollingAndLogsNothingPerTick)
 {
+    zem::test::ProgramThread peer(QStringLiteral(ZEM_AGENT_PEER_EXE), QProcessEnvironment::systemEnvironment(),
+                                  "\n", 10000, {QStringLiteral("--joints"), QStringLiteral("1")});
+    ASSERT_TRUE(peer.waitUntilReady());
+    const int peerPort = zem::test::agentPeerPort(peer.readyOutput());
+    ASSERT_GT(peerPort, 0) << "the other PC serves";
+    const int agentPort = zem::test::freeLoopbackUdpPort();
+    const QString loopback = QStringLiteral("127.0.0.1");
     struct Joint {
         const char *kind;
+        std::function<int(int id)> connect;
         int id = -1;
-    } joints[] = {{"own CAN protocol"}, {"CANopen"}, {"EtherCAT card"}, {"USB EtherCAT box"}};
+    } joints[] = {
+        {"own CAN protocol", [&](int id) { return mng->connectMotor(id, -1, 5, 0, 1000, 5); }},
+        {"CANopen", [&](int id) { return mng->connectMotor(id, 0, 2, 0, 1000, 3); }},
+        {"EtherCAT card", [&](int id) { return mng->connectMotor(id, ushort(0), 1, 1000000, 0u); }},
+        {"USB EtherCAT box", [&](int id) { return mng->connectMotor(id, ushort(0), 0, 1000000, 0u); }},
+        {"behind the agent",
+         [&](int id) { return mng->connectTargetMotor(loopback, loopback, peerPort, agentPort, id, 0, 4, 0, 1000, 1); }},
+    };
     for (Joint &j : joints) {
         j.id = mng->createMotor();
         ASSERT_GE(j.id, 0);
+        ASSERT_EQ(j.connect(j.id), 0) << j.kind;
     }
-    ASSERT_EQ(mng->connectMotor(joints[0].id, -1, 5, 0, 1000, 5), 0);
-    ASSERT_EQ(mng->connectMotor(joints[1].id, 0, 2, 0, 1000, 3), 0);
-    ASSERT_EQ(mng->connectMotor(joints[2].id, ushort(0), 1, 1000000, 0u), 0);
-    ASSERT_EQ(mng->connectMotor(joints[3].id, ushort(0), 0, 1000000, 0u), 0);
     for (const Joint &j : joints)
         EXPECT_TRUE(zem::test::waitUntil([&] { return mng->isConnected(j.id); }, 5000)) << j.kind;
     // What connecting asked for has been answered or has timed out.

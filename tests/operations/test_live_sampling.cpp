@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUdpSocket>
 
 using P = MotorTypeHelper;
 
@@ -52,10 +51,7 @@ TEST_F(LiveSampling, EachKindOfJointIsAskedAndHeardWhileTheGuiThreadIsBlocked)
     ASSERT_TRUE(peer.waitUntilReady());
     const int peerPort = zem::test::agentPeerPort(peer.readyOutput());
     ASSERT_GT(peerPort, 0) << "the other PC serves";
-    const int agentPort = [] {
-        QUdpSocket probe;
-        return probe.bind(QHostAddress::LocalHost, 0) ? int(probe.localPort()) : 0;
-    }();
+    const int agentPort = zem::test::freeLoopbackUdpPort();
     const QString loopback = QStringLiteral("127.0.0.1");
     auto agentJoint = [&](int module) {
         return [&, module](int id) {

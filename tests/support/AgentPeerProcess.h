@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QUdpSocket>
 
 namespace zem::test {
 
@@ -16,6 +17,13 @@ inline int agentPeerPort(const QByteArray &output)
 {
     const qsizetype at = output.indexOf(kAgentPeerReady);
     return at < 0 ? 0 : output.mid(at + qsizetype(sizeof kAgentPeerReady) - 1).trimmed().toInt();
+}
+
+// A loopback UDP port free at the moment, for this side's agent socket; 0 when none is.
+inline int freeLoopbackUdpPort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress::LocalHost, 0) ? int(probe.localPort()) : 0;
 }
 
 // The other PC of the agent tests and benches (zem_agent_peer) as a child process: starts it with
