@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QTranslator>
@@ -15,7 +16,9 @@ CTranslator::CTranslator(QQmlEngine *engine, ConfigFile *config, const QString &
     , m_config(config)
     , m_languageDir(languageDir)
     , m_translator(new QTranslator(this))
+    , m_qtTranslator(new QTranslator(this))
 {
+    QCoreApplication::installTranslator(m_qtTranslator);
     QCoreApplication::installTranslator(m_translator);
     loadLanguage(m_config->readLanguage());
 }
@@ -58,6 +61,15 @@ bool CTranslator::loadLanguage(int language)
     if (!m_loaded) {
         qCWarning(lcApp).noquote() << "CTranslator: cannot load" << path;
         return false;
+    }
+    if (languageFileName(language) == QStringLiteral("chinese")) {
+        const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!m_qtTranslator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                                  QStringLiteral("_"), qtDir))
+            qCWarning(lcApp).noquote() << "CTranslator: Qt's own Chinese texts not found in" << qtDir;
+    } else {
+        // Loading nothing empties it: Qt's texts are English.
+        (void)m_qtTranslator->load(QString());
     }
     if (m_engine)
         m_engine->retranslate();

@@ -9,7 +9,9 @@ class QTranslator;
 
 // Switches the user interface between Chinese and English at run time: one translator stays
 // installed on the application and is reloaded in place from "<appDir>/language/<name>.qm";
-// the QML engine re-evaluates its translated texts after every successful load.
+// the QML engine re-evaluates its translated texts after every successful load. A second one
+// holds Qt's own texts (the file dialogs' captions and buttons) in Chinese, from Qt's
+// translations folder; in English it is empty, Qt's texts being English.
 // GUI thread only.
 class CTranslator : public QObject
 {
@@ -43,5 +45,6 @@ private:
     ConfigFile *m_config;
     QString m_languageDir;
     QTranslator *m_translator; // child of this object
+    QTranslator *m_qtTranslator; // child of this object
     bool m_loaded = false;
 };

@@ -58,14 +58,20 @@ TEST(CTranslator, LoadsTheStoredLanguageAndSwitchesOpenTexts)
     ASSERT_TRUE(object);
     EXPECT_EQ(object->property("text").toString(), englishTitle);
 
+    // Qt's own dialogs (the file dialogs) speak the chosen language too.
+    const auto qtText = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    EXPECT_EQ(qtText(), QStringLiteral("Look in:"));
+
     translator.updateLanguage(0);
     EXPECT_TRUE(translator.isLoaded());
     EXPECT_EQ(object->property("text").toString(), title);
     EXPECT_EQ(config.readLanguage(), 0);
+    EXPECT_EQ(qtText(), QStringLiteral("查找范围："));
 
     translator.updateLanguage(1);
     EXPECT_EQ(object->property("text").toString(), englishTitle);
     EXPECT_EQ(config.readLanguage(), 1);
+    EXPECT_EQ(qtText(), QStringLiteral("Look in:"));
 }
 
 TEST(CTranslator, FirstStartLoadsChinese)
