@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,12 +159,12 @@ bool WidgetDialogProbe::typeIn(QObject *object, const QString &text, int key) co
     return true;
 }
 
-bool WidgetDialogProbe::pressKey(QObject *object, int key) const
+bool WidgetDialogProbe::pressKey(QObject *object, int key, int modifiers) const
 {
     auto *dialog = qobject_cast<QWidget *>(object);
     if (!activate(dialog))
         return false;
-    QTest::keyClick(keyboardWindow(dialog), Qt::Key(key));
+    QTest::keyClick(keyboardWindow(dialog), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     return true;
 }
 
@@ -202,6 +203,12 @@ QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) co
             textFindings(w, out);
     }
     return out;
+}
+
+bool WidgetDialogProbe::grab(QObject *object, const QString &fileName) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    return dialog && dialog->grab().save(QDir::current().filePath(fileName));
 }
 
 bool WidgetDialogProbe::closeWithEscape(QObject *object) const

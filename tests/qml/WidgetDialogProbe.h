@@ -23,7 +23,8 @@ public:
     // `text` typed into the dialog's focused field, key by key, then `key` (0: none) pressed.
     // False when the dialog does not take the keyboard.
     Q_INVOKABLE bool typeIn(QObject *dialog, const QString &text, int key = 0) const;
-    Q_INVOKABLE bool pressKey(QObject *dialog, int key) const;
+    // `key` pressed with the keyboard modifiers `modifiers` (Qt.ControlModifier ...).
+    Q_INVOKABLE bool pressKey(QObject *dialog, int key, int modifiers = 0) const;
     // The text of the dialog's file name field (empty for a dialog without one).
     Q_INVOKABLE QString fileNameField(QObject *dialog) const;
     // The folder a file dialog shows.
@@ -32,6 +33,8 @@ public:
     // its top corners on it; every visible label and button shows its whole text and no text in
     // its background's colour. Findings in words, empty when all is well.
     Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow) const;
+    // The dialog as drawn, saved to `fileName` in the working folder.
+    Q_INVOKABLE bool grab(QObject *dialog, const QString &fileName) const;
     // Escape pressed in the dialog; true once it is hidden and no popup is left on the screen.
     Q_INVOKABLE bool closeWithEscape(QObject *dialog) const;
 

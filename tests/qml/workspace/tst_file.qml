@@ -95,6 +95,8 @@ Item {
             var dialog = shown[0].widget
             tryVerify(function () { return WidgetDialogs.shownFolder(dialog) === path("model") }, 5000,
                       "it shows the workspace files")
+            compare(WidgetDialogs.fileNameField(dialog), "model.json", "the proposed name")
+            verify(WidgetDialogs.pressKey(dialog, Qt.Key_A, Qt.ControlModifier))
             verify(WidgetDialogs.typeIn(dialog, "arm"))
             tryVerify(function () { return WidgetDialogs.popups().length === 1 }, 5000, "the completer lists the files")
             verify(WidgetDialogs.pressKey(dialog, Qt.Key_Return))
