@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -106,7 +107,8 @@ QVariantList WidgetDialogProbe::shown() const
             continue;
         out.append(QVariantMap{{"type", QString::fromLatin1(w->metaObject()->className())},
                                {"title", w->windowTitle()},
-                               {"widget", QVariant::fromValue<QObject *>(w)}});
+                               {"widget", QVariant::fromValue<QObject *>(w)},
+                               {"dialog", qobject_cast<QDialog *>(w) != nullptr}});
     }
     return out;
 }
@@ -203,6 +205,15 @@ QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) co
             textFindings(w, out);
     }
     return out;
+}
+
+bool WidgetDialogProbe::closeWindow(QObject *object) const
+{
+    QPointer<QWidget> window = qobject_cast<QWidget *>(object);
+    if (!window)
+        return false;
+    window->close();
+    return QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, 3000);
 }
 
 bool WidgetDialogProbe::grab(QObject *object, const QString &fileName) const

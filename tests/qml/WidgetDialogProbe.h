@@ -16,7 +16,8 @@ class WidgetDialogProbe : public QObject
 public:
     explicit WidgetDialogProbe(QObject *parent = nullptr) : QObject(parent) {}
 
-    // The visible top-level widgets that are not popups, each {"type", "title", "widget"}.
+    // The visible top-level widgets that are not popups, each {"type", "title", "widget", "dialog"
+    // (a QDialog, which Escape closes, not a main window such as the recorded-data viewer)}.
     Q_INVOKABLE QVariantList shown() const;
     // The visible popups (a completer's list, a menu), each "<class> x,y wxh".
     Q_INVOKABLE QStringList popups() const;
@@ -33,6 +34,8 @@ public:
     // its top corners on it; every visible label and button shows its whole text and no text in
     // its background's colour. Findings in words, empty when all is well.
     Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow) const;
+    // A window closed as its close button closes it; true once it is hidden.
+    Q_INVOKABLE bool closeWindow(QObject *window) const;
     // The dialog as drawn, saved to `fileName` in the working folder.
     Q_INVOKABLE bool grab(QObject *dialog, const QString &fileName) const;
     // Escape pressed in the dialog; true once it is hidden and no popup is left on the screen.

@@ -298,7 +298,9 @@ TestCase {
                 if (!new RegExp(start.name).test(proposed))
                     findings.push(where + ": proposes \"" + proposed + "\", not " + start.name)
             }
-            if (!WidgetDialogs.closeWithEscape(d))
+            if (entry && !entry.dialog)
+                verify(WidgetDialogs.closeWindow(d), where + ": closes")
+            else if (!WidgetDialogs.closeWithEscape(d))
                 findings.push(where + ": Escape leaves it or a popup on the screen: " + WidgetDialogs.popups().join(", "))
         }
     }

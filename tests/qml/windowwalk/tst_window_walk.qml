@@ -62,8 +62,10 @@ Item {
         }
 
         // The file dialogs, opened in the windows that hold them while the pass visits those, and
-        // from the scene menu: where each must start (folder, proposed name) and how it is reached.
-        readonly property var fileSceneEntries: ["itemImportParameters", "itemSimulation", "itemSaveAs", "itemLoad"]
+        // from the scene menu (with the recorded-data viewer, a widget window too): where each file
+        // dialog must start (folder, proposed name) and how it is reached.
+        readonly property var widgetSceneEntries: ["itemImportParameters", "itemSimulation", "itemSaveAs", "itemLoad",
+                                                 "itemDataPlayback"]
         function setFileDialogStarts() {
             var none = "^$"
             fileDialogStarts = {
@@ -128,8 +130,8 @@ Item {
                 for (i = 0; i < sceneEntries.length; ++i)
                     walkEntry(control.operateMenu_blank, control, sceneEntries[i], 420, 120, tag,
                               fileDialogsIn(sceneEntries[i], tag))
-                for (i = 0; i < fileSceneEntries.length; ++i)
-                    walkEntry(control.operateMenu_blank, control, fileSceneEntries[i], 420, 120, tag)
+                for (i = 0; i < widgetSceneEntries.length; ++i)
+                    walkEntry(control.operateMenu_blank, control, widgetSceneEntries[i], 420, 120, tag)
             }
             finish()
         }
