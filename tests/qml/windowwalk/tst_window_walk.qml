@@ -69,9 +69,11 @@ Item {
         function setFileDialogStarts() {
             var none = "^$"
             fileDialogStarts = {
-                "stLinkFileField/browseLink": { folder: FileOper.getAppDirPath(), name: none },
-                "appFilePathField/browseLink": { folder: TestController.getApplicationDirPath() + "/config", name: none },
-                "text_duration/btn_output": { folder: FileOper.getAppDirPath() + "/data", name: "^data\\.csv$" },
+                "itemStLink/stLinkFileField/browseLink": { folder: FileOper.getAppDirPath(), name: none },
+                "itemQualityTest/appFilePathField/browseLink": { folder: TestController.getApplicationDirPath() + "/config",
+                                                                 name: none },
+                "itemResponseTime/text_duration/btn_output": { folder: FileOper.getAppDirPath() + "/data",
+                                                               name: "^data\\.csv$" },
                 // Its Part proposes no name.
                 "itemWave/btn_export": { folder: FileOper.desktopFolder(), name: none },
                 "itemMonitor/btn_export": { folder: FileOper.dataFolder(), name: "^[^_/]+_\\d{4}(_\\d\\d){5}\\.csv$" },
@@ -82,10 +84,12 @@ Item {
             }
         }
         // What a window of the joint or scene menu opens in it: its file dialog, from the button a
-        // user presses (the charts export once they have collected).
+        // user presses (the charts export once they have collected); the firmware dialogs' folder
+        // dialogs, whose start their Part leaves to the platform, are only checked.
         function fileDialogsIn(entry, tag) {
             var buttons = { itemStLink: "stLinkFileField/browseLink", itemQualityTest: "appFilePathField/browseLink",
-                            itemResponseTime: "text_duration/btn_output" }
+                            itemResponseTime: "text_duration/btn_output", itemFirmwareDownload: "appFilePathField/browseLink",
+                            itemFirmwareEncrypt: "appFilePathField/browseLink" }
             if (entry === "itemWave" || entry === "itemMonitor") {
                 return function (win) {
                     mouseClick(Checks.findByName(win.contentItem, "btn_start"))
@@ -97,7 +101,7 @@ Item {
             }
             if (buttons[entry] === undefined)
                 return undefined
-            return function (win) { walkWidgetDialogOf(win, buttons[entry], tag) }
+            return function (win) { walkWidgetDialogOf(win, buttons[entry], tag, entry + "/" + buttons[entry]) }
         }
 
         function test_every_window_in_both_languages_and_themes() {
