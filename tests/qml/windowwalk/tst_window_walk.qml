@@ -74,7 +74,7 @@ Item {
                                                                  name: none },
                 "itemResponseTime/text_duration/btn_output": { folder: FileOper.getAppDirPath() + "/data",
                                                                name: "^data\\.csv$" },
-                // Its Part proposes no name.
+                // The wave chart proposes no name, on purpose.
                 "itemWave/btn_export": { folder: FileOper.desktopFolder(), name: none },
                 "itemMonitor/btn_export": { folder: FileOper.dataFolder(), name: "^[^_/]+_\\d{4}(_\\d\\d){5}\\.csv$" },
                 "itemImportParameters": { folder: appDir + "/data/motorParameters", name: none },
@@ -85,7 +85,7 @@ Item {
         }
         // What a window of the joint or scene menu opens in it: its file dialog, from the button a
         // user presses (the charts export once they have collected); the firmware dialogs' folder
-        // dialogs, whose start their Part leaves to the platform, are only checked.
+        // dialogs, whose start folder is left to the platform, are only checked.
         function fileDialogsIn(entry, tag) {
             var buttons = { itemStLink: "stLinkFileField/browseLink", itemQualityTest: "appFilePathField/browseLink",
                             itemResponseTime: "text_duration/btn_output", itemFirmwareDownload: "appFilePathField/browseLink",
