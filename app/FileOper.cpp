@@ -9,11 +9,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <QUrl>
@@ -221,6 +223,45 @@ QString FileOper::modelFolder()
                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/model")
                                : m_modelDir;
     return QDir().mkpath(folder) ? folder : QString();
+}
+
+QUrl FileOper::dialogFolder(QString folder)
+{
+    const QString path = localFilePath(folder);
+    if (!path.isEmpty() && QDir().mkpath(path))
+        return QUrl::fromLocalFile(QDir::cleanPath(QDir(path).absolutePath()));
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+QUrl FileOper::proposedFile(QString folder, QStringList nameParts, QString suffix)
+{
+    QStringList parts;
+    for (const QString &part : std::as_const(nameParts)) {
+        if (!part.trimmed().isEmpty())
+            parts << safeFileName(part.trimmed());
+    }
+    if (parts.isEmpty())
+        parts << fileStamp();
+    QString name = parts.join(QLatin1Char('_'));
+    if (!suffix.isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return QUrl::fromLocalFile(QDir(dialogFolder(folder).toLocalFile()).filePath(name));
+}
+
+QString FileOper::fileStamp() const
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss"));
+}
+
+QString FileOper::dataFolder()
+{
+    return m_dataDir.isEmpty() ? getAppDirPath() + QStringLiteral("/data") : m_dataDir;
+}
+
+QString FileOper::desktopFolder() const
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 QVariantList FileOper::getFileList()

@@ -72,6 +72,20 @@ public:
     // save dialog opens in it rather than falling back to the working folder; empty when it cannot
     // be made.
     Q_INVOKABLE QString modelFolder();
+    // Where a file dialog opens and the name it proposes, one rule for every dialog: a dialog on a
+    // folder that does not exist opens in the working folder (the program's) with no name.
+    // The folder, path or URL, made when it is missing; the home folder when it cannot be made.
+    Q_INVOKABLE QUrl dialogFolder(QString folder);
+    // A file in dialogFolder(folder): the non-empty `nameParts` joined by "_", each made fit for
+    // one file name, the local date and time (fileStamp) when none is left, so no dialog proposes
+    // an empty name or a bare suffix; `suffix` is added with its dot.
+    Q_INVOKABLE QUrl proposedFile(QString folder, QStringList nameParts, QString suffix);
+    // The local date and time as a file name takes it: 2025_03_07_09_05_01.
+    Q_INVOKABLE QString fileStamp() const;
+    // The exported data's folder, "data" beside the program (not made here).
+    Q_INVOKABLE QString dataFolder();
+    // The user's desktop folder, or the home folder where there is no desktop folder.
+    Q_INVOKABLE QString desktopFolder() const;
     Q_INVOKABLE QVariantMap parseCSVFile(QString filePath);
     // One CSV line of the cells (quoted and guarded as the parameter and report files are), for
     // the exports QML composes, so every CSV the application writes has one writer.
@@ -79,8 +93,12 @@ public:
 
     // The folder getFileList lists; the application folder's "model" unless set for tests.
     void setModelDir(const QString &dir) { m_modelDir = dir; }
+    // The folder dataFolder gives; the application folder's "data" unless set for tests, which
+    // keep the exported data in a folder of their own.
+    void setDataDir(const QString &dir) { m_dataDir = dir; }
 
 private:
     QHash<QString, QList<QStringList>> m_csvRows;
     QString m_modelDir;
+    QString m_dataDir;
 };

@@ -1,4 +1,5 @@
 #include "AppStartup.h"
+#include "CompleterPopupCloser.h"
 #include "EcatDeviceMap.h"
 #include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
     // Outlives the engine: when it deletes what it still holds, the windows have stopped rendering.
     View3DTeardownGuard view3dTeardownGuard;
     app.installEventFilter(&view3dTeardownGuard);
+    CompleterPopupCloser completerPopupCloser;
+    app.installEventFilter(&completerPopupCloser);
 
     AppStartup::registerQmlTypes();
     QIcon::setThemeName(QStringLiteral("zemSystem"));

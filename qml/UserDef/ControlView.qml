@@ -377,7 +377,6 @@ Rectangle {
         id: mujocoSimLoad
         title: "Load File"
         fileMode: Platform.FileDialog.OpenFile
-        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/model")
         nameFilters: ["XML files(*.xml)"]
         defaultSuffix: "xml"
         onAccepted: controlView.launchSimulator(file)

@@ -26,22 +26,9 @@ Item {
     readonly property alias dialogSave: saveDialog
     readonly property alias dialogLoad: loadDialog
     // Both open in the workspace files' folder, made first when it is missing (a folder that does
-    // not exist leaves a dialog in the working folder with no name proposed), and later where the
-    // user last was in them.
-    function saveDialogOpen() {
-        var folder = FileOper.modelFolder()
-        if (folder !== "") {
-            saveDialog.folder = FileOper.toLocalFileUrl(folder)
-            saveDialog.currentFile = FileOper.toLocalFileUrl(folder + "/model.json")
-        }
-        saveDialog.open()
-    }
-    function loadDialogOpen() {
-        var folder = FileOper.modelFolder()
-        if (folder !== "")
-            loadDialog.folder = FileOper.toLocalFileUrl(folder)
-        loadDialog.open()
-    }
+    // not exist leaves a dialog in the working folder with no name proposed).
+    function saveDialogOpen() { saveDialog.openIn(FileOper.modelFolder(), ["model"], "json") }
+    function loadDialogOpen() { loadDialog.openIn(FileOper.modelFolder()) }
 
     // The control view owns the window's shared remote target list; until it is there the list
     // is reached directly.

@@ -480,7 +480,8 @@ CPage {
                         height: 32
                         text: qsTr("导出数据")
                         enabled: page_motorContrl.isExportFile
-                        onClicked: dialog_export.open()
+                        onClicked: dialog_export.openIn(FileOper.desktopFolder(),
+                                                        [tableView_motorSelect.getCurrentName(), FileOper.fileStamp()], "csv")
                     }
                     CCheckBox {
                         id: check_axis
@@ -759,13 +760,12 @@ CPage {
         id: dialog_piecewise_pid
         objectName: "dialog_piecewise_pid"
     }
-    Platform.FileDialog {
+    DialogFile {
         id: dialog_export
         objectName: "dialog_export"
         title: qsTr("导出文件")
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: ["csv files (*.csv)"]
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
         onAccepted: page_motorContrl.exportTo(dialog_export.currentFile)
     }
 }

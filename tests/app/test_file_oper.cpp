@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -328,4 +329,65 @@ TEST(FileOper, UniqueFilePathKeepsNamesInTheFolderAndOffExistingFiles)
     EXPECT_EQ(oper.uniqueFilePath(dir.path(), "J", ".csv"), dir.filePath("J_3.csv"));
     EXPECT_EQ(oper.uniqueFilePath(dir.path(), "J", ".csv", {dir.filePath("J_3.csv")}), dir.filePath("J_4.csv"))
         << "a name given out earlier in the same export";
+}
+
+// A file dialog opens in a folder that exists, so it never falls back to the working folder: a
+// missing one is made, one that cannot be made gives the home folder.
+TEST(FileOper, DialogFoldersExistOrFallBackToHome)
+{
+    QTemporaryDir dir;
+    FileOper oper;
+    const QString nested = dir.filePath("data/reports");
+    EXPECT_EQ(oper.dialogFolder(nested), QUrl::fromLocalFile(nested));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+    EXPECT_EQ(oper.dialogFolder(QUrl::fromLocalFile(nested).toString() + "/"), QUrl::fromLocalFile(nested))
+        << "a folder URL, as a dialog gives it";
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(oper.dialogFolder(dir.filePath("plain/below")), QUrl::fromLocalFile(QDir::homePath()));
+    EXPECT_EQ(oper.dialogFolder(""), QUrl::fromLocalFile(QDir::homePath()));
+}
+
+// The proposed name comes from what is saved, kept inside the folder, and is never empty or a
+// bare suffix: with no part left it is the date and time.
+TEST(FileOper, ProposedFileNamesAreNeverEmpty)
+{
+    QTemporaryDir dir;
+    FileOper oper;
+    struct Case { QStringList parts; const char *suffix; const char *file; };
+    const Case cases[] = {
+        {{"SN0042"}, "pdf", "SN0042.pdf"},
+        {{"Shoulder", "2025_03_07_09_05_01"}, "csv", "Shoulder_2025_03_07_09_05_01.csv"},
+        {{"", " J1 ", ""}, "csv", "J1.csv"},
+        {{"../etc/x"}, "csv", "__etc_x.csv"},
+        {{"关节"}, "", "关节"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(oper.proposedFile(dir.path(), c.parts, c.suffix),
+                  QUrl::fromLocalFile(dir.filePath(QString::fromUtf8(c.file)))) << c.file;
+    const QRegularExpression stamped("^\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}\\.pdf$");
+    for (const QStringList &empty : {QStringList(), QStringList{""}, QStringList{"  ", ""}}) {
+        const QString name = QFileInfo(oper.proposedFile(dir.path(), empty, "pdf").toLocalFile()).fileName();
+        EXPECT_TRUE(stamped.match(name).hasMatch()) << qPrintable(name);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("new")));
+    EXPECT_EQ(oper.proposedFile(dir.filePath("new"), {"a"}, "csv"), QUrl::fromLocalFile(dir.filePath("new/a.csv")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("new")).isDir()) << "its folder is made";
+}
+
+// Without a desktop folder (a fresh account, a server) the desktop dialogs open in the home folder.
+TEST(FileOper, DesktopFolderFallsBackToHome)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    FileOper oper;
+    EXPECT_EQ(oper.desktopFolder(), home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir("Desktop"));
+    EXPECT_EQ(oper.desktopFolder(), home.filePath("Desktop"));
+    qputenv("HOME", oldHome);
+    oldConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oldConfig);
 }

@@ -62,6 +62,7 @@ QuickTestApplication::KeepGlDriverMapped::KeepGlDriverMapped()
 QuickTestApplication::QuickTestApplication(int &argc, char **argv) : m_app(argc, argv)
 {
     m_app.installEventFilter(&m_view3dTeardownGuard);
+    m_app.installEventFilter(&m_completerPopupCloser);
     AppStartup::registerQmlTypes();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QtQuickTest>
 
+#include "CompleterPopupCloser.h"
 #include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
 
@@ -17,8 +18,8 @@ namespace zem::test {
 void hideWindowsWhenTheFileEnds(QQmlEngine *engine);
 
 // The runners' application, as the program's main makes it: a QApplication (the charts need
-// one, and the test main uses the one that exists), the application's View3D teardown guard and
-// its registered QML types.
+// one, and the test main uses the one that exists), the application's View3D teardown guard, its
+// completer list closer and its registered QML types.
 class QuickTestApplication
 {
 public:
@@ -31,6 +32,7 @@ private:
     } m_keepGlDriverMapped; // before the application opens the display
     QApplication m_app;
     View3DTeardownGuard m_view3dTeardownGuard;
+    CompleterPopupCloser m_completerPopupCloser;
 };
 
 // Runs the files with `setup` as the runner's set-up (its qmlEngineAvailable, applicationAvailable

@@ -3,6 +3,7 @@
 #include "CTranslator.h"
 #include "ConfigFile.h"
 #include "FileOper.h"
+#include "WidgetDialogProbe.h"
 
 #include <QObject>
 #include <QQmlContext>
@@ -21,6 +22,7 @@ QString publishRunnerConfig(QQmlEngine *engine)
     context->setContextProperty(QStringLiteral("CTranslator"), translator);
     context->setContextProperty(QStringLiteral("ConfigFile"), config);
     context->setContextProperty(QStringLiteral("FileOper"), new FileOper(engine));
+    context->setContextProperty(QStringLiteral("WidgetDialogs"), new WidgetDialogProbe(engine));
     return folder->path();
 }
 

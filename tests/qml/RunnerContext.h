@@ -2,7 +2,7 @@
 
 // What the QML runners publish before a test file runs: a configuration in
 // a temporary folder (the data root as well), the translator with the built language files, the
-// file utilities and the simulated joints. Gives the folder's path.
+// file utilities, the probe of the widget dialogs (WidgetDialogs) and the simulated joints. Gives the folder's path.
 #include "CTranslator.h"
 #include "ConfigFile.h"
 #include "FileOper.h"

@@ -48,12 +48,9 @@ DialogBasic {
     function protocolIndexFromCanConnect(canType, connectType) {
         return connectType === 1 ? 1 : 0
     }
-    // Encoded: a folder name with "#", "%" or a space stays that folder.
-    function folderUrl(path) {
-        return FileOper.toLocalFileUrl(String(path))
-    }
     function getFileDialogFolder() {
-        return folderUrl(TestController.getApplicationDirPath() + "/config/")
+        var appPath = TestController.getApplicationDirPath()
+        return FileOper.dialogFolder((appPath !== "" ? appPath : FileOper.getAppDirPath()) + "/config")
     }
     function refreshExpectedConfigPath() {
         TestController.setProtocolFromQML(0, comboBoxProtocolType.currentIndex === 1 ? 1 : 0)

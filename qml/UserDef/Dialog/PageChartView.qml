@@ -176,9 +176,6 @@ Rectangle {
         title: qsTr("导出文件")
         nameFilters: ["csv files (*.csv)"]
         fileMode: Platform.FileDialog.SaveFile
-        folder: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data")
-        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/data/" + pageChartView.dialogCtrlName + "_"
-                                             + pageChartView.fileStamp + ".csv")
         onAccepted: pageChartView.exportTo(file)
     }
 
@@ -228,7 +225,8 @@ Rectangle {
                 Layout.preferredWidth: 107
                 text: qsTr("导出数据")
                 enabled: pageChartView.isExportFile
-                onClicked: dialog_export.open()
+                onClicked: dialog_export.openIn(FileOper.dataFolder(), [pageChartView.dialogCtrlName, pageChartView.fileStamp],
+                                                "csv")
             }
             CRedButton {
                 id: btn_clear

@@ -383,6 +383,7 @@ Item {
         statusText = qsTr("准备导出数据...")
         dialog_export.folder = FileOper.toLocalFileUrl(folder)
         dialog_export.currentFile = FileOper.toLocalFileUrl(target)
+        exportTarget = dialog_export.currentFile
         openDialogTimer.start()
     }
     function saveExportTo(fileUrl) {
@@ -459,7 +460,9 @@ Item {
     Timer { id: testTimer; interval: pageFrictionTest.sendInterval; repeat: true; onTriggered: pageFrictionTest.updateTest() }
     Timer { id: resetTimer; interval: 1000; onTriggered: pageFrictionTest.onResetExpired() }
     Timer { id: reverseStartTimer; interval: 1000; onTriggered: pageFrictionTest.onReverseWaitExpired() }
-    Timer { id: openDialogTimer; interval: 200; onTriggered: dialog_export.open() }
+    // The file the export proposes, given to the dialog again once it shows.
+    property url exportTarget
+    Timer { id: openDialogTimer; interval: 200; onTriggered: dialog_export.openOn(dialog_export.folder, pageFrictionTest.exportTarget) }
 
     DialogFile {
         id: dialog_export

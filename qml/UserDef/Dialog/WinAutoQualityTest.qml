@@ -46,6 +46,12 @@ CWindow {
                                         : TestController.paused ? qsTr("继续检测") : qsTr("暂停检测")
 
     // A run is shown only once the controller reports it; a refusal says why.
+    // Both reports open on the desktop, named by the serial number; without one by the joint and
+    // the time, never a bare suffix.
+    function openReportDialog(dialog, suffix) {
+        var serial = inputSerialNum.text.trim()
+        dialog.openIn(FileOper.desktopFolder(), serial !== "" ? [serial] : [dialogCtrlName, FileOper.fileStamp()], suffix)
+    }
     function startRun() {
         backgroundImage.visible = false
         if (TestController.running) {
@@ -192,8 +198,6 @@ CWindow {
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("csv files (*.csv)")]
         defaultSuffix: "csv"
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
-        currentFile: String(folder) + "/" + inputSerialNum.text + ".csv"
         onAccepted: TestController.exportReport(FileOper.toLocalFilePath(String(file)))
     }
     DialogFile {
@@ -202,7 +206,6 @@ CWindow {
         fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("PDF files (*.pdf)")]
         defaultSuffix: "pdf"
-        currentFile: FileOper.toLocalFileUrl(FileOper.getAppDirPath() + "/" + inputSerialNum.text + ".pdf")
         onAccepted: TestController.exportReportPDF(FileOper.toLocalFilePath(String(file)))
     }
 
@@ -542,13 +545,13 @@ CWindow {
                         objectName: "menu_csv"
                         text: qsTr("导出CSV")
                         iconSource: "qrc:/imgs/DiyImgs/menu/saveAs.png"
-                        onTriggered: dialog_export.open()
+                        onTriggered: dialog_qualityTest.openReportDialog(dialog_export, "csv")
                     }
                     MenuItemBasic {
                         objectName: "menu_pdf"
                         text: qsTr("导出PDF")
                         iconSource: "qrc:/imgs/DiyImgs/menu/save.png"
-                        onTriggered: dialog_export_pdf.open()
+                        onTriggered: dialog_qualityTest.openReportDialog(dialog_export_pdf, "pdf")
                     }
                 }
             }

@@ -140,7 +140,6 @@ CWindow {
         title: qsTr("导出文件")
         nameFilters: ["csv files (*.csv)"]
         fileMode: Platform.FileDialog.SaveFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
         onAccepted: winChartViews.exportTo(file)
     }
 
@@ -232,7 +231,7 @@ CWindow {
                 Layout.preferredWidth: 107; Layout.preferredHeight: 32
                 text: qsTr("导出数据")
                 enabled: winChartViews.isExportFile
-                onClicked: dialog_export.open()
+                onClicked: dialog_export.openIn(FileOper.desktopFolder())
             }
             CRedButton {
                 id: btn_clear

@@ -567,7 +567,7 @@ MenuBasic {
                     MenuItemBasic {
                         objectName: "itemImportParameters"
                         text: qsTr("一键配置参数")
-                        onTriggered: csvOpenDialog.open()
+                        onTriggered: csvOpenDialog.openIn(FileOper.dataFolder() + "/motorParameters")
                     }
                 },
                 MenuBasic {
@@ -592,7 +592,7 @@ MenuBasic {
                     MenuItemBasic {
                         objectName: "itemSimulation"
                         text: qsTr("仿真")
-                        onTriggered: mujocoSimLoad.open()
+                        onTriggered: mujocoSimLoad.openIn(FileOper.modelFolder())
                     }
                     MenuItemBasic {
                         objectName: "itemGroups"

@@ -296,7 +296,7 @@ CWindow {
             width: parent.width
             height: width * 0.3
             onSigClear: FileOper.clearCSVData(dialogGetTime.rowTable)
-            onSigOutput: saveFileDialog.open()
+            onSigOutput: saveFileDialog.openIn(FileOper.getAppDirPath() + "/data", ["data"], "csv")
         }
         Flickable {
             width: parent.width

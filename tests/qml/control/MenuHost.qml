@@ -113,7 +113,9 @@ Item {
         property string tag
         property bool visible: false
         property int opens: 0
+        property string folder: ""
         function open() { visible = true; ++opens }
+        function openIn(path) { folder = path; open() }
         function close() { visible = false }
     }
     Opened { id: dialogCommu; tag: "dialogCommu"; property string name: "" }

@@ -293,8 +293,10 @@ public slots:
         }
         const QString folder = publishRunnerContext(engine, m_joints);
         // The workspace page lists its saved models there.
-        if (auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>())
+        if (auto *files = engine->rootContext()->contextProperty(QStringLiteral("FileOper")).value<FileOper *>()) {
             files->setModelDir(folder + QStringLiteral("/model"));
+            files->setDataDir(folder + QStringLiteral("/data")); // where the facade exports
+        }
         auto *facade = new CompositeSys(engine);
         facade->motorManager().setDataRoot(folder);
         QQmlContext *context = engine->rootContext();

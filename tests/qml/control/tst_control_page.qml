@@ -135,9 +135,11 @@ Item {
                 compare(cells[2], String(SimJoints.param(p[1], MotorTypeHelper.GET_POSITION_KP)), "KP as the module holds it")
             })
 
-            // "一键配置参数" with that file: the parameter dialog opens with its two joints.
+            // "一键配置参数" with that file: the chooser opens where the export wrote it, and the
+            // parameter dialog opens with its two joints.
             S.entry(sceneMenu, "itemImportParameters").triggered()
             tryVerify(function () { return sceneMenu.csvOpenDialog.visible }, 3000, "the file chooser opens")
+            compare(FileOper.toLocalFilePath(String(sceneMenu.csvOpenDialog.folder)), folder)
             sceneMenu.csvOpenDialog.close()
             sceneMenu.csvOpenDialog.file = "file://" + folder + "/" + written[0]
             sceneMenu.csvOpenDialog.accepted()
@@ -151,6 +153,7 @@ Item {
             ControlProbe.removeFile(appDir + "/external_programs/MUJOCO/args.txt")
             S.entry(sceneMenu, "itemSimulation").triggered()
             tryVerify(function () { return control.mujocoSimLoad.visible }, 3000, "the model chooser opens")
+            compare(FileOper.toLocalFilePath(String(control.mujocoSimLoad.folder)), FileOper.modelFolder(), "in the model folder")
             control.mujocoSimLoad.close()
             var model = appDir + "/model/two words.xml"
             control.mujocoSimLoad.file = "file://" + model

@@ -165,6 +165,18 @@ Item {
             tryVerify(function () { return SimJoints.runModeIndex(3) === Support.Request.MODE_STOP - 1500 }, 2000,
                       "stop at the module")
 
+            // Its save dialog opens on the desktop (the home folder without one), named by the row
+            // and the time.
+            mouseClick(findChild(page, "button_exportData"))
+            var shown = []
+            tryVerify(function () { shown = WidgetDialogs.shown(); return shown.length === 1 }, 5000, "the save dialog opens")
+            var dialog = shown[0].widget
+            tryVerify(function () { return WidgetDialogs.shownFolder(dialog) === FileOper.desktopFolder() }, 3000,
+                      "on the desktop, not in " + WidgetDialogs.shownFolder(dialog))
+            var proposed = WidgetDialogs.fileNameField(dialog)
+            verify(/^KPL-WJ80-110-PRO.*_\d{4}(_\d\d){5}\.csv$/.test(proposed), "proposes " + proposed)
+            verify(WidgetDialogs.closeWithEscape(dialog), "Escape closes it")
+
             var samples = MotorOperMng.getCollectDataCount(ctrlId)
             verify(samples > 0)
             page.exportTo("file://" + testDataDir + "/run.csv")

@@ -342,14 +342,19 @@ Item {
             compare(page.statusText, "未选择文件")
         }
 
-        // The save dialog opens on URLs that lead back to the folder and the file, whatever
-        // characters the joint's name brings into the file name.
+        // The save dialog, opened by "导出数据", opens on URLs that lead back to the folder and the
+        // file, whatever characters the joint's name brings into the file name, and shows that
+        // folder and name (Qt's dialog left its name field empty on its first showing).
         function test_exportDialogUrlsLeadBackToThePaths() {
             openPage()
             page.dialogCtrlName = "J#5 100%"
             page.testData = [{ timestamp: "a", currentTorque: 0.1, actualTorque: 0.1, currentPosition: 0,
                                initialPosition: 0, positionChange: 0, currentSpeed: 0, testDirection: 1, isTesting: true }]
-            page.exportToCSV()
+            page.parent = mainWindow // shown, for the pointer
+            page.anchors.fill = mainWindow
+            var exportButton = Support.findByName(testCase, page, "btnExport")
+            waitForRendering(page)
+            mouseClick(exportButton)
             var dialog = findChild(page, "dialog_export")
             verify(dialog !== null)
             var folder = FileOper.getAppDirPath() + "/frictionTest"
@@ -357,6 +362,12 @@ Item {
             var file = FileOper.toLocalFilePath(String(dialog.currentFile))
             verify(file.indexOf(folder + "/J#5 100%_") === 0, file)
             verify(/\.csv$/.test(file), file)
+            var shown = []
+            tryVerify(function () { shown = WidgetDialogs.shown(); return shown.length === 1 }, 3000, "the dialog shows")
+            tryCompare(dialog, "visible", true)
+            compare(WidgetDialogs.shownFolder(shown[0].widget), folder)
+            compare(folder + "/" + WidgetDialogs.fileNameField(shown[0].widget), file)
+            verify(WidgetDialogs.closeWithEscape(shown[0].widget), "Escape closes it")
         }
 
         function test_windowListsEachJointOnceAndAsksForTheLastAdded() {

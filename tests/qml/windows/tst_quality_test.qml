@@ -183,6 +183,40 @@ Item {
         }
 
         // The operator's place in the list survives every replacement of the items.
+        // After a run the report is saved from the export menu: both formats open on the desktop
+        // (the home folder where there is none) named by the serial number, and by the joint and
+        // the time while the joint gave none, never as a bare ".pdf".
+        function test_reportDialogsProposeANamedFileOnTheDesktop_data() {
+            return [
+                { tag: "csv with a serial", serial: "SN0042", entry: "menu_csv", name: /^SN0042\.csv$/ },
+                { tag: "pdf with a serial", serial: "SN0042", entry: "menu_pdf", name: /^SN0042\.pdf$/ },
+                { tag: "pdf without one", serial: "", entry: "menu_pdf", name: /^J6_\d{4}(_\d\d){5}\.pdf$/ }
+            ]
+        }
+        function test_reportDialogsProposeANamedFileOnTheDesktop(data) {
+            open()
+            controller.serialNumber = data.serial
+            controller.testCompleted(true)
+            var exportButton = item("btn_export")
+            tryVerify(function () { return exportButton.enabled }, 2000, "the report can be exported")
+            mouseClick(exportButton)
+            var entry = null
+            tryVerify(function () {
+                entry = findChild(win.contentItem, data.entry)
+                return entry !== null && entry.visible && entry.width > 0
+            }, 2000, "the export menu opens")
+            wait(250) // the menu's enter transition
+            mouseClick(entry)
+            var shown = []
+            tryVerify(function () { shown = WidgetDialogs.shown(); return shown.length === 1 }, 5000, "the save dialog opens")
+            var dialog = shown[0].widget
+            tryVerify(function () { return WidgetDialogs.shownFolder(dialog) === FileOper.desktopFolder() }, 3000,
+                      "on the desktop, not in " + WidgetDialogs.shownFolder(dialog))
+            var proposed = WidgetDialogs.fileNameField(dialog)
+            verify(data.name.test(proposed), "proposes " + proposed)
+            verify(WidgetDialogs.closeWithEscape(dialog), "Escape closes it")
+        }
+
         function test_listPositionKept() {
             open()
             controller.testItems = items(12)

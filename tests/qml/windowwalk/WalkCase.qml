@@ -11,8 +11,11 @@ import "KnownFindings.js" as Known
 // gives its whole text in a tool tip, none is drawn in its background's colour, a sub-menu opens
 // to the right of its entry and every menu stays inside the window, no text stays in Chinese in
 // English, Escape closes a window as its
-// close button does, and no window covers the emergency stop. `finish()` lists what was opened,
-// pass by pass, and fails on every finding the known list does not hold.
+// close button does, and no window covers the emergency stop. Qt's widget dialogs (the file
+// dialogs) are held to the same rules through the runner's WidgetDialogs probe, a file dialog
+// also to the folder and name it must start with, and must leave no popup behind when Escape
+// closes them. `finish()` lists what was opened, pass by pass, and fails on every finding the
+// known list does not hold and on a listed file dialog a pass did not reach.
 TestCase {
     id: walk
     when: windowShown
@@ -131,9 +134,10 @@ TestCase {
         clickOpenMenuEntry(menu, name, where)
     }
 
+    // The QML windows shown; a widget dialog's window is walked by walkWidgetDialogs.
     function shownWindows() {
         return ControlProbe.openWindows().map(function (w) { return w.window }).filter(function (w) {
-            return w !== mainWindowOf && w !== walk.Window.window
+            return w !== mainWindowOf && w !== walk.Window.window && w.contentItem !== undefined
         })
     }
     // The dialogs open in the main window's overlay (a tool tip or a menu is too small to count).
@@ -192,19 +196,24 @@ TestCase {
     }
 
     // Checks, grabs and closes with Escape what `open()` opened; `name` names the way it was
-    // opened. Gives what was opened.
-    function walkOpened(open, name, tag) {
+    // opened. `inside(window or dialog, where)`, when given, runs on each opened one before it is
+    // closed (to open what it opens in turn). Gives what was opened.
+    function walkOpened(open, name, tag, inside) {
         var before = shownWindows()
         var dialogsBefore = shownDialogs()
+        var widgetsBefore = widgetDialogs()
         open()
         var fresh = []
+        var widgets = []
         tryVerify(function () {
             fresh = shownWindows().filter(function (w) { return before.indexOf(w) < 0 })
             var d = shownDialogs().filter(function (w) { return dialogsBefore.indexOf(w) < 0 })
             fresh = fresh.concat(d)
-            return fresh.length > 0
+            widgets = widgetDialogs().filter(function (w) { return widgetsBefore.indexOf(w) < 0 })
+            return fresh.length + widgets.length > 0
         }, 5000, name + " opens a window or a dialog")
         wait(100) // the placement after the window's own opened() handler
+        walkWidgetDialogs(widgets, name, tag)
         for (var i = 0; i < fresh.length; ++i) {
             var w = fresh[i]
             var isWindow = w.contentItem !== undefined && w.screen !== undefined
@@ -216,6 +225,8 @@ TestCase {
                 waitForRendering(w.contentItem, 3000)
                 checkWindow(w, where)
                 verify(ControlProbe.grab(w.contentItem, grabName(label, tag)))
+                if (inside)
+                    inside(w, where)
                 // Each Escape closes the topmost: a dialog the window opened over itself, then
                 // the window (or its question whether to close while it collects).
                 var confirm = findChild(w.contentItem, "closeConfirm")
@@ -231,6 +242,8 @@ TestCase {
                 wait(50)
                 checkDialog(w, where)
                 verify(ControlProbe.grab(mainItem, grabName(label, tag)))
+                if (inside)
+                    inside(w, where)
                 verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
                 tryVerify(function () { return !w.visible }, 3000, where + ": Escape closes the dialog")
             }
@@ -239,9 +252,10 @@ TestCase {
         return fresh
     }
 
-    // The entry `name` of `menu`, popped up at (x, y) over `over`, clicked; what it opened walked.
-    function walkEntry(menu, over, name, x, y, tag) {
-        return walkOpened(function () { clickEntry(menu, over, name, x, y, tag + " " + name) }, name, tag)
+    // The entry `name` of `menu`, popped up at (x, y) over `over`, clicked; what it opened walked
+    // (and `inside` run in it, as walkOpened has it).
+    function walkEntry(menu, over, name, x, y, tag, inside) {
+        return walkOpened(function () { clickEntry(menu, over, name, x, y, tag + " " + name) }, name, tag, inside)
     }
     // The button clicked with the pointer; what it opened walked.
     function walkButton(button, tag) {
@@ -249,6 +263,68 @@ TestCase {
         tryVerify(function () { return placed(button) && button.enabled }, 3000,
                   button.objectName + " is shown and enabled")
         return walkOpened(function () { mouseClick(button) }, button.objectName, tag)
+    }
+
+    // The widget dialogs (Qt's file dialog behind the platform one, a message box): the walk
+    // reaches them through the probe of the runner, as its checks cannot read widgets.
+    function widgetDialogs() {
+        return WidgetDialogs.shown().map(function (d) { return d.widget })
+    }
+    // Where each file dialog the walk opens must start: its menu entry or button, the folder and
+    // the proposed name (a pattern; "" for none). Set by a walk.
+    property var fileDialogStarts: ({})
+    property var fileDialogsReached: []
+
+    // Checks the widget dialogs `widgets` as the QML windows are checked (the frame on the main
+    // window's screen with its title bar, no label or button text cut or in its background's
+    // colour), a file dialog's folder and name against fileDialogStarts, then closes each with
+    // Escape: it must go, and no popup of it (the name completer's list) may stay.
+    function walkWidgetDialogs(widgets, name, tag) {
+        for (var i = 0; i < widgets.length; ++i) {
+            var d = widgets[i]
+            var entry = WidgetDialogs.shown().filter(function (s) { return s.widget === d })[0]
+            var where = tag + " " + name + "/" + (entry ? entry.type : "widget")
+            opened.push(where)
+            ControlProbe.print("walk: " + where + (entry ? " \"" + entry.title + "\"" : ""))
+            note(where, WidgetDialogs.findings(d, mainWindowOf))
+            verify(WidgetDialogs.grab(d, grabName(name + "/" + (entry ? entry.type : "widget"), tag)))
+            var start = fileDialogStarts[name]
+            if (start !== undefined) {
+                fileDialogsReached.push(tag + " " + name)
+                var folder = WidgetDialogs.shownFolder(d)
+                if (folder !== start.folder)
+                    findings.push(where + ": opens in " + folder + ", not in " + start.folder)
+                var proposed = WidgetDialogs.fileNameField(d)
+                if (!new RegExp(start.name).test(proposed))
+                    findings.push(where + ": proposes \"" + proposed + "\", not " + start.name)
+            }
+            if (entry && !entry.dialog)
+                verify(WidgetDialogs.closeWindow(d), where + ": closes")
+            else if (!WidgetDialogs.closeWithEscape(d))
+                findings.push(where + ": Escape leaves it or a popup on the screen: " + WidgetDialogs.popups().join(", "))
+        }
+    }
+    // The button at `buttonPath` ("field/browseLink": a button inside a named item) of `win` (a
+    // window or dialog the walk has open) clicked with the pointer, and the widget dialogs it opens
+    // walked; fileDialogStarts is keyed by `key`, the path where none is given.
+    // False when `win` has no such button (the window was another that the same entry opened).
+    function walkWidgetDialogOf(win, buttonPath, tag, key) {
+        var button = win.contentItem !== undefined && win.screen !== undefined ? win.contentItem : win
+        var names = buttonPath.split("/")
+        for (var n = 0; n < names.length && button; ++n)
+            button = Checks.findByName(button, names[n])
+        if (!button)
+            return false
+        tryVerify(function () { return placed(button) && button.enabled }, 3000, buttonPath + " is shown and enabled")
+        var before = widgetDialogs()
+        mouseClick(button)
+        var fresh = []
+        tryVerify(function () {
+            fresh = widgetDialogs().filter(function (w) { return before.indexOf(w) < 0 })
+            return fresh.length > 0
+        }, 5000, buttonPath + " opens its dialog")
+        walkWidgetDialogs(fresh, key || buttonPath, tag)
+        return true
     }
 
     // Every text of `item` (a page) checked as a window's are.
@@ -274,6 +350,12 @@ TestCase {
         for (var p = 0; p < passes.length; ++p) {
             var inPass = opened.filter(function (o) { return o.indexOf(passes[p] + " ") === 0 }).length
             ControlProbe.print("Pass " + passes[p] + ": " + inPass + " opened")
+        }
+        for (var q = 0; q < passes.length; ++q) {
+            for (var key in fileDialogStarts) {
+                if (fileDialogsReached.indexOf(passes[q] + " " + key) < 0)
+                    findings.push(passes[q] + " " + key + ": its file dialog was not reached")
+            }
         }
         var sifted = Known.sift(findings, passes, name)
         if (findings.length > sifted.open.length)

@@ -6,7 +6,8 @@ import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
 // Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
-// search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the hand page (tab
+// search, bit-rate detection and (for a chosen module) piecewise PID dialogs and its export's
+// save dialog after a run, the hand page (tab
 // 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
 // point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
 // and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
@@ -139,6 +140,18 @@ Item {
             tryVerify(function () { return pid.visible }, 5000, "the module offers piecewise PID")
         }
 
+        // The joint page's export, once a run of the chosen module has collected: its save dialog.
+        function walkJointPageExport(joints, tag) {
+            fileDialogStarts = { "button_exportData": { folder: FileOper.desktopFolder(),
+                                                        name: "_\\d{4}(_\\d\\d){5}\\.csv$" } }
+            var run = findChild(joints, "btn_motor_control")
+            mouseClick(run)
+            tryCompare(joints, "state", "run", 3000)
+            mouseClick(run)
+            tryCompare(joints, "state", "run_idle", 3000)
+            verify(walkWidgetDialogOf(joints, "button_exportData", tag), "the page has its export")
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -161,6 +174,7 @@ Item {
                 if (p === 0)
                     chooseJointOnThePage(joints)
                 walkButton(findChild(joints, "btn_pid"), tag)
+                walkJointPageExport(joints, tag)
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)

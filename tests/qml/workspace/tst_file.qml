@@ -65,6 +65,48 @@ Item {
             }
             return null
         }
+        // The entry `name` of the blank-space menu's model sub-menu, clicked as a user clicks it.
+        function clickModelMenuEntry(name) {
+            var menu = findChild(page, "controlView").operateMenu_blank
+            menu.popup()
+            tryCompare(menu, "opened", true)
+            waitForRendering(page)
+            var modelEntry = entry(menu, "menuModel")
+            mouseMove(modelEntry, modelEntry.width / 2, modelEntry.height / 2)
+            tryCompare(modelEntry.subMenu, "opened", true)
+            var target = entry(menu, name)
+            tryVerify(function () { return target.visible && target.width > 0 && target.enabled })
+            wait(250) // the sub-menu's enter transition
+            mouseClick(target)
+        }
+        // A name begun in the save dialog shows the saved files it may complete to; Return saves
+        // under the typed name and the list goes with the dialog (it stayed over the scene, taking
+        // the keyboard and the pointer).
+        function test_save_dialog_takes_its_completer_list_along_on_return() {
+            load([joint("J1")])
+            tryCompare(page.listModel_3dmodel, "count", 1)
+            verify(WorkspaceProbe.writeFile(path("model/arm_left.json"), "[]"))
+            verify(WorkspaceProbe.writeFile(path("model/arm_right.json"), "[]"))
+            findChild(page, "comboBox_Mode").currentIndex = 1
+            clickModelMenuEntry("itemSaveAs")
+            var shown = []
+            tryVerify(function () { shown = WidgetDialogs.shown(); return shown.length === 1 }, 5000,
+                      "the save dialog is shown")
+            var dialog = shown[0].widget
+            tryVerify(function () { return WidgetDialogs.shownFolder(dialog) === path("model") }, 5000,
+                      "it shows the workspace files")
+            compare(WidgetDialogs.fileNameField(dialog), "model.json", "the proposed name")
+            verify(WidgetDialogs.pressKey(dialog, Qt.Key_A, Qt.ControlModifier))
+            verify(WidgetDialogs.typeIn(dialog, "arm"))
+            tryVerify(function () { return WidgetDialogs.popups().length === 1 }, 5000, "the completer lists the files")
+            verify(WidgetDialogs.pressKey(dialog, Qt.Key_Return))
+            tryCompare(saveLoad.dialogSave, "visible", false)
+            tryVerify(function () { return WorkspaceProbe.readFile(path("model/arm.json")) !== "" }, 5000,
+                      "saved under the typed name")
+            tryVerify(function () { return WidgetDialogs.popups().length === 0 }, 2000,
+                      "no list left: " + WidgetDialogs.popups().join(", "))
+            WorkspaceProbe.removeDir(path("model"))
+        }
         // "另存为" of the control mode's model menu, clicked as a user clicks it, opens the save
         // dialog in the workspace files' folder (made when it was missing), and "加载" the load
         // dialog in the same folder.
@@ -73,19 +115,9 @@ Item {
             load([joint("J1")])
             tryCompare(page.listModel_3dmodel, "count", 1)
             findChild(page, "comboBox_Mode").currentIndex = 1
-            var menu = findChild(page, "controlView").operateMenu_blank
             var dialogs = [["itemSaveAs", saveLoad.dialogSave], ["itemLoad", saveLoad.dialogLoad]]
             for (var d = 0; d < dialogs.length; ++d) {
-                menu.popup()
-                tryCompare(menu, "opened", true)
-                waitForRendering(page)
-                var modelEntry = entry(menu, "menuModel")
-                mouseMove(modelEntry, modelEntry.width / 2, modelEntry.height / 2)
-                tryCompare(modelEntry.subMenu, "opened", true)
-                var target = entry(menu, dialogs[d][0])
-                tryVerify(function () { return target.visible && target.width > 0 && target.enabled })
-                wait(250) // the sub-menu's enter transition
-                mouseClick(target)
+                clickModelMenuEntry(dialogs[d][0])
                 var dialog = dialogs[d][1]
                 tryCompare(dialog, "visible", true)
                 compare(FileOper.toLocalFilePath(String(dialog.folder)), path("model"))

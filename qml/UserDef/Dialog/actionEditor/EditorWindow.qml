@@ -315,6 +315,7 @@ CWindow {
     FileDialog {
         id: loadFileDialog
         fileMode: FileDialog.OpenFile
+        currentFolder: FileOper.dialogFolder(FileOper.getAppDirPath() + "/xml") // the action files
         nameFilters: ["XML files (*.xml)"]
         onAccepted: console.warn(QmlLog.category, "GraphSerializer is not available: nothing loaded from", selectedFile)
     }

@@ -1,0 +1,235 @@
+#include "WidgetDialogProbe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QWindow>
+
+namespace {
+
+bool isPopup(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+// A text as shown: "&&" stands for "&", a single "&" marks the mnemonic and is not drawn.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString nameOf(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return QString::fromLatin1(w->metaObject()->className())
+           + (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
+}
+
+void textFindings(QWidget *w, QStringList &out)
+{
+    const QColor fg = w->palette().color(w->foregroundRole());
+    const QColor bg = w->palette().color(w->backgroundRole());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty())
+            return;
+        const QString where = nameOf(w) + QStringLiteral(" \"") + label->text() + QStringLiteral("\"");
+        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                         -label->margin());
+        int needed = 0;
+        int neededHeight = 0;
+        if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(label->text());
+            if (label->wordWrap())
+                doc.setTextWidth(box.width());
+            needed = qCeil(label->wordWrap() ? 0 : doc.idealWidth());
+            neededHeight = qCeil(doc.size().height());
+        } else {
+            const QFontMetrics fm(label->font());
+            const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect ink = fm.boundingRect(QRect(0, 0, label->wordWrap() ? box.width() : 100000, 100000),
+                                              flags, shownText(label->text()));
+            needed = label->wordWrap() ? 0 : ink.width();
+            neededHeight = ink.height();
+        }
+        if (needed > box.width() + 1)
+            out << where + QStringLiteral(" is cut: %1 of %2 wide").arg(box.width()).arg(needed);
+        else if (neededHeight > box.height() + 1)
+            out << where + QStringLiteral(" is cut: %1 of %2 high").arg(box.height()).arg(neededHeight);
+        if (fg == bg)
+            out << where + QStringLiteral(" is drawn in its background's colour ") + fg.name();
+    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+        if (button->text().isEmpty())
+            return;
+        const QString where = nameOf(w) + QStringLiteral(" \"") + button->text() + QStringLiteral("\"");
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        int needed = QFontMetrics(button->font()).horizontalAdvance(shownText(button->text()));
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        if (needed > room + 1)
+            out << where + QStringLiteral(" is cut: %1 of %2 wide").arg(room).arg(needed);
+        if (fg == bg)
+            out << where + QStringLiteral(" is drawn in its background's colour ") + fg.name();
+    }
+}
+
+} // namespace
+
+QVariantList WidgetDialogProbe::shown() const
+{
+    QVariantList out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || isPopup(w))
+            continue;
+        out.append(QVariantMap{{"type", QString::fromLatin1(w->metaObject()->className())},
+                               {"title", w->windowTitle()},
+                               {"widget", QVariant::fromValue<QObject *>(w)},
+                               {"dialog", qobject_cast<QDialog *>(w) != nullptr}});
+    }
+    return out;
+}
+
+QStringList WidgetDialogProbe::popups() const
+{
+    QStringList out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && isPopup(w))
+            out << nameOf(w) + QStringLiteral(" ") + rectText(w->geometry());
+    }
+    return out;
+}
+
+bool WidgetDialogProbe::activate(QWidget *dialog)
+{
+    if (!dialog || !dialog->isVisible() || !dialog->windowHandle())
+        return false;
+    if (QApplication::activePopupWidget())
+        return true; // the keyboard goes to the popup, as the window system sends it there
+    dialog->activateWindow();
+    dialog->windowHandle()->requestActivate();
+    return QTest::qWaitForWindowActive(dialog->windowHandle(), 2000);
+}
+
+// Keys go to the window that has the keyboard: an open popup (the completer's list) while there
+// is one, else the dialog; Qt routes them on from there as it routes the keyboard's.
+static QWindow *keyboardWindow(QWidget *dialog)
+{
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+        return popup->windowHandle();
+    return dialog->windowHandle();
+}
+
+bool WidgetDialogProbe::typeIn(QObject *object, const QString &text, int key) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    if (!activate(dialog))
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false; // the test keyboard types ASCII
+        QTest::keyClick(keyboardWindow(dialog), char(c.unicode()));
+        QTest::qWait(20); // the completer looks the prefix up between keys
+    }
+    if (key != 0) {
+        QTest::qWait(200);
+        QTest::keyClick(keyboardWindow(dialog), Qt::Key(key));
+    }
+    return true;
+}
+
+bool WidgetDialogProbe::pressKey(QObject *object, int key, int modifiers) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    if (!activate(dialog))
+        return false;
+    QTest::keyClick(keyboardWindow(dialog), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    return true;
+}
+
+QString WidgetDialogProbe::fileNameField(QObject *object) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    return edit ? edit->text() : QString();
+}
+
+QString WidgetDialogProbe::shownFolder(QObject *object) const
+{
+    auto *dialog = qobject_cast<QFileDialog *>(object);
+    return dialog ? dialog->directory().absolutePath() : QString();
+}
+
+QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) const
+{
+    QStringList out;
+    auto *dialog = qobject_cast<QWidget *>(object);
+    auto *main = qobject_cast<QWindow *>(mainWindow);
+    if (!dialog || !main || !main->screen())
+        return {QStringLiteral("no dialog or no main window to check against")};
+    const QRect area = main->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    if (dialog->windowHandle() && dialog->windowHandle()->screen() != main->screen())
+        out << QStringLiteral("opens on another screen than the main window");
+    if (!area.contains(frame))
+        out << QStringLiteral("frame ") + rectText(frame) + QStringLiteral(" leaves the screen ") + rectText(area);
+    // The title bar and its close button sit on the frame's top edge, the close at a corner.
+    if (!area.contains(frame.topLeft()) || !area.contains(frame.topRight()))
+        out << QStringLiteral("its title bar or close is off the screen");
+    const QList<QWidget *> kids = dialog->findChildren<QWidget *>();
+    for (QWidget *w : kids) {
+        if (w->isVisibleTo(dialog) && w->width() > 0 && w->height() > 0)
+            textFindings(w, out);
+    }
+    return out;
+}
+
+bool WidgetDialogProbe::closeWindow(QObject *object) const
+{
+    QPointer<QWidget> window = qobject_cast<QWidget *>(object);
+    if (!window)
+        return false;
+    window->close();
+    return QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, 3000);
+}
+
+bool WidgetDialogProbe::grab(QObject *object, const QString &fileName) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    return dialog && dialog->grab().save(QDir::current().filePath(fileName));
+}
+
+bool WidgetDialogProbe::closeWithEscape(QObject *object) const
+{
+    QPointer<QWidget> dialog = qobject_cast<QWidget *>(object);
+    if (!pressKey(object, Qt::Key_Escape))
+        return false;
+    const auto gone = [&dialog] { return !dialog || !dialog->isVisible(); };
+    // A popup takes the first Escape and the dialog the next, as on the keyboard.
+    if (!QTest::qWaitFor(gone, 500) && !pressKey(dialog, Qt::Key_Escape))
+        return false;
+    return QTest::qWaitFor([this, &gone] { return gone() && popups().isEmpty(); }, 3000);
+}

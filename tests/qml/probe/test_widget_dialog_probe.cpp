@@ -1,0 +1,106 @@
+#include "WidgetDialogProbe.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog of one label and one button laid out at their own sizes, shown on the screen.
+struct ShownDialog
+{
+    QDialog dialog;
+    QLabel *label = new QLabel(QStringLiteral("Save the report"), &dialog);
+    QPushButton *button = new QPushButton(QStringLiteral("Cancel"), &dialog);
+
+    ShownDialog()
+    {
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(label);
+        layout->addWidget(button);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        dialog.move(screen.topLeft() + QPoint(40, 40));
+    }
+    void show()
+    {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+};
+
+bool anyContains(const QStringList &findings, const QString &words)
+{
+    for (const QString &f : findings) {
+        if (f.contains(words))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The walk's checker finds what a user would see wrong in a widget dialog, and nothing in a
+// sound one.
+TEST(WidgetDialogProbe, FindsCutTextsOwnColoursAndFramesOffTheScreen)
+{
+    WidgetDialogProbe probe;
+    QWindow main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -10, -10));
+
+    {
+        ShownDialog sound;
+        sound.show();
+        EXPECT_EQ(probe.findings(&sound.dialog, &main), QStringList());
+    }
+    {
+        ShownDialog cut;
+        cut.label->setFixedWidth(30);
+        cut.button->setFixedWidth(20);
+        cut.show();
+        const QStringList findings = probe.findings(&cut.dialog, &main);
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("\"Save the report\" is cut"))) << findings.join("; ").toStdString();
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("\"Cancel\" is cut"))) << findings.join("; ").toStdString();
+    }
+    {
+        ShownDialog unreadable;
+        QPalette palette = unreadable.label->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Window));
+        unreadable.label->setPalette(palette);
+        unreadable.show();
+        EXPECT_TRUE(anyContains(probe.findings(&unreadable.dialog, &main), QStringLiteral("in its background's colour")));
+    }
+    {
+        ShownDialog above;
+        above.show();
+        above.dialog.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, -40));
+        QTest::qWait(50);
+        const QStringList findings = probe.findings(&above.dialog, &main);
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("leaves the screen"))) << findings.join("; ").toStdString();
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("title bar or close is off the screen")));
+    }
+}
+
+// Escape closes a dialog, and the probe says so only once it is gone; a main window is closed as
+// its close button closes it.
+TEST(WidgetDialogProbe, EscapeClosesADialog)
+{
+    WidgetDialogProbe probe;
+    ShownDialog shown;
+    shown.show();
+    ASSERT_EQ(probe.shown().size(), 1);
+    EXPECT_TRUE(probe.shown().first().toMap().value("dialog").toBool());
+    EXPECT_TRUE(probe.closeWithEscape(&shown.dialog));
+    EXPECT_FALSE(shown.dialog.isVisible());
+    EXPECT_TRUE(probe.shown().isEmpty());
+
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(probe.shown().first().toMap().value("dialog").toBool());
+    EXPECT_TRUE(probe.closeWindow(&window));
+}
