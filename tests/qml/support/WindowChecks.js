@@ -153,11 +153,13 @@ function drawOrder(item) {
     return indexed.map(function (e) { return e.k })
 }
 
-// Fills and texts in the order they are drawn.
+// Fills and texts in the order they are drawn. A fill is told by its colour and radius: reading
+// a Rectangle's `border` makes Qt give it a pen, and a transparent Rectangle with that pen is then
+// drawn solid black under OpenGL.
 function collectOrdered(item, out) {
     if (!item || !item.visible || item.opacity === 0)
         return
-    if (isText(item) || (item.color !== undefined && item.radius !== undefined && item.border !== undefined
+    if (isText(item) || (item.color !== undefined && item.radius !== undefined
                          && item.color.a > 0.5 && item.width > 0 && item.height > 0))
         out.push(item)
     var kids = drawOrder(item)
