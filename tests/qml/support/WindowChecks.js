@@ -143,6 +143,18 @@ function contrast(a, b) {
     return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
 }
 
+// The best contrast any pixel of `item` reaches against `back` in `shot`, a grab of the item
+// `root` (an icon's strokes, as drawn).
+function bestContrastIn(shot, item, root, back) {
+    var at = item.mapToItem(root, 0, 0)
+    var best = 1
+    for (var y = 0; y < item.height; ++y) {
+        for (var x = 0; x < item.width; ++x)
+            best = Math.max(best, contrast(shot.pixel(Math.round(at.x) + x, Math.round(at.y) + y), back))
+    }
+    return best
+}
+
 // The children of `item` in the order they are drawn: by z, then as declared.
 function drawOrder(item) {
     var kids = item.children || []
