@@ -2,7 +2,8 @@
 """Draws the action editor's icons into icons/actionEditor/ from simple shapes.
 
 Side tool bar icons in a dark and a light variant, node-kind icons and the node menu's
-icons; the shape helpers and the PNG writer are the widget kit's. Run from anywhere:
+icons; the shape helpers and the PNG writer are the widget kit's. Run from anywhere, then
+scripts/draw_menu_light_images.py for the node menu's light twins:
 
     python3 scripts/draw_action_editor_images.py
 """

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the light theme's twins of the context menus' icons: for every icon in imgs/DiyImgs/menu/
 (drawn for the dark menus by draw_shell_images.py, draw_workspace_images.py and
-draw_control_menu_images.py) an "<name>_light.png" beside it, whose grey strokes have their
+draw_control_menu_images.py) and in icons/actionEditor/nodeMenu/ (draw_action_editor_images.py)
+an "<name>_light.png" beside it, whose grey strokes have their
 lightness turned over (light strokes become dark ones) while the coloured accents stay. The
 theme object picks the twin in the light theme. Rerun after any of those scripts:
 
@@ -13,7 +14,7 @@ import os
 from PIL import Image
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
-MENU = os.path.join(ROOT, "imgs", "DiyImgs", "menu")
+MENUS = [os.path.join(ROOT, "imgs", "DiyImgs", "menu"), os.path.join(ROOT, "icons", "actionEditor", "nodeMenu")]
 
 
 def light_twin(path):
@@ -32,12 +33,13 @@ def light_twin(path):
 
 
 def main():
-    for folder, _, files in os.walk(MENU):
-        for name in sorted(files):
-            if not name.endswith(".png") or name.endswith("_light.png"):
-                continue
-            src = os.path.join(folder, name)
-            light_twin(src).save(src[:-4] + "_light.png")
+    for menu in MENUS:
+        for folder, _, files in os.walk(menu):
+            for name in sorted(files):
+                if not name.endswith(".png") or name.endswith("_light.png"):
+                    continue
+                src = os.path.join(folder, name)
+                light_twin(src).save(src[:-4] + "_light.png")
 
 
 if __name__ == "__main__":

@@ -278,22 +278,10 @@ ChartPlotItem {
     function exportToCSV(path) { chartHelper.exportToCSV(path) }
     function storedLine() { return chartHelper.getLine() }
 
-    // A coordinate of the read-out in the shortest text that reads back to it within the
-    // series' precision: an X is a whole number of steps, so it is written to the step's
-    // decimals ("4", not the "4.000000000000003" that adding 0.04 a hundred times gives); a Y
-    // to the 15 significant digits a double holds.
+    // A coordinate of the read-out in its shortest text: an X to the decimals of the series' step,
+    // a Y to a double's 15 significant digits.
     function readoutText(value, step) {
-        var v = Number(value)
-        if (!isFinite(v))
-            return String(v)
-        if (step > 0) {
-            var decimals = 0
-            while (decimals < 15 && Math.abs(step * Math.pow(10, decimals) - Math.round(step * Math.pow(10, decimals)))
-                   > 1e-9 * step * Math.pow(10, decimals))
-                ++decimals
-            return String(Number(v.toFixed(decimals)) + 0)
-        }
-        return String(Number(v.toPrecision(15)) + 0)
+        return numberText(Number(value), step)
     }
 
     function hidePointInfo() {

@@ -643,12 +643,13 @@ QtObject {
         }
     }
 
-    // A context menu's icon in the shown theme: in the light theme each icon of the menu folder
+    // A context menu's icon in the shown theme: in the light theme each icon of the menu folders
     // has a "_light" twin with dark strokes (scripts/draw_menu_light_images.py).
-    readonly property string menuIconFolder: "qrc:/imgs/DiyImgs/menu/"
+    readonly property var menuIconFolders: ["qrc:/imgs/DiyImgs/menu/", "qrc:/icons/actionEditor/nodeMenu/"]
     function menuIcon(path) {
         var p = String(path)
-        if (currentTheme !== 1 || p.indexOf(menuIconFolder) !== 0 || p.slice(-4) !== ".png" || p.slice(-10) === "_light.png")
+        var inFolder = menuIconFolders.some(function (f) { return p.indexOf(f) === 0 })
+        if (currentTheme !== 1 || !inFolder || p.slice(-4) !== ".png" || p.slice(-10) === "_light.png")
             return p
         return p.slice(0, -4) + "_light.png"
     }

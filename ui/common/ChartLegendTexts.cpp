@@ -1,6 +1,6 @@
 #include "ChartLegendTexts.h"
+#include "ChartNumberText.h"
 
-#include <QJSPrimitiveValue>
 #include <QJSValue>
 #include <QVariantMap>
 
@@ -19,7 +19,7 @@ ChartLegendTexts::ChartLegendTexts(QObject *parent) : QObject(parent) {}
 
 QString ChartLegendTexts::number(double value)
 {
-    return QJSPrimitiveValue(value).toString();
+    return zem::chart::numberText(value);
 }
 
 std::vector<ChartLegendTexts::Entry> ChartLegendTexts::compose(double current, double speed, double position,

@@ -34,7 +34,8 @@ public:
     // then the position, speed and current targets when the sample added targets.
     static std::vector<Entry> compose(double current, double speed, double position,
                                       std::optional<double> torque, const std::optional<Targets> &targets);
-    // Numbers as the windows have always written them: JavaScript's shortest form (1500, 36.5, -12).
+    // Numbers as the chart's read-out writes a value: the shortest text at a double's 15 significant
+    // digits (1500, 36.5, -12, 0.3).
     static QString number(double value);
 
     // For QML: `targets` is null or an object with current, speed, position and optionally profile;

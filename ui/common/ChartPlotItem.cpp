@@ -1,5 +1,6 @@
 #include "ChartPlotItem.h"
 
+#include "ChartNumberText.h"
 #include "SceneGraphPieces.h"
 #include "TextPieces.h"
 #include "ThreadHandover.h"
@@ -685,4 +686,9 @@ void ChartPlotItem::paintMarks(QSGGeometryNode *node, const PlotMapping &map) co
         }
     }
     fillColoured(node, marks);
+}
+
+QString ChartPlotItem::numberText(double value, double step) const
+{
+    return zem::chart::numberText(value, step);
 }

@@ -94,6 +94,8 @@ public:
     // every series here is on the same two axes.
     Q_INVOKABLE QPointF mapToValue(const QPointF &position, QObject *series = nullptr);
     Q_INVOKABLE QPointF mapToPosition(const QPointF &value, QObject *series = nullptr);
+    // A value as the chart writes it (its read-out, the legends): see zem::chart::numberText.
+    Q_INVOKABLE QString numberText(double value, double step = 0) const;
 
     PlotMapping mapping();
     PlotMapping laidOutMapping() const;

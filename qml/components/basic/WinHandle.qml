@@ -40,9 +40,10 @@ Rectangle {
         spacing: 5
 
         Image {
+            objectName: "handleIcon"
             width: 24
             height: 24
-            source: "qrc:/imgs/DiyImgs/menu/wave.png"
+            source: gConfig.menuIcon("qrc:/imgs/DiyImgs/menu/wave.png")
         }
         HandText {
             id: label

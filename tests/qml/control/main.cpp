@@ -2,6 +2,7 @@
 // facade, file utilities and agent front end: simulated joint modules on channel 0 of the
 // in-process bus's ControlCAN adapter 0, an EtherCAT drive behind the simulated PCIe card, and a
 // simulated hand on a pseudo-terminal published as a bench serial port.
+#include "../BlackAreas.h"
 #include "../QuickTestMain.h"
 #include "../RunnerContext.h"
 #include "../SimJoints.h"
@@ -232,6 +233,12 @@ public:
         if (!shot.rect().contains(p.toPoint()))
             return QString();
         return shot.pixelColor(p.toPoint()).name();
+    }
+    // The solid black area `item` shows in its window, squares of `side` pixels and more (an
+    // empty map when it shows none).
+    Q_INVOKABLE QVariantMap blackArea(QObject *item, int side) const
+    {
+        return zem::test::blackAreaOf(qobject_cast<QQuickItem *>(item), side);
     }
     // The visible top-level windows: their QML type, the controller they show (-1 for none) and
     // the window itself.

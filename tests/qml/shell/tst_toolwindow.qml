@@ -5,6 +5,7 @@ import QtTest
 import "qrc:/qml/components"
 import "qrc:/qml/components/basic"
 import "qrc:/qml/UserDef/Menu"
+import "../support/WindowChecks.js" as Checks
 
 // Tool window frame: the guarded close, minimise and maximise, the open-window count, the
 // visibility follower of the workspace page, the minimised window's handle, and menu entries.
@@ -129,6 +130,29 @@ TestCase {
         verify(!win.isMinimized)
         verify(!win.visible)
         compare(win.closedCount, 1)
+    }
+
+    // The handle's wave icon stands out from the handle in both themes (the dark theme's light
+    // strokes vanish on the light theme's white).
+    function test_handleIconReadsInBothThemes_data() {
+        return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
+    }
+    function test_handleIconReadsInBothThemes(data) {
+        gConfig.currentTheme = data.theme
+        try {
+            var win = createTemporaryObject(toolWindow, testCase, { miniMizeVisible: true })
+            var handle = createTemporaryObject(handleComponent, stage(), { window: win })
+            win.opened()
+            win.headHandle.miniMize()
+            verify(handle.visible)
+            var icon = findChild(handle, "handleIcon")
+            tryCompare(icon, "status", Image.Ready)
+            waitForRendering(stage())
+            var best = Checks.bestContrastIn(grabImage(stage()), icon, stage(), handle.color)
+            verify(best >= 4.5, "the icon reaches " + best.toFixed(2) + " : 1")
+        } finally {
+            gConfig.currentTheme = 0
+        }
     }
 
     function test_handleDropRange_data() {

@@ -143,6 +143,18 @@ function contrast(a, b) {
     return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
 }
 
+// The best contrast any pixel of `item` reaches against `back` in `shot`, a grab of the item
+// `root` (an icon's strokes, as drawn).
+function bestContrastIn(shot, item, root, back) {
+    var at = item.mapToItem(root, 0, 0)
+    var best = 1
+    for (var y = 0; y < item.height; ++y) {
+        for (var x = 0; x < item.width; ++x)
+            best = Math.max(best, contrast(shot.pixel(Math.round(at.x) + x, Math.round(at.y) + y), back))
+    }
+    return best
+}
+
 // The children of `item` in the order they are drawn: by z, then as declared.
 function drawOrder(item) {
     var kids = item.children || []
@@ -153,11 +165,13 @@ function drawOrder(item) {
     return indexed.map(function (e) { return e.k })
 }
 
-// Fills and texts in the order they are drawn.
+// Fills and texts in the order they are drawn. A fill is told by its colour and radius: reading
+// a Rectangle's `border` makes Qt give it a pen, and a transparent Rectangle with that pen is then
+// drawn solid black under OpenGL.
 function collectOrdered(item, out) {
     if (!item || !item.visible || item.opacity === 0)
         return
-    if (isText(item) || (item.color !== undefined && item.radius !== undefined && item.border !== undefined
+    if (isText(item) || (item.color !== undefined && item.radius !== undefined
                          && item.color.a > 0.5 && item.width > 0 && item.height > 0))
         out.push(item)
     var kids = drawOrder(item)

@@ -340,6 +340,20 @@ Item {
             }
         }
 
+        // A reading made of float arithmetic is written in its legend as the read-out writes it,
+        // without the noise past a double's precision.
+        function test_waveChartLegendsHaveNoFloatNoise() {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            var s = mainWindow.sample(2, 0.1 + 0.2)
+            s.current = 0.1 + 0.2
+            s.speed = 36.300000000000004
+            fake.sigMotorDataRspToDialog(5, s)
+            tryCompare(win.chartView_current, "lineName", "电流 =0.3mA")
+            compare(win.chartView_speed.lineName, "速度 =36.3  0.01Hz")
+            compare(win.chartView_speed.lineNameTar, "目标速度 = 0.3 0.01Hz")
+        }
+
         function test_waveChartExportReportsTheResult() {
             make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
             win.opened()

@@ -160,8 +160,19 @@ TestCase {
         return out
     }
 
+    // A solid black area in what `item` shows: neither theme has one, and a rectangle meant to let
+    // its background through drew one after a dialog was opened again or the theme switched.
+    readonly property int blackSide: 10
+    function blackAreaFindings(item, where) {
+        var a = ControlProbe.blackArea(item, blackSide)
+        if (a.width === undefined)
+            return
+        findings.push(where + ": a black area of " + a.width + " x " + a.height + " at " + a.x + ", " + a.y)
+    }
+
     function checkWindow(win, where) {
         note(where, Checks.frameFindings(win))
+        blackAreaFindings(win.contentItem, where)
         note(where, textChecks(win.contentItem, win, where))
         var stop = findChild(mainItem, "urgentButton")
         if (stop && stop.visible) {
@@ -188,6 +199,7 @@ TestCase {
             if (!Qt.colorEqual(shown, item.background.color))
                 findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
         }
+        blackAreaFindings(item.background || item.contentItem, where)
         note(where, textChecks(item, mainWindowOf, where))
     }
 
@@ -334,6 +346,7 @@ TestCase {
         opened.push(where)
         ControlProbe.print("walk: " + where)
         note(where, textChecks(item, mainWindowOf, where))
+        blackAreaFindings(item, where)
         verify(ControlProbe.grab(item, grabName(name, tag)))
     }
 

@@ -26,12 +26,13 @@ std::vector<Entry> readings(const char *current, const char *speed, const char *
 
 } // namespace
 
-// Numbers read as the windows' script wrote them: shortest form, no exponent below 1e21.
+// Numbers as the chart's read-out writes a value: shortest form, no exponent below 1e21, no float
+// noise past a double's 15 significant digits.
 TEST(ChartLegendTexts, WritesNumbersInTheirShortestForm)
 {
     const struct { double value; const char *text; } cases[] = {
         {1500, "1500"}, {36.5, "36.5"}, {-12, "-12"}, {0, "0"}, {-0.0, "0"}, {1000000, "1000000"},
-        {-2147483648.0, "-2147483648"}, {0.1 + 0.2, "0.30000000000000004"}, {1e21, "1e+21"},
+        {-2147483648.0, "-2147483648"}, {0.1 + 0.2, "0.3"}, {1e21, "1e+21"},
         {std::nan(""), "NaN"},
     };
     for (const auto &c : cases)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "qrc:/qml/UserDef/Dialog/actionEditor"
+import "../../support/WindowChecks.js" as Checks
 
 // The graph's building blocks: a node's record and port lookup, dragging from ports, the
 // connection's painted box, title editing and the start node's limits.
@@ -322,6 +323,41 @@ Item {
             mouseClick(findChild(c, "nodeTitleBar"), 40, 15, Qt.RightButton)
             tryVerify(function () { return c.menu.opened })
             c.menu.close()
+        }
+
+        // The node menu's icons, as drawn on the open menu, stand out from the menu in both
+        // themes: the grey strokes of Rename and Copy reach 4.5 : 1 (the light theme's white took
+        // the dark theme's light grey down to 1.9 : 1).
+        function test_nodeMenuIconsReadInBothThemes_data() {
+            return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
+        }
+        function test_nodeMenuIconsReadInBothThemes(data) {
+            gConfig.currentTheme = data.theme
+            try {
+                var c = make(cmdNode, { x: 300, y: 10 })
+                mouseClick(findChild(c, "nodeTitleBar"), 40, 15, Qt.RightButton)
+                tryVerify(function () { return c.menu && c.menu.opened })
+                var names = ["menuRename", "menuCopy"]
+                var icons = {}
+                for (var i = 0; i < c.menu.count; ++i) {
+                    var e = c.menu.itemAt(i)
+                    if (names.indexOf(e.objectName) >= 0)
+                        icons[e.objectName] = findChild(e, "menuItemIcon")
+                }
+                names.forEach(function (name) {
+                    verify(icons[name], name + " has an icon")
+                    tryCompare(icons[name], "status", Image.Ready)
+                })
+                waitForRendering(mainWindow)
+                var shot = grabImage(mainWindow)
+                names.forEach(function (name) {
+                    var best = Checks.bestContrastIn(shot, icons[name], mainWindow, gConfig.menuBackgroundColor)
+                    verify(best >= 4.5, name + ": its icon reaches " + best.toFixed(2) + " : 1")
+                })
+                c.menu.close()
+            } finally {
+                gConfig.currentTheme = 0
+            }
         }
 
         function test_dragByTitleBar() {
