@@ -660,6 +660,9 @@ void printRenderer()
 
 int main(int argc, char **argv)
 {
+    // As the application starts: the windows' texture atlas sized as it sizes it. The children
+    // (main's bench of `--main` too) inherit it with the environment.
+    AppStartup::limitTextureAtlas();
     QApplication app(argc, argv);
     qmlRegisterType<LineStripProbe>("BenchProbe", 1, 0, "LineStripProbe");
     const QStringList args = app.arguments();

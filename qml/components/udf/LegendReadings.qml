@@ -3,8 +3,10 @@ import ChartLegendTexts 1.0
 
 // Writes the chart legends' live readings at most once an interval: each legend text that
 // changes lays its chart out and draws it again, which at 25 samples a second costs more than
-// drawing the curves. The first reading after a quiet interval is written at once, the newest of
-// the others when the interval ends, so the legends always end on the newest sample.
+// drawing the curves. The first reading after a quiet interval is written at once. Once the
+// interval is over, the next sample writes its readings in its own frame; a reading left waiting
+// is written by itself only when no sample follows soon, so the legends always end on the newest
+// sample without a frame of their own between samples.
 Timer {
     id: readings
     interval: 200
@@ -16,6 +18,8 @@ Timer {
             pending = write
             return
         }
+        pending = null
+        lateWrite.stop()
         write()
         start()
     }
@@ -35,11 +39,19 @@ Timer {
     }
 
     onTriggered: {
-        if (!pending)
-            return
-        var write = pending
-        pending = null
-        write()
-        start()
+        if (pending)
+            lateWrite.start()
+    }
+    // Longer than two sample periods (40 ms), so that a joint that keeps sampling writes first.
+    readonly property Timer lateWrite: Timer {
+        interval: 100
+        onTriggered: {
+            if (!readings.pending)
+                return
+            var write = readings.pending
+            readings.pending = null
+            write()
+            readings.start()
+        }
     }
 }
