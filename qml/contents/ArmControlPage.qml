@@ -192,7 +192,6 @@ CPage {
         id: pagedel_track
         objectName: "pagedel_track"
         width: parent ? parent.height * 0.44 : 420
-        height: parent ? parent.height * 0.26 : 188
         dia_txt: qsTr("确定删除") + track_id + qsTr(".txt的轨迹 吗")
         onClearSig: {
             var action = page_arm.pendingDeletion

@@ -195,7 +195,6 @@ CDialog {
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2
         width: parent.height * 0.44
-        height: parent.height * 0.26
         dia_txt: jointState ? qsTr("确定全部删除 关节的所有队列 吗") : qsTr("确定全部删除 位置的所有队列 吗")
         onClearSig: {
             if (jointState)
