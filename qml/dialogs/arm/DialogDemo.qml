@@ -173,7 +173,7 @@ CDialog {
     Loader {
         id: bodyLoader
         width: dialog_demo.availableWidth
-        height: dialog_demo.availableHeight
+        height: dialog_demo.contentItem.height
         active: false
         sourceComponent: queueBody
     }
@@ -207,7 +207,7 @@ CDialog {
     Column {
         id: main_column
         width: dialog_demo.availableWidth
-        height: dialog_demo.availableHeight
+        height: dialog_demo.contentItem.height
         spacing: 5
         padding: 5
 
