@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "../support/WindowChecks.js" as Checks
+import "../support/LayoutChecks.js" as Layout
 import "KnownFindings.js" as Known
 
 // The steps of a window walk: open a window or dialog as a user does (a menu entry or a button
@@ -11,7 +12,9 @@ import "KnownFindings.js" as Known
 // gives its whole text in a tool tip, none is drawn in its background's colour, a sub-menu opens
 // to the right of its entry and every menu stays inside the window, no text stays in Chinese in
 // English, Escape closes a window as its
-// close button does, and no window covers the emergency stop. `finish()` lists what was opened,
+// close button does, and no window covers the emergency stop; nothing a user reads or presses is
+// cut by a frame that gives no way to the rest of it, lies partly under a field or a control drawn
+// after it, runs off the fill it is written on, or lies outside its dialog (LayoutChecks). `finish()` lists what was opened,
 // pass by pass, and fails on every finding the known list does not hold.
 TestCase {
     id: walk
@@ -156,9 +159,18 @@ TestCase {
         return out
     }
 
+    // Where the parts of `item` lie against each other and against `dialogFrame`, the box of the
+    // dialog `item` is (when it is one).
+    function layoutChecks(item, where, dialogFrame) {
+        note(where, Layout.layoutFindings(item))
+        if (dialogFrame)
+            note(where, Layout.outsideFindings(item, dialogFrame))
+    }
+
     function checkWindow(win, where) {
         note(where, Checks.frameFindings(win))
         note(where, textChecks(win.contentItem, win, where))
+        layoutChecks(win.contentItem, where)
         var stop = findChild(mainItem, "urgentButton")
         if (stop && stop.visible) {
             var s = stop.mapToGlobal(0, 0)
@@ -185,6 +197,7 @@ TestCase {
                 findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
         }
         note(where, textChecks(item, mainWindowOf, where))
+        layoutChecks(item, where, { x: p.x, y: p.y, width: item.width, height: item.height })
     }
 
     function grabName(label, tag) {
@@ -258,6 +271,7 @@ TestCase {
         opened.push(where)
         ControlProbe.print("walk: " + where)
         note(where, textChecks(item, mainWindowOf, where))
+        layoutChecks(item, where)
         verify(ControlProbe.grab(item, grabName(name, tag)))
     }
 
