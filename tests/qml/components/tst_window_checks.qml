@@ -129,6 +129,17 @@ Item {
             Text { objectName: "onATabInTwoFills"; x: 8; anchors.verticalCenter: parent.verticalCenter; text: "Open action"; color: "white" }
         }
         Text { objectName: "underANotice"; x: 200; y: 110; text: "covered on purpose"; color: "white" }
+        Button {
+            x: 200; y: 150; width: 80; height: 24
+            background: Rectangle { color: "#3a3a3a"; radius: 12 }
+            contentItem: Item {
+                Image { objectName: "iconBelowItsButton"; y: 8; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+            }
+        }
+        Rectangle {
+            x: 300; y: 150; width: 60; height: 40; color: "#3a3a3a"
+            Image { objectName: "handleOnTheEdge"; x: 45; y: 10; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        }
     }
 
     Popup {
@@ -277,7 +288,9 @@ Item {
                 { tag: "a number wider than its bubble", name: "offItsBubble", says: "off the fill it is written on" },
                 { tag: "a number on a bubble as wide as it needs", name: "onItsBubble" },
                 { tag: "a text on a ground drawn in two fills", name: "onATabInTwoFills" },
-                { tag: "a text under a notice opened over it", name: "underANotice" }
+                { tag: "a text under a notice opened over it", name: "underANotice" },
+                { tag: "an icon below its button's edge", name: "iconBelowItsButton", says: "px off the fill it is drawn on" },
+                { tag: "a handle laid over a panel's edge", name: "handleOnTheEdge" }
             ]
         }
         function test_layout(data) {

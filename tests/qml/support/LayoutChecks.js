@@ -148,7 +148,17 @@ function drawnInOrder(root) {
     walk(root, null)
     return out
 }
+// The button or choice box `item` is part of, if any.
+function controlOf(item) {
+    for (var p = item.parent; p; p = p.parent) {
+        if (isButton(p) || (p.popup !== undefined && p.currentIndex !== undefined && p.indicator !== undefined))
+            return p
+    }
+    return null
+}
 function isAncestor(a, item) {
+    if (!a)
+        return false
     for (var p = item; p; p = p.parent) {
         if (p === a)
             return true
@@ -201,15 +211,19 @@ function coveredFindings(root) {
     return out
 }
 
-// Texts whose glyphs run off the fill they are written on (a number wider than its bubble).
+// Texts whose glyphs run off the fill they are written on (a number wider than its bubble), and
+// pictures that run off the fill they are drawn on (an icon below its button's edge).
 function groundFindings(root) {
     var out = []
     var order = drawnInOrder(root)
     for (var i = 0; i < order.length; ++i) {
         var t = order[i].item
-        if (!Checks.isText(t) || t.text.trim() === "" || t.width <= 0)
+        var picture = Checks.isPicture(t) && t.paintedWidth > 0
+        if (!picture && (!Checks.isText(t) || t.text.trim() === "" || t.width <= 0))
             continue
-        var r = Checks.shownRect(t, Checks.inkBox(t))
+        var r = Checks.shownRect(t, picture ? { x: (t.width - t.paintedWidth) / 2, y: (t.height - t.paintedHeight) / 2,
+                                                width: t.paintedWidth, height: t.paintedHeight }
+                                            : Checks.inkBox(t))
         if (!r)
             continue
         var mx = r.x + r.width / 2, my = r.y + r.height / 2
@@ -225,6 +239,10 @@ function groundFindings(root) {
             }
         }
         if (!ground)
+            continue
+        // A picture counts on the face of the control that holds it (an icon on its button, an
+        // arrow on its box); one laid over an edge on purpose (a handle on a panel's side) does not.
+        if (picture && !isAncestor(controlOf(t), ground))
             continue
         // The ground may be drawn in several fills (a tab's rounded top over a square bottom): each corner
         // of the glyphs must lie on a piece of the ground's colour.
@@ -244,7 +262,9 @@ function groundFindings(root) {
         if (off.length === 0)
             continue
         var past = Math.max(gr.x - r.x, r.x + r.width - gr.x - gr.width, gr.y - r.y, r.y + r.height - gr.y - gr.height)
-        out.push(describe(t) + " runs " + Math.round(past) + " px off the fill it is written on")
+        out.push((picture ? "the picture " + String(t.source).split("/").pop() + (t.objectName ? " (" + t.objectName + ")" : "")
+                          : describe(t)) + " runs "
+                 + Math.round(past) + " px off the fill it is " + (picture ? "drawn" : "written") + " on")
     }
     return out
 }
