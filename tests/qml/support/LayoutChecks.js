@@ -245,7 +245,7 @@ function groundFindings(root) {
         if (picture && !isAncestor(controlOf(t), ground))
             continue
         // The ground may be drawn in several fills (a tab's rounded top over a square bottom): each corner
-        // of the glyphs must lie on a piece of the ground's colour.
+        // of the glyphs must lie on a fill of the ground's colour.
         var corners = [[r.x + 1, r.y + 1], [r.x + r.width - 1, r.y + 1], [r.x + 1, r.y + r.height - 1],
                        [r.x + r.width - 1, r.y + r.height - 1]]
         var off = corners.filter(function (c) {
