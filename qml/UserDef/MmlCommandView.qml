@@ -21,9 +21,11 @@ Rectangle {
     function updateObjList() { rectCmdView.updateObjList() }
 
     color: gConfig.dialogBackgroundColor
-    SplitView.preferredHeight: 126
-    SplitView.minimumHeight: 126
-    implicitHeight: 126
+    // One line of fields at 126; fields that do not fit beside the run controls wrap to further
+    // lines, and the strip grows by them, so that no field is cut or hidden.
+    implicitHeight: 44 + rectCmdView.controlRowHeight
+    SplitView.preferredHeight: implicitHeight
+    SplitView.minimumHeight: implicitHeight
 
     Item {
         id: rectCmdView
@@ -50,6 +52,7 @@ Rectangle {
         readonly property alias objBox: objBox
         readonly property alias subCmdBox: subCmdBox
         readonly property alias paraInputs: paraRepeater
+        readonly property real controlRowHeight: Math.max(pickerRow.height, runControls.height) + 27
 
         function selectedKey(model, box) {
             var i = box.currentIndex
@@ -262,94 +265,85 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 82
+            height: rectCmdView.controlRowHeight
 
-            Flickable {
-                id: pickerFlick
+            Flow {
+                id: pickerRow
                 anchors.left: parent.left
                 anchors.right: runControls.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                height: pickerRow.height
-                contentWidth: pickerRow.width
-                flickableDirection: Flickable.HorizontalFlick
-                clip: true
-                ScrollBar.horizontal: ScrollBar { }
+                leftPadding: 8
+                spacing: 10
 
-                Row {
-                    id: pickerRow
-                    leftPadding: 8
-                    spacing: 10
-
-                    CmdComboBox {
-                        id: cmdBox
-                        objectName: "cmdBox"
-                        title: "Command"
-                        comboboxWidth: 170
-                        model: cmdNameListModel
-                        onCurrentIndexChanged: {
-                            if (rectCmdView.rebuilding || currentIndex < 0)
-                                return
-                            rectCmdView.rebuilding = true
-                            rectCmdView.updateObjList()
-                            rectCmdView.rebuildSubCmdList()
-                            rectCmdView.rebuilding = false
-                            rectCmdView.updateUsrCmd()
-                        }
+                CmdComboBox {
+                    id: cmdBox
+                    objectName: "cmdBox"
+                    title: "Command"
+                    comboboxWidth: 170
+                    model: cmdNameListModel
+                    onCurrentIndexChanged: {
+                        if (rectCmdView.rebuilding || currentIndex < 0)
+                            return
+                        rectCmdView.rebuilding = true
+                        rectCmdView.updateObjList()
+                        rectCmdView.rebuildSubCmdList()
+                        rectCmdView.rebuilding = false
+                        rectCmdView.updateUsrCmd()
                     }
-                    CmdComboBox {
-                        id: objBox
-                        objectName: "objBox"
-                        title: "Object"
-                        model: listModelObj
-                        onCurrentIndexChanged: {
-                            if (currentIndex >= 0)
-                                listModelObj.currentIndex = currentIndex
-                            rectCmdView.updateUsrCmd()
-                        }
+                }
+                CmdComboBox {
+                    id: objBox
+                    objectName: "objBox"
+                    title: "Object"
+                    model: listModelObj
+                    onCurrentIndexChanged: {
+                        if (currentIndex >= 0)
+                            listModelObj.currentIndex = currentIndex
+                        rectCmdView.updateUsrCmd()
                     }
-                    CmdComboBox {
-                        id: subCmdBox
-                        objectName: "subCmdBox"
-                        title: rectCmdView.subCmdName + ":"
-                        comboboxWidth: 170
-                        model: subCmdEnumListModel
-                        onCurrentIndexChanged: {
-                            if (rectCmdView.rebuilding || currentIndex < 0)
-                                return
-                            rectCmdView.rebuilding = true
-                            rectCmdView.rebuildParaList()
-                            rectCmdView.rebuilding = false
-                            rectCmdView.updateUsrCmd()
-                        }
+                }
+                CmdComboBox {
+                    id: subCmdBox
+                    objectName: "subCmdBox"
+                    title: rectCmdView.subCmdName + ":"
+                    comboboxWidth: 170
+                    model: subCmdEnumListModel
+                    onCurrentIndexChanged: {
+                        if (rectCmdView.rebuilding || currentIndex < 0)
+                            return
+                        rectCmdView.rebuilding = true
+                        rectCmdView.rebuildParaList()
+                        rectCmdView.rebuilding = false
+                        rectCmdView.updateUsrCmd()
                     }
-                    Repeater {
-                        id: paraRepeater
-                        model: paraNameList
-                        onItemAdded: rectCmdView.updateUsrCmd()
-                        delegate: CmdInput {
-                            required property string key
-                            required property string prompt
-                            readonly property string paraKey: key
-                            objectName: "para_" + key
-                            title: key + ":"
-                            inputWidth: 110
-                            value: "0"
-                            type: MmlCommandTable.inputType(key)
-                            toolTipText: prompt
-                            onValueChanged: rectCmdView.updateUsrCmd()
-                        }
-                    }
-                    CmdInput {
-                        id: stayTimeInput
-                        objectName: "stayTimeInput"
-                        title: "StayTime(ms)" + ":"
-                        inputWidth: 120
+                }
+                Repeater {
+                    id: paraRepeater
+                    model: paraNameList
+                    onItemAdded: rectCmdView.updateUsrCmd()
+                    delegate: CmdInput {
+                        required property string key
+                        required property string prompt
+                        readonly property string paraKey: key
+                        objectName: "para_" + key
+                        title: key + ":"
+                        inputWidth: 110
                         value: "0"
-                        type: "number"
-                        toolTipText: "0~4294967295"
+                        type: MmlCommandTable.inputType(key)
+                        toolTipText: prompt
                         onValueChanged: rectCmdView.updateUsrCmd()
                     }
+                }
+                CmdInput {
+                    id: stayTimeInput
+                    objectName: "stayTimeInput"
+                    title: "StayTime(ms)" + ":"
+                    inputWidth: 120
+                    value: "0"
+                    type: "number"
+                    toolTipText: "0~4294967295"
+                    onValueChanged: rectCmdView.updateUsrCmd()
                 }
             }
 

@@ -32,12 +32,12 @@ Button {
             width: btn_add.width
             height: btn_add.height
             spacing: 5
-            topPadding: 5
             leftPadding: 4
+            // The icon and the caption centred on the pill's height, neither past its edge.
             IconImage {
                 id: root_img
                 objectName: "root_img"
-                y: 2
+                y: 1
                 visible: btn_add.imgVisible
                 width: btn_add.height - 2
                 height: btn_add.height - 2

@@ -192,7 +192,6 @@ CPage {
         id: pagedel_track
         objectName: "pagedel_track"
         width: parent ? parent.height * 0.44 : 420
-        height: parent ? parent.height * 0.26 : 188
         dia_txt: qsTr("确定删除") + track_id + qsTr(".txt的轨迹 吗")
         onClearSig: {
             var action = page_arm.pendingDeletion
@@ -575,29 +574,32 @@ CPage {
                             objectName: "speedBtn"
                             width: statusRow.height
                             height: statusRow.height
+                            padding: 0
+                            topInset: 0
+                            bottomInset: 0
+                            // The picture above, its caption below it: the caption never lies
+                            // over the picture's arrows.
                             background: Rectangle {
                                 color: gConfig.armNoColor
                                 Image {
-                                    anchors.fill: parent
+                                    anchors.top: parent.top
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    height: Math.max(0, parent.height - speedTxt.height)
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
                                     source: gConfig.speedFast
                                 }
                             }
-                            // The caption lies over the speed picture, whose arrows are light in the
-                            // dark theme and dark in the light one: it has a ground of its own.
                             contentItem: Item {
                                 Label {
                                     id: speedTxt
                                     objectName: "speedTxt"
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    anchors.verticalCenterOffset: 5
-                                    leftPadding: 3
-                                    rightPadding: 3
+                                    anchors.bottom: parent.bottom
                                     text: page_arm.slowState ? qsTr("慢") : qsTr("快")
                                     font.pixelSize: 12 * gConfig.sizeRate
                                     font.bold: true
                                     color: gConfig.armtitleTextColor
-                                    background: LabelBackdrop {}
                                 }
                             }
                             onClicked: page_arm.slowState = !page_arm.slowState
@@ -668,21 +670,23 @@ CPage {
                                 radius: 10
                                 x: control_slider.leftPadding + (control_slider.availableWidth - width) / 2
                                 y: control_slider.topPadding + control_slider.visualPosition * (control_slider.availableHeight - height)
-                                color: control_slider.pressed ? "#ffc3c4" : "#ff6465"
+                                color: control_slider.pressed ? gConfig.armSliderPressedColor : gConfig.armSliderDownColor
                                 border.color: gConfig.armNoColor
+                                // The value left of the track, as wide as its digits need.
                                 Rectangle {
-                                    width: 28 * gConfig.sizeRate
                                     height: 35 * gConfig.sizeRate
-                                    radius: 100
-                                    x: (control_slider.availableWidth - width) / 2 - 41
+                                    width: Math.max(28 * gConfig.sizeRate, speedBubble.implicitWidth + 12 * gConfig.sizeRate)
+                                    radius: Math.min(width, height) / 2
+                                    x: -12 - width
                                     y: -12 * gConfig.sizeRate
-                                    color: gConfig.darkMode ? "#ffc3c4" : "#352F2F"
+                                    color: gConfig.armSpeedBubbleColor
                                     Text {
+                                        id: speedBubble
                                         objectName: "speedBubble"
                                         anchors.centerIn: parent
                                         text: control_slider.value
                                         font.pixelSize: 12 * gConfig.sizeRate
-                                        color: gConfig.darkMode ? "#352F2F" : "white"
+                                        color: gConfig.armSpeedBubbleTextColor
                                     }
                                 }
                             }

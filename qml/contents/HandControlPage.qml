@@ -459,12 +459,12 @@ CPage {
                                 lineName_Middle: qsTr("MiddleFinger")
                                 lineName_Ring: qsTr("RingFinger")
                                 lineName_Little: qsTr("LittleFinger")
-                                lineColor_Stretch: Qt.darker("#ffe28e", 1.2)
-                                lineColor_Grip: Qt.darker("#4bce35", 1.2)
-                                lineColor_Fore: Qt.darker("#5285fc", 1.2)
-                                lineColor_Middle: Qt.darker("#fe6876", 1.2)
-                                lineColor_Ring: Qt.darker("#e93baf", 1.2)
-                                lineColor_Little: Qt.darker("#404142", 1.2)
+                                lineColor_Stretch: gConfig.handChartThumbUpColor
+                                lineColor_Grip: gConfig.handChartThumbDownColor
+                                lineColor_Fore: gConfig.handChartIndexColor
+                                lineColor_Middle: gConfig.handChartMiddleColor
+                                lineColor_Ring: gConfig.handChartRingColor
+                                lineColor_Little: gConfig.handChartLittleColor
                             }
                         }
 

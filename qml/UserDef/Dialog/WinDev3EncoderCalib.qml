@@ -303,6 +303,9 @@ CWindow {
         anchors.margins: 12
         contentWidth: Math.max(availableWidth, calibColumn.implicitWidth)
         clip: true
+        // Longer (English) rows run past the side: the bar stays in sight to show the rest.
+        ScrollBar.horizontal.policy: contentWidth > availableWidth + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        bottomPadding: ScrollBar.horizontal.policy === ScrollBar.AlwaysOn ? ScrollBar.horizontal.height : 0
 
         ColumnLayout {
             id: calibColumn

@@ -213,7 +213,8 @@ CWindow {
         x: 12
         y: 40
         width: ptWindow.width - 24
-        height: 175
+        // Down to below the second row of readouts, whose captions the card must hold.
+        height: secondReadouts.y + secondReadouts.height + 6
         radius: 5
         color: gConfig.armImportRectColor
 
@@ -259,6 +260,7 @@ CWindow {
             TxtDetail { id: current_A; objectName: "current_A"; width: 96; numtxt: "0"; unittxt: qsTr("A"); detailtxt: qsTr("电流") }
         }
         Row {
+            id: secondReadouts
             anchors.top: firstReadouts.bottom
             x: 4
             TxtDetail { id: coiltemp; objectName: "coiltemp"; width: 96; numtxt: "0"; detailtxt: qsTr("线圈温度") }

@@ -44,14 +44,16 @@ ComboBox {
         border.color: gConfig.comboBoxBorderColor
     }
 
+    // Sized on the drawn box, which the style's insets make lower than the control: the arrow
+    // stays inside it.
     indicator: Image {
         id: arrow
-        width: control.height * 3 / 4
+        readonly property real boxHeight: Math.max(0, control.height - control.topInset - control.bottomInset)
+        width: boxHeight * 3 / 4
         height: width
         anchors.right: control.right
         anchors.rightMargin: control.height / 6
-        anchors.bottom: control.bottom
-        anchors.bottomMargin: control.height / 8
+        y: control.topInset + (boxHeight - height) / 2
         fillMode: Image.Stretch
         source: control.reverse ? "qrc:/imgs/MotorTreeView/retract.png" : "qrc:/imgs/MotorTreeView/pulldown.png"
         rotation: popup.visible ? 180 : 0

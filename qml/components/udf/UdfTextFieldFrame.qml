@@ -23,14 +23,26 @@ Row {
 
     onSigEnterPressed: console.debug(QmlLog.category, "UdfTextFieldFrame: sigEnterPressed signal emitted")
 
+    // The title takes the room the field leaves it; a longer one (English) is elided and
+    // shows whole in a tool tip, so it never runs under the field.
     HandText {
         id: titleID
+        width: Math.min(implicitWidth, control.width - textField.width - 18 * 2 - 6)
         height: control.height
         font.bold: true
         color: gConfig.rectTextColor
+        elide: Text.ElideRight
+        ToolTip.visible: titleHover.containsMouse && titleID.truncated
+        ToolTip.text: titleID.text
+        MouseArea {
+            id: titleHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
     }
     Item {
-        width: control.width - titleID.width - textField.width - 18 * 2
+        width: Math.max(0, control.width - titleID.width - textField.width - 18 * 2)
         height: 1
     }
     CTextField {

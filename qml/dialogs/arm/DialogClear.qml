@@ -13,7 +13,8 @@ Dialog {
     signal clearSig()
 
     width: 420
-    height: 188
+    // As tall as the question and its buttons need: a host gives the width only.
+    height: body.implicitHeight
     padding: 0
     parent: Overlay.overlay
     visible: false
@@ -29,14 +30,13 @@ Dialog {
     Column {
         id: body
         width: root.availableWidth
-        height: root.availableHeight
-        topPadding: height * 0.05
-        spacing: height * 0.1
+        topPadding: 12 * gConfig.sizeRate
+        spacing: 10 * gConfig.sizeRate
 
         Image {
-            x: body.width * 0.45
-            width: body.height * 0.19
-            height: body.height * 0.19
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36 * gConfig.sizeRate
+            height: width
             source: "qrc:/icons/ui/dark/Alarm_prompt.png"
         }
         Text {
@@ -45,23 +45,20 @@ Dialog {
             x: body.width * 0.1
             width: body.width * 0.8
             wrapMode: Text.WordWrap
-            height: body.height * 0.2
-            topPadding: 10
             text: root.dia_txt + qsTr("\n删除后无法找回！")
             color: gConfig.armtitleTextColor
             font.pixelSize: 12 * gConfig.sizeRate
             horizontalAlignment: Text.AlignHCenter
         }
-        Item { width: 1; height: body.height * 0.05 }
         Rectangle {
             id: bar
             width: body.width
-            height: body.height * 0.2
+            height: buttons.implicitHeight + 16 * gConfig.sizeRate
             color: gConfig.armbtnTrackColor
             Row {
-                leftPadding: body.width * 0.3
-                spacing: 5
-                topPadding: bar.height * 0.05
+                id: buttons
+                anchors.centerIn: parent
+                spacing: 10
                 ClearButton {
                     id: btn_cancel
                     objectName: "btn_cancel"
@@ -87,21 +84,24 @@ Dialog {
         id: button
         property string caption
         property color captionColor
-        width: bar.height * 2
-        height: bar.height - 10
+        // As wide and tall as its caption needs, with room for the round ends.
+        width: Math.max(80 * gConfig.sizeRate, label.implicitWidth + height)
+        height: label.implicitHeight + 12 * gConfig.sizeRate
+        padding: 0
+        topInset: 0
+        bottomInset: 0
         text: ""
         contentItem: Text {
-            topPadding: 10
+            id: label
             text: button.caption
             color: button.captionColor
             font.pixelSize: 12 * gConfig.sizeRate
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            implicitWidth: button.width
-            implicitHeight: button.height
             color: gConfig.armrectBackgroundColor
-            radius: 45
+            radius: height / 2
             border.width: 1
             border.color: button.down ? gConfig.armRedBorderColor : gConfig.armrectBackgroundColor
         }

@@ -173,7 +173,7 @@ CDialog {
     Loader {
         id: bodyLoader
         width: dialog_demo.availableWidth
-        height: dialog_demo.availableHeight
+        height: dialog_demo.contentItem.height
         active: false
         sourceComponent: queueBody
     }
@@ -195,7 +195,6 @@ CDialog {
         x: (parent.width - width) / 2
         y: (parent.height - height) / 2
         width: parent.height * 0.44
-        height: parent.height * 0.26
         dia_txt: jointState ? qsTr("确定全部删除 关节的所有队列 吗") : qsTr("确定全部删除 位置的所有队列 吗")
         onClearSig: {
             if (jointState)
@@ -208,7 +207,7 @@ CDialog {
     Column {
         id: main_column
         width: dialog_demo.availableWidth
-        height: dialog_demo.availableHeight
+        height: dialog_demo.contentItem.height
         spacing: 5
         padding: 5
 

@@ -67,7 +67,7 @@ Dialog {
     Column {
         id: content
         width: dialog_import.availableWidth
-        height: dialog_import.availableHeight
+        height: dialog_import.contentItem.height
         padding: 0
 
         ListView {

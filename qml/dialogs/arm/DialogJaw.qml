@@ -38,7 +38,7 @@ CDialog {
     Column {
         id: page_col
         width: dialog_Jaw.availableWidth
-        height: dialog_Jaw.availableHeight
+        height: dialog_Jaw.contentItem.height
 
         Row {
             id: row_jaw

@@ -90,7 +90,7 @@ CDialog {
             property alias portField: port_txt
             property alias kgBox: combobox_kg
             width: dialog_Wifi.availableWidth
-            height: dialog_Wifi.availableHeight
+            height: dialog_Wifi.contentItem.height
             topPadding: 2
             spacing: 5
 
@@ -145,14 +145,15 @@ CDialog {
                     }
                 }
             }
+            // The gap and the button bar take what the six rows leave of the body.
             Item {
                 width: dialog_Wifi.width * 0.5
-                height: 15
+                height: 5
             }
             Rectangle {
                 x: 0
                 width: dialog_Wifi.width
-                height: 1.5 * dialog_Wifi.height / 10
+                height: 1.2 * dialog_Wifi.height / 10
                 color: gConfig.armJawBackback
                 Row {
                     id: okrow

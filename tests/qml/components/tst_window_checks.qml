@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import QtTest
 import "../support/WindowChecks.js" as Checks
+import "../support/LayoutChecks.js" as Layout
 import "../windowwalk/KnownFindings.js" as Known
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
@@ -10,10 +11,13 @@ import "../windowwalk/KnownFindings.js" as Known
 // colour, a text partly under a picture, a frame above the screen, an elided text without its
 // whole text in a tool tip, a text left in Chinese; a text on a picture that holds it whole, an
 // elided text whose tool tip gives it all, a text scrolled out of a clipped view and a control's
-// label on its own background pass.
+// label on its own background pass. The layout checks beside them: a text cut by a frame that
+// gives no way to the rest, a caption under a field, a number off its bubble, a button below its
+// dialog's edge; a view whose bar is in sight, a ground drawn in two fills and a notice opened over
+// a text pass.
 Item {
     id: root
-    width: 400
+    width: 800
     height: 300
 
     Rectangle {
@@ -74,6 +78,89 @@ Item {
                verticalAlignment: Text.AlignVCenter; color: "white" }
         Text { objectName: "elidedButWhole"; x: 230; y: 260; width: 100; text: "fits"
                elide: Text.ElideRight; color: "white" }
+    }
+
+    // Where things lie against each other: cut by a frame with no way to the rest, under a
+    // field drawn after them, off the fill they are written on, outside their dialog; and the
+    // sound forms beside each.
+    Rectangle {
+        id: layoutScene
+        x: 400
+        width: 400
+        height: 300
+        color: "#202020"
+
+        Item {
+            x: 10; y: 10; width: 120; height: 14; clip: true
+            Text { objectName: "cutAtTheBottom"; y: 4; text: "half a line"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 40; width: 100; height: 24; clip: true
+            contentWidth: 300
+            Text { objectName: "noBarAtTheSide"; x: 60; y: 4; text: "past the edge"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 70; width: 100; height: 34; clip: true
+            contentWidth: 300
+            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOn }
+            Text { objectName: "barAtTheSide"; x: 60; y: 4; text: "past the edge"; color: "white" }
+        }
+        Flickable {
+            x: 10; y: 110; width: 100; height: 20; clip: true
+            contentHeight: 100
+            Text { objectName: "wheelBringsItUp"; y: 10; text: "the next row"; color: "white" }
+        }
+        Text { objectName: "underAField"; x: 10; y: 150; text: "a long caption"; color: "white" }
+        TextField { x: 60; y: 145; width: 80; height: 26 }
+        Text { objectName: "besideAField"; x: 10; y: 190; text: "short"; color: "white" }
+        TextField { x: 60; y: 185; width: 80; height: 26 }
+        Rectangle {
+            x: 200; y: 10; width: 22; height: 30; radius: 11; color: "#ffc3c4"
+            Text { objectName: "offItsBubble"; anchors.centerIn: parent; text: "2500"; font.pixelSize: 14; color: "#352f2f" }
+        }
+        Rectangle {
+            x: 250; y: 10; width: Math.max(22, wholeBubble.implicitWidth + 12); height: 30; radius: 11; color: "#ffc3c4"
+            Text { id: wholeBubble; objectName: "onItsBubble"; anchors.centerIn: parent; text: "2500"; font.pixelSize: 14; color: "#352f2f" }
+        }
+        Item {
+            x: 200; y: 60; width: 150; height: 28
+            Rectangle { anchors.fill: parent; radius: 6; color: "#3a3a3a" }
+            Rectangle { width: parent.width; height: parent.height / 2; y: parent.height / 2; color: "#3a3a3a" }
+            Text { objectName: "onATabInTwoFills"; x: 8; anchors.verticalCenter: parent.verticalCenter; text: "Open action"; color: "white" }
+        }
+        Text { objectName: "underANotice"; x: 200; y: 110; text: "covered on purpose"; color: "white" }
+        Button {
+            x: 200; y: 150; width: 80; height: 24
+            background: Rectangle { color: "#3a3a3a"; radius: 12 }
+            contentItem: Item {
+                Image { objectName: "iconBelowItsButton"; y: 8; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+            }
+        }
+        Rectangle {
+            x: 300; y: 150; width: 60; height: 40; color: "#3a3a3a"
+            Image { objectName: "handleOnTheEdge"; x: 45; y: 10; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
+        }
+    }
+
+    Popup {
+        id: notice
+        parent: layoutScene
+        x: 190; y: 100; width: 160; height: 40
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "#fff7e0" }
+        Text { objectName: "noticeText"; x: 10; y: 10; text: "No motor found"; color: "black" }
+    }
+    Popup {
+        id: shortDialog
+        parent: layoutScene
+        x: 20; y: 220; width: 160; height: 60
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: "#303030" }
+        Item {
+            Button { objectName: "insideTheDialog"; x: 10; y: 10; width: 60; height: 26; text: "Cancel" }
+            Button { objectName: "belowTheDialog"; x: 80; y: 50; width: 60; height: 26; text: "OK" }
+        }
     }
 
     Window {
@@ -183,6 +270,60 @@ Item {
             aboveTheScreen.visible = false
             onTheScreen.visible = false
             withoutClose.visible = false
+        }
+
+        function layoutFindingsAbout(list, name) {
+            return list.filter(function (f) { return f.indexOf("(" + name + ")") >= 0 })
+        }
+
+        function test_layout_data() {
+            return [
+                { tag: "a text cut by a frame that does not scroll", name: "cutAtTheBottom", says: "cut at the top or bottom" },
+                { tag: "a text cut by a view that scrolls sideways with no bar in sight", name: "noBarAtTheSide",
+                  says: "shows no way to the rest" },
+                { tag: "a text cut by a view whose bar is in sight", name: "barAtTheSide" },
+                { tag: "a text cut by a view the wheel scrolls", name: "wheelBringsItUp" },
+                { tag: "a caption under the field drawn after it", name: "underAField", says: "lies partly under" },
+                { tag: "a caption beside its field", name: "besideAField" },
+                { tag: "a number wider than its bubble", name: "offItsBubble", says: "off the fill it is written on" },
+                { tag: "a number on a bubble as wide as it needs", name: "onItsBubble" },
+                { tag: "a text on a ground drawn in two fills", name: "onATabInTwoFills" },
+                { tag: "a text under a notice opened over it", name: "underANotice" },
+                { tag: "an icon below its button's edge", name: "iconBelowItsButton", says: "px off the fill it is drawn on" },
+                { tag: "a handle laid over a panel's edge", name: "handleOnTheEdge" }
+            ]
+        }
+        function test_layout(data) {
+            notice.open()
+            tryVerify(function () { return notice.opened })
+            var found = layoutFindingsAbout(Layout.layoutFindings(layoutScene.Window.window.contentItem), data.name)
+            notice.close()
+            compare(found.length, data.says ? 1 : 0, JSON.stringify(found))
+            if (data.says)
+                verify(found[0].indexOf(data.says) >= 0, found[0])
+        }
+
+        // A notice's text over a window's text is no overlap of the window's own.
+        function test_notice_over_texts() {
+            notice.open()
+            tryVerify(function () { return notice.opened })
+            var found = Checks.textFindings(root.Window.window.contentItem, root.Window.window)
+            notice.close()
+            compare(found.filter(function (f) { return f.indexOf("overlaps") >= 0 && f.indexOf("noticeText") >= 0 }), [])
+        }
+
+        // A dialog's button below its lower edge is found; the one inside is not.
+        function test_outside_the_dialog() {
+            shortDialog.open()
+            tryVerify(function () { return shortDialog.opened })
+            var item = shortDialog.contentItem.parent
+            var p = item.mapToItem(null, 0, 0)
+            var found = Layout.outsideFindings(item, { x: p.x, y: p.y, width: item.width, height: item.height })
+            shortDialog.close()
+            compare(layoutFindingsAbout(found, "insideTheDialog"), [])
+            var below = layoutFindingsAbout(found, "belowTheDialog")
+            compare(below.length, 1, JSON.stringify(found))
+            verify(below[0].indexOf("lies outside the dialog") >= 0, below[0])
         }
     }
 }

@@ -356,6 +356,26 @@ Item {
             compare(chart.pointCount, 0)
         }
 
+        // Every finger's line stands out from the ground the page draws the chart on, in both
+        // themes (the little finger's was near black on the dark one).
+        function test_fingerLinesStandOutInBothThemes_data() {
+            return [{ tag: "dark", theme: 0 }, { tag: "light", theme: 1 }]
+        }
+        function test_fingerLinesStandOutInBothThemes(data) {
+            gConfig.currentTheme = data.theme
+            var chart = child("chartView_fingers")
+            var ground = chart.parent.color
+            var lum = function (c) {
+                var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+            }
+            for (var i = 0; i < chart.allSeries.length; ++i) {
+                var c = chart.allSeries[i].color
+                var ratio = (Math.max(lum(c), lum(ground)) + 0.05) / (Math.min(lum(c), lum(ground)) + 0.05)
+                verify(ratio >= 1.5, chart.allSeries[i].name + " " + c + " on " + ground + ": " + ratio.toFixed(2))
+            }
+        }
+
         function test_gridCheckBoxShowsTheVerticalGridLines() {
             child("recSwitch_leftdown").index = 1
             var chart = child("chartView_fingers")

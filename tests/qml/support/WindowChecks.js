@@ -49,6 +49,16 @@ function frameFindings(win) {
     return out
 }
 
+// The popup (or the window's overlay of popups) `item` is drawn in; null for the window's own.
+function popupOf(item) {
+    for (var p = item; p; p = p.parent) {
+        var kind = String(p)
+        if (kind.indexOf("QQuickPopupItem") === 0 || kind.indexOf("QQuickOverlay") === 0)
+            return p
+    }
+    return null
+}
+
 function isText(item) {
     return item && item.text !== undefined && typeof item.text === "string" && item.contentWidth !== undefined
         && item.truncated !== undefined && item.elide !== undefined && item.wrapMode !== undefined
@@ -284,6 +294,9 @@ function textFindings(root, win, tipsOf) {
     }
     for (var m = 0; m < texts.length; ++m) {
         for (var n = m + 1; n < texts.length; ++n) {
+            // A notice or a dialog opened over a window covers its texts on purpose.
+            if (popupOf(texts[m].item) !== popupOf(texts[n].item))
+                continue
             var a = texts[m].rect, b = texts[n].rect
             var ox = Math.min(a.x + a.width, b.x + b.width) - Math.max(a.x, b.x)
             var oy = Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "../support/WindowChecks.js" as Checks
+import "../support/LayoutChecks.js" as Layout
 import "KnownFindings.js" as Known
 
 // The steps of a window walk: open a window or dialog as a user does (a menu entry or a button
@@ -11,11 +12,13 @@ import "KnownFindings.js" as Known
 // gives its whole text in a tool tip, none is drawn in its background's colour, a sub-menu opens
 // to the right of its entry and every menu stays inside the window, no text stays in Chinese in
 // English, Escape closes a window as its
-// close button does, and no window covers the emergency stop. Qt's widget dialogs (the file
-// dialogs) are held to the same rules through the runner's WidgetDialogs probe, a file dialog
-// also to the folder and name it must start with, and must leave no popup behind when Escape
-// closes them. `finish()` lists what was opened, pass by pass, and fails on every finding the
-// known list does not hold and on a listed file dialog a pass did not reach.
+// close button does, and no window covers the emergency stop; nothing a user reads or presses is
+// cut by a frame that gives no way to the rest of it, lies partly under a field or a control drawn
+// after it, runs off the fill it is written on, or lies outside its dialog (LayoutChecks). Qt's
+// widget dialogs (the file dialogs) are held to the same rules through the runner's WidgetDialogs
+// probe, a file dialog also to the folder and name it must start with, and must leave no popup
+// behind when Escape closes them. `finish()` lists what was opened, pass by pass, and fails on
+// every finding the known list does not hold and on a listed file dialog a pass did not reach.
 TestCase {
     id: walk
     when: windowShown
@@ -170,10 +173,19 @@ TestCase {
         findings.push(where + ": a black area of " + a.width + " x " + a.height + " at " + a.x + ", " + a.y)
     }
 
+    // Where the parts of `item` lie against each other and against `dialogFrame`, the box of the
+    // dialog `item` is (when it is one).
+    function layoutChecks(item, where, dialogFrame) {
+        note(where, Layout.layoutFindings(item))
+        if (dialogFrame)
+            note(where, Layout.outsideFindings(item, dialogFrame))
+    }
+
     function checkWindow(win, where) {
         note(where, Checks.frameFindings(win))
         blackAreaFindings(win.contentItem, where)
         note(where, textChecks(win.contentItem, win, where))
+        layoutChecks(win.contentItem, where)
         var stop = findChild(mainItem, "urgentButton")
         if (stop && stop.visible) {
             var s = stop.mapToGlobal(0, 0)
@@ -201,6 +213,7 @@ TestCase {
         }
         blackAreaFindings(item.background || item.contentItem, where)
         note(where, textChecks(item, mainWindowOf, where))
+        layoutChecks(item, where, { x: p.x, y: p.y, width: item.width, height: item.height })
     }
 
     function grabName(label, tag) {
@@ -347,6 +360,7 @@ TestCase {
         ControlProbe.print("walk: " + where)
         note(where, textChecks(item, mainWindowOf, where))
         blackAreaFindings(item, where)
+        layoutChecks(item, where)
         verify(ControlProbe.grab(item, grabName(name, tag)))
     }
 

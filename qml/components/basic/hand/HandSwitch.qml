@@ -40,7 +40,12 @@ Rectangle {
         x: control.edgeWidth + control.index * control.segmentWidth
         color: gConfig.handButtonBackgroundReleaseColor
         radius: control.radius
-        Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
+        // Slides only while shown: a hidden page's switch changed (a language change on another
+        // tab) was left half way, under neither caption.
+        Behavior on x {
+            enabled: control.visible
+            NumberAnimation { duration: 100; easing.type: Easing.Linear }
+        }
     }
 
     Row {
