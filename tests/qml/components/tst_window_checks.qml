@@ -130,7 +130,8 @@ Item {
         }
         Text { objectName: "underANotice"; x: 200; y: 110; text: "covered on purpose"; color: "white" }
         Button {
-            x: 200; y: 150; width: 80; height: 24
+            // Its own padding and insets: the style's differ between runs of the whole folder.
+            x: 200; y: 150; width: 80; height: 24; padding: 4; topInset: 0; bottomInset: 0; leftInset: 0; rightInset: 0
             background: Rectangle { color: "#3a3a3a"; radius: 12 }
             contentItem: Item {
                 Image { objectName: "iconBelowItsButton"; y: 8; width: 20; height: 20; source: "qrc:/imgs/arm_check.svg" }
@@ -296,7 +297,12 @@ Item {
         function test_layout(data) {
             notice.open()
             tryVerify(function () { return notice.opened })
-            var found = layoutFindingsAbout(Layout.layoutFindings(layoutScene.Window.window.contentItem), data.name)
+            // The scene's controls lay themselves out after it is shown: wait for what they show.
+            var found = []
+            tryVerify(function () {
+                found = layoutFindingsAbout(Layout.layoutFindings(layoutScene.Window.window.contentItem), data.name)
+                return found.length === (data.says ? 1 : 0)
+            }, 2000)
             notice.close()
             compare(found.length, data.says ? 1 : 0, JSON.stringify(found))
             if (data.says)

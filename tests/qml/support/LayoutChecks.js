@@ -15,10 +15,6 @@ function isInput(item) {
 function isButton(item) {
     return item && item.down !== undefined && item.pressed !== undefined && item.checkable !== undefined
 }
-function isFill(item) {
-    return item && item.color !== undefined && item.radius !== undefined && item.border !== undefined
-        && item.color.a > 0.5 && item.width > 0 && item.height > 0
-}
 function shows(item) {
     return item && item.visible && item.opacity > 0.01 && (item.scale === undefined || item.scale > 0.01)
 }
@@ -194,7 +190,7 @@ function coveredFindings(root) {
                 continue
             // (a picture in the way is the text checks' finding; a scroll bar's handle lies over
             // the view it scrolls, as the platform's do)
-            if ((!isFill(c) && !isButton(c) && !isInput(c)) || isScrollBar(c.parent))
+            if ((!Checks.isFill(c) && !isButton(c) && !isInput(c)) || isScrollBar(c.parent))
                 continue
             var cr = Checks.shownRect(c, { x: 0, y: 0, width: c.width, height: c.height })
             if (!cr)
@@ -230,7 +226,7 @@ function groundFindings(root) {
         var ground = null, gr = null
         for (var j = 0; j < i; ++j) {
             var f = order[j].item
-            if (!isFill(f))
+            if (!Checks.isFill(f))
                 continue
             var fr = Checks.shownRect(f, { x: 0, y: 0, width: f.width, height: f.height })
             if (fr && mx >= fr.x && mx <= fr.x + fr.width && my >= fr.y && my <= fr.y + fr.height) {
@@ -251,7 +247,7 @@ function groundFindings(root) {
         var off = corners.filter(function (c) {
             for (var k = 0; k < i; ++k) {
                 var g = order[k].item
-                if (!isFill(g) || !Qt.colorEqual(g.color, ground.color))
+                if (!Checks.isFill(g) || !Qt.colorEqual(g.color, ground.color))
                     continue
                 var gr2 = Checks.shownRect(g, { x: 0, y: 0, width: g.width, height: g.height })
                 if (gr2 && c[0] >= gr2.x && c[0] <= gr2.x + gr2.width && c[1] >= gr2.y && c[1] <= gr2.y + gr2.height)

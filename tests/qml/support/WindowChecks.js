@@ -175,14 +175,19 @@ function drawOrder(item) {
     return indexed.map(function (e) { return e.k })
 }
 
-// Fills and texts in the order they are drawn. A fill is told by its colour and radius: reading
-// a Rectangle's `border` makes Qt give it a pen, and a transparent Rectangle with that pen is then
-// drawn solid black under OpenGL.
+// A filled rectangle, told by its colour and radius: reading a Rectangle's `border`, or even
+// asking whether it has one, makes Qt give it a pen, and a transparent Rectangle with that pen is
+// then drawn solid black under OpenGL.
+function isFill(item) {
+    return item && item.color !== undefined && item.radius !== undefined
+        && item.color.a > 0.5 && item.width > 0 && item.height > 0
+}
+
+// Fills and texts in the order they are drawn.
 function collectOrdered(item, out) {
     if (!item || !item.visible || item.opacity === 0)
         return
-    if (isText(item) || (item.color !== undefined && item.radius !== undefined
-                         && item.color.a > 0.5 && item.width > 0 && item.height > 0))
+    if (isText(item) || isFill(item))
         out.push(item)
     var kids = drawOrder(item)
     for (var i = 0; i < kids.length; ++i)
