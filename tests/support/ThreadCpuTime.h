@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
-#include <ctime>
+#include <sys/resource.h>
 
 namespace zem::test {
 
@@ -10,10 +10,12 @@ namespace zem::test {
 // slept while another thread (a render thread, a server) was kept from one.
 inline qint64 threadCpuTimeNs()
 {
-    timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) != 0)
         return -1;
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    const qint64 us = (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1'000'000 + usage.ru_utime.tv_usec
+                      + usage.ru_stime.tv_usec;
+    return us * 1000;
 }
 
 } // namespace zem::test
