@@ -209,9 +209,14 @@ TEST_F(SerialPollingTest, GarbageBeforeAReplyIsSkipped)
 TEST_F(SerialPollingTest, StopDiscardsFramesWaitingForDelivery)
 {
     reply = [](int) { return withCrc(QByteArray("\x01\x02\x03\x04\x05", 5)); };
-    SerialPollTiming slowBatches;
-    slowBatches.alignPeriodMs = 300;
-    open(slowBatches);
+    SerialPollTiming timing;
+    // No batch falls due while the test runs, however slow the machine: whatever arrives came
+    // from the stop or from the line after it.
+    timing.alignPeriodMs = 10'000;
+    // This device answers every request, only late when the machine is busy: without a resend
+    // the next request waits for the reply, so one request at most is in flight at the stop.
+    timing.replyTimeoutUs = 60'000'000;
+    open(timing);
     conn->startPeriodicSend(request, 1000, 6, true);
     ASSERT_TRUE(waitUntil([&] { return requests.size() >= 3; }, 1000));
     conn->stopPeriodicSend();

@@ -115,12 +115,20 @@ void HumanoidDiscovery::tick()
     for (int i = 0; i < m_parallel; ++i) {
         if (m_next >= m_candidates.size()) {
             m_tick->stop();
-            setRunning(false);
-            emit sigScanComplete();
+            finishIfUnheard();
             return;
         }
         attemptConnect(m_candidates.at(m_next++));
     }
+}
+
+void HumanoidDiscovery::finishIfUnheard()
+{
+    // The last probes may still open: the scan is over only when none is left.
+    if (!m_running || m_found || m_tick->isActive() || m_next < m_candidates.size() || !m_probes.empty())
+        return;
+    setRunning(false);
+    emit sigScanComplete();
 }
 
 void HumanoidDiscovery::attemptConnect(const QString &address)
@@ -128,7 +136,10 @@ void HumanoidDiscovery::attemptConnect(const QString &address)
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     auto *timer = new QTimer(socket);
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, socket] { dropProbe(socket); });
+    connect(timer, &QTimer::timeout, this, [this, socket] {
+        dropProbe(socket);
+        finishIfUnheard();
+    });
     connect(socket, &QWebSocket::connected, this, [this, socket] {
         const QUrl url = socket->requestUrl();
         dropProbe(socket);

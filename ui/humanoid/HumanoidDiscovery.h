@@ -12,9 +12,9 @@ class QWebSocket;
 
 // Finds the humanoid's JSON bridge server: every host 1..255 of each local Wi-Fi /24 network is
 // probed on one port, a few probes a tick, each given a short time to open. The first probe that
-// opens is reported (sigFound) and every other probe is closed unheard; a scan that runs out of
-// candidates reports sigScanComplete. It holds no link itself: the page opens its own socket on
-// the address found. GUI thread only.
+// opens is reported (sigFound) and every other probe is closed unheard; a scan whose probes all
+// timed out unheard reports sigScanComplete once the last of them has. It holds no link itself:
+// the page opens its own socket on the address found. GUI thread only.
 class HumanoidDiscovery : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ class HumanoidDiscovery : public QObject
     Q_PROPERTY(int port READ port WRITE setPort NOTIFY portChanged)
     Q_PROPERTY(int parallelCount READ parallelCount WRITE setParallelCount NOTIFY parallelCountChanged)
     Q_PROPERTY(int probeTimeoutMs READ probeTimeoutMs WRITE setProbeTimeoutMs NOTIFY probeTimeoutMsChanged)
-    // From the first tick of a scan until it stops.
+    // From the first tick of a scan until it stops: found, stopped, or its last probe unheard.
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(QStringList candidates READ candidates NOTIFY candidatesChanged)
     // The addresses of the probes still in flight.
@@ -75,6 +75,7 @@ private:
         QTimer *timer;      // child of the socket
     };
     void tick();
+    void finishIfUnheard();
     void setRunning(bool running);
     void dropProbe(QWebSocket *socket);
     void dropProbes();

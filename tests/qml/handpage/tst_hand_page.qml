@@ -87,6 +87,14 @@ Item {
             var until = animationClock.ms + ms
             tryVerify(function () { return animationClock.ms >= until }, 10 * ms + 2000, "animation time passes")
         }
+        // The latest time, on the animation clock, at which the `fires`-th fire of a timer with
+        // `intervalMs` may come when `nominalMs` is the bound on a machine whose clock steps
+        // finely: each fire waits for the clock's next step, one longer than the interval
+        // stretches every fire to the step.
+        function latestMs(nominalMs, fires, intervalMs) {
+            var step = animationClock.longestStepMs
+            return nominalMs + fires * Math.max(0, step - intervalMs) + step
+        }
         // A press and click of a hold button, also while its view is not shown.
         function toggle(button) {
             button.isHold = !button.isHold
@@ -275,12 +283,15 @@ Item {
             // Closed while the first burst is under way: that burst ends, nothing follows.
             tryVerify(function () { return SimHands.calls("debugGet").length >= 1 }, 2000)
             debugDialog.close()
-            wait(700)
+            tryVerify(function () { return SimHands.calls("debugGet").length >= 5 }, 5000, "the burst ends")
+            waitAnimationMs(700) // past the next 500 ms refresh on the page's clock
             var requests = SimHands.calls("debugGet")
             compare(requests.map(function (c) { return c.sub }), [2, 3, 4, 5, 6], "one burst, then nothing")
-            verify(requests[0].anim >= 530 && requests[0].anim < 900, "first at " + requests[0].anim)
-            verify(requests[4].anim - requests[0].anim >= 120 && requests[4].anim - requests[0].anim < 450,
-                   "burst at " + Support.timesOf(requests))
+            // The 500 ms refresh starts the 50 ms burst.
+            verify(requests[0].anim >= 530 && requests[0].anim < latestMs(900, 2, 50), "first at " + requests[0].anim
+                   + " (clock steps up to " + animationClock.longestStepMs + " ms)")
+            verify(requests[4].anim - requests[0].anim >= 120 && requests[4].anim - requests[0].anim < latestMs(450, 4, 50),
+                   "burst at " + Support.timesOf(requests) + " (clock steps up to " + animationClock.longestStepMs + " ms)")
             for (var i = 0; i < requests.length; ++i)
                 compare(requests[i].values, [1])
         }
@@ -301,16 +312,20 @@ Item {
             child("recSwitch_leftdown").index = 0
             mouseClick(child("btnStartCheck"))
             compare(child("btnStartCheck").text, "停止查询")
-            waitAnimationMs(650)
+            tryVerify(function () { return SimHands.calls("debugGet").length >= 3 }, 5000, "three queries")
             mouseClick(child("btnStartCheck"))
-            var first = SimHands.calls("debugGet").map(function (c) { return c.values[0] })
-            verify(first.length >= 2 && first.length <= 4, "asked " + first)
+            var asked = SimHands.calls("debugGet")
+            var first = asked.map(function (c) { return c.values[0] })
+            compare(first.slice(0, 3), [1, 2, 3], "the fingers in turn")
+            // One query every 200 ms: a fire comes on the clock's first step at or after its time.
+            for (var i = 1; i < asked.length; ++i)
+                verify(asked[i].anim - asked[i - 1].anim > 200 - animationClock.longestStepMs,
+                       "asked at " + Support.timesOf(asked))
             SimHands.clearCalls()
             mouseClick(child("btnStartCheck"))
-            waitAnimationMs(300)
+            tryVerify(function () { return SimHands.calls("debugGet").length >= 1 }, 5000, "a query after the restart")
             mouseClick(child("btnStartCheck"))
             var next = SimHands.calls("debugGet")
-            verify(next.length >= 1)
             compare(next[0].values[0], first.length % 6 + 1, "the order goes on after a restart")
             compare(next[0].sub, 0)
         }
@@ -345,13 +360,12 @@ Item {
             RobotHand.sigHandFingerPos(10, 20, 100, 40, 50, 60)
             compare(page.handPos.foreFingerPos, 100, "stored as reported")
             toggle(child("btnStartdraw"))
-            wait(350)
+            tryVerify(function () { return chart.pointCount >= 2 && SimHands.calls("getHandPos").length >= 2 }, 5000,
+                      "points are drawn, and the position asked for, every 100 ms")
             toggle(child("btnStartdraw"))
-            verify(chart.pointCount >= 2)
             var expected = [10, 20, 0, 40, 50, 60] // beyond the travel: drawn as 0
             for (var i = 0; i < 6; ++i)
                 compare(chart.allSeries[i].at(0).y, expected[i])
-            verify(SimHands.calls("getHandPos").length >= 2, "a position request every 100 ms")
             child("btnClear").clicked()
             compare(chart.pointCount, 0)
         }
@@ -406,7 +420,8 @@ Item {
             tryVerify(function () { return SimHands.calls("movFinger").length >= 6 }, 3000, "six finger moves")
             var moves = SimHands.calls("movFinger")
             compare(moves.map(function (c) { return c.values[0] }), [1, 2, 3, 4, 5, 6])
-            verify(moves[0].anim >= 430 && moves[5].anim <= 1100, "moves at " + Support.timesOf(moves))
+            verify(moves[0].anim >= 430 && moves[5].anim <= latestMs(1100, 6, 50), "moves at " + Support.timesOf(moves)
+                   + " (clock steps up to " + animationClock.longestStepMs + " ms)")
             tryVerify(function () { return SimHands.serialPosition(4) > 40 }, 3000, "the index finger moved")
             // The 3D fingers follow the hand's reports (fingers 1..4 straight from the report).
             var model = child("node_3d").handModel
@@ -422,13 +437,14 @@ Item {
             findChild(panel, "checkbox_continous").checked = true
             findChild(panel, "spinboxSend").value = 200
             findChild(panel, "buttonSend").clicked()
+            // Each step lasts ten points of the chart, a second of its 100 ms ticks.
+            var chart = child("chartView_fingers")
             for (var step = 0; step < 5; ++step) {
                 panel.allRow.value = step % 2 ? 10 : 80
-                wait(1000)
+                var points = (step + 1) * 10
+                tryVerify(function () { return chart.pointCount >= points }, 10000, "points " + chart.pointCount)
             }
             toggle(child("btnStartdraw"))
-            var chart = child("chartView_fingers")
-            verify(chart.pointCount >= 40, "points " + chart.pointCount)
             var little = chart.allSeries[5]
             var low = 1000, high = -1000
             for (var i = 0; i < little.count; ++i) {
@@ -607,15 +623,16 @@ Item {
                 findChild(dialog, "pageSwitch").index = 0
                 findChild(dialog, "frameRemote").currentIndex = 1
                 verify(dialog.udp_mode)
-                // The first press asks; the agent's reply is listed by a later press.
+                // The first press asks; the agent's reply is listed by a later press. Each press asks
+                // anew on a fresh socket, which drops an answer still on its way: the second press
+                // comes once the answer is in, as a user presses again after a moment.
                 var search = findChild(dialog, "buttonSearchRs485")
                 search.clicked()
-                tryVerify(function () {
-                    if (dialog.portList.count > 0)
-                        return true
-                    search.clicked()
-                    return dialog.portList.count > 0
-                }, 3000, "the agent's port list arrives")
+                compare(dialog.portList.count, 0, "nothing listed before the agent answered")
+                tryVerify(function () { return RobotHand.searchTargetHandRes().length > 0 }, 3000,
+                          "the agent's port list arrives")
+                search.clicked()
+                verify(dialog.portList.count > 0, "the second press lists the agent's ports")
                 var row = -1
                 for (var i = 0; i < dialog.portList.count; ++i)
                     if (dialog.portList.get(i).value === SimHands.ptyPath)

@@ -3,6 +3,7 @@
 // 127.0.0.0/8, or the run aborts, so a scan never leaves this host. The simulated robots listen
 // on loopback addresses at a free port; the game pad is a scripted joystick file.
 #include "../QuickTestMain.h"
+#include "../../support/ThreadCpuTime.h"
 #include "GamepadListener.h"
 #include "HumanHelp.h"
 #include "SimHumanoid.h"
@@ -235,22 +236,31 @@ public:
     }
     Q_INVOKABLE double largeWritten() const { return m_flood ? double(m_flood->largeWritten.load()) : 0; }
 
-    // The longest time the GUI thread went without running a 5 ms timer, from now on.
+    // The longest time the GUI thread went without running a 5 ms timer, from now on, counted as
+    // the thread's own work in that time: the page's code, not how busy the machine is.
     Q_INVOKABLE void startGapWatch()
     {
         m_maxGapMs = 0;
+        m_maxWallGapMs = 0;
         if (!m_gapTimer) {
             m_gapTimer = new QTimer(this);
             m_gapTimer->setTimerType(Qt::PreciseTimer);
             m_gapTimer->setInterval(5);
             connect(m_gapTimer, &QTimer::timeout, this, [this] {
-                m_maxGapMs = std::max(m_maxGapMs, m_gapClock.restart());
+                const qint64 cpuNs = zem::test::threadCpuTimeNs();
+                m_maxGapMs = std::max(m_maxGapMs, (cpuNs - m_lastCpuNs) / 1'000'000);
+                m_lastCpuNs = cpuNs;
+                m_maxWallGapMs = std::max(m_maxWallGapMs, m_gapClock.restart());
             });
         }
         m_gapClock.start();
+        m_lastCpuNs = zem::test::threadCpuTimeNs();
         m_gapTimer->start();
     }
     Q_INVOKABLE double maxGapMs() const { return double(m_maxGapMs); }
+    // The same on the wall clock: what a user of this machine saw, the waits for a CPU and for
+    // the render thread's frame included.
+    Q_INVOKABLE double maxWallGapMs() const { return double(m_maxWallGapMs); }
     // The render loop of this run: on "basic" the GUI thread draws the 3D view itself.
     Q_INVOKABLE QString renderLoop() const { return qEnvironmentVariable("QSG_RENDER_LOOP"); }
     // This process's resident memory.
@@ -388,6 +398,8 @@ private:
     QTimer *m_gapTimer = nullptr;  // child
     QElapsedTimer m_gapClock;
     qint64 m_maxGapMs = 0;
+    qint64 m_maxWallGapMs = 0;
+    qint64 m_lastCpuNs = 0;
     QTemporaryDir m_padDir;
     int m_padFd = -1;
     GamepadListener *m_listener = nullptr;

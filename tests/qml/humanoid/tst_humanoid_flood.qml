@@ -47,22 +47,25 @@ HumanoidHost {
             HumanoidBench.startGapWatch()
             wait(1500)
             var idleGap = HumanoidBench.maxGapMs()
+            var idleWallGap = HumanoidBench.maxWallGapMs()
             var before = HumanoidBench.rssKb()
             HumanoidBench.startGapWatch()
             HumanoidBench.flood(3000, 0.75)
             tryVerify(function () { return HumanoidBench.floodDone() }, 30000)
-            tryVerify(function () { return Math.abs(human.llrotation1 - 0.75) < 1e-9 }, 3000, "the last state is shown")
+            // What the robot wrote may still wait in the socket buffers: a loaded machine reads it
+            // more slowly, and the gap below judges how the page keeps up; this only waits for it.
+            tryVerify(function () { return Math.abs(human.llrotation1 - 0.75) < 1e-9 }, 30000, "the last state is shown")
             var gap = HumanoidBench.maxGapMs()
             var grown = HumanoidBench.rssKb() - before
             HumanoidBench.print("humanoid flood: " + HumanoidBench.floodSent() + " reports in 3 s, longest GUI gap "
                                 + gap + " ms on the " + HumanoidBench.renderLoop() + " render loop (idle page " + idleGap
-                                + " ms), resident memory +"
+                                + " ms; on the wall clock, with the waits for a CPU and for the render thread: " + HumanoidBench.maxWallGapMs()
+                                + " ms, idle " + idleWallGap + " ms), resident memory +"
                                 + Math.round(grown / 1024) + " MB")
-            // The application draws on its render thread; on the basic loop the GUI thread also
-            // draws every frame of the moving 3D view (software GL here), which the bound leaves to
-            // a hang check.
-            var bound = HumanoidBench.renderLoop() === "basic" ? 250 : 100
-            verify(gap < bound, "the GUI thread was held " + gap + " ms")
+            // The gap is the GUI thread's own work between two passes of its event loop, on both
+            // render loops: the time it stood waiting for a CPU or for the render thread's frame
+            // (software GL here) is the machine's.
+            verify(gap < 100, "the GUI thread was held " + gap + " ms")
             verify(grown < 200 * 1024, "memory grew by " + grown + " kB")
             compare(socket.status, 1, "the link stays open")
             fuzzyCompare(human.rarotation2, 0.75, 1e-9)

@@ -11,8 +11,22 @@ QtObject {
     // Milliseconds of animation time since start().
     property real ms: 0
     readonly property bool running: animation.running
+    // The longest single step of `ms` since start(). A timer on this clock fires on its steps, so
+    // each fire may come up to a step late; on a loaded machine, where the basic loop's clock
+    // follows the wall clock in long steps, a timer whose interval is shorter than a step misses
+    // fires. A test's upper bound on a timer's times allows for it.
+    property real longestStepMs: 0
+    property real previousMs: 0
+    onMsChanged: {
+        longestStepMs = Math.max(longestStepMs, ms - previousMs)
+        previousMs = ms
+    }
 
-    function start() { animation.restart() }
+    function start() {
+        longestStepMs = 0
+        previousMs = 0
+        animation.restart()
+    }
     function stop() { animation.stop() }
 
     readonly property NumberAnimation animation: NumberAnimation {

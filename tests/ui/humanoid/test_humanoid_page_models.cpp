@@ -2,6 +2,7 @@
 #include "HumanJoystick.h"
 #include "HumanoidDiscovery.h"
 #include "LabelSpread.h"
+#include "SimHumanoid.h"
 
 #include <QRectF>
 #include "TestWait.h"
@@ -178,6 +179,9 @@ TEST_F(DiscoveryOnLoopback, ASearchFindsTheServerAndClosesTheOtherProbes)
 TEST_F(DiscoveryOnLoopback, ANetworkWithoutServerEndsTheScan)
 {
     QSignalSpy complete(&discovery, &HumanoidDiscovery::sigScanComplete);
+    QList<qsizetype> inFlightAtEnd;
+    QObject::connect(&discovery, &HumanoidDiscovery::sigScanComplete,
+                     [&] { inFlightAtEnd.append(discovery.probes().size()); });
     addresses = {};
     discovery.start();
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 1000)) << "no address: over at the first tick";
@@ -193,7 +197,26 @@ TEST_F(DiscoveryOnLoopback, ANetworkWithoutServerEndsTheScan)
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 5000));
     EXPECT_EQ(found.count(), 0);
     EXPECT_FALSE(discovery.running());
-    ASSERT_TRUE(waitUntil([&] { return discovery.probes().isEmpty(); }, 2000)) << "every probe timed out";
+    EXPECT_EQ(inFlightAtEnd, (QList<qsizetype>{0, 0})) << "the scan is over once its last probe timed out";
+}
+
+TEST_F(DiscoveryOnLoopback, ARobotOnTheLastHostIsFoundAndTheScanNotReportedOver)
+{
+    // The last candidate answers slowly: its probe is still in flight when the list runs out.
+    SimHumanoid robot(SimHumanoid::Config{QHostAddress("127.0.0.255"), 0});
+    ASSERT_TRUE(robot.listen());
+    robot.setHandshakeDelayMs(150);
+    addresses = {"127.0.0.5"};
+    discovery.setPort(robot.port());
+    discovery.setProbeTimeoutMs(3000);
+    QSignalSpy found(&discovery, &HumanoidDiscovery::sigFound);
+    QSignalSpy complete(&discovery, &HumanoidDiscovery::sigScanComplete);
+    discovery.start();
+    ASSERT_TRUE(waitUntil([&] { return found.count() == 1; }, 5000));
+    EXPECT_EQ(found.at(0).at(0).toUrl(), QUrl(QStringLiteral("ws://127.0.0.255:%1/").arg(robot.port())));
+    EXPECT_EQ(complete.count(), 0) << "nothing was reported over before the robot answered";
+    EXPECT_FALSE(discovery.running());
+    EXPECT_TRUE(discovery.probes().isEmpty());
 }
 
 } // namespace
