@@ -5,8 +5,9 @@ import "../support/WindowChecks.js" as Checks
 import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
-// Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
-// search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the hand page (tab
+// Settings (with its two choice lists) and About dialogs and its help manual, the joint page (tab
+// 关节) with its search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the
+// hand page (tab
 // 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
 // point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
 // and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
@@ -111,6 +112,28 @@ Item {
             tryVerify(function () { return !dialogs[0].visible }, 2000, "Escape closes the Settings dialog")
         }
 
+        // The help entry hands the manual to the system's viewer, which the runner stands in for:
+        // the manual asked for lies beside the program, is a PDF, and its title is written in the
+        // language the window shows.
+        function walkHelpManual(tag) {
+            var before = ExternalUrls.count
+            mouseClick(child("btn_menu"))
+            clickOpenMenuEntry(child("titleMenu"), "menuHelp", tag + " menuHelp")
+            tryCompare(ExternalUrls, "count", before + 1, 3000, "the help entry opens one file")
+            var path = ExternalUrls.lastPath
+            var where = tag + " menuHelp/manual " + path.split("/").pop()
+            opened.push(where)
+            ControlProbe.print("walk: " + where)
+            if (path.indexOf(appDir + "/help/") !== 0)
+                findings.push(where + ": not among the manuals beside the program")
+            if (ExternalUrls.head(path, 5) !== "%PDF-")
+                findings.push(where + ": missing or no PDF")
+            var title = ExternalUrls.pdfTitle(path)
+            var chinese = /[\u4e00-\u9fff]/.test(title)
+            if (title === "" || chinese === english)
+                findings.push(where + ": its title \"" + title + "\" is not in the language shown")
+        }
+
         function showTab(tab, slot, tag) {
             mouseClick(child(tab))
             var loader = child(slot)
@@ -154,6 +177,7 @@ Item {
                 checkMainWindow(tag)
                 checkPage(child("pageUserDefinedPage"), "custom_btn", tag)
                 walkTitleBar(tag)
+                walkHelpManual(tag)
 
                 var joints = showTab("motor_btn", "motorPageSlot", tag)
                 walkButton(findChild(joints, "btn_search_device"), tag)
