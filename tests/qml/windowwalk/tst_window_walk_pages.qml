@@ -6,8 +6,8 @@ import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
 // Settings (with its two choice lists) and About dialogs and its help manual, the joint page (tab
-// 关节) with its search, bit-rate detection and (for a chosen module) piecewise PID dialogs, the
-// hand page (tab
+// 关节) with its search, bit-rate detection and (for a chosen module) piecewise PID and error
+// dialogs, the hand page (tab
 // 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
 // point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
 // and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
@@ -162,6 +162,13 @@ Item {
             tryVerify(function () { return pid.visible }, 5000, "the module offers piecewise PID")
         }
 
+        // The chosen module raises an error of a kind it has not reported yet (one a pass), as a
+        // module does in a fault; the page's error dialog opens on the module's report.
+        function walkErrorDialog(pass, tag) {
+            var kinds = [0x1, 0x2, 0x4, 0x10]
+            walkOpened(function () { SimJoints.raiseError(7, kinds[pass]) }, "moduleError", tag)
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -185,6 +192,7 @@ Item {
                 if (p === 0)
                     chooseJointOnThePage(joints)
                 walkButton(findChild(joints, "btn_pid"), tag)
+                walkErrorDialog(p, tag)
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)
