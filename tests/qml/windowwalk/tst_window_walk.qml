@@ -59,12 +59,41 @@ Item {
                            canType: 0, deviceIndex: 0, canIndex: 0, baudRate: 1000 })
         }
 
+        // The windows that only a joint of another kind opens from the same entries: the EtherCAT
+        // parameter window (a drive behind the PCIe card) and the CANopen force-position test.
+        function otherJointKinds() {
+            SimJoints.addCanOpenDrive(9)
+            var ecat = place({ addMethod: "read", type: "Joint", subtype: "KPL-WJ50-60", name: "Wrist", connectType: 1,
+                               devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000, encoderNum: 1 })
+            var canOpen = place({ addMethod: "read", type: "Joint", subtype: "KPL-WJ50-60", name: "Finger", appId: 9,
+                                  canType: 2, deviceIndex: 0, canIndex: 0, baudRate: 1000, encoderNum: 2 })
+            return [[ecat, "itemMotorParameter"], [canOpen, "itemPtTest"]]
+        }
+        function walkOtherJointKinds(kinds, tag) {
+            for (var i = 0; i < kinds.length; ++i) {
+                if (!kinds[i][0].isConnected)
+                    kinds[i][0].connectByType()
+                verify(kinds[i][0].isConnected, kinds[i][1] + ": the simulated drive is connected")
+                walkEntry(kinds[i][0].ensureOperateMenu(), control, kinds[i][1], 560, 160, tag)
+            }
+        }
+        // The joint raises an error of a kind it has not reported yet (one a pass), as a module
+        // does in a fault: its error dialog opens on the report. The scene menu's 清除告警 then
+        // clears the module, as the user does, so the next connection reports nothing old.
+        function walkJointAlarm(j, pass, tag) {
+            var kinds = [0x1, 0x2, 0x4, 0x10]
+            walkOpened(function () { SimJoints.raiseError(3, kinds[pass]) }, "jointError", tag)
+            clickEntry(control.operateMenu_blank, control, "itemClearAlarm", 420, 120, tag + " itemClearAlarm")
+            tryVerify(function () { return SimJoints.errorWord(3) === 0 }, 3000, "the module's error is cleared")
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
             var hand = place({ type: "Hand", subtype: "HandRight", name: "Hand0", rs485PortName: ControlProbe.handPort,
                                rs485BaudRate: 115200, rs485DataBit: 8, rs485StopBit: 1, rs485CheckBit: false })
             compare(j.connectDevice(), 0, "the simulated module answers")
+            var kinds = otherJointKinds()
             // Both languages and both themes; the full walk (label window_walk_full) takes each
             // language in each theme.
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
@@ -80,6 +109,8 @@ Item {
                     compare(j.connectDevice(), 0, "the simulated module answers again")
                 for (var i = 0; i < jointEntries.length; ++i)
                     walkEntry(j.ensureOperateMenu(), control, jointEntries[i], 560, 160, tag)
+                walkJointAlarm(j, p, tag)
+                walkOtherJointKinds(kinds, tag)
                 for (i = 0; i < offlineEntries.length; ++i)
                     walkEntry(offline.ensureOperateMenu(), control, offlineEntries[i], 560, 160, tag)
                 for (i = 0; i < handEntries.length; ++i)
