@@ -43,6 +43,7 @@ Item {
             ControlProbe.useSceneOf(host)
         }
         function cleanupTestCase() {
+            CompositeSys.deleteAction("Wave", "action.xml")
             CTranslator.updateLanguage(0)
             host.theme.currentTheme = 0
         }
@@ -87,6 +88,66 @@ Item {
             tryVerify(function () { return SimJoints.errorWord(3) === 0 }, 3000, "the module's error is cleared")
         }
 
+        // A stored action, which the player and the editor list; their rows open the editors and
+        // the questions below. The store lies beside the runner, where other files leave theirs.
+        function storeAction() {
+            if (CompositeSys.readAllFileNames().indexOf("action.xml") < 0)
+                verify(CompositeSys.createActionFile("action.xml"))
+            if (CompositeSys.readAllActionNames("action.xml").indexOf("Wave") < 0)
+                verify(CompositeSys.writeAction("Wave", {}, {}, "action.xml"), CompositeSys.lastActionFileError())
+        }
+        function shownWindowOf(type) {
+            var wins = ControlProbe.openWindows().filter(function (w) { return w.type === type })
+            return wins.length > 0 ? wins[0].window : null
+        }
+        // Opens the scene menu's entry `name`, gives the window of type `type` it shows, once its
+        // row `row` is in place.
+        function openActionWindow(name, type, row, tag) {
+            clickEntry(control.operateMenu_blank, control, name, 420, 120, tag + " " + name)
+            var win = null
+            tryVerify(function () { win = shownWindowOf(type); return win !== null }, 3000, type + " opens")
+            var found = null
+            tryVerify(function () { found = findChild(win.contentItem, row); return found !== null && placed(found) },
+                      3000, type + " lists the stored action")
+            return { win: win, row: found }
+        }
+        function closeWithEscape(win, what) {
+            for (var k = 0; k < 3 && win.visible; ++k) {
+                verify(ControlProbe.keyClickIn(win, Qt.Key_Escape), what + " takes the keyboard")
+                wait(100)
+            }
+            verify(!win.visible, what + " closes on Escape")
+        }
+        // The row's own menu, popped up with the right button, and its entry `entry` clicked.
+        function walkRowEntry(row, menu, entry, tag) {
+            walkOpened(function () {
+                mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
+                clickOpenMenuEntry(menu, entry, tag + " " + entry)
+            }, entry, tag)
+        }
+        // The player's row menu: the action's command editor and the question before a delete.
+        function walkActionPlayer(tag) {
+            var shown = openActionWindow("itemActionPlay", "DialogActionPlay", "actionRow_0", tag)
+            var menu = findChild(shown.row, "rowMenu")
+            walkRowEntry(shown.row, menu, "editItem", tag)
+            walkRowEntry(shown.row, menu, "deleteItem", tag)
+            closeWithEscape(shown.win, "the player")
+        }
+        // The graph editor: the name asked for a new action saved as, and the question before a
+        // stored action is deleted.
+        function walkActionEditor(tag) {
+            var shown = openActionWindow("itemActionSequence", "DialogActionSequenceEditor", "row_Wave", tag)
+            var mask = findChild(shown.win.contentItem, "mask")
+            mouseDoubleClickSequence(mask)
+            tryVerify(function () { return !mask.visible }, 2000, "a double click on the + starts a new graph")
+            walkButton(findChild(shown.win.contentItem, "saveAsButton"), tag)
+            // The list is made again meanwhile: its row is found again.
+            var row = findChild(shown.win.contentItem, "row_Wave")
+            verify(row !== null && placed(row), "the editor lists the stored action")
+            walkRowEntry(row, findChild(shown.win.contentItem, "rowMenu"), "menuDelete", tag)
+            closeWithEscape(shown.win, "the graph editor")
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
@@ -94,6 +155,7 @@ Item {
                                rs485BaudRate: 115200, rs485DataBit: 8, rs485StopBit: 1, rs485CheckBit: false })
             compare(j.connectDevice(), 0, "the simulated module answers")
             var kinds = otherJointKinds()
+            storeAction()
             // Both languages and both themes; the full walk (label window_walk_full) takes each
             // language in each theme.
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
@@ -117,6 +179,8 @@ Item {
                     walkEntry(hand.ensureOperateMenu(), control, handEntries[i], 560, 160, tag + " hand")
                 for (i = 0; i < sceneEntries.length; ++i)
                     walkEntry(control.operateMenu_blank, control, sceneEntries[i], 420, 120, tag)
+                walkActionPlayer(tag)
+                walkActionEditor(tag)
             }
             finish()
         }
