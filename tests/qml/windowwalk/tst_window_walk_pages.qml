@@ -169,6 +169,26 @@ Item {
             walkOpened(function () { SimJoints.raiseError(7, kinds[pass]) }, "moduleError", tag)
         }
 
+        // A search over ids where no module answers tells so in a dialog. It drops the chosen
+        // module, so it comes last.
+        function walkNothingFound(joints, tag) {
+            joints.search_startID = 20
+            joints.search_endID = 22
+            joints.search_timeOut = 50
+            walkOpened(function () { joints.search() }, "searchNothing", tag)
+            tryCompare(joints, "state", "default", 5000)
+        }
+        // The point queue's 全部删除 asks first, over the queue; Escape answers no, then closes the
+        // queue.
+        function walkQueueClear(arm, tag) {
+            mouseClick(findChild(arm, "btn_viewQueue"))
+            var queue = child("queue_page")
+            tryVerify(function () { return queue.opened }, 3000, "the point queue opens")
+            walkButton(findChild(queue.contentItem, "clear_btn"), tag)
+            verify(ControlProbe.keyClickIn(win, Qt.Key_Escape))
+            tryVerify(function () { return !queue.visible }, 3000, "Escape closes the point queue")
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -193,6 +213,8 @@ Item {
                     chooseJointOnThePage(joints)
                 walkButton(findChild(joints, "btn_pid"), tag)
                 walkErrorDialog(p, tag)
+                if (p === passes.length - 1)
+                    walkNothingFound(joints, tag)
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)
@@ -207,6 +229,7 @@ Item {
                 var armButtons = ["btn_connect", "btn_addJaw", "btn_viewQueue", "btn_del"]
                 for (var a = 0; a < armButtons.length; ++a)
                     walkButton(findChild(arm.item, armButtons[a]), tag)
+                walkQueueClear(arm.item, tag)
                 mouseClick(child("custom_btn"))
 
                 mainItem = humanoid
