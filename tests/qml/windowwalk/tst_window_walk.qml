@@ -7,7 +7,10 @@ import "qrc:/qml/js/ModelFields.js" as ModelFields
 
 // Every window and dialog of the workspace's joint, hand and scene menus, opened as a user opens
 // it (the menu popped up over the control view, its submenus and the entry clicked), in Chinese and
-// English, dark and light, on a 1280 x 720 screen, and held to the rules of WalkCase.
+// English, dark and light, on a 1280 x 720 screen, and held to the rules of WalkCase; with them
+// what a device state or a stored action opens: a joint's error dialog on its module's report, the
+// windows of an EtherCAT and a CANopen joint, the agent server's question for a client off its
+// list, and the action player's and graph editor's editors and questions.
 Item {
     id: root
     width: 1280
@@ -148,6 +151,45 @@ Item {
             closeWithEscape(shown.win, "the graph editor")
         }
 
+        // The question the agent server asks when a client off its allowed list asks for a joint:
+        // the server started in 服务端设置 on a free port, a client on 127.0.0.1 asks, and the
+        // server is stopped again once the question was walked.
+        function walkAgentAdmission(tag) {
+            clickEntry(control.operateMenu_blank, control, "itemServerSettings", 420, 120, tag + " itemServerSettings")
+            var udp = null
+            tryVerify(function () { udp = control.operateMenu_blank.dialog_udp; return udp && udp.opened }, 3000,
+                      "the server settings open")
+            var port = AgentStranger.freePort("127.0.0.2")
+            findChild(udp.contentItem, "deviceport_txt").content = String(port)
+            mouseClick(findChild(udp.contentItem, "btn_set"))
+            verify(AgentServerOper.listening, "the server listens")
+            walkOpened(function () { AgentStranger.askForJoint("127.0.0.2", port, 3) }, "agentRequest", tag)
+            mouseClick(findChild(udp.contentItem, "btn_set"))
+            tryVerify(function () { return !AgentServerOper.listening }, 3000, "the server stops")
+            verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+            tryVerify(function () { return !udp.visible }, 3000, "Escape closes the server settings")
+        }
+
+        // The firmware tools' questions and notices, each reached by its button in the tool
+        // opened through its menu: the download's two questions before it prepares or recovers,
+        // and the refusal the encryption and the ST-LINK programming say for empty fields.
+        function walkFirmwareQuestions(j, offline, tag) {
+            var tools = [[j, "itemFirmwareDownload", "dialogFirmwareDl", ["btnPrepare", "btnRecover"]],
+                         [j, "itemFirmwareEncrypt", "dialogFirmwareEncrypt", ["btnEncrypt"]],
+                         [offline, "itemStLink", "dialogStLinkProg", ["appBurnBtn"]]]
+            for (var t = 0; t < tools.length; ++t) {
+                clickEntry(tools[t][0].ensureOperateMenu(), control, tools[t][1], 560, 160, tag + " " + tools[t][1])
+                var tool = control[tools[t][2]]
+                tryVerify(function () { return tool && tool.opened }, 3000, tools[t][1] + " opens")
+                for (var b = 0; b < tools[t][3].length; ++b) {
+                    var name = tools[t][3][b]
+                    walkButton((tool.footer ? findChild(tool.footer, name) : null) || findChild(tool.contentItem, name), tag)
+                }
+                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+                tryVerify(function () { return !tool.visible }, 3000, tools[t][1] + ": Escape closes it")
+            }
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
@@ -158,7 +200,8 @@ Item {
             storeAction()
             // Both languages and both themes; the full walk (label window_walk_full) takes each
             // language in each theme.
-            var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
+            var full = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
+            var passes = full
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
                     : [["zh", 0, "dark", 0], ["en", 1, "light", 1]]
             for (var p = 0; p < passes.length; ++p) {
@@ -171,16 +214,25 @@ Item {
                     compare(j.connectDevice(), 0, "the simulated module answers again")
                 for (var i = 0; i < jointEntries.length; ++i)
                     walkEntry(j.ensureOperateMenu(), control, jointEntries[i], 560, 160, tag)
-                walkJointAlarm(j, p, tag)
-                walkOtherJointKinds(kinds, tag)
+                // The windows reached through a device state or a stored action: in the last pass
+                // (English) of the default walk, in every pass of the full one.
+                var extras = full || p === passes.length - 1
+                if (extras) {
+                    walkJointAlarm(j, p, tag)
+                    walkOtherJointKinds(kinds, tag)
+                    walkFirmwareQuestions(j, offline, tag)
+                }
                 for (i = 0; i < offlineEntries.length; ++i)
                     walkEntry(offline.ensureOperateMenu(), control, offlineEntries[i], 560, 160, tag)
                 for (i = 0; i < handEntries.length; ++i)
                     walkEntry(hand.ensureOperateMenu(), control, handEntries[i], 560, 160, tag + " hand")
                 for (i = 0; i < sceneEntries.length; ++i)
                     walkEntry(control.operateMenu_blank, control, sceneEntries[i], 420, 120, tag)
-                walkActionPlayer(tag)
-                walkActionEditor(tag)
+                if (extras) {
+                    walkAgentAdmission(tag)
+                    walkActionPlayer(tag)
+                    walkActionEditor(tag)
+                }
             }
             finish()
         }
