@@ -183,9 +183,11 @@ TestCase {
         var p = item.mapToItem(null, 0, 0)
         if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, area))
             findings.push(where + ": " + JSON.stringify([p.x, p.y, item.width, item.height]) + " leaves the window")
-        // A confirmation has no title bar: its cancel button is its close; a notice's is its OK.
+        // A confirmation has no title bar: its cancel button is its close; a notice's (a message
+        // box, a confirmation without cancel) is its one button.
         var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
                 || Checks.findByName(item, "btn_cancel") || Checks.findByName(item, "btn_ok")
+                || Checks.findByName(item, "btnConfirm")
         if (!close)
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), area))

@@ -189,6 +189,17 @@ Item {
             tryVerify(function () { return !queue.visible }, 3000, "Escape closes the point queue")
         }
 
+        // The command panel's Run with a line for a joint the workspace does not hold: the main
+        // window lists the lines that did not run.
+        function walkLinesNotRun(tag) {
+            var workspace = child("pageUserDefinedPage")
+            var mode = findChild(workspace, "comboBox_Mode")
+            mode.currentIndex = 1
+            findChild(workspace, "cmdShowArea").text = 'SET MOTIONPARA: OBJECT="Nobody", PARATYPE="ANGLE", Angle=0;'
+            walkButton(findChild(workspace, "runButton"), tag)
+            mode.currentIndex = 0
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -205,6 +216,7 @@ Item {
                 checkPage(child("pageUserDefinedPage"), "custom_btn", tag)
                 walkTitleBar(tag)
                 walkHelpManual(tag)
+                walkLinesNotRun(tag)
 
                 var joints = showTab("motor_btn", "motorPageSlot", tag)
                 walkButton(findChild(joints, "btn_search_device"), tag)
