@@ -10,7 +10,7 @@ import "qrc:/qml/js/ModelFields.js" as ModelFields
 // English, dark and light, on a 1280 x 720 screen, and held to the rules of WalkCase; with them
 // what a device state or a stored action opens: a joint's error dialog on its module's report, the
 // windows of an EtherCAT and a CANopen joint, the agent server's question for a client off its
-// list, and the action player's and graph editor's editors and questions.
+// list, and the action recorder's, player's and graph editor's editors and questions.
 Item {
     id: root
     width: 1280
@@ -136,6 +136,14 @@ Item {
             walkRowEntry(shown.row, menu, "deleteItem", tag)
             closeWithEscape(shown.win, "the player")
         }
+        // The recorder's row menu: its own command editor and its question before a delete.
+        function walkActionRecorder(tag) {
+            var shown = openActionWindow("itemActionRecord", "DialogActionRecord", "action_Wave", tag)
+            var menu = findChild(shown.win.contentItem, "actionMenu")
+            walkRowEntry(shown.row, menu, "menuEdit", tag)
+            walkRowEntry(shown.row, menu, "menuDelete", tag)
+            closeWithEscape(shown.win, "the recorder")
+        }
         // The graph editor: the name asked for a new action saved as, and the question before a
         // stored action is deleted.
         function walkActionEditor(tag) {
@@ -230,6 +238,7 @@ Item {
                     walkEntry(control.operateMenu_blank, control, sceneEntries[i], 420, 120, tag)
                 if (extras) {
                     walkAgentAdmission(tag)
+                    walkActionRecorder(tag)
                     walkActionPlayer(tag)
                     walkActionEditor(tag)
                 }
