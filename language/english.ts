@@ -9634,7 +9634,7 @@ Set it to 1 in the parameter settings first, then power the joint off and on aga
     <message>
         <location filename="../actions/NotRunLines.cpp" line="44"/>
         <source>以下 %1 行指令未能执行，其余指令已照常执行：</source>
-        <translation>These %1 lines could not run; the other lines ran as usual:</translation>
+        <translation>Lines that could not run (%1); the other lines ran as usual:</translation>
     </message>
     <message>
         <location filename="../actions/NotRunLines.cpp" line="50"/>

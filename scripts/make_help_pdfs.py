@@ -114,15 +114,17 @@ def render(blocks, cjk):
     return pages
 
 
-def save(pages, name):
+def save(pages, name, title):
+    """The title goes into the document's information, where a reader (and the window walk) finds
+    the manual's language."""
     path = os.path.join(ROOT, "help", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    pages[0].save(path, "PDF", resolution=150, save_all=True, append_images=pages[1:])
+    pages[0].save(path, "PDF", resolution=150, save_all=True, append_images=pages[1:], title=title)
 
 
 def main():
-    save(render(ENGLISH, False), "ZemHubConsoleHelpManner.pdf")
-    save(render(CHINESE, True), "泽蒙上位机枢工台使用说明.pdf")
+    save(render(ENGLISH, False), "ZemHubConsoleHelpManner.pdf", ENGLISH[0][1])
+    save(render(CHINESE, True), "泽蒙上位机枢工台使用说明.pdf", CHINESE[0][1])
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // Title bar of CDialog and of the tool windows: title with its underline, minimise, maximise and
 // close glyphs, and a drag that reports the pointer's offset from the press point.
@@ -52,6 +53,10 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
+            // A title longer than a narrow window shows whole under the pointer.
+            ToolTip.visible: titleHover.hovered && truncated
+            ToolTip.text: text
+            HoverHandler { id: titleHover }
         }
 
         HeaderGlyph { id: btnMin; visible: false; glyph: "\u2013"; onPressed: header.miniMize() }

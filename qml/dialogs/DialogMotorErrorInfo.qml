@@ -73,7 +73,7 @@ CDialog {
             var text = kindTexts[value]
             if (text === undefined)
                 continue
-            model_errorStatus.append({ name: text + " " + word, value: value })
+            model_errorStatus.append({ name: text + " " + word, value: value, word: word })
         }
     }
 
@@ -149,9 +149,13 @@ CDialog {
                 anchors.fill: parent
                 anchors.margins: 8
                 model: model_errorStatus
+                // Drawn from the kind, not the stored text, so a language switch reaches the rows
+                // listed before it.
                 delegate: CText {
+                    required property int value
+                    required property string word
                     height: 28
-                    text: model.name
+                    text: (dialog.kindTexts[value] || "") + " " + word
                     type: DesignCode.Content
                     color: gConfig.contentDefaultTextColor
                 }

@@ -15,7 +15,10 @@ DialogBasic {
     signal accept()
     signal cancel()
 
-    width: 580
+    readonly property real buttonWidth: Math.min(160, (width - 60) / 2)
+
+    // Narrower in a small tool window (the action player) than its 580, so it stays inside it.
+    width: parent ? Math.min(580, parent.width - 20) : 580
     height: 240
     visible: false
     header: null
@@ -62,7 +65,7 @@ DialogBasic {
         HandButtonGrey {
             id: btnOk
             objectName: "btnConfirm"
-            width: 160
+            width: dialog.buttonWidth
             height: 38
             textSize: 16
             text: qsTr("确认")
@@ -74,7 +77,7 @@ DialogBasic {
         HandButtonGrey {
             id: btnCancel
             objectName: "btnCancel"
-            width: 160
+            width: dialog.buttonWidth
             height: 38
             textSize: 16
             text: qsTr("取消")

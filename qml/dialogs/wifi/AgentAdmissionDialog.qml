@@ -18,7 +18,8 @@ CDialog {
     height: 260
     padding: 0
     modal: true
-    closePolicy: Popup.NoAutoClose
+    // Escape does what the close button does: the request waits, unanswered.
+    closePolicy: Popup.CloseOnEscape
     visible: false
     title: qsTr("远程客户端请求")
 

@@ -13,6 +13,7 @@
 #include "DataView.h"
 #include "DataViewMng.h"
 #include "ExternalProcessMnger.h"
+#include "ExternalUrlProbe.h"
 #include "MotorOperMng.h"
 #include "FileOper.h"
 #include "GamepadListener.h"
@@ -340,6 +341,7 @@ public slots:
         context->setContextProperty(QStringLiteral("HumanHelp"), new HumanHelp(engine));
         context->setContextProperty(QStringLiteral("GamepadListener"),
                                     new GamepadListener(engine, 1000, [] { return QStringList(); }));
+        publishHelpManuals(engine, folder);
     }
     void cleanupTestCase()
     {
@@ -352,7 +354,21 @@ public slots:
     }
 
 private:
+    // The help manuals beside the program, as the build places them under the application
+    // folder, and the stand-in for the viewer that would show them.
+    void publishHelpManuals(QQmlEngine *engine, const QString &appFolder)
+    {
+        const QDir built(QStringLiteral(ZEM_HELP_DIR));
+        QDir(appFolder).mkpath(QStringLiteral("help"));
+        for (const QString &name : built.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            QFile::copy(built.filePath(name), appFolder + QStringLiteral("/help/") + name);
+        if (!m_urls)
+            m_urls = new ExternalUrlProbe(this);
+        engine->rootContext()->setContextProperty(QStringLiteral("ExternalUrls"), m_urls);
+    }
+
     SimJoints *m_joints = nullptr; // children of this object
+    ExternalUrlProbe *m_urls = nullptr;
     ControlProbe *m_probe = nullptr;
     std::unique_ptr<SimEcatCard> m_card;
 };

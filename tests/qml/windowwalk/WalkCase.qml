@@ -144,10 +144,20 @@ TestCase {
         })
     }
     // The dialogs open in the main window's overlay (a tool tip or a menu is too small to count).
-    function shownDialogs() {
+    function shownDialogs() { return dialogsOf(mainWindowOf) }
+    // Those and the dialogs the tool windows shown opened over themselves (the quality test's
+    // import of its standard, a question of the action player).
+    function shownDialogsAnywhere() {
+        var out = shownDialogs()
+        var wins = shownWindows()
+        for (var i = 0; i < wins.length; ++i)
+            out = out.concat(dialogsOf(wins[i]))
+        return out
+    }
+    function dialogsOf(win) {
         var out = []
         var overlays = []
-        var kids = mainWindowOf.contentItem.children
+        var kids = win.contentItem.children
         for (var i = 0; i < kids.length; ++i) {
             if (String(kids[i]).indexOf("QQuickOverlay") === 0) {
                 for (var c = 0; c < kids[i].children.length; ++c)
@@ -156,8 +166,9 @@ TestCase {
         }
         for (var k = 0; k < overlays.length; ++k) {
             var p = overlays[k]
+            // A prompt is a timed notice that a click takes away, no dialog.
             if (p.visible && p.contentItem !== undefined && p.width > 60 && p.height > 60
-                    && String(p).indexOf("QQuickMenu") < 0)
+                    && String(p).indexOf("QQuickMenu") < 0 && !Checks.findByName(p, "promptText"))
                 out.push(p)
         }
         return out
@@ -193,16 +204,20 @@ TestCase {
                 findings.push(where + ": covers the emergency stop")
         }
     }
-    function checkDialog(item, where) {
+    // A dialog of the main window, or of the tool window `win` when given.
+    function checkDialog(item, where, win) {
+        var area = win ? { x: 0, y: 0, width: win.width, height: win.height } : windowArea()
         var p = item.mapToItem(null, 0, 0)
-        if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, windowArea()))
+        if (!Checks.inside({ x: p.x, y: p.y, width: item.width, height: item.height }, area))
             findings.push(where + ": " + JSON.stringify([p.x, p.y, item.width, item.height]) + " leaves the window")
-        // A confirmation has no title bar: its cancel button is its close.
+        // A confirmation has no title bar: its cancel button is its close; a notice's (a message
+        // box, a confirmation without cancel) is its one button.
         var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
-                || Checks.findByName(item, "btn_cancel")
+                || Checks.findByName(item, "btn_cancel") || Checks.findByName(item, "btn_ok")
+                || Checks.findByName(item, "btnConfirm")
         if (!close)
             findings.push(where + ": no close button")
-        else if (!Checks.inside(close.mapToItem(null, 0, 0), windowArea()))
+        else if (!Checks.inside(close.mapToItem(null, 0, 0), area))
             findings.push(where + ": its close button is outside the window")
         // The title bar beside the close button shows the dialog's own background, also after a
         // theme switch (a fill left from the other theme drew it as a black band).
@@ -212,7 +227,7 @@ TestCase {
                 findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
         }
         blackAreaFindings(item.background || item.contentItem, where)
-        note(where, textChecks(item, mainWindowOf, where))
+        note(where, textChecks(item, win || mainWindowOf, where))
         layoutChecks(item, where, { x: p.x, y: p.y, width: item.width, height: item.height })
     }
 
@@ -225,24 +240,29 @@ TestCase {
     // closed (to open what it opens in turn). Gives what was opened.
     function walkOpened(open, name, tag, inside) {
         var before = shownWindows()
-        var dialogsBefore = shownDialogs()
+        var dialogsBefore = shownDialogsAnywhere()
         var widgetsBefore = widgetDialogs()
         open()
         var fresh = []
         var widgets = []
-        tryVerify(function () {
+        // Dialogs first: a window's own dialog lies over it, and Escape closes the topmost.
+        var findFresh = function () {
             fresh = shownWindows().filter(function (w) { return before.indexOf(w) < 0 })
-            var d = shownDialogs().filter(function (w) { return dialogsBefore.indexOf(w) < 0 })
-            fresh = fresh.concat(d)
+            var d = shownDialogsAnywhere().filter(function (w) { return dialogsBefore.indexOf(w) < 0 })
+            fresh = d.concat(fresh)
             widgets = widgetDialogs().filter(function (w) { return widgetsBefore.indexOf(w) < 0 })
             return fresh.length + widgets.length > 0
-        }, 5000, name + " opens a window or a dialog")
+        }
+        tryVerify(findFresh, 5000, name + " opens a window or a dialog")
         wait(100) // the placement after the window's own opened() handler
+        findFresh() // and what the window opened over itself meanwhile
         walkWidgetDialogs(widgets, name, tag)
         for (var i = 0; i < fresh.length; ++i) {
             var w = fresh[i]
             var isWindow = w.contentItem !== undefined && w.screen !== undefined
-            var label = name + "/" + (isWindow ? String(w).split("_QML")[0].split("(")[0] : "dialog")
+            var host = isWindow ? w : w.Window.window
+            var hostName = String(host).split("_QML")[0].split("(")[0]
+            var label = name + "/" + (isWindow ? hostName : host === mainWindowOf ? "dialog" : "dialog in " + hostName)
             var where = tag + " " + label
             opened.push(where)
             ControlProbe.print("walk: " + where)
@@ -265,11 +285,11 @@ TestCase {
                     w.finishClose()
             } else {
                 wait(50)
-                checkDialog(w, where)
-                verify(ControlProbe.grab(mainItem, grabName(label, tag)))
+                checkDialog(w, where, host === mainWindowOf ? undefined : host)
+                verify(ControlProbe.grab(host === mainWindowOf ? mainItem : w, grabName(label, tag)))
                 if (inside)
                     inside(w, where)
-                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+                verify(ControlProbe.keyClickIn(host, Qt.Key_Escape))
                 tryVerify(function () { return !w.visible }, 3000, where + ": Escape closes the dialog")
             }
         }

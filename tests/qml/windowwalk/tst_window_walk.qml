@@ -9,7 +9,10 @@ import "qrc:/qml/js/ModelFields.js" as ModelFields
 // Every window and dialog of the workspace's joint, hand and scene menus, opened as a user opens
 // it (the menu popped up over the control view, its submenus and the entry clicked), with the file
 // dialogs of those windows (their buttons clicked) and of the scene menu, in Chinese and English,
-// dark and light, on a 1280 x 720 screen, and held to the rules of WalkCase.
+// dark and light, on a 1280 x 720 screen, and held to the rules of WalkCase; with them what a
+// device state or a stored action opens: a joint's error dialog on its module's report, the
+// windows of an EtherCAT and a CANopen joint, the agent server's question for a client off its
+// list, and the action recorder's, player's and graph editor's editors and questions.
 Item {
     id: root
     width: 1280
@@ -45,6 +48,7 @@ Item {
             ControlProbe.useSceneOf(host)
         }
         function cleanupTestCase() {
+            CompositeSys.deleteAction("Wave", "action.xml")
             CTranslator.updateLanguage(0)
             host.theme.currentTheme = 0
         }
@@ -104,6 +108,141 @@ Item {
             return function (win) { walkWidgetDialogOf(win, buttons[entry], tag, entry + "/" + buttons[entry]) }
         }
 
+        // The windows that only a joint of another kind opens from the same entries: the EtherCAT
+        // parameter window (a drive behind the PCIe card) and the CANopen force-position test.
+        function otherJointKinds() {
+            SimJoints.addCanOpenDrive(9)
+            var ecat = place({ addMethod: "read", type: "Joint", subtype: "KPL-WJ50-60", name: "Wrist", connectType: 1,
+                               devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000, encoderNum: 1 })
+            var canOpen = place({ addMethod: "read", type: "Joint", subtype: "KPL-WJ50-60", name: "Finger", appId: 9,
+                                  canType: 2, deviceIndex: 0, canIndex: 0, baudRate: 1000, encoderNum: 2 })
+            return [[ecat, "itemMotorParameter"], [canOpen, "itemPtTest"]]
+        }
+        function walkOtherJointKinds(kinds, tag) {
+            for (var i = 0; i < kinds.length; ++i) {
+                if (!kinds[i][0].isConnected)
+                    kinds[i][0].connectByType()
+                verify(kinds[i][0].isConnected, kinds[i][1] + ": the simulated drive is connected")
+                walkEntry(kinds[i][0].ensureOperateMenu(), control, kinds[i][1], 560, 160, tag)
+            }
+        }
+        // The joint raises an error of a kind it has not reported yet (one a pass), as a module
+        // does in a fault: its error dialog opens on the report. The scene menu's 清除告警 then
+        // clears the module, as the user does, so the next connection reports nothing old.
+        function walkJointAlarm(j, pass, tag) {
+            var kinds = [0x1, 0x2, 0x4, 0x10]
+            walkOpened(function () { SimJoints.raiseError(3, kinds[pass]) }, "jointError", tag)
+            clickEntry(control.operateMenu_blank, control, "itemClearAlarm", 420, 120, tag + " itemClearAlarm")
+            tryVerify(function () { return SimJoints.errorWord(3) === 0 }, 3000, "the module's error is cleared")
+        }
+
+        // A stored action, which the player and the editor list; their rows open the editors and
+        // the questions below. The store lies beside the runner, where other files leave theirs.
+        function storeAction() {
+            if (CompositeSys.readAllFileNames().indexOf("action.xml") < 0)
+                verify(CompositeSys.createActionFile("action.xml"))
+            if (CompositeSys.readAllActionNames("action.xml").indexOf("Wave") < 0)
+                verify(CompositeSys.writeAction("Wave", {}, {}, "action.xml"), CompositeSys.lastActionFileError())
+        }
+        function shownWindowOf(type) {
+            var wins = ControlProbe.openWindows().filter(function (w) { return w.type === type })
+            return wins.length > 0 ? wins[0].window : null
+        }
+        // Opens the scene menu's entry `name`, gives the window of type `type` it shows, once its
+        // row `row` is in place.
+        function openActionWindow(name, type, row, tag) {
+            clickEntry(control.operateMenu_blank, control, name, 420, 120, tag + " " + name)
+            var win = null
+            tryVerify(function () { win = shownWindowOf(type); return win !== null }, 3000, type + " opens")
+            var found = null
+            tryVerify(function () { found = findChild(win.contentItem, row); return found !== null && placed(found) },
+                      3000, type + " lists the stored action")
+            return { win: win, row: found }
+        }
+        function closeWithEscape(win, what) {
+            for (var k = 0; k < 3 && win.visible; ++k) {
+                verify(ControlProbe.keyClickIn(win, Qt.Key_Escape), what + " takes the keyboard")
+                wait(100)
+            }
+            verify(!win.visible, what + " closes on Escape")
+        }
+        // The row's own menu, popped up with the right button, and its entry `entry` clicked.
+        function walkRowEntry(row, menu, entry, tag) {
+            walkOpened(function () {
+                mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton)
+                clickOpenMenuEntry(menu, entry, tag + " " + entry)
+            }, entry, tag)
+        }
+        // The player's row menu: the action's command editor and the question before a delete.
+        function walkActionPlayer(tag) {
+            var shown = openActionWindow("itemActionPlay", "DialogActionPlay", "actionRow_0", tag)
+            var menu = findChild(shown.row, "rowMenu")
+            walkRowEntry(shown.row, menu, "editItem", tag)
+            walkRowEntry(shown.row, menu, "deleteItem", tag)
+            closeWithEscape(shown.win, "the player")
+        }
+        // The recorder's row menu: its own command editor and its question before a delete.
+        function walkActionRecorder(tag) {
+            var shown = openActionWindow("itemActionRecord", "DialogActionRecord", "action_Wave", tag)
+            var menu = findChild(shown.win.contentItem, "actionMenu")
+            walkRowEntry(shown.row, menu, "menuEdit", tag)
+            walkRowEntry(shown.row, menu, "menuDelete", tag)
+            closeWithEscape(shown.win, "the recorder")
+        }
+        // The graph editor: the name asked for a new action saved as, and the question before a
+        // stored action is deleted.
+        function walkActionEditor(tag) {
+            var shown = openActionWindow("itemActionSequence", "DialogActionSequenceEditor", "row_Wave", tag)
+            var mask = findChild(shown.win.contentItem, "mask")
+            mouseDoubleClickSequence(mask)
+            tryVerify(function () { return !mask.visible }, 2000, "a double click on the + starts a new graph")
+            walkButton(findChild(shown.win.contentItem, "saveAsButton"), tag)
+            // The list is made again meanwhile: its row is found again.
+            var row = findChild(shown.win.contentItem, "row_Wave")
+            verify(row !== null && placed(row), "the editor lists the stored action")
+            walkRowEntry(row, findChild(shown.win.contentItem, "rowMenu"), "menuDelete", tag)
+            closeWithEscape(shown.win, "the graph editor")
+        }
+
+        // The question the agent server asks when a client off its allowed list asks for a joint:
+        // the server started in 服务端设置 on a free port, a client on 127.0.0.1 asks, and the
+        // server is stopped again once the question was walked.
+        function walkAgentAdmission(tag) {
+            clickEntry(control.operateMenu_blank, control, "itemServerSettings", 420, 120, tag + " itemServerSettings")
+            var udp = null
+            tryVerify(function () { udp = control.operateMenu_blank.dialog_udp; return udp && udp.opened }, 3000,
+                      "the server settings open")
+            var port = AgentStranger.freePort("127.0.0.2")
+            findChild(udp.contentItem, "deviceport_txt").content = String(port)
+            mouseClick(findChild(udp.contentItem, "btn_set"))
+            verify(AgentServerOper.listening, "the server listens")
+            walkOpened(function () { AgentStranger.askForJoint("127.0.0.2", port, 3) }, "agentRequest", tag)
+            mouseClick(findChild(udp.contentItem, "btn_set"))
+            tryVerify(function () { return !AgentServerOper.listening }, 3000, "the server stops")
+            verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+            tryVerify(function () { return !udp.visible }, 3000, "Escape closes the server settings")
+        }
+
+        // The firmware tools' questions and notices, each reached by its button in the tool
+        // opened through its menu: the download's two questions before it prepares or recovers,
+        // and the refusal the encryption and the ST-LINK programming say for empty fields.
+        function walkFirmwareQuestions(j, offline, tag) {
+            var tools = [[j, "itemFirmwareDownload", "dialogFirmwareDl", ["btnPrepare", "btnRecover"]],
+                         [j, "itemFirmwareEncrypt", "dialogFirmwareEncrypt", ["btnEncrypt"]],
+                         [offline, "itemStLink", "dialogStLinkProg", ["appBurnBtn"]]]
+            for (var t = 0; t < tools.length; ++t) {
+                clickEntry(tools[t][0].ensureOperateMenu(), control, tools[t][1], 560, 160, tag + " " + tools[t][1])
+                var tool = control[tools[t][2]]
+                tryVerify(function () { return tool && tool.opened }, 3000, tools[t][1] + " opens")
+                for (var b = 0; b < tools[t][3].length; ++b) {
+                    var name = tools[t][3][b]
+                    walkButton((tool.footer ? findChild(tool.footer, name) : null) || findChild(tool.contentItem, name), tag)
+                }
+                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
+                tryVerify(function () { return !tool.visible }, 3000, tools[t][1] + ": Escape closes it")
+            }
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
@@ -111,9 +250,12 @@ Item {
                                rs485BaudRate: 115200, rs485DataBit: 8, rs485StopBit: 1, rs485CheckBit: false })
             compare(j.connectDevice(), 0, "the simulated module answers")
             setFileDialogStarts()
+            var kinds = otherJointKinds()
+            storeAction()
             // Both languages and both themes; the full walk (label window_walk_full) takes each
             // language in each theme.
-            var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
+            var full = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
+            var passes = full
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
                     : [["zh", 0, "dark", 0], ["en", 1, "light", 1]]
             for (var p = 0; p < passes.length; ++p) {
@@ -126,6 +268,14 @@ Item {
                     compare(j.connectDevice(), 0, "the simulated module answers again")
                 for (var i = 0; i < jointEntries.length; ++i)
                     walkEntry(j.ensureOperateMenu(), control, jointEntries[i], 560, 160, tag, fileDialogsIn(jointEntries[i], tag))
+                // The windows reached through a device state or a stored action: in the last pass
+                // (English) of the default walk, in every pass of the full one.
+                var extras = full || p === passes.length - 1
+                if (extras) {
+                    walkJointAlarm(j, p, tag)
+                    walkOtherJointKinds(kinds, tag)
+                    walkFirmwareQuestions(j, offline, tag)
+                }
                 for (i = 0; i < offlineEntries.length; ++i)
                     walkEntry(offline.ensureOperateMenu(), control, offlineEntries[i], 560, 160, tag,
                               fileDialogsIn(offlineEntries[i], tag))
@@ -136,6 +286,12 @@ Item {
                               fileDialogsIn(sceneEntries[i], tag))
                 for (i = 0; i < widgetSceneEntries.length; ++i)
                     walkEntry(control.operateMenu_blank, control, widgetSceneEntries[i], 420, 120, tag)
+                if (extras) {
+                    walkAgentAdmission(tag)
+                    walkActionRecorder(tag)
+                    walkActionPlayer(tag)
+                    walkActionEditor(tag)
+                }
             }
             finish()
         }

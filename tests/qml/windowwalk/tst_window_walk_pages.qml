@@ -5,9 +5,9 @@ import "../support/WindowChecks.js" as Checks
 import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
-// Settings (with its two choice lists) and About dialogs, the joint page (tab 关节) with its
-// search, bit-rate detection and (for a chosen module) piecewise PID dialogs and its export's
-// save dialog after a run, the hand page (tab
+// Settings (with its two choice lists) and About dialogs and its help manual, the joint page (tab
+// 关节) with its search, bit-rate detection and (for a chosen module) piecewise PID and error
+// dialogs and its export's save dialog after a run, the hand page (tab
 // 机械手) with its search and debug dialogs, the arm page with its connection, gripper,
 // point-queue and track-delete dialogs, and the humanoid page with its address dialog, in Chinese
 // and English, dark and light, each opened with the pointer and held to the rules of WalkCase. No
@@ -112,6 +112,28 @@ Item {
             tryVerify(function () { return !dialogs[0].visible }, 2000, "Escape closes the Settings dialog")
         }
 
+        // The help entry hands the manual to the system's viewer, which the runner stands in for:
+        // the manual asked for lies beside the program, is a PDF, and its title is written in the
+        // language the window shows.
+        function walkHelpManual(tag) {
+            var before = ExternalUrls.count
+            mouseClick(child("btn_menu"))
+            clickOpenMenuEntry(child("titleMenu"), "menuHelp", tag + " menuHelp")
+            tryCompare(ExternalUrls, "count", before + 1, 3000, "the help entry opens one file")
+            var path = ExternalUrls.lastPath
+            var where = tag + " menuHelp/manual " + path.split("/").pop()
+            opened.push(where)
+            ControlProbe.print("walk: " + where)
+            if (path.indexOf(appDir + "/help/") !== 0)
+                findings.push(where + ": not among the manuals beside the program")
+            if (ExternalUrls.head(path, 5) !== "%PDF-")
+                findings.push(where + ": missing or no PDF")
+            var title = ExternalUrls.pdfTitle(path)
+            var chinese = /[\u4e00-\u9fff]/.test(title)
+            if (title === "" || chinese === english)
+                findings.push(where + ": its title \"" + title + "\" is not in the language shown")
+        }
+
         function showTab(tab, slot, tag) {
             mouseClick(child(tab))
             var loader = child(slot)
@@ -152,6 +174,44 @@ Item {
             verify(walkWidgetDialogOf(joints, "button_exportData", tag), "the page has its export")
         }
 
+        // The chosen module raises an error of a kind it has not reported yet (one a pass), as a
+        // module does in a fault; the page's error dialog opens on the module's report.
+        function walkErrorDialog(pass, tag) {
+            var kinds = [0x1, 0x2, 0x4, 0x10]
+            walkOpened(function () { SimJoints.raiseError(7, kinds[pass]) }, "moduleError", tag)
+        }
+
+        // A search over ids where no module answers tells so in a dialog. It drops the chosen
+        // module, so it comes last.
+        function walkNothingFound(joints, tag) {
+            joints.search_startID = 20
+            joints.search_endID = 22
+            joints.search_timeOut = 50
+            walkOpened(function () { joints.search() }, "searchNothing", tag)
+            tryCompare(joints, "state", "default", 5000)
+        }
+        // The point queue's 全部删除 asks first, over the queue; Escape answers no, then closes the
+        // queue.
+        function walkQueueClear(arm, tag) {
+            mouseClick(findChild(arm, "btn_viewQueue"))
+            var queue = child("queue_page")
+            tryVerify(function () { return queue.opened }, 3000, "the point queue opens")
+            walkButton(findChild(queue.contentItem, "clear_btn"), tag)
+            verify(ControlProbe.keyClickIn(win, Qt.Key_Escape))
+            tryVerify(function () { return !queue.visible }, 3000, "Escape closes the point queue")
+        }
+
+        // The command panel's Run with a line for a joint the workspace does not hold: the main
+        // window lists the lines that did not run.
+        function walkLinesNotRun(tag) {
+            var workspace = child("pageUserDefinedPage")
+            var mode = findChild(workspace, "comboBox_Mode")
+            mode.currentIndex = 1
+            findChild(workspace, "cmdShowArea").text = 'SET MOTIONPARA: OBJECT="Nobody", PARATYPE="ANGLE", Angle=0;'
+            walkButton(findChild(workspace, "runButton"), tag)
+            mode.currentIndex = 0
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -167,6 +227,8 @@ Item {
                 checkMainWindow(tag)
                 checkPage(child("pageUserDefinedPage"), "custom_btn", tag)
                 walkTitleBar(tag)
+                walkHelpManual(tag)
+                walkLinesNotRun(tag)
 
                 var joints = showTab("motor_btn", "motorPageSlot", tag)
                 walkButton(findChild(joints, "btn_search_device"), tag)
@@ -175,6 +237,9 @@ Item {
                     chooseJointOnThePage(joints)
                 walkButton(findChild(joints, "btn_pid"), tag)
                 walkJointPageExport(joints, tag)
+                walkErrorDialog(p, tag)
+                if (p === passes.length - 1)
+                    walkNothingFound(joints, tag)
 
                 var hands = showTab("hand_btn", "handPageSlot", tag)
                 walkButton(findChild(hands, "btn_search"), tag)
@@ -189,6 +254,7 @@ Item {
                 var armButtons = ["btn_connect", "btn_addJaw", "btn_viewQueue", "btn_del"]
                 for (var a = 0; a < armButtons.length; ++a)
                     walkButton(findChild(arm.item, armButtons[a]), tag)
+                walkQueueClear(arm.item, tag)
                 mouseClick(child("custom_btn"))
 
                 mainItem = humanoid

@@ -36,5 +36,7 @@ Button {
         rate: control.srate
         color: control.captionColor
         topPadding: control.captionTopPadding
+        // A caption longer than its pill (English in a narrow window) takes a second line.
+        wrapMode: Text.WordWrap
     }
 }

@@ -44,8 +44,9 @@ CDialog {
         CTextField {
             id: nameField
             objectName: "actionNameField"
-            width: 150
-            implicitWidth: 150
+            // The dialog's width: a long name, or the English hint, shows whole.
+            width: dialogInputActionName.width - 40
+            implicitWidth: width
             font.pixelSize: 12
             horizontalAlignment: TextInput.AlignLeft
             backgroundColor: "transparent"
