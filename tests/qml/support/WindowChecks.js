@@ -178,8 +178,9 @@ function drawOrder(item) {
 // A filled rectangle, told by its colour and radius: reading a Rectangle's `border`, or even
 // asking whether it has one, makes Qt give it a pen, and a transparent Rectangle with that pen is
 // then drawn solid black under OpenGL.
+// A text field with a radius of its own is no fill: its colour is its text's.
 function isFill(item) {
-    return item && item.color !== undefined && item.radius !== undefined
+    return item && item.color !== undefined && item.radius !== undefined && item.cursorPosition === undefined
         && item.color.a > 0.5 && item.width > 0 && item.height > 0
 }
 
