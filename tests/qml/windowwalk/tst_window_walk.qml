@@ -253,6 +253,36 @@ Item {
             tryVerify(function () { return !udp.visible }, 3000, "Escape closes the server settings")
         }
 
+        function holdsText(item, part) {
+            if (typeof item.text === "string" && item.text.indexOf(part) >= 0)
+                return true
+            for (var i = 0; i < item.children.length; ++i) {
+                if (holdsText(item.children[i], part))
+                    return true
+            }
+            return false
+        }
+        // The encryption's question before it empties an output folder that holds files: a file
+        // left there by an earlier run, a password typed, 加密文件 pressed; Escape answers no and
+        // the password is typed away again.
+        function walkEncryptReplaceQuestion(tool, tag) {
+            var left = findChild(tool.contentItem, "encryptAppFilePathField").text + "/earlier.bin"
+            verify(ControlProbe.writeFile(left, "old"), "a file is left in the output folder")
+            var password = "walk_pw"
+            var field = findChild(tool.contentItem, "pwdField")
+            mouseClick(field)
+            verify(ControlProbe.keyClicksIn(mainWindowOf, password), "the password field takes the keyboard")
+            compare(field.text, password)
+            var asked = walkButton(findChild(tool.footer, "btnEncrypt"), tag)
+            verify(asked.some(function (d) { return holdsText(d, "earlier.bin") }),
+                   "the encryption asks before deleting, naming the file it would delete")
+            verify(ControlProbe.readFile(left) === "old", "declined: the earlier file is kept")
+            mouseClick(field)
+            for (var k = 0; k < password.length; ++k)
+                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Backspace))
+            compare(field.text, "")
+            verify(ControlProbe.removeFile(left))
+        }
         // The firmware tools' questions and notices, each reached by its button in the tool
         // opened through its menu: the download's two questions before it prepares or recovers,
         // and the refusal the encryption and the ST-LINK programming say for empty fields.
@@ -268,6 +298,8 @@ Item {
                     var name = tools[t][3][b]
                     walkButton((tool.footer ? findChild(tool.footer, name) : null) || findChild(tool.contentItem, name), tag)
                 }
+                if (tools[t][1] === "itemFirmwareEncrypt")
+                    walkEncryptReplaceQuestion(tool, tag)
                 verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
                 tryVerify(function () { return !tool.visible }, 3000, tools[t][1] + ": Escape closes it")
             }
