@@ -263,18 +263,35 @@ public:
     // the window is made the active one first, as a user's click into it does.
     Q_INVOKABLE bool keyClickIn(QObject *window, int key) const
     {
-        auto *w = qobject_cast<QWindow *>(window);
-        if (!w)
-            return false;
-        w->requestActivate();
-        if (!QTest::qWaitForWindowActive(w, 2000))
-            return false;
-        QTest::qWait(50); // the focus moves into the window after it became active
-        QTest::keyClick(w, Qt::Key(key));
-        return true;
+        QWindow *w = activated(window);
+        if (w)
+            QTest::keyClick(w, Qt::Key(key));
+        return w != nullptr;
+    }
+    // The text typed into `window`'s focused field, key by key, as keyClickIn presses one key.
+    Q_INVOKABLE bool keyClicksIn(QObject *window, const QString &text) const
+    {
+        QWindow *w = activated(window);
+        if (w) {
+            for (const QChar c : text) // QTest types into a QWindow one character at a time
+                QTest::keyClick(w, c.toLatin1());
+        }
+        return w != nullptr;
     }
 
 private:
+    static QWindow *activated(QObject *window)
+    {
+        auto *w = qobject_cast<QWindow *>(window);
+        if (!w)
+            return nullptr;
+        w->requestActivate();
+        if (!QTest::qWaitForWindowActive(w, 2000))
+            return nullptr;
+        QTest::qWait(50); // the focus moves into the window after it became active
+        return w;
+    }
+
     std::unique_ptr<SimHandSerial> m_hand;
     QString m_port;
     DataViewMng *m_dataViews = nullptr; // the engine's

@@ -189,13 +189,43 @@ Item {
             walkRowEntry(shown.row, menu, "menuDelete", tag)
             closeWithEscape(shown.win, "the recorder")
         }
-        // The graph editor: the name asked for a new action saved as, and the question before a
-        // stored action is deleted.
+        // The stored action's row dragged onto the graph, as a user adds a reference to it.
+        function dragRowOntoGraph(win, row) {
+            var editor = findChild(win.contentItem, "actionNodeEditor")
+            var target = row.mapFromItem(editor, editor.width / 2, editor.height / 3)
+            var nodes = editor.refNodeModel.count
+            mousePress(row, 0, 0)
+            mouseMove(row, 20, 5)
+            mouseMove(row, target.x / 2, target.y / 2)
+            mouseMove(row, target.x, target.y)
+            mouseRelease(row, target.x, target.y)
+            tryVerify(function () { return editor.refNodeModel.count === nodes + 1 }, 2000, "the drop adds a node")
+        }
+        // The graph editor: the question before a graph with unsaved edits is closed, the name
+        // asked for a new action saved as and the question when that name is taken, and the
+        // question before a stored action is deleted.
         function walkActionEditor(tag) {
             var shown = openActionWindow("itemActionSequence", "DialogActionSequenceEditor", "row_Wave", tag)
             var mask = findChild(shown.win.contentItem, "mask")
             mouseDoubleClickSequence(mask)
             tryVerify(function () { return !mask.visible }, 2000, "a double click on the + starts a new graph")
+            dragRowOntoGraph(shown.win, shown.row)
+            // Escape answers no: the edited graph stays for the questions below.
+            walkButton(findChild(shown.win.contentItem, "closeTabButton"), tag)
+            verify(!mask.visible, "the graph stays open after the question is declined")
+            var sideMenu = findChild(shown.win.contentItem, "sideMenu")
+            var nameDialog = sideMenu.nameDialog
+            var asked = false
+            var onAsk = function () { asked = true }
+            sideMenu.replaceDialog.aboutToShow.connect(onAsk)
+            walkOpened(function () {
+                mouseClick(findChild(shown.win.contentItem, "saveAsButton"))
+                tryVerify(function () { return nameDialog.opened }, 2000, "save as asks for a name")
+                verify(ControlProbe.keyClicksIn(shown.win, "Wave"), "the name field takes the keyboard")
+                verify(ControlProbe.keyClickIn(shown.win, Qt.Key_Return))
+            }, "replaceConfirm", tag)
+            sideMenu.replaceDialog.aboutToShow.disconnect(onAsk)
+            verify(asked, "a name already taken asks before replacing")
             walkButton(findChild(shown.win.contentItem, "saveAsButton"), tag)
             // The list is made again meanwhile: its row is found again.
             var row = findChild(shown.win.contentItem, "row_Wave")
@@ -223,6 +253,36 @@ Item {
             tryVerify(function () { return !udp.visible }, 3000, "Escape closes the server settings")
         }
 
+        function holdsText(item, part) {
+            if (typeof item.text === "string" && item.text.indexOf(part) >= 0)
+                return true
+            for (var i = 0; i < item.children.length; ++i) {
+                if (holdsText(item.children[i], part))
+                    return true
+            }
+            return false
+        }
+        // The encryption's question before it empties an output folder that holds files: a file
+        // left there by an earlier run, a password typed, 加密文件 pressed; Escape answers no and
+        // the password is typed away again.
+        function walkEncryptReplaceQuestion(tool, tag) {
+            var left = findChild(tool.contentItem, "encryptAppFilePathField").text + "/earlier.bin"
+            verify(ControlProbe.writeFile(left, "old"), "a file is left in the output folder")
+            var password = "walk_pw"
+            var field = findChild(tool.contentItem, "pwdField")
+            mouseClick(field)
+            verify(ControlProbe.keyClicksIn(mainWindowOf, password), "the password field takes the keyboard")
+            compare(field.text, password)
+            var asked = walkButton(findChild(tool.footer, "btnEncrypt"), tag)
+            verify(asked.some(function (d) { return holdsText(d, "earlier.bin") }),
+                   "the encryption asks before deleting, naming the file it would delete")
+            verify(ControlProbe.readFile(left) === "old", "declined: the earlier file is kept")
+            mouseClick(field)
+            for (var k = 0; k < password.length; ++k)
+                verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Backspace))
+            compare(field.text, "")
+            verify(ControlProbe.removeFile(left))
+        }
         // The firmware tools' questions and notices, each reached by its button in the tool
         // opened through its menu: the download's two questions before it prepares or recovers,
         // and the refusal the encryption and the ST-LINK programming say for empty fields.
@@ -238,6 +298,8 @@ Item {
                     var name = tools[t][3][b]
                     walkButton((tool.footer ? findChild(tool.footer, name) : null) || findChild(tool.contentItem, name), tag)
                 }
+                if (tools[t][1] === "itemFirmwareEncrypt")
+                    walkEncryptReplaceQuestion(tool, tag)
                 verify(ControlProbe.keyClickIn(mainWindowOf, Qt.Key_Escape))
                 tryVerify(function () { return !tool.visible }, 3000, tools[t][1] + ": Escape closes it")
             }
