@@ -41,7 +41,7 @@ function(zem_add_gtest folder)
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_link_libraries(${exe} PRIVATE zem_test_support ${ARG_LIBS})
     target_compile_definitions(${exe} PRIVATE
-        TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
+        TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data" ZEM_DOCS_DIR="${PROJECT_SOURCE_DIR}/docs")
     gtest_discover_tests(${exe}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

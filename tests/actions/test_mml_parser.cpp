@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "HandCmdParser.h"
 #include "MotorCmdParser.h"
 #include "MotorTypeHelper.h"
@@ -199,8 +200,7 @@ namespace {
 
 QString mmlPage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/mml-language.md")));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+    return zem::test::docPage(QStringLiteral("mml-language.md"));
 }
 
 // The page's row of a table entry: command, `key=value`, the value names in order.

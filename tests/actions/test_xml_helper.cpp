@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "MotorCmdParser.h"
 #include "SmallFilesystem.h"
 #include "XmlHelper.h"
@@ -738,8 +739,7 @@ namespace {
 
 QString actionPage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/action-file.md")));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+    return zem::test::docPage(QStringLiteral("action-file.md"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "ChartDataHelper.h"
 #include "CompositeSys.h"
 #include "MotorAutoTest.h"
@@ -15,8 +16,7 @@ namespace {
 
 QString csvPage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/csv-exports.md")));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+    return zem::test::docPage(QStringLiteral("csv-exports.md"));
 }
 
 QByteArray bytesOf(const QString &path)

@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "coders/CanOpenObjectTable.h"
 
 #include <QDir>
@@ -9,9 +10,8 @@ namespace {
 
 TEST(CanOpenDoc, ListsEveryObjectOfTheDictionary)
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/canopen.md")));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = zem::test::docPage(QStringLiteral("canopen.md"));
+    ASSERT_FALSE(text.isEmpty());
     for (const canopenobj::Object &o : canopenobj::objects()) {
         const QString access = o.access == canopenobj::ReadOnly ? "R" : o.access == canopenobj::WriteOnly ? "W" : "RW";
         const QString row = QStringLiteral("| 0x%1 | %2 | ")

@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "coders/JointFrameTable.h"
 #include "coders/JointParamTable.h"
 
@@ -10,11 +11,10 @@ namespace {
 
 QStringList tableRows()
 {
-    // The data folder may not exist, so the path is cleaned rather than walked.
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/joint-module-protocol.md")));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString page = zem::test::docPage(QStringLiteral("joint-module-protocol.md"));
+    EXPECT_FALSE(page.isEmpty());
     QStringList rows;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split('\n')) {
+    for (const QString &line : page.split('\n')) {
         if (line.startsWith('|'))
             rows << line;
     }

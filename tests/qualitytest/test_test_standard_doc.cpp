@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "TestStandardFile.h"
 
 #include <QDir>
@@ -10,8 +11,7 @@ namespace {
 
 QString standardPage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../docs/test-standard-file.md")));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+    return zem::test::docPage(QStringLiteral("test-standard-file.md"));
 }
 
 QByteArray golden(const char *name)

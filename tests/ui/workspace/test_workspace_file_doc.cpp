@@ -1,3 +1,4 @@
+#include "DocPage.h"
 #include "WorkspaceFileReader.h"
 #include "WorkspaceFileWriter.h"
 
@@ -10,8 +11,7 @@ namespace {
 
 QString workspacePage()
 {
-    QFile f(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../../docs/workspace-file.md")));
-    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+    return zem::test::docPage(QStringLiteral("workspace-file.md"));
 }
 
 } // namespace
