@@ -504,13 +504,23 @@ TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
             ASSERT_EQ(said.count(), 1);
             const QString msg = said.first().at(0).toString();
             EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8(row.says))) << msg.toStdString();
-            QTest::qWait(100);
-            EXPECT_EQ(ptCount(), before) << "nothing reached the module";
+            // Frames reach the module in the order sent: once a frame sent after the refusal has
+            // arrived, a refused one would have arrived before it.
+            ASSERT_EQ(mng->sendPTControlCommand(id, 1, 0.5, 0, 0, 0), 0);
+            ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() >= before + 1; }, 2000));
+            EXPECT_EQ(ptCount(), before + 1) << "nothing reached the module";
+            SimJointState::PtCommand got;
+            module->withState([&](SimJointState &s) { got = s.ptCommand(); });
+            EXPECT_NEAR(got.kp, 1, 500.0 / 4095) << "the last frame is the one sent after the refusal";
         }
     }
 
     // The stored scaling is the bound: after a PT set with a Kp maximum of 200, Kp 300 is refused.
+    // The set sends a PT frame of its own after the parameters; it is waited for, or it would be
+    // counted as the played line's below when it arrives late.
+    const int beforeSet = ptCount();
     ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 200, 5), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == beforeSet + 1; }, 2000));
     QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
     EXPECT_EQ(mng->sendPTControlCommand(id, 300, 1, 0, 0, 0), -1);
     ASSERT_EQ(said.count(), 1);
@@ -524,7 +534,8 @@ TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
     EXPECT_EQ(mng->oper(id)->executeMml(line), -1) << "Kp 800 is past the maximum 200";
     line.paraValues = {150000, 2, 5, 150, 100000};
     EXPECT_EQ(mng->oper(id)->executeMml(line), 0);
-    ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == before + 1; }, 2000));
+    ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() >= before + 1; }, 2000));
+    EXPECT_EQ(ptCount(), before + 1) << "the refused line sent nothing";
 
     // A lost joint: refused in words, nothing sent.
     QSignalSpy lostSpy(mng.get(), &MotorOperMng::sigConnLost);
