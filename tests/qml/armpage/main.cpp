@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the arm page and its parts, against the application's own RobotArm:
-// each test file starts a simulated arm on a loopback address of its own at the fixed port 9999,
-// so the files run side by side. Every record RobotArm hands to its controller is also logged.
+// each test file starts a simulated arm on a loopback address of its own, at a port the OS gives
+// the run, so the files, both render loops' copies and other checkouts run side by side. Every
+// record RobotArm hands to its controller is also logged.
 #include "../QuickTestMain.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 #include <cmath>
@@ -26,8 +28,9 @@ class ArmBench : public QObject
 {
     Q_OBJECT
 public:
-    explicit ArmBench(RobotArmOper *arm, QObject *parent = nullptr)
+    ArmBench(RobotArmOper *arm, quint16 port, QObject *parent = nullptr)
         : QObject(parent)
+        , m_port(port)
     {
         arm->setCommandSink([this](int ctrlId, const RobotArmCtrlCmd &cmd) {
             m_log.append(describe(cmd));
@@ -36,11 +39,12 @@ public:
     }
     ~ArmBench() override { m_sim.reset(); }
 
-    // Starts the simulated arm on `address`:9999; false when it cannot be bound.
+    // Starts the simulated arm on `address` at the run's arm port; false when it cannot be bound.
     Q_INVOKABLE bool listen(const QString &address, int reportPeriodMs = 100)
     {
         SimArm::Config config;
         config.address = QHostAddress(address);
+        config.port = m_port;
         config.reportPeriodMs = reportPeriodMs;
         config.tickMs = 10;
         m_sim = std::make_unique<SimArm>(config);
@@ -162,6 +166,7 @@ private:
         return {{"type", cmd.type}, {"args", args}};
     }
 
+    const quint16 m_port;
     std::unique_ptr<SimArm> m_sim;
     QVariantList m_log;
 };
@@ -175,8 +180,13 @@ public slots:
         auto *folder = new QTemporaryDir; // deleted with the configuration
         auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
         QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
+        // The run's arm port, given by the OS. The reservation stays bound on 127.0.0.1 for the
+        // whole run, so no other run is handed the same port and binds it on this file's address.
+        auto *reservation = new QTcpServer(engine);
+        if (!reservation->listen(QHostAddress::LocalHost, 0))
+            qFatal("no free loopback port for the simulated arm: %s", qPrintable(reservation->errorString()));
         // A fresh arm per file, as the application has one for its lifetime.
-        auto *arm = new RobotArmOper(engine);
+        auto *arm = new RobotArmOper(engine, reservation->serverPort());
         QQmlContext *context = engine->rootContext();
         context->setContextProperty(QStringLiteral("appDir"), folder->path());
         context->setContextProperty(QStringLiteral("ConfigFile"), config);
@@ -184,7 +194,7 @@ public slots:
         context->setContextProperty(QStringLiteral("CTranslator"),
                                     new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine));
         context->setContextProperty(QStringLiteral("RobotArm"), arm);
-        context->setContextProperty(QStringLiteral("ArmBench"), new ArmBench(arm, engine));
+        context->setContextProperty(QStringLiteral("ArmBench"), new ArmBench(arm, reservation->serverPort(), engine));
     }
     void cleanupTestCase() { controllertable::clear(); }
 };

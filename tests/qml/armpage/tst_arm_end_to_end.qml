@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
 
-// The arm page end to end: the real RobotArm over TCP to a simulated arm on 127.0.0.4:9999.
+// The arm page end to end: the real RobotArm over TCP to a simulated arm on 127.0.0.4, at the
+// run's arm port.
 // Connect through the dialog, watch the reported pose, jog with steps that must arrive as chosen,
 // go to the origin, teach, save, play, import and delete tracks, and set the speed.
 Item {
@@ -23,7 +24,7 @@ Item {
         property var page: null
 
         function initTestCase() {
-            verify(ArmBench.listen(address, 100), "the simulated arm listens on " + address + ":9999")
+            verify(ArmBench.listen(address, 100), "the simulated arm listens on " + address + ":" + RobotArm.armPort())
             host = hostComponent.createObject(root)
             page = host.page
             waitForRendering(host) // the positioners lay out before the first frame
@@ -40,6 +41,7 @@ Item {
             var dialog = host.wifi
             verify(dialog.visible)
             findChild(dialog, "ip_txt").text = address
+            findChild(dialog, "port_txt").text = String(RobotArm.armPort())
             findChild(dialog, "combobox_kg").currentIndex = row
             mouseClick(findChild(dialog, "btn_ok"))
             tryCompare(page, "connectstate", true, 5000)

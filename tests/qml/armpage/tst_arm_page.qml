@@ -410,9 +410,10 @@ Item {
                 { tag: "cut to another host", address: "192.168.100.1001", row: 1, accepted: false },
                 { tag: "empty", address: "", row: 0, accepted: false },
                 { tag: "a name", address: "arm.local", row: 0, accepted: false },
-                // The arm listens on 9999 alone: another port is refused, not silently ignored.
+                // The arm listens on its own port alone: another port is refused, not silently
+                // ignored.
                 { tag: "another port", address: "127.0.0.9", port: "8080", row: 0, accepted: false,
-                  says: "机械臂只在端口 9999 上连接，端口 8080 无法使用" },
+                  says: "机械臂只在端口 " + RobotArm.armPort() + " 上连接，端口 8080 无法使用" },
                 { tag: "two kilograms", address: "127.0.0.9", row: 1, accepted: true },
                 { tag: "three kilograms", address: "127.0.0.9", row: 2, accepted: true },
             ]
@@ -421,9 +422,9 @@ Item {
             var dialog = host.wifi
             mouseClick(findChild(page, "btn_connect"))
             tryCompare(dialog, "opened", true, 2000)
-            compare(findChild(dialog, "port_txt").text, "9999")
+            compare(findChild(dialog, "port_txt").text, "9999", "the dialog offers the arm's port")
             findChild(dialog, "ip_txt").text = data.address
-            findChild(dialog, "port_txt").text = data.port || "9999"
+            findChild(dialog, "port_txt").text = data.port || String(RobotArm.armPort())
             findChild(dialog, "combobox_kg").currentIndex = data.row
             var before = dialog.kgValue
             dropPrompts()
@@ -436,7 +437,7 @@ Item {
             findChild(dialog, "port_txt").text = "9999"
             if (data.accepted) {
                 tcpSpy.wait(3000) // nothing listens there: the attempt fails, and the page says so
-                compare(findChild(shownPrompt(), "promptText").text, "未能连接机械臂 " + data.address + ":9999")
+                compare(findChild(shownPrompt(), "promptText").text, "未能连接机械臂 " + data.address + ":" + RobotArm.armPort())
             } else {
                 if (data.says !== undefined)
                     compare(findChild(shownPrompt(), "promptText").text, data.says)
@@ -456,6 +457,7 @@ Item {
             compare(box.currentIndex, 0)
             compare(box.displayText, "一公斤")
             findChild(dialog, "ip_txt").text = "127.0.0.9"
+            findChild(dialog, "port_txt").text = String(RobotArm.armPort())
             mouseClick(findChild(dialog, "btn_ok"))
             tryCompare(dialog, "visible", false, 2000)
             compare(dialog.kgValue, 1)

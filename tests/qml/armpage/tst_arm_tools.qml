@@ -5,7 +5,8 @@ import "qrc:/qml/dialogs"
 import "qrc:/qml/dialogs/arm"
 
 // The arm's jog tools: the joint and Cartesian step pickers, the track import dialog (against
-// the real RobotArm and a simulated arm on 127.0.0.39:9999) and the jog widgets no page places.
+// the real RobotArm and a simulated arm on 127.0.0.39 at the run's arm port) and the jog widgets
+// no page places.
 Item {
     id: mainWindow
     width: 1280

@@ -1,9 +1,9 @@
 import QtQuick
 import QtTest
 
-// The point-queue dialog against the real RobotArm and a simulated arm on 127.0.0.37:9999: what
-// a play puts on the wire (read back from the arm's decoded log), ids, gripper codes, counts,
-// editing, refusals, deleting and clearing. A fresh dialog per test; one link for the file.
+// The point-queue dialog against the real RobotArm and a simulated arm on 127.0.0.37 at the run's
+// arm port: what a play puts on the wire (read back from the arm's decoded log), ids, gripper
+// codes, counts, editing, refusals, deleting and clearing. A fresh dialog per test; one link for the file.
 Item {
     id: root
     width: 1280
@@ -26,7 +26,7 @@ Item {
         property var dlg: null
 
         function initTestCase() {
-            verify(ArmBench.listen(address, 0), "the simulated arm listens on " + address + ":9999")
+            verify(ArmBench.listen(address, 0), "the simulated arm listens on " + address + ":" + RobotArm.armPort())
             linkState.target = RobotArm
             RobotArm.connectArm(address)
             tryVerify(function () { return linkState.count > 0 && linkState.signalArguments[0][0] === 0 }, 5000)

@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 
 // The point queues end to end from the arm page: the real RobotArm over TCP to a simulated arm on
-// 127.0.0.38:9999. Add two points from the arm's pose, set the gripper, open the queue and play
-// it three times: the arm's decoded log holds the plan moves in its units, in order. An oversize
-// play is refused. Screenshots of the queue, the pickers and the gripper dialog in both themes.
+// 127.0.0.38 at the run's arm port. Add two points from the arm's pose, set the gripper, open the
+// queue and play it three times: the arm's decoded log holds the plan moves in its units, in
+// order. An oversize play is refused. Screenshots of the queue, the pickers and the gripper dialog in both themes.
 Item {
     id: root
     width: 1280
@@ -27,6 +27,7 @@ Item {
             waitForRendering(host)
             click(findChild(page, "btn_connect"))
             findChild(host.wifi, "ip_txt").text = address
+            findChild(host.wifi, "port_txt").text = String(RobotArm.armPort())
             click(findChild(host.wifi, "btn_ok"))
             tryCompare(page, "connectstate", true, 5000)
         }
