@@ -329,6 +329,11 @@ int CompositeSys::getLocalPara(int ctrlId, uint16_t requestType) const
     return motorMng.isMotorExist(ctrlId) ? motorMng.getLocalPara(ctrlId, requestType) : -1;
 }
 
+int CompositeSys::getLocalParaAnswers(int ctrlId, uint16_t requestType) const
+{
+    return motorMng.isMotorExist(ctrlId) ? motorMng.getLocalParaAnswers(ctrlId, requestType) : -1;
+}
+
 float CompositeSys::getKpdPara(int ctrlId, uint16_t requestType) const
 {
     return motorMng.isMotorExist(ctrlId) ? static_cast<float>(motorMng.getKpdPara(ctrlId, requestType)) : -1.0f;

@@ -95,6 +95,8 @@ public:
         return motorMng.setParameter(ctrlId, requestType, value);
     }
     Q_INVOKABLE int getLocalPara(int ctrlId, uint16_t requestType) const;
+    // How many answers have filled that cached value; -1 without the joint or a cache slot.
+    Q_INVOKABLE int getLocalParaAnswers(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE float getKpdPara(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;
     Q_INVOKABLE int getTreeViewParameter(int ctrlId, int canType);

@@ -290,6 +290,7 @@ void MotorOper::handleParaValue(int group, int index, int32_t raw)
     const int32_t value = paramvalue::fromAnswer(static_cast<uint8_t>(group), static_cast<uint8_t>(index), raw);
     const int key = queryKey(group, index);
     m_cache.insert(key, value);
+    ++m_cacheAnswers[key];
     dropQuery(key);
 
     const int type = paratables::typeOfReply(group, index);
@@ -467,6 +468,14 @@ int MotorOper::localPara(uint16_t type, int fallback) const
     if (!paratables::info(type, slot))
         return fallback;
     return m_cache.value(queryKey(slot.group, slot.index), fallback);
+}
+
+int MotorOper::localParaAnswers(uint16_t type) const
+{
+    ParaTypeInfo slot;
+    if (!paratables::info(type, slot))
+        return -1;
+    return m_cacheAnswers.value(queryKey(slot.group, slot.index), 0);
 }
 
 MotorGetParaMng *MotorOper::getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat,

@@ -87,6 +87,9 @@ public:
     int getLocalParaById(uint16_t type, int &out) const;
     bool hasLocalPara(uint16_t type) const;
     int localPara(uint16_t type, int fallback = 0) const;
+    // How many answers have filled the cached value so far (0: never; -1 without a cache slot):
+    // a reader that marks it tells an answer that came after the mark from one before it.
+    int localParaAnswers(uint16_t type) const;
     // Starts a multi-parameter read; the finished request comes as sigMultiParaFinished.
     MotorGetParaMng *getParameters(const QList<uint16_t> &types, int kind, int canType, int interval, int repeat,
                                    const QString &requester = QString());
@@ -282,6 +285,7 @@ private:
     QHash<int, MotorQueryObject *> m_pendingQueries; // owned; key (group << 8) | index
     QList<MotorGetParaMng *> m_multiReads;           // owned
     QHash<int, int32_t> m_cache;                     // (group << 8) | index -> value
+    QHash<int, int> m_cacheAnswers;                  // same key -> answers received
     struct CacheFill {
         QList<uint16_t> waiting;       // not yet asked, in order
         QHash<int, uint16_t> inFlight; // query key -> type

@@ -622,6 +622,12 @@ int MotorOperMng::getLocalPara(int ctrlId, uint16_t requestType) const
     return oper ? oper->localPara(requestType) : -1;
 }
 
+int MotorOperMng::getLocalParaAnswers(int ctrlId, uint16_t requestType) const
+{
+    const MotorOper *oper = m_opers.value(ctrlId);
+    return oper ? oper->localParaAnswers(requestType) : -1;
+}
+
 int MotorOperMng::getKpdPara(int ctrlId, uint16_t requestType) const
 {
     const MotorOper *oper = m_opers.value(ctrlId);

@@ -86,6 +86,9 @@ public:
     Q_INVOKABLE int getParameter(int ctrlId, const QVariantList &types, const QString &requester = QString());
     Q_INVOKABLE int setParameter(int ctrlId, uint16_t requestType, const QVariant &value);
     Q_INVOKABLE int getLocalPara(int ctrlId, uint16_t requestType) const;
+    // The joint's count of answers to the cached value (MotorOper::localParaAnswers); -1 without
+    // the joint.
+    Q_INVOKABLE int getLocalParaAnswers(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE int getKpdPara(int ctrlId, uint16_t requestType) const;
     Q_INVOKABLE int getLocalPTParam(int ctrlId);
     Q_INVOKABLE QVariantList getLocalRunModePara(int ctrlId) const;

@@ -335,6 +335,23 @@ TEST_F(MotorOperMngTest, AReplyGoesToTheWindowThatAskedForIt)
     EXPECT_EQ(mng->getTreeViewLocalParameter(a + 100, 0, "WinParameter"), -1);
 }
 
+// Each answer to a cached value is counted, also one that repeats the value: a window that marks
+// the count when it sends a command tells the joint after the command from the joint before it.
+TEST_F(MotorOperMngTest, EachAnswerToACachedValueIsCountedEvenWhenItRepeatsTheValue)
+{
+    const int a = connectJoint(5, "J1");
+    const int before = mng->getLocalParaAnswers(a, P::GET_SPEED);
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(mng->getParameter(a, {P::GET_SPEED}), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalParaAnswers(a, P::GET_SPEED) > before; }, 3000));
+    const int first = mng->getLocalParaAnswers(a, P::GET_SPEED);
+    const int atRest = mng->getLocalPara(a, P::GET_SPEED);
+    ASSERT_EQ(mng->getParameter(a, {P::GET_SPEED}), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return mng->getLocalParaAnswers(a, P::GET_SPEED) > first; }, 3000));
+    EXPECT_EQ(mng->getLocalPara(a, P::GET_SPEED), atRest) << "the joint at rest answered the same speed";
+    EXPECT_EQ(mng->getLocalParaAnswers(a + 100, P::GET_SPEED), -1) << "no such joint";
+}
+
 // Setting the zero: the joint stops, the present position becomes its offset's share, and the
 // module saves it (it survives a power cycle); without the offset and position read, nothing.
 TEST_F(MotorOperMngTest, ZeroingMakesThePresentPositionTheZeroAndSavesIt)

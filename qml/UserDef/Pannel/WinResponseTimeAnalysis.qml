@@ -32,6 +32,9 @@ CWindow {
     property bool isStoped: true
     property int maxspeed: 0
     property int lastNum: 0
+    // The joint's count of feedback answers when the run's command went out: a cached value with
+    // no answer since is the joint before the run, which neither ends the run nor counts as a stall.
+    property int answersAtStart: -1
 
     readonly property bool ownProtocol: dialogCanType === 0 || dialogCanType === 4 || dialogCanType === 5
     // This window's rows in FileOper: its exports and clears never touch another window's.
@@ -85,6 +88,9 @@ CWindow {
             sendLimits(maxspeed)
         }
     }
+    function markFeedback() {
+        answersAtStart = CompositeSys.getLocalParaAnswers(dialogCtrlId, getType(entry()))
+    }
     function addRow(elapsed) {
         FileOper.addDataToCSV(text_duration.oriValue, text_duration.tarValue, text_duration.lastValue, elapsed, rowTable)
     }
@@ -95,6 +101,7 @@ CWindow {
             beginTime = new Date()
             text_duration.duration = 0
             text_duration.oriValue = getOriValue()
+            markFeedback()
         }
         isStoped = false
         if (mode === MotorTypeHelper.MODE_POSITION)
@@ -111,14 +118,15 @@ CWindow {
     }
     function sampleStep() {
         var num = CompositeSys.getLocalPara(dialogCtrlId, getType(entry()))
+        var fresh = CompositeSys.getLocalParaAnswers(dialogCtrlId, getType(entry())) !== answersAtStart
         text_duration.lastValue = num
-        if (Math.abs(lastNum - num) < 5 && Math.abs(lastNum - text_duration.tarValue) > 300)
+        if (fresh && Math.abs(lastNum - num) < 5 && Math.abs(lastNum - text_duration.tarValue) > 300)
             startMove(entry(), text_duration.tarValue, true)
         endTime = new Date()
         addRow(endTime - beginTime)
         lastNum = num
         var tolerance = spinbox_range.value
-        if (text_duration.tarValue - tolerance <= num && num <= text_duration.tarValue + tolerance)
+        if (fresh && text_duration.tarValue - tolerance <= num && num <= text_duration.tarValue + tolerance)
             stopTime()
     }
     function stopTime() {
@@ -169,6 +177,7 @@ CWindow {
             return
         // the run-out of a speed run to standstill, measured as a move to 0
         beginTime = new Date()
+        markFeedback()
         text_duration.duration = 0
         text_duration.oriValue = text_duration.lastValue
         isStoped = false

@@ -74,6 +74,13 @@ QtObject {
     function setParameter() { return record("setParameter", arguments) }
     function getParameter() { return record("getParameter", arguments) }
     function getLocalPara() { return record("getLocalPara", arguments) }
+    // Not recorded: the response-time window asks it with every sample. `results.getLocalParaAnswers`
+    // may answer; otherwise each getParameter call counts as answered at once.
+    function getLocalParaAnswers() {
+        if (typeof results.getLocalParaAnswers === "function")
+            return results.getLocalParaAnswers.apply(null, arguments)
+        return named("getParameter").length
+    }
     function getLocalPTParam() { return record("getLocalPTParam", arguments) }
     function getTreeViewLocalParameter() { return record("getTreeViewLocalParameter", arguments) }
     function getMotorModuleSn() { record("getMotorModuleSn", arguments); return results.sn !== undefined ? results.sn : "" }

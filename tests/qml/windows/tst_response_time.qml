@@ -136,6 +136,44 @@ Item {
             compare(item(win, "text_duration").oriValue, 0)
         }
 
+        // The cache holds the joint before the run until an answer comes after the command: that
+        // value neither ends the run (it lies in the band from a run before) nor is it taken for
+        // a stall (it lies far from the target and does not change). The first answer counts.
+        function test_aValueFromBeforeTheRunNeitherEndsNorStallsIt_data() {
+            return [
+                { tag: "already in the band", cached: 1000, answered: 1000 },
+                { tag: "far from the target, unchanged", cached: 0, answered: 1000 },
+                { tag: "answered far and unchanged: a stall", cached: 0, answered: 0 }
+            ]
+        }
+        function test_aValueFromBeforeTheRunNeitherEndsNorStallsIt(data) {
+            setup(5)
+            item(win, "comboBox_runMode_can").currentIndex = 0
+            item(win, "spinBox_current").value = 1000
+            item(win, "spinbox_range").value = 10
+            win.lastNum = data.cached
+            var answers = 7
+            var value = data.cached
+            fake.results = {
+                getLocalPara: function () { return value },
+                getLocalParaAnswers: function () { return answers }
+            }
+            mouseClick(item(win, "button_run"))
+            tryVerify(function () { return FileOper.csvRowCount(win.rowTable) >= 5 }, 3000, "samples of the old value")
+            compare(item(win, "text_duration").duration, 0, "the old value ends no run")
+            compare(fake.named("setRunMode").length, 1, "the old value is no stall")
+            value = data.answered
+            answers = 8
+            if (data.answered === 1000) {
+                tryVerify(function () { return item(win, "text_duration").duration > 0 }, 2000, "the answer ends the run")
+                compare(fake.named("setRunMode").length, 1)
+            } else {
+                tryVerify(function () { return fake.named("setRunMode").length >= 2 }, 2000,
+                          "an answer that stays far from the target re-sends")
+                compare(item(win, "text_duration").duration, 0)
+            }
+        }
+
         // "往复运动:" 0 to 3 -> the targets visited in order.
         function test_reciprocating_data() {
             return [
