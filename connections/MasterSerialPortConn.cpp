@@ -37,6 +37,10 @@ ErrCode MasterSerialPortConn::connectToPeer()
             return ERR_SERIAL_OPEN_FAIL;
         }
     }
+    // What the line held before this open answers nothing this connection asked: a device still
+    // holding the line (or a late answer to the last user's query) must not pass for the peer's
+    // first reply.
+    m_port.clear(QSerialPort::Input);
     if (!m_rcvBound) {
         connect(&m_port, &QSerialPort::readyRead, this, &MasterSerialPortConn::onDataRcv);
         m_rcvBound = true;

@@ -65,6 +65,8 @@ void SerialPortThreadWrapper::handleConnect(SerialPortConnPara initPara)
     const bool opened = m_port->open(QIODevice::ReadWrite);
     if (!opened)
         qCWarning(lcConnections) << "Serial Port open failed!" << m_port->portName() << m_port->errorString();
+    else
+        m_port->clear(QSerialPort::Input); // what the line held before the open answers nothing asked now
     emit sigPortState(opened);
 }
 

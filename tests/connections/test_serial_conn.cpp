@@ -184,6 +184,19 @@ TEST_P(SerialConnTest, SendOnClosedPortFails)
     EXPECT_TRUE(pty.readAvailable().isEmpty());
 }
 
+// Bytes the line held before the open, such as a late answer to the previous user's last query,
+// are not delivered as the peer's reply to this connection.
+TEST_P(SerialConnTest, BytesTheLineHeldBeforeTheOpenAreNotDelivered)
+{
+    auto conn = openConn(serialPara(pty.slavePath()));
+    conn->disconnectFromPeer();
+    pty.write("stale");
+    ASSERT_EQ(conn->connectToPeer(), SUCCESS);
+    pty.write("fresh");
+    ASSERT_TRUE(waitUntil([&] { return rx.joined().endsWith("fresh"); }));
+    EXPECT_EQ(rx.joined(), QByteArray("fresh"));
+}
+
 TEST_P(SerialConnTest, ReopenAndRepeatedSetUpDeliverOnce)
 {
     auto conn = openConn(serialPara(pty.slavePath()));
