@@ -3,6 +3,8 @@
 // behind the limits it changed.
 #include "AutoTestBusFixture.h"
 
+#include <algorithm>
+
 using namespace autotestfixture;
 using Mode = SimJointState::Mode;
 
@@ -53,6 +55,13 @@ TEST_F(AutoTestSafety, StopOrPauseDuringARampSendsNoFurtherRunCommand)
 {
     MotorAutoTest::Timing timing = shortTiming();
     timing.rampIntervalMs = 150; // a ramp of several steps is under way when the operator acts
+    const auto isStop = [](const SimJointModule::RunCommand &c) { return c.msg == JointMsg::ModeSwitch && c.value == 5; };
+    // Whether the stop has reached the module since the operator acted: frames arrive in the
+    // order sent, so what the module got before it was under way already.
+    const auto stopArrived = [&] {
+        const auto got = module->runCommands();
+        return std::any_of(got.begin(), got.end(), isStop);
+    };
     enum Act { Stop, Pause, PauseThenStop };
     for (const Act act : {Stop, Pause, PauseThenStop}) {
         SCOPED_TRACE(act);
@@ -64,25 +73,30 @@ TEST_F(AutoTestSafety, StopOrPauseDuringARampSendsNoFurtherRunCommand)
         QElapsedTimer since;
         QTimer watcher;
         QObject::connect(&watcher, &QTimer::timeout, [&] {
-            const Mode mode = moduleMode();
             if (!acted) {
-                if (mode == Mode::Stop)
+                if (moduleMode() == Mode::Stop)
                     return;
                 acted = true;
+                module->clearRunCommands();
                 since.start();
                 if (act != Stop)
                     test->pauseTest();
                 if (act != Pause)
                     test->stopTest(); // a second end for the same ramp, before it is deleted
-            } else if (since.elapsed() > 150 && mode != Mode::Stop) {
-                ++movingAfter; // the stop frame has long arrived: something set it moving again
+            } else if (stopArrived() && moduleMode() != Mode::Stop) {
+                ++movingAfter; // after the stop, something set it moving again
             }
         });
         watcher.start(10);
         startWith(id, shortStandard(kSpeedItem));
-        ASSERT_TRUE(zem::test::waitUntil([&] { return acted && since.elapsed() > 1500; }, 15000));
+        ASSERT_TRUE(zem::test::waitUntil([&] { return acted && stopArrived() && since.elapsed() > 1500; }, 15000));
         watcher.stop();
         EXPECT_EQ(movingAfter, 0);
+        // Nothing but stops reached the module after the first stop.
+        const auto got = module->runCommands();
+        for (auto c = std::find_if(got.begin(), got.end(), isStop); c != got.end(); ++c)
+            EXPECT_TRUE(isStop(*c)) << "run command " << int(c->msg) << " with " << c->value << " after the stop";
+        EXPECT_EQ(moduleMode(), Mode::Stop);
         EXPECT_EQ(test->running(), pause);
         EXPECT_EQ(test->records().first().result, "NG");
         // The speed limits the item had set are back.
