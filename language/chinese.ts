@@ -4155,6 +4155,17 @@
     </message>
 </context>
 <context>
+    <name>JointLimitQuestion</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JointPageController</name>
     <message>
         <source>电机</source>

@@ -4156,6 +4156,17 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>JointLimitQuestion</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>JointPageController</name>
     <message>
         <source>电机</source>

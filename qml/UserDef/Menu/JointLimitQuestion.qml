@@ -11,8 +11,24 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    focus: true
+    // A width of its own: a wrapped text sized by the dialog that is sized by the text loops.
+    width: 420
     contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
+    // Buttons of its own rather than the standard ones, whose texts follow the system's language
+    // and not the one the program shows.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "btnConfirm"
+            text: qsTr("确定")
+            onClicked: dialog_message.accept()
+        }
+        Button {
+            objectName: "btnCancel"
+            text: qsTr("取消")
+            onClicked: dialog_message.reject()
+        }
+    }
     onAccepted: {
         var d = jointRptData
         if (d.curAngle > d.maxAngle)
