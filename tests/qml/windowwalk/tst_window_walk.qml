@@ -422,7 +422,9 @@ Item {
             tryVerify(function () { return SimJoints.moveByHand(5, 100) }, 3000, "the joint is freed")
             tryVerify(function () { return knee.jointRptData.curAngle > 99 }, 5000, "the joint reports the angle")
             typeInto(shown.win, findChild(shown.win.contentItem, "textField_name"), "Reach")
-            walkOpened(function () { mouseClick(findChild(shown.win.contentItem, "btnRecord")) }, "jointLimitQuestion", tag)
+            // Over the recorder, which would cover the question in the main window.
+            walkOpened(function () { mouseClick(findChild(shown.win.contentItem, "btnRecord")) }, "jointLimitQuestion", tag,
+                       function (question) { verify(question.Window.window === shown.win, "the question shows over the recorder") })
             compare(knee.jointRptData.maxAngle, 90, "declined: the limit stays")
             mouseClick(findChild(shown.win.contentItem, "btnStop"))
             verify(CompositeSys.deleteAction("Reach", "action.xml"), "the recording is stored")
