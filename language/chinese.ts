@@ -4155,6 +4155,17 @@
     </message>
 </context>
 <context>
+    <name>JointLimitQuestion</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JointPageController</name>
     <message>
         <source>电机</source>
@@ -4856,6 +4867,93 @@
     <message>
         <location filename="../qml/UserDef/ModelView.qml" line="131"/>
         <source>俯视视角</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotorAutoTest</name>
+    <message>
+        <source>测试进行中，不能%1，请先停止测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空测试项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置测试结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入测试标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有发现电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送恢复出厂设置命令失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>即将开始测试，请调整好电机位置和电源连接，确保电机能够正常运转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机已移除，测试已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请下电10秒后上电，并点击确认继续测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试标准目录不可写：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试标准文件格式错误（%1）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试标准数值超出范围：%1 = %2（允许 %3 ~ %4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试标准数值超出范围：启动电流 %1（允许 0 ~ %2mA）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试配置路径为空：请先在「导入测试标准」中确认规格型号与减速比，并保证存在对应的配置文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试配置文件不存在（需按型号与减速比精确匹配）：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试标准协议未知：%1（允许 CAN、CANopen、EC）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

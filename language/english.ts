@@ -4156,6 +4156,17 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>JointLimitQuestion</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>JointPageController</name>
     <message>
         <source>电机</source>
@@ -4862,6 +4873,93 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
         <location filename="../qml/UserDef/ModelView.qml" line="131"/>
         <source>俯视视角</source>
         <translation>Top view</translation>
+    </message>
+</context>
+<context>
+    <name>MotorAutoTest</name>
+    <message>
+        <source>测试进行中，不能%1，请先停止测试</source>
+        <translation>A test is running, so you cannot %1. Stop the test first.</translation>
+    </message>
+    <message>
+        <source>清空测试项</source>
+        <translation>clear the test items</translation>
+    </message>
+    <message>
+        <source>重置测试结果</source>
+        <translation>reset the test results</translation>
+    </message>
+    <message>
+        <source>切换协议</source>
+        <translation>switch the protocol</translation>
+    </message>
+    <message>
+        <source>清除标准</source>
+        <translation>clear the standard</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>restore the factory settings</translation>
+    </message>
+    <message>
+        <source>修改型号</source>
+        <translation>change the model</translation>
+    </message>
+    <message>
+        <source>导入测试标准</source>
+        <translation>import a test standard</translation>
+    </message>
+    <message>
+        <source>没有发现电机</source>
+        <translation>No motor found</translation>
+    </message>
+    <message>
+        <source>发送恢复出厂设置命令失败: %1</source>
+        <translation>Sending the factory reset command failed: %1</translation>
+    </message>
+    <message>
+        <source>即将开始测试，请调整好电机位置和电源连接，确保电机能够正常运转</source>
+        <translation>The test is about to start. Set the motor's position and power connection so that the motor can run freely.</translation>
+    </message>
+    <message>
+        <source>电机已移除，测试已停止</source>
+        <translation>The motor was removed; the test has stopped</translation>
+    </message>
+    <message>
+        <source>请下电10秒后上电，并点击确认继续测试</source>
+        <translation>Switch the power off for 10 seconds, switch it on again, then click Confirm to continue the test</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>测试标准目录不可写：%1</source>
+        <translation>The test standard folder cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>测试标准文件格式错误（%1）：%2</source>
+        <translation>The test standard file is malformed (%1): %2</translation>
+    </message>
+    <message>
+        <source>测试标准数值超出范围：%1 = %2（允许 %3 ~ %4）</source>
+        <translation>A test standard value is out of range: %1 = %2 (allowed %3 to %4)</translation>
+    </message>
+    <message>
+        <source>测试标准数值超出范围：启动电流 %1（允许 0 ~ %2mA）</source>
+        <translation>A test standard value is out of range: start current %1 (allowed 0 to %2 mA)</translation>
+    </message>
+    <message>
+        <source>测试配置路径为空：请先在「导入测试标准」中确认规格型号与减速比，并保证存在对应的配置文件。</source>
+        <translation>The test configuration path is empty: confirm the model and reduction ratio in &quot;Import test standard&quot; first, and make sure the matching configuration file exists.</translation>
+    </message>
+    <message>
+        <source>测试配置文件不存在（需按型号与减速比精确匹配）：%1</source>
+        <translation>The test configuration file does not exist (it must match the model and reduction ratio exactly): %1</translation>
+    </message>
+    <message>
+        <source>测试标准协议未知：%1（允许 CAN、CANopen、EC）</source>
+        <translation>Unknown test standard protocol: %1 (allowed: CAN, CANopen, EC)</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ bool MotorAutoTest::refuseWhileBusy(const char *what)
 {
     if (!m_running && m_itemDepth == 0)
         return false;
-    emit testError(QStringLiteral("测试进行中，不能%1，请先停止测试").arg(QString::fromUtf8(what)));
+    emit testError(tr("测试进行中，不能%1，请先停止测试").arg(tr(what)));
     return true;
 }
 
@@ -186,7 +186,7 @@ void MotorAutoTest::setMotorId(int motorId)
 
 void MotorAutoTest::clearTestItems()
 {
-    if (refuseWhileBusy("清空测试项"))
+    if (refuseWhileBusy(QT_TR_NOOP("清空测试项")))
         return;
     m_records.clear();
     emit testItemsChanged();
@@ -208,7 +208,7 @@ void MotorAutoTest::setTestLog(int id, int subId, const QString &log)
 
 void MotorAutoTest::resetAllResults()
 {
-    if (refuseWhileBusy("重置测试结果"))
+    if (refuseWhileBusy(QT_TR_NOOP("重置测试结果")))
         return;
     for (SubTest &r : m_records) {
         r.result = QStringLiteral("未检测");
@@ -242,7 +242,7 @@ void MotorAutoTest::createRunModeStrategy(int type)
 
 void MotorAutoTest::setProtocolType(int protocolType)
 {
-    if (protocolType == m_protocolType || refuseWhileBusy("切换协议"))
+    if (protocolType == m_protocolType || refuseWhileBusy(QT_TR_NOOP("切换协议")))
         return;
     createRunModeStrategy(protocolType);
 }
@@ -251,7 +251,7 @@ void MotorAutoTest::setProtocolFromQML(int canType, int connectType)
 {
     Q_UNUSED(canType);
     const int type = connectType == 1 ? 2 : 0;
-    if (type == m_protocolType || refuseWhileBusy("切换协议"))
+    if (type == m_protocolType || refuseWhileBusy(QT_TR_NOOP("切换协议")))
         return;
     createRunModeStrategy(type);
     if (m_motorId >= 0)
@@ -332,7 +332,7 @@ void MotorAutoTest::updateMotorInfo()
 
 void MotorAutoTest::clearPreviewStandards()
 {
-    if (refuseWhileBusy("清除标准"))
+    if (refuseWhileBusy(QT_TR_NOOP("清除标准")))
         return;
     m_hardwareVersion.clear();
     m_softwareVersion.clear();
@@ -357,17 +357,17 @@ void MotorAutoTest::clearPreviewStandards()
 void MotorAutoTest::factoryReset(int motorId)
 {
     // A reset under a running test would change the module the items are measuring.
-    if (refuseWhileBusy("恢复出厂设置"))
+    if (refuseWhileBusy(QT_TR_NOOP("恢复出厂设置")))
         return;
     m_motorId = motorId;
     MotorOper *op = oper();
     if (!op) {
-        emit testError(QStringLiteral("没有发现电机"));
+        emit testError(tr("没有发现电机"));
         return;
     }
     const int rc = op->sendControlCommand(P::FACTORY_RESET);
     if (rc != 0) {
-        emit testError(QStringLiteral("发送恢复出厂设置命令失败: %1").arg(rc));
+        emit testError(tr("发送恢复出厂设置命令失败: %1").arg(rc));
         return;
     }
     QPointer<MotorOper> guard(op);
@@ -397,7 +397,7 @@ void MotorAutoTest::startTest()
     emit testItemsChanged();
     emit runningChanged(true);
     emit testResultsChanged();
-    emit needUserAction(QStringLiteral("即将开始测试，请调整好电机位置和电源连接，确保电机能够正常运转"));
+    emit needUserAction(tr("即将开始测试，请调整好电机位置和电源连接，确保电机能够正常运转"));
     pauseTest();
 }
 
@@ -529,7 +529,7 @@ void MotorAutoTest::executeCurrentTest()
             if (!m_running)
                 return;
             haltRun();
-            emit testError(QStringLiteral("电机已移除，测试已停止"));
+            emit testError(tr("电机已移除，测试已停止"));
         });
     }
     ++m_itemDepth;
@@ -864,7 +864,7 @@ QVariantMap MotorAutoTest::motorModelPartsFromAcuType() const
 
 void MotorAutoTest::applyMotorModelPairAndRatio(const QString &firstSegment, const QString &secondSegment, int ratio)
 {
-    if (refuseWhileBusy("修改型号"))
+    if (refuseWhileBusy(QT_TR_NOOP("修改型号")))
         return;
     const MotorModelSpec modelRow = MotorModelCatalog::findModelSpecByPair(firstSegment, secondSegment, ratio);
     if (!modelRow.modelCode.isEmpty() && modelRow.modelCode != QLatin1String("Unknown")) {

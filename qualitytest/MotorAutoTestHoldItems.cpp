@@ -116,7 +116,7 @@ bool MotorAutoTest::checkBattery(QString &log)
         m_batteryLog.clear();
     }
     const QString start = now();
-    const QString prompt = QStringLiteral("请下电10秒后上电，并点击确认继续测试");
+    const QString prompt = tr("请下电10秒后上电，并点击确认继续测试");
     const QString sequenceStart = m_batteryStartTime.toString(QStringLiteral("hh:mm:ss.zzz"));
 
     if (m_batteryPhase == 1) {

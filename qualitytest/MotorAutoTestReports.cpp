@@ -58,7 +58,7 @@ void MotorAutoTest::exportReportCSV(const QString &filePath)
 {
     QString error;
     if (!writeReportCSV(toLocalPath(filePath), m_acuType, m_serialNumber, m_records, error))
-        emit testError(error.isEmpty() ? QStringLiteral("无法打开文件") : error);
+        emit testError(error.isEmpty() ? tr("无法打开文件") : error);
 }
 
 void MotorAutoTest::exportReport(const QString &filePath)

@@ -39,7 +39,7 @@ QString MotorAutoTest::getConfigPath()
     const QString configDir = QDir(dir).filePath(QStringLiteral("config"));
     QDir().mkpath(configDir);
     if (!QFileInfo(configDir).isDir() || !QFileInfo(configDir).isWritable())
-        emit testError(QStringLiteral("测试标准目录不可写：%1").arg(QDir::toNativeSeparators(configDir)));
+        emit testError(tr("测试标准目录不可写：%1").arg(QDir::toNativeSeparators(configDir)));
     return TestStandardFile::buildConfigPath(protocolName, m_acuType, m_reduceRatio, dir);
 }
 
@@ -54,7 +54,7 @@ bool MotorAutoTest::validateStandards(const GlobalParameterSet &set, const SubTe
         if (!ok)
             continue; // not a number: the default applies, as for a missing value
         if (v < b.low || v > b.high) {
-            error = QStringLiteral("测试标准数值超出范围：%1 = %2（允许 %3 ~ %4）")
+            error = tr("测试标准数值超出范围：%1 = %2（允许 %3 ~ %4）")
                         .arg(QLatin1String(b.name), it.value().trimmed())
                         .arg(b.low)
                         .arg(b.high);
@@ -65,7 +65,7 @@ bool MotorAutoTest::validateStandards(const GlobalParameterSet &set, const SubTe
         if (r.id == 6 && r.subId == 1 && !r.standard.trimmed().isEmpty()) {
             int low = 0, high = 0;
             if (parseStandardRange(r.standard, low, high) && (low < 0 || high > kMaxStartCurrentMa)) {
-                error = QStringLiteral("测试标准数值超出范围：启动电流 %1（允许 0 ~ %2mA）").arg(r.standard).arg(kMaxStartCurrentMa);
+                error = tr("测试标准数值超出范围：启动电流 %1（允许 0 ~ %2mA）").arg(r.standard).arg(kMaxStartCurrentMa);
                 return false;
             }
         }
@@ -75,7 +75,7 @@ bool MotorAutoTest::validateStandards(const GlobalParameterSet &set, const SubTe
 
 void MotorAutoTest::importConfig(const QString &filePath)
 {
-    if (refuseWhileBusy("导入测试标准"))
+    if (refuseWhileBusy(QT_TR_NOOP("导入测试标准")))
         return;
     const QString path = toLocalPath(filePath);
     QFile file(path);
@@ -86,7 +86,7 @@ void MotorAutoTest::importConfig(const QString &filePath)
     // A broken file is refused whole: half a standard would test half a module.
     QString error;
     if (!TestStandardFile::checkWellFormed(bytes, &error)) {
-        emit testError(QStringLiteral("测试标准文件格式错误（%1）：%2").arg(error, path));
+        emit testError(tr("测试标准文件格式错误（%1）：%2").arg(error, path));
         return;
     }
     SubTestList records = TestStandardFile::parseTestItems(bytes);
@@ -173,22 +173,22 @@ void MotorAutoTest::importConfig(const QString &filePath)
 
 void MotorAutoTest::loadConfigAndSetProtocol(const QString &filePath)
 {
-    if (refuseWhileBusy("导入测试标准"))
+    if (refuseWhileBusy(QT_TR_NOOP("导入测试标准")))
         return;
     const QString path = toLocalPath(filePath);
     if (path.trimmed().isEmpty()) {
-        emit testError(QStringLiteral(
+        emit testError(tr(
             "测试配置路径为空：请先在「导入测试标准」中确认规格型号与减速比，并保证存在对应的配置文件。"));
         return;
     }
     if (!QFileInfo::exists(path)) {
-        emit testError(QStringLiteral("测试配置文件不存在（需按型号与减速比精确匹配）：%1").arg(filePath));
+        emit testError(tr("测试配置文件不存在（需按型号与减速比精确匹配）：%1").arg(filePath));
         return;
     }
     const ProtocolConfig protocol = TestStandardFile::readProtocolConfig(path);
     if (protocol.hasType && !TestStandardFile::isKnownProtocolText(protocol.typeText)) {
         // Running CAN items against a module of another protocol would send it wrong commands.
-        emit testError(QStringLiteral("测试标准协议未知：%1（允许 CAN、CANopen、EC）").arg(protocol.typeText));
+        emit testError(tr("测试标准协议未知：%1（允许 CAN、CANopen、EC）").arg(protocol.typeText));
         return;
     }
     if (protocol.type != m_protocolType)

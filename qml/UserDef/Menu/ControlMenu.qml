@@ -178,7 +178,8 @@ MenuBasic {
     }
     function stopAllJoints() { forEachOfType(["Joint"], function (menu) { menu.stopJoint() }) }
     // `silentHands` lists the hands of the groups that have not reported on their current link.
-    function poseOf(groups) {
+    // `window`: the tool window that asks, over which a joint's limit question is shown.
+    function poseOf(groups, window) {
         var joints = {}
         var hands = {}
         var silentHands = []
@@ -187,7 +188,7 @@ MenuBasic {
             if (groups.indexOf(rec.group) < 0)
                 continue
             if (rec.type === "Joint" && menuAt(i)) {
-                var p = menuAt(i).getCurrentAngleAndName()
+                var p = menuAt(i).getCurrentAngleAndName(window)
                 joints[p.name] = p.angle
             } else if (rec.type === "Hand") {
                 var pose = menuAt(i) ? CompositeSys.reportedHandPose(menuAt(i).ctrlId) : ""
@@ -200,7 +201,7 @@ MenuBasic {
         return { joints: joints, hands: hands, silentHands: silentHands }
     }
     function recordPose(window, name, groups, fileName) {
-        var pose = poseOf(groups)
+        var pose = poseOf(groups, window)
         if (pose.silentHands.length > 0) {
             PromptDialog.openPrompt(mainWindow, qsTr("录制失败！手“%1”尚未上报手指位置，请连接后再录制").arg(pose.silentHands.join("、")), "warning")
             return false

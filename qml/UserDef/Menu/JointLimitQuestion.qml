@@ -8,11 +8,37 @@ Dialog {
     objectName: "jointLimitQuestion"
     property string text: ""
     title: CompositeSys.getName(jointMenuId.ctrlId)
-    parent: Overlay.overlay
+    parent: mainOverlay
     anchors.centerIn: parent
     modal: true
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    focus: true
+    // A width of its own: a wrapped text sized by the dialog that is sized by the text loops.
+    width: 420
     contentItem: Label { text: dialog_message.text; wrapMode: Text.Wrap }
+    // The main window's overlay, kept from the start (the attached one follows the parent); a tool
+    // window that asks (the recorder, a window of its own that would lie over the main window)
+    // shows the question over itself instead.
+    property Item mainOverlay: null
+    Component.onCompleted: mainOverlay = Overlay.overlay
+    function askOver(askingWindow) {
+        var overlay = askingWindow && askingWindow.contentItem ? askingWindow.contentItem.Overlay.overlay : null
+        parent = overlay || mainOverlay
+        open()
+    }
+    // Buttons of its own rather than the standard ones, whose texts follow the system's language
+    // and not the one the program shows.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "btnConfirm"
+            text: qsTr("确定")
+            onClicked: dialog_message.accept()
+        }
+        Button {
+            objectName: "btnCancel"
+            text: qsTr("取消")
+            onClicked: dialog_message.reject()
+        }
+    }
     onAccepted: {
         var d = jointRptData
         if (d.curAngle > d.maxAngle)

@@ -209,7 +209,8 @@ JointMenuBase {
         }
     }
 
-    function getCurrentAngleAndName() {
+    // `askingWindow` (optional): the tool window that records, over which the limit question shows.
+    function getCurrentAngleAndName(askingWindow) {
         var d = jointRptData
         if (d.curAngle > d.maxAngle || d.curAngle < d.minAngle) {
             if (!limitQuestion)
@@ -217,7 +218,7 @@ JointMenuBase {
             var question = limitQuestion
             question.text = d.curAngle > d.maxAngle ? qsTr("当前角度超过最大角度值，是否更新最大角度值?")
                                                     : qsTr("当前角度低于最小角度值，是否更新最小角度值?")
-            question.open()
+            question.askOver(askingWindow)
         }
         return { "name": jointMenuId.name(), "angle": d.curAngle }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import MotorTypeHelper 1.0
 import "../support/WindowChecks.js" as Checks
 import "../workspace/WorkspaceSupport.js" as W
 import "../workspace"
@@ -49,6 +50,7 @@ Item {
         }
         function cleanupTestCase() {
             CompositeSys.deleteAction("Wave", "action.xml")
+            CompositeSys.deleteAction("Reach", "action.xml")
             CTranslator.updateLanguage(0)
             host.theme.currentTheme = 0
         }
@@ -305,6 +307,144 @@ Item {
             }
         }
 
+        // The questions that come only in the middle of a run or in a device state: the quality
+        // test's refusal of a broken standard, its questions before the run and at the power-off
+        // hold, and its retest question once the run has ended; the recorder's question for a
+        // joint turned by hand past its limit. Walked after all passes, in each pass's language
+        // and theme, so that the items and the verdicts a run leaves in the process-wide test
+        // show in no window the passes walk.
+        readonly property string qualityModel: "KPL-WJ50-60-PRO-101"
+        readonly property string brokenModel: "KPL-WJ50-60-PRO-121"
+        // An operator's short standard (the version item and the power-off hold) and one whose
+        // hold time-out lies below what the test allows.
+        function qualityStandard(timeoutMs) {
+            return '<?xml version="1.0" encoding="UTF-8"?>\n<TestConfiguration>\n'
+                    + '<Protocol><Type>CAN</Type><Name>CAN_Motor_Test</Name></Protocol>\n'
+                    + '<GlobalParameters><Parameter name="batteryTestStableThreshold">3</Parameter>'
+                    + '<Parameter name="batteryTestTimeoutMs">' + timeoutMs + '</Parameter></GlobalParameters>\n'
+                    + '<TestItems>\n'
+                    + '<TestItem><id>4</id><item>版本检查</item><SubTest><subId>1</subId>'
+                    + '<description>硬件版本检查</description><standard>01010C01</standard></SubTest></TestItem>\n'
+                    + '<TestItem><id>10</id><item>电池电压检测</item><SubTest><subId>1</subId>'
+                    + '<description>断电位置保持检测</description></SubTest></TestItem>\n'
+                    + '</TestItems>\n</TestConfiguration>\n'
+        }
+        function writeQualityStandards() {
+            var folder = TestController.getApplicationDirPath() + "/config/"
+            verify(ControlProbe.writeFile(folder + "CAN_50_60_101.xml", qualityStandard(3000)))
+            verify(ControlProbe.writeFile(folder + "CAN_50_60_121.xml", qualityStandard(500)))
+        }
+        // What the field held before is typed away first.
+        function typeInto(win, field, text) {
+            mouseClick(field)
+            var held = String(field.value !== undefined ? field.value : field.text)
+            verify(ControlProbe.keyClickIn(win, Qt.Key_End), "the field takes the keyboard")
+            for (var k = 0; k < held.length; ++k)
+                verify(ControlProbe.keyClickIn(win, Qt.Key_Backspace))
+            verify(ControlProbe.keyClicksIn(win, text))
+        }
+        // The operator answers the hold test's question: the module powered off and on, 继续检测
+        // pressed (or the question's confirm).
+        function answerPowerOff(prompt, button) {
+            SimJoints.powerCycle(3)
+            mouseClick(button)
+            tryVerify(function () { return !prompt.opened }, 3000, "the question closes")
+        }
+        function walkQualityRunQuestions(j, tag) {
+            var before = shownWindows()
+            clickEntry(j.ensureOperateMenu(), control, "itemQualityTest", 560, 160, tag + " itemQualityTest")
+            var win = null
+            tryVerify(function () { win = shownWindowOf("WinAutoQualityTest"); return win !== null }, 3000,
+                      "the quality test opens")
+            var importing = win.importDialog
+            tryVerify(function () { return importing.opened }, 3000, "the quality test asks for its standard")
+            var model = findChild(importing.contentItem, "fieldModelRaw")
+            walkOpened(function () { typeInto(win, model, brokenModel) }, "qualityStandardError", tag)
+            typeInto(win, model, qualityModel)
+            tryVerify(function () { return TestController.testItems.length === 2 }, 3000, "the short standard is read")
+            mouseClick(findChild(importing.contentItem, "btn_confirmImport"))
+            tryVerify(function () { return !importing.visible }, 3000, "the standard is imported")
+
+            var start = findChild(win.contentItem, "btn_startStop")
+            var prompt = findChild(win, "dialogPowerOff")
+            walkOpened(function () { mouseClick(start) }, "qualityStartQuestion", tag)
+            verify(TestController.running && TestController.paused, "Escape leaves the run waiting")
+            walkOpened(function () {
+                mouseClick(start)
+                tryVerify(function () { return prompt.opened }, 60000, "the hold test asks to power the module off")
+            }, "qualityPowerOff", tag)
+            verify(TestController.paused, "Escape leaves the hold test waiting")
+            answerPowerOff(prompt, start)
+            tryVerify(function () { return prompt.opened }, 60000, "the hold test asks a second time")
+            answerPowerOff(prompt, findChild(prompt.contentItem, "btnConfirm"))
+            tryVerify(function () { return win.completed }, 60000, "the run ends")
+            walkOpened(function () { mouseClick(start) }, "qualityRetest", tag)
+            verify(!TestController.running, "Escape starts no new run")
+            closeWithEscape(win, "the quality test")
+            // The joint's chart window, which the entry opened with it.
+            var charts = shownWindows().filter(function (w) { return before.indexOf(w) < 0 })
+            for (var c = 0; c < charts.length; ++c) {
+                closeWithEscape(charts[c], "the chart window")
+            }
+        }
+
+        // A joint whose module holds limits of ±90° (in motor counts at its ratio), freed by the
+        // recorder's 启动 and turned by hand to 100°: recording its pose asks whether to widen the
+        // limit; Escape answers no.
+        function kneeBeyondItsLimit() {
+            var limit = Math.round(90 / 360 * 65536 * SimJoints.param(5, MotorTypeHelper.GET_REDUC_RATIO))
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_MAX_APP_POSITION, limit))
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_MIN_APP_POSITION, -limit))
+            var knee = place({ addMethod: "read", type: "Joint", subtype: "KPL-WJ50-70", name: "Knee", appId: 5,
+                               canType: 0, deviceIndex: 0, canIndex: 0, baudRate: 1000, encoderNum: 1, group: "legs" })
+            compare(knee.connectDevice(), 0, "the simulated module answers")
+            tryCompare(knee.jointRptData, "maxAngle", 90, 5000, "the joint reads its limits")
+            return knee
+        }
+        function walkJointLimitQuestion(knee, tag) {
+            var shown = openActionWindow("itemActionRecord", "DialogActionRecord", "action_Wave", tag)
+            var win = shown.win
+            // The rows of an earlier opening linger until the window has drawn the list again.
+            waitForRendering(win.contentItem, 3000)
+            var list = findChild(win.contentItem, "groupList")
+            var group = null
+            tryVerify(function () {
+                for (var i = 0; i < win.groupModel.count; ++i) {
+                    if (win.groupModel.get(i).group === "legs")
+                        group = list.itemAtIndex(i)
+                }
+                return group !== null && placed(group)
+            }, 3000, "the recorder lists the joint's group")
+            if (win.selectedItems.indexOf("legs") < 0)
+                mouseClick(group)
+            tryVerify(function () { return win.selectedItems.indexOf("legs") >= 0 }, 3000, "the joint's group is ticked")
+            mouseClick(findChild(shown.win.contentItem, "btnStart"))
+            tryVerify(function () { return SimJoints.moveByHand(5, 100) }, 3000, "the joint is freed")
+            tryVerify(function () { return knee.jointRptData.curAngle > 99 }, 5000, "the joint reports the angle")
+            typeInto(shown.win, findChild(shown.win.contentItem, "textField_name"), "Reach")
+            // Over the recorder, which would cover the question in the main window.
+            walkOpened(function () { mouseClick(findChild(shown.win.contentItem, "btnRecord")) }, "jointLimitQuestion", tag,
+                       function (question) { verify(question.Window.window === shown.win, "the question shows over the recorder") })
+            compare(knee.jointRptData.maxAngle, 90, "declined: the limit stays")
+            mouseClick(findChild(shown.win.contentItem, "btnStop"))
+            verify(CompositeSys.deleteAction("Reach", "action.xml"), "the recording is stored")
+            closeWithEscape(shown.win, "the recorder")
+        }
+        function walkStateQuestions(j, passes) {
+            writeQualityStandards()
+            var knee = kneeBeyondItsLimit()
+            for (var p = 0; p < passes.length; ++p) {
+                CTranslator.updateLanguage(passes[p][1])
+                host.theme.currentTheme = passes[p][3]
+                var tag = passes[p][2] + " " + passes[p][0]
+                english = passes[p][0] === "en"
+                if (!j.isConnected)
+                    compare(j.connectDevice(), 0, "the simulated module answers again")
+                walkQualityRunQuestions(j, tag)
+                walkJointLimitQuestion(knee, tag)
+            }
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
@@ -355,6 +495,7 @@ Item {
                     walkActionEditor(tag)
                 }
             }
+            walkStateQuestions(j, passes)
             finish()
         }
     }

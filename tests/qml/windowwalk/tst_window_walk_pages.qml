@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import MotorTypeHelper 1.0
 import "../support/WindowChecks.js" as Checks
+import "../workspace/WorkspaceSupport.js" as W
+import "qrc:/qml/js/ModelFields.js" as ModelFields
 import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
@@ -212,6 +215,94 @@ Item {
             mode.currentIndex = 0
         }
 
+        // The main window's question before an action whose angles lie beyond a joint's limits
+        // is played: a joint of the workspace whose module holds limits of ±90°, an action that
+        // takes it to 120° in a file of its own (the workspace walk keeps its actions in the
+        // default file, maybe at the same time), the player opened through the scene menu, the
+        // file chosen in its list and the action's row pressed. Escape answers neither: nothing
+        // plays. Walked after all passes, in each pass's language and theme, so that the joint
+        // shows on no page the passes walk.
+        readonly property string limitFile: "walkLimits.xml"
+        function jointBeyondItsLimits() {
+            var workspace = child("pageUserDefinedPage")
+            var limit = Math.round(90 / 360 * 65536 * SimJoints.param(5, MotorTypeHelper.GET_REDUC_RATIO))
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_MAX_APP_POSITION, limit))
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_MIN_APP_POSITION, -limit))
+            W.place(workspace, findChild(workspace, "item_SaveLoad"),
+                    ModelFields.completeRow("Joint", { type: "Joint", subtype: "KPL-WJ50-70", name: "Knee", appId: 5,
+                                                       canType: 0, deviceIndex: 0, canIndex: 0, baudRate: 1000,
+                                                       encoderNum: 1 }), "originnode")
+            var control = findChild(workspace, "controlView")
+            var knee = null
+            tryVerify(function () { knee = control.menuAt(workspace.listModel_3dmodel.count - 1); return knee !== null },
+                      3000, "the joint's menu loads")
+            compare(knee.connectDevice(), 0, "the simulated module answers")
+            tryCompare(knee.jointRptData, "maxAngle", 90, 5000, "the joint reads its limits")
+            if (CompositeSys.readAllFileNames().indexOf(limitFile) < 0)
+                verify(CompositeSys.createActionFile(limitFile))
+            CompositeSys.deleteAction("Reach", limitFile)
+            verify(CompositeSys.writeAction("Reach", { "Knee": 120 }, {}, limitFile), CompositeSys.lastActionFileError())
+            return control
+        }
+        function chooseIn(box, text) {
+            mouseClick(box)
+            tryVerify(function () { return box.popup.opened }, 2000, "the list opens")
+            var index = box.find(text)
+            verify(index >= 0, text + " is listed")
+            var view = box.popup.contentItem
+            view.positionViewAtIndex(index, ListView.Contain)
+            var entry = null
+            tryVerify(function () { entry = view.itemAtIndex(index); return entry !== null && entry.visible }, 2000)
+            mouseClick(entry)
+            tryCompare(box, "currentIndex", index, 2000, text + " is chosen")
+        }
+        function walkActionLimitConfirm(control, tag) {
+            var workspace = child("pageUserDefinedPage")
+            mouseClick(child("custom_btn"))
+            findChild(workspace, "comboBox_Mode").currentIndex = 1
+            clickEntry(control.operateMenu_blank, control, "itemActionPlay", 420, 120, tag + " itemActionPlay")
+            var player = null
+            tryVerify(function () {
+                var wins = ControlProbe.openWindows().filter(function (w) { return w.type === "DialogActionPlay" })
+                player = wins.length > 0 ? wins[0].window : null
+                return player !== null
+            }, 3000, "the player opens")
+            waitForRendering(player.contentItem, 3000)
+            chooseIn(findChild(player.contentItem, "comboBox_fileNames"), limitFile)
+            var list = findChild(player.contentItem, "actionList")
+            // The row as drawn for the chosen file (the earlier file's rows linger for a frame).
+            var row = null
+            tryVerify(function () {
+                for (var i = 0; i < list.count; ++i) {
+                    var shown = list.itemAtIndex(i)
+                    if (shown && shown.name === "Reach")
+                        row = shown
+                }
+                return row !== null && row.visible
+            }, 3000, "the player lists the action")
+            // The row lies where the file list's entry was: pressed within the double-click
+            // interval, it would take a double click, which plays nothing.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+            walkOpened(function () { mouseClick(row) }, "actionLimitConfirm", tag)
+            verify(!row.running, "declined: the action does not play")
+            for (var k = 0; k < 3 && player.visible; ++k) {
+                verify(ControlProbe.keyClickIn(player, Qt.Key_Escape), "the player takes the keyboard")
+                wait(100)
+            }
+            verify(!player.visible, "the player closes on Escape")
+            findChild(workspace, "comboBox_Mode").currentIndex = 0
+        }
+        function walkStateQuestions(passes) {
+            var control = jointBeyondItsLimits()
+            for (var p = 0; p < passes.length; ++p) {
+                CTranslator.updateLanguage(passes[p][1])
+                child("gConfig").currentTheme = passes[p][3]
+                english = passes[p][0] === "en"
+                walkActionLimitConfirm(control, passes[p][2] + " " + passes[p][0])
+            }
+            CompositeSys.deleteAction("Reach", limitFile)
+        }
+
         function test_every_page_and_dialog_in_both_languages_and_themes() {
             var passes = ControlProbe.env("ZEM_WINDOW_WALK") === "full"
                     ? [["zh", 0, "dark", 0], ["zh", 0, "light", 1], ["en", 1, "dark", 0], ["en", 1, "light", 1]]
@@ -262,6 +353,7 @@ Item {
                 walkButton(findChild(humanoid.page, "urlbtn"), tag)
             }
             mainItem = widget
+            walkStateQuestions(passes)
             finish()
         }
     }
