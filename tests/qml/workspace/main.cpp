@@ -83,6 +83,8 @@ public:
         return double(info.uordblks + info.hblkhd);
     }
     Q_INVOKABLE double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
+    // The controllers registered in the process, joints and hands together.
+    Q_INVOKABLE int controllerCount() const { return controllertable::count(); }
 
     // The EtherCAT drive behind the card (slave 0): its brake, controlword and position, and a
     // user turning its output.

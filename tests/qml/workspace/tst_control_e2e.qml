@@ -171,6 +171,55 @@ Item {
             joint.disConnDevice()
         }
 
+        // What the opened menus made goes with the objects when the workspace is loaded again, round
+        // after round and host after host (a host goes while the next one runs): each replaced
+        // object's controller is released, the module answers the next connect, and a garbage
+        // collection in between finds nothing that C++ deletes as well.
+        function test_workspace_loaded_again_releases_what_its_opened_menus_made_data() {
+            return [{ tag: "first host" }, { tag: "second host" }, { tag: "third host" }]
+        }
+        function test_workspace_loaded_again_releases_what_its_opened_menus_made(data) {
+            SimJoints.reset()
+            var path = appDir + "/menus-reloaded.json"
+            WorkspaceProbe.writeFile(path,
+                '[{"type":"Joint","subtype":"KPL-WJ50-60","name":"J3","parentName":"originnode","x":-300,"y":0,"z":0,"rx":0,"ry":0,"rz":0,'
+                + '"connectType":0,"canType":4,"deviceIndex":0,"canIndex":0,"baudRate":1000,"appId":3},\n'
+                + '{"type":"Hand","subtype":"HandRight","name":"H0","parentName":"originnode","x":300,"y":0,"z":0,"rx":0,"ry":0,"rz":0,'
+                + '"rs485PortName":"zem-port-h0","rs485BaudRate":115200}]\n')
+            for (var round = 0; round < 3; ++round) {
+                compare(findChild(page, "item_SaveLoad").itemLoad(path), 0)
+                var joint = control.menuAt(0)
+                var hand = control.menuAt(1)
+                // One controller an object: those of the replaced objects (and of a host gone
+                // before) are released, whatever ids the new ones took.
+                tryVerify(function () { return WorkspaceProbe.controllerCount() === 2 }, 3000,
+                          "round " + round + ": " + WorkspaceProbe.controllerCount() + " controllers")
+                waitForRendering(control)
+
+                rightClick(page.originPoint.get3dModelObj(0))
+                tryVerify(function () { return joint.operateMenu !== null && joint.operateMenu.opened }, 2000)
+                mouseClick(entry(joint.operateMenu, "itemConnect"))
+                tryVerify(function () { return joint.getConnectState() }, 5000, "round " + round + ": the module answers")
+                tryVerify(function () { return !joint.operateMenu.visible }, 2000)
+                rightClick(page.originPoint.get3dModelObj(0))
+                tryVerify(function () { return joint.operateMenu.opened }, 2000)
+                mouseClick(entry(joint.operateMenu, "itemMotion"))
+                tryVerify(function () { return control.dialogMotion.visible }, 3000)
+                control.dialogMotion.close()
+                rightClick(page.originPoint.get3dModelObj(1))
+                tryVerify(function () { return hand.operateMenu !== null && hand.operateMenu.opened }, 2000)
+                mouseClick(entry(hand.operateMenu, "itemCommuSettings"))
+                tryVerify(function () { return hand.settingsDialog !== null && hand.settingsDialog.visible }, 3000)
+                hand.settingsDialog.close()
+                // Every other round the joint goes connected, the others after "断开".
+                if (round % 2)
+                    joint.disConnDevice()
+                joint = null
+                hand = null
+                gc()
+            }
+        }
+
         // The prompt whose text holds `words`, taken away once read so the next one is found.
         function takePrompt(words) {
             var prompt = null
