@@ -18,6 +18,9 @@ Rectangle {
     signal moveX(int value)
     signal moveY(int value)
 
+    // A dialog lays out its header by the implicit height: without it, its content starts under
+    // the bar and the dialog comes out 40 too short for what it holds.
+    implicitHeight: 40
     height: 40
     radius: 8
     color: gConfig.dialogBackgroundColor
