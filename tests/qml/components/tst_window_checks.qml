@@ -78,6 +78,8 @@ Item {
                verticalAlignment: Text.AlignVCenter; color: "white" }
         Text { objectName: "elidedButWhole"; x: 230; y: 260; width: 100; text: "fits"
                elide: Text.ElideRight; color: "white" }
+        // A dialog's question given no height by its layout is still drawn, over what lies above it.
+        Text { objectName: "noRoom"; x: 340; y: 260; width: 50; height: -26; text: "asked"; color: "white" }
     }
 
     // Where things lie against each other: cut by a frame with no way to the rest, under a
@@ -217,7 +219,8 @@ Item {
                 { tag: "a label whose padding leaves room for a picture", name: "paddedBesidePicture", found: 0 },
                 { tag: "a text scrolled out of its view", name: "scrolledOut", found: 0 },
                 { tag: "a text cut by a view that cannot scroll to it", name: "cutAtTheSide", found: 1, says: "cut off" },
-                { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 }
+                { tag: "a text partly out of a view that scrolls sideways", name: "scrollsIntoView", found: 0 },
+                { tag: "a text drawn in a box of no height", name: "noRoom", found: 1, says: "no room" }
             ]
         }
         function test_texts(data) {

@@ -105,7 +105,9 @@ function inkBox(t) {
 function collectTexts(item, out) {
     if (!item || !item.visible || item.opacity === 0)
         return
-    if (isText(item) && item.text.trim() !== "" && item.width > 0 && item.height > 0) {
+    // A text its layout gave no room (a dialog's text under a title bar that claims no height) is
+    // still drawn, from its top, unless it clips.
+    if (isText(item) && item.text.trim() !== "" && (item.width > 0 && item.height > 0 || !item.clip)) {
         var r = shownRect(item, inkBox(item))
         if (r)
             out.push({ item: item, rect: r })
@@ -268,7 +270,10 @@ function textFindings(root, win, tipsOf) {
     var winRect = { x: 0, y: 0, width: win.width, height: win.height }
     for (var i = 0; i < texts.length; ++i) {
         var t = texts[i].item
-        if (t.truncated && t.elide === kElideNone)
+        if (t.width < 1 || t.height < 1)
+            out.push(describe(t) + " is drawn where its layout left it no room (" + Math.round(t.width) + " x "
+                     + Math.round(t.height) + ")")
+        else if (t.truncated && t.elide === kElideNone)
             out.push(describe(t) + " is cut")
         else if (t.truncated && (tipsOf ? tipsOf(t, win) : []).indexOf(t.text) < 0)
             out.push(describe(t) + " is elided without its whole text in a tool tip")
