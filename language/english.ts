@@ -1292,6 +1292,156 @@
         <source>关闭</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="42"/>
+        <source>关节名</source>
+        <translation>Joint name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="42"/>
+        <source>位置环比例</source>
+        <translation>Position loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>位置环微分</source>
+        <translation>Position loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>速度环比例</source>
+        <translation>Speed loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>速度环积分</source>
+        <translation>Speed loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>电流环比例</source>
+        <translation>Current loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>电流环积分</source>
+        <translation>Current loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>最大电压</source>
+        <translation>Max. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最小电压</source>
+        <translation>Min. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最大加速度</source>
+        <translation>Max. acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最小加速度</source>
+        <translation>Min. acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>轮廓加速度</source>
+        <translation>Profile acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>轮廓加加速度</source>
+        <translation>Profile jerk</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>最大速度</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最小速度</source>
+        <translation>Min. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最大位置</source>
+        <translation>Max. position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最小位置</source>
+        <translation>Min. position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最大电流</source>
+        <translation>Maximum current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最小电流</source>
+        <translation>Minimum current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最大电流绝对值</source>
+        <translation>Max. absolute current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="49"/>
+        <source>电机型号</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="49"/>
+        <source>8字节指令控制模式</source>
+        <translation>8-byte command mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>电机极对数</source>
+        <translation>Motor pole pairs</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>采样电阻</source>
+        <translation>Shunt resistor</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>最大角度</source>
+        <translation>Maximum angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>最小角度</source>
+        <translation>Minimum angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="52"/>
+        <source>最大弧度</source>
+        <translation>Max. radian</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="52"/>
+        <source>最小弧度</source>
+        <translation>Min. radian</translation>
+    </message>
 </context>
 <context>
     <name>DialogBasic</name>

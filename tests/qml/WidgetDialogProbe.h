@@ -41,6 +41,14 @@ public:
     // Escape pressed in the dialog; true once it is hidden and no popup is left on the screen.
     Q_INVOKABLE bool closeWithEscape(QObject *dialog) const;
 
+    // The tool button `buttonText` of the widget window `window` clicked with the pointer, for a
+    // button whose dialog runs modal (exec()), which blocks the caller until it closes: while it
+    // is open, a timer finds it, runs findings() against `mainWindow`, grabs it to `fileName` and
+    // closes it with Escape. Gives {"opened", "type", "title", "folder", "findings", "grabbed",
+    // "closed"} once the click returned.
+    Q_INVOKABLE QVariantMap walkModalFrom(QObject *window, const QString &buttonText, QObject *mainWindow,
+                                          const QString &fileName) const;
+
 private:
     static bool activate(QWidget *dialog);
 };

@@ -7,6 +7,7 @@
 #include "../RunnerContext.h"
 #include "../SimJoints.h"
 #include "AgentServerOper.h"
+#include "AppStartup.h"
 #include "ConfigFile.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
@@ -268,6 +269,9 @@ public:
             QTest::keyClick(w, Qt::Key(key));
         return w != nullptr;
     }
+    // `window` made the active one, as a user's click into it does before a click on a field
+    // gives that field the keyboard.
+    Q_INVOKABLE bool activate(QObject *window) const { return activated(window) != nullptr; }
     // The text typed into `window`'s focused field, key by key, as keyClickIn presses one key.
     Q_INVOKABLE bool keyClicksIn(QObject *window, const QString &text) const
     {
@@ -331,6 +335,7 @@ public slots:
         auto *jointPageMotors = new MotorOperMng(engine);
         jointPageMotors->setDataRoot(folder);
         context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
+        AppStartup::relayUserActions(*jointPageMotors, *facade);
         // One interface that is up, on a loopback address: no test binds the machine's own. The
         // allowed list lives in the runner's configuration.
         auto interfaces = [] {

@@ -204,6 +204,18 @@ TestCase {
                 findings.push(where + ": covers the emergency stop")
         }
     }
+    // The cancel button of one of Qt Quick's own dialogs (the folder dialog): its button box's,
+    // which names none.
+    function qtDialogCancel(item) {
+        if (typeof item.standardButton === "function" && item.standardButtons !== undefined)
+            return item.standardButton(DialogButtonBox.Cancel)
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = qtDialogCancel(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
     // A dialog of the main window, or of the tool window `win` when given.
     function checkDialog(item, where, win) {
         var area = win ? { x: 0, y: 0, width: win.width, height: win.height } : windowArea()
@@ -215,6 +227,7 @@ TestCase {
         var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
                 || Checks.findByName(item, "btn_cancel") || Checks.findByName(item, "btn_ok")
                 || Checks.findByName(item, "btnConfirm")
+                || qtDialogCancel(item)
         if (!close)
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), area))
@@ -411,7 +424,9 @@ TestCase {
             ControlProbe.print("Findings:\n  " + sifted.open.join("\n  "))
         if (sifted.stale.length > 0)
             ControlProbe.print("Known entries that held no finding:\n  " + sifted.stale.join("\n  "))
-        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n"))
+        // Qt's test library writes a failed comparison's message into a buffer of its own that a
+        // longer message overruns (the run dies of it): the whole list is printed above.
+        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n").slice(0, 600))
         compare(sifted.stale.length, 0, "known entries to drop: " + sifted.stale.join("; "))
     }
 }
