@@ -5527,6 +5527,16 @@
 <context>
     <name>MotorMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>未知的连接类型 %1，未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation type="unfinished"></translation>

@@ -5532,6 +5532,16 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
 <context>
     <name>MotorMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>未知的连接类型 %1，未连接</source>
+        <translation>Unknown connection type %1; not connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接</source>
+        <translation>%1 is connected over EtherCAT and has no CAN ID or bit rate; it was not reconnected</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>
         <translation>The device is in use; check that a USB-CAN adapter is connected</translation>
