@@ -24,6 +24,9 @@ QtObject {
     readonly property color blockTextColor: "white"
     readonly property color handButtonTextNotavailableColor: "#999999"
     readonly property color armRedBorderColor: "#EC4243"
+    // A modal dialog's dim: black at 0.4 by its colour's alpha, since the popup sets the dim's own
+    // opacity to 1 while it is shown.
+    readonly property color modalDimColor: "#66000000"
 
     // Per-theme maps, read as map[getColorKey()]; a theme switch leaves them alone.
     property var udfSwitchBackgroundColor: ({ "dark": "#2E2B2B", "light": "#F7F7F7" })
