@@ -238,7 +238,7 @@ CWindow {
                     width: parent.width
                     visible: text !== ""
                     text: dialog_actionSequenceEditor.storeError
-                    color: "#e74c3c"
+                    color: gConfig.contentRedTextColor
                     wrapMode: Text.Wrap
                 }
 
@@ -382,7 +382,7 @@ CWindow {
                                 font.bold: true
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: closeButton.hovered ? "#e74c3c" : gConfig.handTextColor
+                                color: closeButton.hovered ? gConfig.contentRedTextColor : gConfig.handTextColor
                             }
                             onClicked: dialog_actionSequenceEditor.requestClose()
                         }
@@ -401,10 +401,13 @@ CWindow {
                     width: 60
                     height: 60
                     anchors.centerIn: parent
+                    // Drawn again in the other theme's colour on a switch.
+                    property color ink: gConfig.rectTextColor
+                    onInkChanged: requestPaint()
                     onPaint: {
                         var ctx = getContext("2d")
                         ctx.reset()
-                        ctx.strokeStyle = "#888"
+                        ctx.strokeStyle = ink
                         ctx.lineWidth = 6
                         ctx.beginPath()
                         ctx.moveTo(30, 10)
