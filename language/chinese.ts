@@ -3983,6 +3983,11 @@
 <context>
     <name>HandMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="29"/>
+        <source>机械手在远程目标 %1 的串口 %2 上无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>

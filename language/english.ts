@@ -3984,6 +3984,11 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="29"/>
+        <source>机械手在远程目标 %1 的串口 %2 上无应答</source>
+        <translation>the hand does not answer on serial port %2 of the remote target %1</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
