@@ -180,7 +180,6 @@ namespace {
 // Files that still write colours of their own instead of the theme's; each leaves this list when
 // it takes them from the theme, and none joins it.
 const QSet<QString> kOwnColoursStill{
-    QStringLiteral("MainWidget.qml"),
     QStringLiteral("UserDef/CornerLinkModel.qml"),
     QStringLiteral("UserDef/Dialog/DialogPreset.qml"),
     QStringLiteral("UserDef/Dialog/WinAutoQualityTest.qml"),
@@ -212,7 +211,6 @@ const QSet<QString> kOwnColoursStill{
     QStringLiteral("components/RpyTextfield.qml"),
     QStringLiteral("components/TipConnect.qml"),
     QStringLiteral("components/basic/CComboBox.qml"),
-    QStringLiteral("components/basic/CSplitLine.qml"),
     QStringLiteral("components/basic/CSwitch.qml"),
     QStringLiteral("components/basic/Ctreeview.qml"),
     QStringLiteral("components/basic/LabLab.qml"),
@@ -225,7 +223,6 @@ const QSet<QString> kOwnColoursStill{
     QStringLiteral("components/wifi/LittleTitle.qml"),
     QStringLiteral("components/wifi/TxtField.qml"),
     QStringLiteral("contents/ArmControlPage.qml"),
-    QStringLiteral("contents/UserDefinedPage.qml"),
     QStringLiteral("dialogs/DialogBaudRateDetection.qml"),
     QStringLiteral("dialogs/DialogPrompt.qml"),
     QStringLiteral("dialogs/arm/DialogWifi.qml"),
