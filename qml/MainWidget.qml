@@ -107,7 +107,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 10
                     border.width: 2
-                    border.color: gConfig.dialogRectangleBorderColor
+                    border.color: gConfig.pageFrameColor
                     color: gConfig.pageBackgroundColor
                 }
             }

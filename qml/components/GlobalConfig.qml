@@ -27,6 +27,12 @@ QtObject {
     // A modal dialog's dim: black at 0.4 by its colour's alpha, since the popup sets the dim's own
     // opacity to 1 while it is shown.
     readonly property color modalDimColor: "#66000000"
+    // The kit's separator, the page frame, the action windows' alerts (a store error, a closing
+    // tab under the pointer) and the empty graph's plus sign: the same in both themes.
+    readonly property color splitLineColor: "#5f5f5f"
+    readonly property color pageFrameColor: "#373737"
+    readonly property color actionAlertColor: "#e74c3c"
+    readonly property color maskPlusColor: "#888888"
 
     // Per-theme maps, read as map[getColorKey()]; a theme switch leaves them alone.
     property var udfSwitchBackgroundColor: ({ "dark": "#2E2B2B", "light": "#F7F7F7" })

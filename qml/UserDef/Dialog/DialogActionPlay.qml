@@ -298,7 +298,7 @@ CWindow {
                 anchors.margins: 8
                 visible: text !== ""
                 text: actionPlayWindow.storeError
-                color: gConfig.contentRedTextColor
+                color: gConfig.actionAlertColor
                 wrapMode: Text.Wrap
             }
 

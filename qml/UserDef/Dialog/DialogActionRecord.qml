@@ -327,7 +327,7 @@ CWindow {
             width: parent.width
             visible: text !== ""
             text: dialogActionRecord.storeError
-            color: gConfig.contentRedTextColor
+            color: gConfig.actionAlertColor
             wrapMode: Text.Wrap
         }
 

@@ -238,7 +238,7 @@ CWindow {
                     width: parent.width
                     visible: text !== ""
                     text: dialog_actionSequenceEditor.storeError
-                    color: gConfig.contentRedTextColor
+                    color: gConfig.actionAlertColor
                     wrapMode: Text.Wrap
                 }
 
@@ -382,7 +382,7 @@ CWindow {
                                 font.bold: true
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: closeButton.hovered ? gConfig.contentRedTextColor : gConfig.handTextColor
+                                color: closeButton.hovered ? gConfig.actionAlertColor : gConfig.handTextColor
                             }
                             onClicked: dialog_actionSequenceEditor.requestClose()
                         }
@@ -401,13 +401,10 @@ CWindow {
                     width: 60
                     height: 60
                     anchors.centerIn: parent
-                    // Drawn again in the other theme's colour on a switch.
-                    property color ink: gConfig.rectTextColor
-                    onInkChanged: requestPaint()
                     onPaint: {
                         var ctx = getContext("2d")
                         ctx.reset()
-                        ctx.strokeStyle = ink
+                        ctx.strokeStyle = gConfig.maskPlusColor
                         ctx.lineWidth = 6
                         ctx.beginPath()
                         ctx.moveTo(30, 10)
