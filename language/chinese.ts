@@ -4133,6 +4133,11 @@
 <context>
     <name>HandMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="29"/>
+        <source>机械手在远程目标 %1 的串口 %2 上无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
@@ -5774,6 +5779,16 @@
 </context>
 <context>
     <name>MotorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>未知的连接类型 %1，未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>

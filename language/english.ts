@@ -4134,6 +4134,11 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="29"/>
+        <source>机械手在远程目标 %1 的串口 %2 上无应答</source>
+        <translation>the hand does not answer on serial port %2 of the remote target %1</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
@@ -5779,6 +5784,16 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
 </context>
 <context>
     <name>MotorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>未知的连接类型 %1，未连接</source>
+        <translation>Unknown connection type %1; not connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接</source>
+        <translation>%1 is connected over EtherCAT and has no CAN ID or bit rate; it was not reconnected</translation>
+    </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>

@@ -24,6 +24,15 @@ QtObject {
     readonly property color blockTextColor: "white"
     readonly property color handButtonTextNotavailableColor: "#999999"
     readonly property color armRedBorderColor: "#EC4243"
+    // A modal dialog's dim: black at 0.4 by its colour's alpha, since the popup sets the dim's own
+    // opacity to 1 while it is shown.
+    readonly property color modalDimColor: "#66000000"
+    // The kit's separator, the page frame, the action windows' alerts (a store error, a closing
+    // tab under the pointer) and the empty graph's plus sign: the same in both themes.
+    readonly property color splitLineColor: "#5f5f5f"
+    readonly property color pageFrameColor: "#373737"
+    readonly property color actionAlertColor: "#e74c3c"
+    readonly property color maskPlusColor: "#888888"
 
     // Per-theme maps, read as map[getColorKey()]; a theme switch leaves them alone.
     property var udfSwitchBackgroundColor: ({ "dark": "#2E2B2B", "light": "#F7F7F7" })
@@ -193,6 +202,16 @@ QtObject {
     property color robotWarnborderColor: "#8E6457"
     property color robotbackgroundColor: "#292929"
     property color robotborderColor: "#DCDCDC"
+    // The action graph's node title bars, by node kind, and their titles.
+    property color nodeStartTitleColor: "#881238"
+    property color nodeCmdTitleColor: "#34404B"
+    property color nodeRefTitleColor: "#3B3232"
+    property color nodeWaitTitleColor: "#32402C"
+    property color nodeIfTitleColor: "#433A2C"
+    property color nodeRandTitleColor: "#3B3F4D"
+    property color nodeMmlTitleColor: "#2765BF"
+    property color nodeJsTitleColor: "#4A4A4A"
+    property color nodeTitleTextColor: "#FFFFFF"
 
     // Themed images.
     property string motorWizard: "qrc:/imgs/MotorTabBar/Wizard.png"
@@ -406,6 +425,15 @@ QtObject {
             robotWarnborderColor: "#8E6457"
             robotbackgroundColor: "#292929"
             robotborderColor: "#4E4E4E"
+            nodeStartTitleColor: "#881238"
+            nodeCmdTitleColor: "#34404B"
+            nodeRefTitleColor: "#3B3232"
+            nodeWaitTitleColor: "#32402C"
+            nodeIfTitleColor: "#433A2C"
+            nodeRandTitleColor: "#3B3F4D"
+            nodeMmlTitleColor: "#2765BF"
+            nodeJsTitleColor: "#4A4A4A"
+            nodeTitleTextColor: "#FFFFFF"
             motorWizard: "qrc:/imgs/MotorTabBar/Wizard.png"
             motorChart: "qrc:/imgs/MotorTabBar/Chart.png"
             motorDevice: "qrc:/imgs/MotorTabBar/Device.png"
@@ -574,8 +602,8 @@ QtObject {
             arm3dRedColor: "#FD5252"
             armSliderColor: "#F1E7E7"
             armSliderDownColor: "#FF6465"
-            handChartThumbUpColor: "#D4BC76"
-            handChartThumbDownColor: "#3EAC2C"
+            handChartThumbUpColor: "#9C7F22"
+            handChartThumbDownColor: "#359E27"
             handChartIndexColor: "#446FD2"
             handChartMiddleColor: "#D45762"
             handChartRingColor: "#C23192"
@@ -616,6 +644,15 @@ QtObject {
             robotWarnborderColor: "#FFCB8D"
             robotbackgroundColor: "#FAFAFA"
             robotborderColor: "#DCDCDC"
+            nodeStartTitleColor: "#FF7B8A"
+            nodeCmdTitleColor: "#EDF4FC"
+            nodeRefTitleColor: "#FFF3F3"
+            nodeWaitTitleColor: "#EDF9E8"
+            nodeIfTitleColor: "#FFF4E6"
+            nodeRandTitleColor: "#EFF1FB"
+            nodeMmlTitleColor: "#DDE7F7"
+            nodeJsTitleColor: "#E6E6E6"
+            nodeTitleTextColor: "#000000"
             motorWizard: "qrc:/imgs/MotorTabBar/Wizard_light.png"
             motorChart: "qrc:/imgs/MotorTabBar/Chart_light.png"
             motorDevice: "qrc:/imgs/MotorTabBar/Device_light.png"

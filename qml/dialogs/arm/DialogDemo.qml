@@ -41,7 +41,7 @@ CDialog {
     property int looptime: 1
     property int looptime_p: 1
     property color noColor: "transparent"
-    property color fontSelectColor: "#EF3C3E"
+    property color fontSelectColor: gConfig.contentRedTextColor
     // Why the last play sent nothing; empty after a play that went out.
     readonly property string refusal: player.refusal
 

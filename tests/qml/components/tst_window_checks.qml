@@ -14,7 +14,7 @@ import "../windowwalk/KnownFindings.js" as Known
 // label on its own background pass. The layout checks beside them: a text cut by a frame that
 // gives no way to the rest, a caption under a field, a number off its bubble, a button below its
 // dialog's edge; a view whose bar is in sight, a ground drawn in two fills and a notice opened over
-// a text pass.
+// a text pass. A modal dim drawn solid is found; one see-through by its colour passes.
 Item {
     id: root
     width: 800
@@ -162,6 +162,25 @@ Item {
             Button { objectName: "insideTheDialog"; x: 10; y: 10; width: 60; height: 26; text: "Cancel" }
             Button { objectName: "belowTheDialog"; x: 80; y: 50; width: 60; height: 26; text: "OK" }
         }
+    }
+
+    // Two modal dims: one made see-through by its opacity (which the popup sets to 1 while shown),
+    // one by its colour's alpha.
+    Popup {
+        id: dimmedByOpacity
+        parent: Overlay.overlay
+        modal: true
+        width: 60; height: 40
+        closePolicy: Popup.NoAutoClose
+        Overlay.modal: Rectangle { color: "#000000"; opacity: 0.4 }
+    }
+    Popup {
+        id: dimmedByColour
+        parent: Overlay.overlay
+        modal: true
+        width: 60; height: 40
+        closePolicy: Popup.NoAutoClose
+        Overlay.modal: Rectangle { color: "#66000000" }
     }
 
     Window {
@@ -316,6 +335,21 @@ Item {
             var found = Checks.textFindings(root.Window.window.contentItem, root.Window.window)
             notice.close()
             compare(found.filter(function (f) { return f.indexOf("overlaps") >= 0 && f.indexOf("noticeText") >= 0 }), [])
+        }
+
+        function test_modal_dim_data() {
+            return [
+                { tag: "opacity", popup: dimmedByOpacity, solid: true },
+                { tag: "colour with alpha", popup: dimmedByColour, solid: false }
+            ]
+        }
+        function test_modal_dim(data) {
+            data.popup.open()
+            tryVerify(function () { return data.popup.opened })
+            var found = Checks.dimFindings(root.Window.window)
+            data.popup.close()
+            tryVerify(function () { return !data.popup.visible })
+            compare(found.length, data.solid ? 1 : 0, JSON.stringify(found))
         }
 
         // A dialog's button below its lower edge is found; the one inside is not.

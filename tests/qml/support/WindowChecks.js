@@ -237,6 +237,31 @@ function collectPopupTexts(item, out) {
     }
 }
 
+// The dims of the modal popups shown in `win`: each lets the window show through. A popup sets
+// its dim's opacity to 1 while it is shown, so a dim made see-through by its opacity comes out
+// solid; only a colour with alpha keeps it see-through.
+function dimFindings(win) {
+    var out = []
+    var kids = win.contentItem.children || []
+    for (var i = 0; i < kids.length; ++i) {
+        var overlay = kids[i]
+        if (String(overlay).indexOf("QQuickOverlay") !== 0)
+            continue
+        var dims = overlay.children || []
+        for (var d = 0; d < dims.length; ++d) {
+            var dim = dims[d]
+            if (!dim.visible || dim.color === undefined || String(dim).indexOf("QQuickPopupItem") === 0)
+                continue
+            if (dim.width < overlay.width - 1 || dim.height < overlay.height - 1)
+                continue
+            var alpha = dim.opacity * dim.color.a
+            if (alpha > 0.9)
+                out.push("a modal dim covers the window solid (" + dim.color + " at opacity " + dim.opacity + ")")
+        }
+    }
+    return out
+}
+
 // A `tipsOf` for textFindings that rests the pointer of `testCase` on the text, as a user who
 // wants the rest of it does, and gives the popup texts shown within `patienceMs`.
 function pointerTips(testCase, patienceMs) {

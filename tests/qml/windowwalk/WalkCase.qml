@@ -240,6 +240,7 @@ TestCase {
                 findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
         }
         blackAreaFindings(item.background || item.contentItem, where)
+        note(where, Checks.dimFindings(win || mainWindowOf))
         note(where, textChecks(item, win || mainWindowOf, where))
         layoutChecks(item, where, { x: p.x, y: p.y, width: item.width, height: item.height })
     }

@@ -125,7 +125,7 @@ Item {
         function walkOtherJointKinds(kinds, tag) {
             for (var i = 0; i < kinds.length; ++i) {
                 if (!kinds[i][0].isConnected)
-                    kinds[i][0].connectByType()
+                    kinds[i][0].connectDevice()
                 verify(kinds[i][0].isConnected, kinds[i][1] + ": the simulated drive is connected")
                 walkEntry(kinds[i][0].ensureOperateMenu(), control, kinds[i][1], 560, 160, tag)
             }
