@@ -1195,7 +1195,7 @@ Y: %3</translation>
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
-        <translation>The action has changes that are not saved and will be lost. Close it?</translation>
+        <translation>The action has unsaved changes, which closing discards. Close it?</translation>
     </message>
 </context>
 <context>
