@@ -355,19 +355,19 @@ Rectangle {
                         Column {
                             id: angleRows
                             LabInputSlider {
-                                id: slider_rx; objectName: "slider_rx"; text: "RX"; textColor: gConfig.armAxisXColor
+                                id: slider_rx; objectName: "slider_rx"; text: "RX"; textColor: "#FD5252"
                                 bgDarkColor: gConfig.currentTheme === 0 ? "#474747" : "#F1E7E7"; bgHiLiColor: "#FF6465"
                                 handleOutColor: "#F82F31"; handleInColor: gConfig.currentTheme === 0 ? "#664444" : "#FFFFFF"
                                 onValueChanged: controlPannel.updata()
                             }
                             LabInputSlider {
-                                id: slider_ry; objectName: "slider_ry"; text: "RY"; textColor: gConfig.armAxisYColor
+                                id: slider_ry; objectName: "slider_ry"; text: "RY"; textColor: "#1AD166"
                                 bgDarkColor: gConfig.currentTheme === 0 ? "#424744" : "#F0F4F2"; bgHiLiColor: "#1AD166"
                                 handleOutColor: "#17B458"; handleInColor: gConfig.currentTheme === 0 ? "#395645" : "#FFFFFF"
                                 onValueChanged: controlPannel.updata()
                             }
                             LabInputSlider {
-                                id: slider_rz; objectName: "slider_rz"; text: "RZ"; textColor: gConfig.armAxisZColor
+                                id: slider_rz; objectName: "slider_rz"; text: "RZ"; textColor: "#1B78FF"
                                 bgDarkColor: gConfig.currentTheme === 0 ? "#46494E" : "#EBEFF4"; bgHiLiColor: "#1B78FF"
                                 handleOutColor: "#145EC8"; handleInColor: gConfig.currentTheme === 0 ? "#293B55" : "#FFFFFF"
                                 onValueChanged: controlPannel.updata()
@@ -377,9 +377,9 @@ Rectangle {
                         FoldingRecLittle { title: qsTr("位置"); content: positionRows }
                         Column {
                             id: positionRows
-                            LabLabSpin { id: labspin_x; objectName: "labspin_x"; text: "X"; text2: ""; textColor: gConfig.armAxisXColor; form: -10000; to: 10000; btnColor: "red"; onValueChanged: controlPannel.updata() }
-                            LabLabSpin { id: labspin_y; objectName: "labspin_y"; text: "Y"; text2: ""; textColor: gConfig.armAxisYColor; form: -10000; to: 10000; btnColor: "green"; onValueChanged: controlPannel.updata() }
-                            LabLabSpin { id: labspin_z; objectName: "labspin_z"; text: "Z"; text2: ""; textColor: gConfig.armAxisZColor; form: -10000; to: 10000; btnColor: "blue"; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_x; objectName: "labspin_x"; text: "X"; text2: ""; textColor: "#FD5252"; form: -10000; to: 10000; btnColor: "red"; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_y; objectName: "labspin_y"; text: "Y"; text2: ""; textColor: "#1AD166"; form: -10000; to: 10000; btnColor: "green"; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_z; objectName: "labspin_z"; text: "Z"; text2: ""; textColor: "#1B78FF"; form: -10000; to: 10000; btnColor: "blue"; onValueChanged: controlPannel.updata() }
                         }
 
                         FoldingRecLittle { visible: controlPannel.objType === "Link"; title: qsTr("尺寸"); content: sizeRows }
