@@ -852,6 +852,86 @@
     </message>
 </context>
 <context>
+    <name>CurveSelector</name>
+    <message>
+        <location filename="../qualitytest/CurveSelector.cpp" line="24"/>
+        <source>曲线选择器</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataView</name>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="105"/>
+        <source>主工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="106"/>
+        <source>隐藏选择器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="107"/>
+        <source>隐藏曲线选择器窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="108"/>
+        <source>重新打开选择器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="109"/>
+        <source>重新打开曲线选择器窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="110"/>
+        <source>导入数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="111"/>
+        <source>导入CSV数据文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="113"/>
+        <location filename="../qualitytest/DataView.cpp" line="238"/>
+        <source>左Y轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="114"/>
+        <location filename="../qualitytest/DataView.cpp" line="241"/>
+        <source>右Y轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="168"/>
+        <source>未导入数据: 没有选择有效的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="178"/>
+        <source>正在导入数据... %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="187"/>
+        <source>导入失败: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="483"/>
+        <source>曲线: %1
+X: %2
+Y: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
@@ -4285,6 +4365,14 @@
     <message>
         <location filename="../qml/components/ImBtn.qml" line="30"/>
         <source>关节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportDataHelper</name>
+    <message>
+        <location filename="../qualitytest/ImportDataHelper.cpp" line="38"/>
+        <source>选择CSV文件</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -852,6 +852,88 @@
     </message>
 </context>
 <context>
+    <name>CurveSelector</name>
+    <message>
+        <location filename="../qualitytest/CurveSelector.cpp" line="24"/>
+        <source>曲线选择器</source>
+        <translation>Curve selector</translation>
+    </message>
+</context>
+<context>
+    <name>DataView</name>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="105"/>
+        <source>主工具栏</source>
+        <translation>Main tool bar</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="106"/>
+        <source>隐藏选择器</source>
+        <translation>Hide selector</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="107"/>
+        <source>隐藏曲线选择器窗口</source>
+        <translation>Hide the curve selector window</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="108"/>
+        <source>重新打开选择器</source>
+        <translation>Reopen selector</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="109"/>
+        <source>重新打开曲线选择器窗口</source>
+        <translation>Reopen the curve selector window</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="110"/>
+        <source>导入数据</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="111"/>
+        <source>导入CSV数据文件</source>
+        <translation>Import a CSV data file</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="113"/>
+        <location filename="../qualitytest/DataView.cpp" line="238"/>
+        <source>左Y轴</source>
+        <translation>Left Y axis</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="114"/>
+        <location filename="../qualitytest/DataView.cpp" line="241"/>
+        <source>右Y轴</source>
+        <translation>Right Y axis</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="168"/>
+        <source>未导入数据: 没有选择有效的文件</source>
+        <translation>No data imported: no valid file was chosen</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="178"/>
+        <source>正在导入数据... %1%</source>
+        <translation>Importing data... %1%</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="187"/>
+        <source>导入失败: %1</source>
+        <translation>Import failed: %1</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="483"/>
+        <source>曲线: %1
+X: %2
+Y: %3</source>
+        <translation>Curve: %1
+X: %2
+Y: %3</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
@@ -1113,7 +1195,7 @@
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
-        <translation>The action has changes that are not saved and will be lost. Close it?</translation>
+        <translation>The action has unsaved changes, which closing discards. Close it?</translation>
     </message>
 </context>
 <context>
@@ -4287,6 +4369,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/ImBtn.qml" line="30"/>
         <source>关节</source>
         <translation>Joint</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDataHelper</name>
+    <message>
+        <location filename="../qualitytest/ImportDataHelper.cpp" line="38"/>
+        <source>选择CSV文件</source>
+        <translation>Choose a CSV file</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,9 @@ QtObject {
     // A modal dialog's dim: black at 0.4 by its colour's alpha, since the popup sets the dim's own
     // opacity to 1 while it is shown.
     readonly property color modalDimColor: "#66000000"
-    // The kit's separator, the page frame, the action windows' alerts (a store error, a closing
+    // The kit's separator, the action windows' alerts (a store error, a closing
     // tab under the pointer) and the empty graph's plus sign: the same in both themes.
     readonly property color splitLineColor: "#5f5f5f"
-    readonly property color pageFrameColor: "#373737"
     readonly property color actionAlertColor: "#e74c3c"
     readonly property color maskPlusColor: "#888888"
 
@@ -74,6 +73,9 @@ QtObject {
     property color switchButtonColor: "#4A4A4A"
     property color menuBackgroundColor: "#1E1E1E"
     property color tipTextColor: "#ACACAC"
+    // A check that holds and one that fails, read on the dialog's ground.
+    property color passTextColor: "#4CC46A"
+    property color failTextColor: "#FF6465"
     property color progressBarRecBorderColor: "#704747"
     property color foldTitleColor: "#292929"
     property color diybasicBgColor: "#383838"
@@ -297,6 +299,8 @@ QtObject {
             switchButtonColor: "#4A4A4A"
             menuBackgroundColor: "#1E1E1E"
             tipTextColor: "#ACACAC"
+            passTextColor: "#4CC46A"
+            failTextColor: "#FF6465"
             progressBarRecBorderColor: "#704747"
             foldTitleColor: "#292929"
             diybasicBgColor: "#383838"
@@ -516,6 +520,8 @@ QtObject {
             switchButtonColor: "#DCDCDC"
             menuBackgroundColor: "#FFFFFF"
             tipTextColor: "#666666"
+            passTextColor: "#1E7B34"
+            failTextColor: "#D93A3C"
             progressBarRecBorderColor: "#FFB6B6"
             foldTitleColor: "#F9F9F9"
             diybasicBgColor: "#F5F5F5"

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -210,6 +212,33 @@ QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) co
     for (QWidget *w : kids) {
         if (w->isVisibleTo(dialog) && w->width() > 0 && w->height() > 0)
             textFindings(w, out);
+    }
+    return out;
+}
+
+QStringList WidgetDialogProbe::untranslated(QObject *object, const QStringList &kept) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    if (!dialog)
+        return {QStringLiteral("no dialog to check")};
+    // The same letters the QML windows are checked for: CJK ideographs and full-width forms.
+    static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{ff01}-\\x{ff5e}]"));
+    QStringList out;
+    const auto check = [&](const QString &where, const QString &text) {
+        if (chinese.match(text).hasMatch() && !kept.contains(text))
+            out << where + QStringLiteral(" \"") + text + QStringLiteral("\" is not translated");
+    };
+    check(QStringLiteral("the title"), dialog->windowTitle());
+    const QList<QWidget *> kids = dialog->findChildren<QWidget *>();
+    for (QWidget *w : kids) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check(nameOf(w), label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(nameOf(w), shownText(button->text()));
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            check(nameOf(w), box->title());
     }
     return out;
 }

@@ -34,6 +34,9 @@ public:
     // its top corners on it; every visible label and button shows its whole text and no text in
     // its background's colour. Findings in words, empty when all is well.
     Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow) const;
+    // The texts the dialog shows in Chinese (its title, its visible labels and buttons, the tool
+    // bar's entries), for a window shown in English; texts in `kept` are left alone.
+    Q_INVOKABLE QStringList untranslated(QObject *dialog, const QStringList &kept = {}) const;
     // A window closed as its close button closes it; true once it is hidden.
     Q_INVOKABLE bool closeWindow(QObject *window) const;
     // The dialog as drawn, saved to `fileName` in the working folder.

@@ -434,8 +434,9 @@ CDialog {
         height: title_row.height
         leftPadding: 20
         spacing: 5
-        // A longer caption (English) is drawn smaller within its cell.
-        CellLabel { text: parent.caption; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+        // A longer caption (English) takes a second line; only a word too long for the cell is
+        // drawn smaller.
+        CellLabel { text: parent.caption; wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 9 }
     }
 
     component EntryField: TextField {

@@ -262,11 +262,11 @@ public:
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
     // A key pressed and released in `window` (a tool window of its own) as the keyboard sends it;
     // the window is made the active one first, as a user's click into it does.
-    Q_INVOKABLE bool keyClickIn(QObject *window, int key) const
+    Q_INVOKABLE bool keyClickIn(QObject *window, int key, int modifiers = 0) const
     {
         QWindow *w = activated(window);
         if (w)
-            QTest::keyClick(w, Qt::Key(key));
+            QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return w != nullptr;
     }
     // `window` made the active one, as a user's click into it does before a click on a field

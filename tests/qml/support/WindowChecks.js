@@ -143,7 +143,10 @@ function describe(t) {
     return "\"" + t.text.substring(0, 40) + "\"" + (t.objectName ? " (" + t.objectName + ")" : "")
 }
 
-// Relative luminance and contrast ratio as the web's readability rules define them.
+// Relative luminance and contrast ratio as the web's readability rules define them. A text that
+// is not disabled needs a ratio that a light grey on white or a pale green on white does not
+// reach; the theme's accent red on white (2.9) passes. A disabled one may be fainter.
+var kReadableContrast = 2.5
 function luminance(c) {
     var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
     return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
@@ -304,8 +307,11 @@ function textFindings(root, win, tipsOf) {
         else if (texts[i].rect.cutAcross)
             out.push(describe(t) + " is cut off by the edge of its view")
         var bg = backgroundOf(t, order, win)
-        if (bg && bg.a > 0.5 && contrast(t.color, bg) < 1.5)
+        var c = bg && bg.a > 0.5 ? contrast(t.color, bg) : 21
+        if (c < 1.5)
             out.push(describe(t) + " in " + t.color + " on " + bg)
+        else if (c < kReadableContrast && t.enabled)
+            out.push(describe(t) + " reads poorly: " + t.color + " on " + bg + " (contrast " + c.toFixed(1) + ")")
     }
     // A picture that holds a text whole is the text's ground (a button's face); one that covers
     // part of it is in its way.

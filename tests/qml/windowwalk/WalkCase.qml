@@ -48,17 +48,24 @@ TestCase {
     readonly property var keptInChinese: [["", ["中文简体"]],
                                           ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
 
-    // The findings about the texts of `item`, shown in `win` as `where`.
-    function textChecks(item, win, where) {
-        var out = Checks.textFindings(item, win, tips)
-        if (!english)
-            return out
+    function keptTexts(where) {
         var kept = []
         for (var i = 0; i < keptInChinese.length; ++i) {
             if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
                 kept = kept.concat(keptInChinese[i][1])
         }
-        return out.concat(Checks.untranslatedFindings(item, kept))
+        return kept
+    }
+
+    // The axis letters keep the red, green and blue they have in every theme.
+    readonly property var axisLetter: /^"R?[XYZ]"( \([^)]*\))? reads poorly: #(fd5252|1ad166|1b78ff) /
+
+    // The findings about the texts of `item`, shown in `win` as `where`.
+    function textChecks(item, win, where) {
+        var out = Checks.textFindings(item, win, tips).filter(function (f) { return !axisLetter.test(f) })
+        if (!english)
+            return out
+        return out.concat(Checks.untranslatedFindings(item, keptTexts(where)))
     }
 
     // The entries from `menu` down to the one named `name`: the sub-menu entries to open, then it.
@@ -346,6 +353,8 @@ TestCase {
             opened.push(where)
             ControlProbe.print("walk: " + where + (entry ? " \"" + entry.title + "\"" : ""))
             note(where, WidgetDialogs.findings(d, mainWindowOf))
+            if (english)
+                note(where, WidgetDialogs.untranslated(d, keptTexts(where)))
             verify(WidgetDialogs.grab(d, grabName(name + "/" + (entry ? entry.type : "widget"), tag)))
             var start = fileDialogStarts[name]
             if (start !== undefined) {

@@ -225,6 +225,8 @@ Item {
             walkOpened(function () {
                 mouseClick(findChild(shown.win.contentItem, "saveAsButton"))
                 tryVerify(function () { return nameDialog.opened }, 2000, "save as asks for a name")
+                // The field keeps the name typed the pass before: it is selected and typed over.
+                verify(ControlProbe.keyClickIn(shown.win, Qt.Key_A, Qt.ControlModifier))
                 verify(ControlProbe.keyClicksIn(shown.win, "Wave"), "the name field takes the keyboard")
                 verify(ControlProbe.keyClickIn(shown.win, Qt.Key_Return))
             }, "replaceConfirm", tag)
@@ -235,6 +237,13 @@ Item {
             var row = findChild(shown.win.contentItem, "row_Wave")
             verify(row !== null && placed(row), "the editor lists the stored action")
             walkRowEntry(row, findChild(shown.win.contentItem, "rowMenu"), "menuDelete", tag)
+            // The edited graph is closed with its question answered yes: the next pass opens the
+            // editor without it, rather than dropping a second node onto the first.
+            mouseClick(findChild(shown.win.contentItem, "closeTabButton"))
+            var closeGraph = findChild(shown.win.contentItem, "dialog_closeGraph")
+            tryVerify(function () { return closeGraph.opened }, 2000, "closing the edited graph asks first")
+            mouseClick(findChild(closeGraph.contentItem, "btnConfirm"))
+            tryVerify(function () { return mask.visible }, 2000, "the graph is closed")
             closeWithEscape(shown.win, "the graph editor")
         }
 
