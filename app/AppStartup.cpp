@@ -88,7 +88,7 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     publishObject(QStringLiteral("MotorOperMng"), motorOperMng);
     // The facade comes right after the published manager, whose requests for the user it relays.
     auto *compositeSys = new CompositeSys(&engine);
-    QObject::connect(motorOperMng, &MotorOperMng::needUserAction, compositeSys, &CompositeSys::needUserAction);
+    relayUserActions(*motorOperMng, *compositeSys);
     publishObject(QStringLiteral("AgentServerOper"), new AgentServerOper(&engine));
     publishObject(QStringLiteral("GamepadListener"), keepForProcessLifetime(new GamepadListener()));
     publishObject(QStringLiteral("RobotArm"), keepForProcessLifetime(new RobotArmOper()));
@@ -102,6 +102,11 @@ QStringList publishContextProperties(QQmlApplicationEngine &engine)
     publishObject(QStringLiteral("ExternalProcessMnger"), new ExternalProcessMnger(&engine));
 
     return published;
+}
+
+void relayUserActions(MotorOperMng &manager, CompositeSys &facade)
+{
+    QObject::connect(&manager, &MotorOperMng::needUserAction, &facade, &CompositeSys::needUserAction);
 }
 
 void loadMainWindow(QQmlApplicationEngine &engine, const QUrl &url)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class CompositeSys;
+class MotorOperMng;
 class QQmlApplicationEngine;
 class QUrl;
 
@@ -26,6 +28,10 @@ void ensureAppDirectories(const QString &appDir);
 // Creates the translator (and with it the configuration) and the bridge objects and publishes
 // them as root-context properties, in the bridge's order. Gives the names published.
 QStringList publishContextProperties(QQmlApplicationEngine &engine);
+
+// The requests for the user that the published joint manager raises reach the facade, whose
+// signal the main window shows (signal to signal, on the GUI thread).
+void relayUserActions(MotorOperMng &manager, CompositeSys &facade);
 
 // Loads `url`; when the engine reports no root object for it, the event loop exits with -1.
 void loadMainWindow(QQmlApplicationEngine &engine, const QUrl &url);

@@ -87,15 +87,14 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
         if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
             qCWarning(lcApp).noquote() << "ConfigFile: cannot read" << m_fileName
                                  << "- using the defaults; settings are not saved in this run";
-            m_loadProblem = tr("无法读取配置文件 %1：本次运行使用默认设置，设置的更改不会保存。").arg(m_fileName);
+            m_loadProblem = LoadProblem::Unreadable;
             keepFileUntouched = true;
         } else if (info.size() > kMaxFileBytes) {
             qCWarning(lcApp).noquote() << "ConfigFile: not reading" << m_fileName << "of" << info.size()
                                  << "bytes, more than" << kMaxFileBytes
                                  << "- using the defaults; settings are not saved in this run";
-            m_loadProblem = tr("配置文件 %1 过大（%2 字节），未读取：本次运行使用默认设置，设置的更改不会保存。")
-                                .arg(m_fileName)
-                                .arg(info.size());
+            m_loadProblem = LoadProblem::TooLarge;
+            m_problemFileSize = info.size();
             keepFileUntouched = true;
         }
     }
@@ -110,13 +109,13 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
             qCWarning(lcApp).noquote() << "ConfigFile: cannot parse" << m_fileName
                                  << "- it is left as it is; using what could be read and the"
                                     " defaults, settings are not saved in this run";
-            m_loadProblem = tr("配置文件 %1 格式有误，未改动：本次运行使用能读出的设置和默认设置，设置的更改不会保存。")
-                                .arg(m_fileName);
+            m_loadProblem = LoadProblem::Unparsable;
             keepFileUntouched = true;
         }
     }
 
     if (keepFileUntouched) {
+        m_problemFile = m_fileName;
         // The settings live in memory only; carry over what parsed. Not a QSettings without a
         // file name: that one still saves, into the working folder (a ".lock" and a flushed
         // temporary file at every save).
@@ -143,7 +142,8 @@ ConfigFile::ConfigFile(const QString &fileName, QObject *parent)
     if (added && !m_fileName.isEmpty() && !sync()) {
         qCWarning(lcApp).noquote() << "ConfigFile: cannot write" << m_fileName
                              << "- settings are kept in memory for this run";
-        m_loadProblem = tr("无法写入配置文件 %1：设置的更改只在本次运行有效。").arg(m_fileName);
+        m_loadProblem = LoadProblem::Unwritable;
+        m_problemFile = m_fileName;
     }
     // The settings' own deferred save goes through sync() too, so that every save keeps the mode.
     if (m_settings)
@@ -173,6 +173,26 @@ ConfigFile *ConfigFile::instance()
 QString ConfigFile::filePath() const
 {
     return m_fileName;
+}
+
+QString ConfigFile::loadProblem() const
+{
+    switch (m_loadProblem) {
+    case LoadProblem::None:
+        return {};
+    case LoadProblem::Unreadable:
+        return tr("无法读取配置文件 %1：本次运行使用默认设置，设置的更改不会保存。").arg(m_problemFile);
+    case LoadProblem::TooLarge:
+        return tr("配置文件 %1 过大（%2 字节），未读取：本次运行使用默认设置，设置的更改不会保存。")
+            .arg(m_problemFile)
+            .arg(m_problemFileSize);
+    case LoadProblem::Unparsable:
+        return tr("配置文件 %1 格式有误，未改动：本次运行使用能读出的设置和默认设置，设置的更改不会保存。")
+            .arg(m_problemFile);
+    case LoadProblem::Unwritable:
+        return tr("无法写入配置文件 %1：设置的更改只在本次运行有效。").arg(m_problemFile);
+    }
+    return {};
 }
 
 bool ConfigFile::sync()

@@ -33,8 +33,8 @@ public:
     // Absolute path of the file; empty when this run keeps its settings in memory only.
     QString filePath() const;
     // Why this run does not use the file, for the user (empty when it does): the main window
-    // shows it at start-up.
-    Q_INVOKABLE QString loadProblem() const { return m_loadProblem; }
+    // shows it at start-up. Worded when asked: the language is chosen after the file was read.
+    Q_INVOKABLE QString loadProblem() const;
     // Writes pending changes now (they are also written by the settings' own deferred save and
     // at destruction); false when the file cannot be written.
     bool sync();
@@ -110,5 +110,8 @@ private:
     QString m_fileName;
     QSettings *m_settings = nullptr; // child of this object; null when the settings are in memory
     QVariantMap m_memory;            // the settings of a run that does not save them
-    QString m_loadProblem;
+    enum class LoadProblem { None, Unreadable, TooLarge, Unparsable, Unwritable };
+    LoadProblem m_loadProblem = LoadProblem::None;
+    QString m_problemFile; // the file the problem is about (m_fileName is emptied for some)
+    qint64 m_problemFileSize = 0;
 };

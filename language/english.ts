@@ -852,6 +852,88 @@
     </message>
 </context>
 <context>
+    <name>CurveSelector</name>
+    <message>
+        <location filename="../qualitytest/CurveSelector.cpp" line="24"/>
+        <source>曲线选择器</source>
+        <translation>Curve selector</translation>
+    </message>
+</context>
+<context>
+    <name>DataView</name>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="105"/>
+        <source>主工具栏</source>
+        <translation>Main tool bar</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="106"/>
+        <source>隐藏选择器</source>
+        <translation>Hide selector</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="107"/>
+        <source>隐藏曲线选择器窗口</source>
+        <translation>Hide the curve selector window</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="108"/>
+        <source>重新打开选择器</source>
+        <translation>Reopen selector</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="109"/>
+        <source>重新打开曲线选择器窗口</source>
+        <translation>Reopen the curve selector window</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="110"/>
+        <source>导入数据</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="111"/>
+        <source>导入CSV数据文件</source>
+        <translation>Import a CSV data file</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="113"/>
+        <location filename="../qualitytest/DataView.cpp" line="238"/>
+        <source>左Y轴</source>
+        <translation>Left Y axis</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="114"/>
+        <location filename="../qualitytest/DataView.cpp" line="241"/>
+        <source>右Y轴</source>
+        <translation>Right Y axis</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="168"/>
+        <source>未导入数据: 没有选择有效的文件</source>
+        <translation>No data imported: no valid file was chosen</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="178"/>
+        <source>正在导入数据... %1%</source>
+        <translation>Importing data... %1%</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="187"/>
+        <source>导入失败: %1</source>
+        <translation>Import failed: %1</translation>
+    </message>
+    <message>
+        <location filename="../qualitytest/DataView.cpp" line="483"/>
+        <source>曲线: %1
+X: %2
+Y: %3</source>
+        <translation>Curve: %1
+X: %2
+Y: %3</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <location filename="../qml/dialogs/DialogAbout.qml" line="15"/>
@@ -1113,7 +1195,7 @@
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="116"/>
         <location filename="../qml/UserDef/Dialog/DialogActionSequenceEditor.qml" line="481"/>
         <source>当前动作有未保存的修改，关闭后将丢失，是否关闭?</source>
-        <translation>The action has changes that are not saved and will be lost. Close it?</translation>
+        <translation>The action has unsaved changes, which closing discards. Close it?</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1373,156 @@
         <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="412"/>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="42"/>
+        <source>关节名</source>
+        <translation>Joint name</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="42"/>
+        <source>位置环比例</source>
+        <translation>Position loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>位置环微分</source>
+        <translation>Position loop D</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>速度环比例</source>
+        <translation>Speed loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="43"/>
+        <source>速度环积分</source>
+        <translation>Speed loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>电流环比例</source>
+        <translation>Current loop P</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>电流环积分</source>
+        <translation>Current loop I</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="44"/>
+        <source>最大电压</source>
+        <translation>Max. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最小电压</source>
+        <translation>Min. voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最大加速度</source>
+        <translation>Max. acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="45"/>
+        <source>最小加速度</source>
+        <translation>Min. acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>轮廓加速度</source>
+        <translation>Profile acceleration</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>轮廓加加速度</source>
+        <translation>Profile jerk</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="46"/>
+        <source>最大速度</source>
+        <translation>Max. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最小速度</source>
+        <translation>Min. speed</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最大位置</source>
+        <translation>Max. position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="47"/>
+        <source>最小位置</source>
+        <translation>Min. position</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最大电流</source>
+        <translation>Maximum current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最小电流</source>
+        <translation>Minimum current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="48"/>
+        <source>最大电流绝对值</source>
+        <translation>Max. absolute current</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="49"/>
+        <source>电机型号</source>
+        <translation>Motor model</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="49"/>
+        <source>8字节指令控制模式</source>
+        <translation>8-byte command mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>软件版本号</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="50"/>
+        <source>电机极对数</source>
+        <translation>Motor pole pairs</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>采样电阻</source>
+        <translation>Shunt resistor</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>最大角度</source>
+        <translation>Maximum angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="51"/>
+        <source>最小角度</source>
+        <translation>Minimum angle</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="52"/>
+        <source>最大弧度</source>
+        <translation>Max. radian</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/DialogAutoSetPara.qml" line="52"/>
+        <source>最小弧度</source>
+        <translation>Min. radian</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +4216,11 @@ Deleted items cannot be recovered!</translation>
 <context>
     <name>HandMenu</name>
     <message>
+        <location filename="../qml/UserDef/Menu/HandLinkWait.qml" line="29"/>
+        <source>机械手在远程目标 %1 的串口 %2 上无应答</source>
+        <translation>the hand does not answer on serial port %2 of the remote target %1</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="96"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="101"/>
         <location filename="../qml/UserDef/Menu/HandMenu.qml" line="107"/>
@@ -4132,6 +4369,14 @@ Deleted items cannot be recovered!</translation>
         <location filename="../qml/components/ImBtn.qml" line="30"/>
         <source>关节</source>
         <translation>Joint</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDataHelper</name>
+    <message>
+        <location filename="../qualitytest/ImportDataHelper.cpp" line="38"/>
+        <source>选择CSV文件</source>
+        <translation>Choose a CSV file</translation>
     </message>
 </context>
 <context>
@@ -5629,6 +5874,16 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
 </context>
 <context>
     <name>MotorMenu</name>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>未知的连接类型 %1，未连接</source>
+        <translation>Unknown connection type %1; not connected</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="83"/>
+        <source>%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接</source>
+        <translation>%1 is connected over EtherCAT and has no CAN ID or bit rate; it was not reconnected</translation>
+    </message>
     <message>
         <location filename="../qml/UserDef/Menu/MotorMenu.qml" line="112"/>
         <source>设备被占用，请检查是否已连接USB-CAN设备</source>

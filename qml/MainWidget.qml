@@ -107,7 +107,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 10
                     border.width: 2
-                    border.color: "#373737"
+                    border.color: gConfig.rectSplitLineColor
                     color: gConfig.pageBackgroundColor
                 }
             }

@@ -21,7 +21,7 @@ QWidget *nearestWidget(QObject *o)
 CurveSelector::CurveSelector(QObject *parent) : QObject(parent)
 {
     m_window = new QWidget(nearestWidget(parent), Qt::Tool); // deleted by its parent or by us
-    m_window->setWindowTitle(QStringLiteral("曲线选择器"));
+    m_window->setWindowTitle(tr("曲线选择器"));
     m_window->setFixedSize(200, 400);
     auto *outer = new QVBoxLayout(m_window);
     outer->setContentsMargins(0, 0, 0, 0);

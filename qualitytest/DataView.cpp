@@ -5,6 +5,7 @@
 #include "ImportDataHelper.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -53,16 +54,13 @@ DataView::DataView(QWidget *parent) : QMainWindow(parent)
 {
     resize(1000, 700);
 
-    QToolBar *toolBar = addToolBar(QStringLiteral("主工具栏"));
-    toolBar->setWindowTitle(QStringLiteral("主工具栏"));
-    m_hideAction = toolBar->addAction(QStringLiteral("隐藏选择器"));
-    m_hideAction->setToolTip(QStringLiteral("隐藏曲线选择器窗口"));
-    toolBar->addSeparator();
-    m_reopenAction = toolBar->addAction(QStringLiteral("重新打开选择器"));
-    m_reopenAction->setToolTip(QStringLiteral("重新打开曲线选择器窗口"));
-    toolBar->addSeparator();
-    m_importAction = toolBar->addAction(QStringLiteral("导入数据"));
-    m_importAction->setToolTip(QStringLiteral("导入CSV数据文件"));
+    m_toolBar = addToolBar(QString());
+    m_hideAction = m_toolBar->addAction(QString());
+    m_toolBar->addSeparator();
+    m_reopenAction = m_toolBar->addAction(QString());
+    m_toolBar->addSeparator();
+    m_importAction = m_toolBar->addAction(QString());
+    retranslate();
     connect(m_hideAction, &QAction::triggered, this, [this] {
         if (m_curveSelector && m_curveSelector->isVisible())
             m_curveSelector->hide();
@@ -99,6 +97,30 @@ DataView::DataView(QWidget *parent) : QMainWindow(parent)
     m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     m_plot->axisRect()->setRangeDrag(Qt::Horizontal);
     m_plot->axisRect()->setRangeZoom(Qt::Horizontal);
+}
+
+// The tool bar's texts, in the language the program shows now.
+void DataView::retranslate()
+{
+    m_toolBar->setWindowTitle(tr("主工具栏"));
+    m_hideAction->setText(tr("隐藏选择器"));
+    m_hideAction->setToolTip(tr("隐藏曲线选择器窗口"));
+    m_reopenAction->setText(tr("重新打开选择器"));
+    m_reopenAction->setToolTip(tr("重新打开曲线选择器窗口"));
+    m_importAction->setText(tr("导入数据"));
+    m_importAction->setToolTip(tr("导入CSV数据文件"));
+    if (m_axesReady) {
+        m_leftAxis->setLabel(tr("左Y轴"));
+        m_rightAxis->setLabel(tr("右Y轴"));
+        m_plot->replot();
+    }
+}
+
+void DataView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 DataView::~DataView()
@@ -143,7 +165,7 @@ bool DataView::startImport()
     // window refusing to reload.
     m_importing = started || m_importer->isBusy();
     if (!started && !m_importer->isBusy())
-        statusBar()->showMessage(QStringLiteral("未导入数据: 没有选择有效的文件"), 5000);
+        statusBar()->showMessage(tr("未导入数据: 没有选择有效的文件"), 5000);
     return started;
 }
 
@@ -153,7 +175,7 @@ void DataView::onImportProgress(int current, int total)
         return;
     const int percent = int(double(current) * 100.0 / double(total));
     m_progressBar->setValue(percent);
-    m_progressBar->setFormat(QStringLiteral("正在导入数据... %1%").arg(percent));
+    m_progressBar->setFormat(tr("正在导入数据... %1%").arg(percent));
     m_progressBar->show();
 }
 
@@ -162,7 +184,7 @@ void DataView::onImportError(const QString &error)
     m_importing = false;
     m_progressBar->hide();
     qCWarning(lcQualityTest) << "recorded-data import failed:" << error;
-    statusBar()->showMessage(QStringLiteral("导入失败: %1").arg(error));
+    statusBar()->showMessage(tr("导入失败: %1").arg(error));
 }
 
 void DataView::onImportFinished()
@@ -213,10 +235,10 @@ void DataView::onImportFinished()
     if (!m_axesReady && m_plot->axisRect()) {
         m_leftAxis = m_plot->yAxis;
         m_leftAxis->setVisible(true);
-        m_leftAxis->setLabel(QStringLiteral("左Y轴"));
+        m_leftAxis->setLabel(tr("左Y轴"));
         m_rightAxis = m_plot->axisRect()->axis(QCPAxis::atRight);
         m_rightAxis->setVisible(true);
-        m_rightAxis->setLabel(QStringLiteral("右Y轴"));
+        m_rightAxis->setLabel(tr("右Y轴"));
         m_rightAxis->grid()->setVisible(false);
         m_axesReady = true;
     }
@@ -458,7 +480,7 @@ void DataView::showPointLabel(double x, double y, const QString &name)
     c.tracer->setGraph(c.graph);
     c.tracer->setGraphKey(x);
     c.tracer->setVisible(true);
-    c.label->setText(QStringLiteral("曲线: %1\nX: %2\nY: %3")
+    c.label->setText(tr("曲线: %1\nX: %2\nY: %3")
                          .arg(name, QString::number(x, 'f', 3), QString::number(y, 'f', 3)));
     c.label->adjustSize();
     const int px = int(m_plot->xAxis->coordToPixel(x));

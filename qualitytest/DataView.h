@@ -19,6 +19,8 @@ class QCustomPlot;
 class QLabel;
 class QMouseEvent;
 class QProgressBar;
+class QToolBar;
+class QEvent;
 
 // Window for looking at a recorded-data CSV file: every data column becomes a curve, at most
 // two are shown at a time, each on a value axis of its own over a common time axis. Dragging and
@@ -67,7 +69,11 @@ public:
     static QList<qsizetype> thinIndices(const double *x, const double *y, qsizetype first,
                                         qsizetype last, double lo, double hi, int maxPoints);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     bool importData();
     bool startImport();
     void ensureImporter();
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<ImportDataHelper> m_importer;
     QProgressBar *m_progressBar = nullptr; // status bar widget
     CurveSelector *m_curveSelector = nullptr; // QObject child of the window
+    QToolBar *m_toolBar = nullptr; // the window's
     QAction *m_hideAction = nullptr;
     QAction *m_reopenAction = nullptr;
     QAction *m_importAction = nullptr;

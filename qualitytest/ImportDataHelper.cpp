@@ -35,7 +35,7 @@ ImportDataHelper::~ImportDataHelper()
 
 QString ImportDataHelper::selectFile()
 {
-    const QString answer = QFileDialog::getOpenFileName(nullptr, QStringLiteral("选择CSV文件"),
+    const QString answer = QFileDialog::getOpenFileName(nullptr, tr("选择CSV文件"),
                                                         QDir::currentPath(),
                                                         QStringLiteral("CSV Files (*.csv)"));
     return acceptSelectedFile(answer);

@@ -15,9 +15,13 @@ Item {
     property vector3d screenPosition: Qt.vector3d(0, 0, 0)
     property alias label: label.text
     property alias labelback: lab.text
-    // Where a crowded view moves the texts (not the ring) to keep them apart, and the value's width.
+    // Where a crowded view moves the texts (not the ring) to keep them apart: down by the offset,
+    // or to the ring's right side; and the value's width.
     property real labelOffsetY: 0
+    property bool labelOnRight: false
     property real valueWidth: 25
+    // The size of the label, name and value, that stands beside the ring.
+    readonly property size labelSize: Qt.size(texts.implicitWidth, texts.implicitHeight)
 
     x: screenPosition.x
     y: screenPosition.y
@@ -51,29 +55,33 @@ Item {
         border.pixelAligned: true
         opacity: 0.4
     }
-    Label {
-        id: lab
-        objectName: "lab"
-        width: root.valueWidth
-        anchors.right: rect.left
+    Row {
+        id: texts
+        // By position, not anchors: a switch of side would anchor both edges for a moment and
+        // leave the row that wide.
+        x: root.labelOnRight ? rect.x + rect.width : rect.x - width
         anchors.verticalCenter: rect.verticalCenter
         anchors.verticalCenterOffset: root.labelOffsetY
-        font.pixelSize: 12 * gConfig.sizeRate
-        font.bold: true
-        color: gConfig.arm3dRedColor
-        enabled: root.isFocused
-        background: LabelGround {}
-    }
-    Label {
-        id: label
-        objectName: "label"
-        anchors.right: lab.left
-        anchors.verticalCenter: rect.verticalCenter
-        anchors.verticalCenterOffset: root.labelOffsetY
-        font.pixelSize: 12 * gConfig.sizeRate
-        color: gConfig.arm3dJointColor
-        enabled: root.isFocused
-        background: LabelGround {}
+        Label {
+            id: label
+            objectName: "label"
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 12 * gConfig.sizeRate
+            color: gConfig.arm3dJointColor
+            enabled: root.isFocused
+            background: LabelGround {}
+        }
+        Label {
+            id: lab
+            objectName: "lab"
+            width: root.valueWidth
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 12 * gConfig.sizeRate
+            font.bold: true
+            color: gConfig.arm3dRedColor
+            enabled: root.isFocused
+            background: LabelGround {}
+        }
     }
 
     // The floor is white in both themes: a light label needs a ground of its own there.

@@ -100,6 +100,10 @@ ChartPlotItem {
         var room = 0.1 * (dataMax - dataMin)
         var lo = dataMin < 0 ? dataMin - room : dataMin
         var hi = dataMax + room
+        // Values that are all alike (a joint at rest reads 0) would give no span, and every tick
+        // and its label would lie on the one line: a step of 1 between the labels instead.
+        if (hi - lo < 1e-9)
+            hi = lo + valueAxisY.tickCount - 1
         // A range about as far below 0 as above puts a tick a hair below 0, labelled "-0":
         // such a range starts 3 lower, which moves that tick past -0.5.
         var ticks = valueAxisY.tickCount - 1

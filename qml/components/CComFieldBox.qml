@@ -96,7 +96,7 @@ ComboBox {
                 width: row.width - 2 * control.radiusPop
                 height: 1
                 radius: control.radiusPop
-                color: "#EF3C3E"
+                color: gConfig.contentRedTextColor
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: row.highlighted && control.enabled

@@ -53,7 +53,7 @@ Row {
             text: String(row.cnt)
             font.pixelSize: 16
             font.bold: true
-            color: "#FF6465"
+            color: gConfig.handTextHightlightColor
             verticalAlignment: Text.AlignVCenter
         }
     }

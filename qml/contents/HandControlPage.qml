@@ -506,7 +506,7 @@ CPage {
                                     height: rec_left_up.prebtnHeight
                                     textSize: 12 * gConfig.sizeRate
                                     text: qsTr("Clear")
-                                    textColor: "#EF3C3E"
+                                    textColor: gConfig.contentRedTextColor
                                     onClicked: chartView_fingers.clearData()
                                 }
                             }

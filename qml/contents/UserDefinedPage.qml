@@ -38,7 +38,7 @@ CPage {
     }
 
     background: Rectangle {
-        border.color: "#373737"
+        border.color: gConfig.rectSplitLineColor
         border.width: 2
         radius: 10
         color: gConfig.pageBackgroundColor

@@ -11,7 +11,7 @@ Image {
     property int preHeight: 189
     property int choose: 0
     property double jStep: 0
-    property color rectangleCharacterColor: "#FF6465"
+    property color rectangleCharacterColor: gConfig.handTextHightlightColor
     property int aniTimeX: 100
     property int aniTimeY: 100
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QMetaMethod>
 #include <QSettings>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -170,6 +171,23 @@ TEST(ConfigFile, UnparsableFileGivesDefaultsAndIsLeftAsItIs)
     const ConfigFile config;
     EXPECT_TRUE(config.loadProblem().startsWith("配置文件 " + dir.filePath("config.ini") + " 格式有误"))
         << config.loadProblem().toStdString();
+}
+
+// The language is chosen from the file after it was read: the notice is worded in the language
+// installed when the main window asks for it, not in the one of the moment of reading.
+TEST(ConfigFile, LoadProblemIsWordedInTheLanguageShown)
+{
+    ScopedWorkingDir dir;
+    writeFile(dir.filePath("config.ini"), "[Setting]\nLanguage=1\n[Mode\n");
+    const ConfigFile config;
+    ASSERT_TRUE(config.loadProblem().contains(QStringLiteral("格式有误")));
+    QTranslator english;
+    ASSERT_TRUE(english.load(ZEM_LANGUAGE_DIR "/english.qm"));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    const QString shown = config.loadProblem();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(shown.contains(dir.filePath("config.ini"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("格式有误"))) << shown.toStdString();
 }
 
 TEST(ConfigFile, ReplacingTheFileKeepsItsMode)

@@ -5,6 +5,7 @@
 #include "FileOper.h"
 #include "WidgetDialogProbe.h"
 
+#include <QFile>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,6 +14,10 @@
 QString publishRunnerConfig(QQmlEngine *engine)
 {
     auto *folder = new QTemporaryDir; // deleted with the configuration
+    // A test that starts as a user whose config.ini is broken names such a file: it is the
+    // runner's config.ini before the configuration reads it.
+    if (const QString given = qEnvironmentVariable("ZEM_TEST_CONFIG_INI"); !given.isEmpty())
+        QFile::copy(given, folder->filePath(QStringLiteral("config.ini")));
     auto *config = new ConfigFile(folder->filePath(QStringLiteral("config.ini")), engine);
     QObject::connect(config, &QObject::destroyed, [folder] { delete folder; });
     auto *translator = new CTranslator(engine, config, QStringLiteral(ZEM_LANGUAGE_DIR), engine);

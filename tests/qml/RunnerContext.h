@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 // The configuration, translator and file utilities in a temporary folder; gives the folder's path.
+// The folder's config.ini is a copy of the file ZEM_TEST_CONFIG_INI names, when it names one.
 QString publishRunnerConfig(QQmlEngine *engine);
 
 QString publishRunnerContext(QQmlEngine *engine, QObject *simJoints);

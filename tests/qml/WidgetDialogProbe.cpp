@@ -5,15 +5,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -131,7 +136,11 @@ bool WidgetDialogProbe::activate(QWidget *dialog)
         return true; // the keyboard goes to the popup, as the window system sends it there
     dialog->activateWindow();
     dialog->windowHandle()->requestActivate();
-    return QTest::qWaitForWindowActive(dialog->windowHandle(), 2000);
+    // The window that has the keyboard itself: a window counts as active while a transient child
+    // of it has the keyboard, so the window a file dialog was opened from would pass, and an
+    // Escape typed then would reach that window's own shortcuts instead of the dialog.
+    QWindow *window = dialog->windowHandle();
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, 2000);
 }
 
 // Keys go to the window that has the keyboard: an open popup (the completer's list) while there
@@ -207,6 +216,33 @@ QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) co
     return out;
 }
 
+QStringList WidgetDialogProbe::untranslated(QObject *object, const QStringList &kept) const
+{
+    auto *dialog = qobject_cast<QWidget *>(object);
+    if (!dialog)
+        return {QStringLiteral("no dialog to check")};
+    // The same letters the QML windows are checked for: CJK ideographs and full-width forms.
+    static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{ff01}-\\x{ff5e}]"));
+    QStringList out;
+    const auto check = [&](const QString &where, const QString &text) {
+        if (chinese.match(text).hasMatch() && !kept.contains(text))
+            out << where + QStringLiteral(" \"") + text + QStringLiteral("\" is not translated");
+    };
+    check(QStringLiteral("the title"), dialog->windowTitle());
+    const QList<QWidget *> kids = dialog->findChildren<QWidget *>();
+    for (QWidget *w : kids) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check(nameOf(w), label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(nameOf(w), shownText(button->text()));
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            check(nameOf(w), box->title());
+    }
+    return out;
+}
+
 bool WidgetDialogProbe::closeWindow(QObject *object) const
 {
     QPointer<QWidget> window = qobject_cast<QWidget *>(object);
@@ -232,4 +268,47 @@ bool WidgetDialogProbe::closeWithEscape(QObject *object) const
     if (!QTest::qWaitFor(gone, 500) && !pressKey(dialog, Qt::Key_Escape))
         return false;
     return QTest::qWaitFor([this, &gone] { return gone() && popups().isEmpty(); }, 3000);
+}
+
+QVariantMap WidgetDialogProbe::walkModalFrom(QObject *object, const QString &buttonText, QObject *mainWindow,
+                                             const QString &fileName) const
+{
+    QVariantMap out{{"opened", false}};
+    auto *window = qobject_cast<QWidget *>(object);
+    QToolButton *button = nullptr;
+    for (QToolButton *b : window ? window->findChildren<QToolButton *>() : QList<QToolButton *>()) {
+        if (b->isVisible() && b->text() == buttonText)
+            button = b;
+    }
+    if (!button)
+        return out;
+    QTimer look;
+    look.setInterval(50);
+    int tries = 0;
+    // Runs in the dialog's own event loop; the click below returns once the dialog is closed.
+    QObject::connect(&look, &QTimer::timeout, &look, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == window) {
+            if (++tries > 100) // 5 s: the button opened nothing
+                look.stop();
+            return;
+        }
+        look.stop();
+        out.insert("opened", true);
+        out.insert("type", QString::fromLatin1(modal->metaObject()->className()));
+        out.insert("title", modal->windowTitle());
+        out.insert("folder", shownFolder(modal));
+        out.insert("findings", findings(modal, mainWindow));
+        out.insert("grabbed", grab(modal, fileName));
+        const bool closed = closeWithEscape(modal);
+        out.insert("closed", closed);
+        // Left open, it would hold the click (and the test) for good.
+        if (auto *dialog = qobject_cast<QDialog *>(modal); !closed && dialog)
+            dialog->reject();
+    });
+    look.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    // A dialog that never opened leaves the timer to run out here.
+    QTest::qWaitFor([&look] { return !look.isActive(); }, 6000);
+    return out;
 }

@@ -34,12 +34,23 @@ public:
     // its top corners on it; every visible label and button shows its whole text and no text in
     // its background's colour. Findings in words, empty when all is well.
     Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow) const;
+    // The texts the dialog shows in Chinese (its title, its visible labels and buttons, the tool
+    // bar's entries), for a window shown in English; texts in `kept` are left alone.
+    Q_INVOKABLE QStringList untranslated(QObject *dialog, const QStringList &kept = {}) const;
     // A window closed as its close button closes it; true once it is hidden.
     Q_INVOKABLE bool closeWindow(QObject *window) const;
     // The dialog as drawn, saved to `fileName` in the working folder.
     Q_INVOKABLE bool grab(QObject *dialog, const QString &fileName) const;
     // Escape pressed in the dialog; true once it is hidden and no popup is left on the screen.
     Q_INVOKABLE bool closeWithEscape(QObject *dialog) const;
+
+    // The tool button `buttonText` of the widget window `window` clicked with the pointer, for a
+    // button whose dialog runs modal (exec()), which blocks the caller until it closes: while it
+    // is open, a timer finds it, runs findings() against `mainWindow`, grabs it to `fileName` and
+    // closes it with Escape. Gives {"opened", "type", "title", "folder", "findings", "grabbed",
+    // "closed"} once the click returned.
+    Q_INVOKABLE QVariantMap walkModalFrom(QObject *window, const QString &buttonText, QObject *mainWindow,
+                                          const QString &fileName) const;
 
 private:
     static bool activate(QWidget *dialog);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QVariantList>
 #include <vector>
 
@@ -31,4 +32,16 @@ public:
     Q_INVOKABLE QVariantList spread(const QVariantList &points, qreal labelWidth, qreal labelHeight) const;
     // The same for QML boxes (rect values).
     Q_INVOKABLE QVariantList spreadBoxes(const QVariantList &boxes) const;
+    // Labels beside rings (the joints' own, which stay where they are): each label of its size
+    // stands left of its ring, centred on it in height; one that would cover another label or any
+    // ring stands right of its ring instead, and where both sides are taken it moves down on the
+    // left just below what it would cover. From the topmost ring down; an empty ring or size is
+    // not shown and takes no place.
+    struct Placement {
+        qreal offset = 0; // below the ring's centre
+        bool right = false;
+    };
+    static std::vector<Placement> placeBeside(const std::vector<QSizeF> &labels, const std::vector<QRectF> &rings);
+    // The same for QML: sizes and rect values; each placement {offset, right}.
+    Q_INVOKABLE QVariantList placeBeside(const QVariantList &labelSizes, const QVariantList &rings) const;
 };

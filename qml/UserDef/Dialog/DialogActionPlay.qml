@@ -298,7 +298,7 @@ CWindow {
                 anchors.margins: 8
                 visible: text !== ""
                 text: actionPlayWindow.storeError
-                color: "#e74c3c"
+                color: gConfig.actionAlertColor
                 wrapMode: Text.Wrap
             }
 

@@ -327,7 +327,7 @@ CWindow {
             width: parent.width
             visible: text !== ""
             text: dialogActionRecord.storeError
-            color: "#e74c3c"
+            color: gConfig.actionAlertColor
             wrapMode: Text.Wrap
         }
 

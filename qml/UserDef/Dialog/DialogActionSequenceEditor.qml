@@ -238,7 +238,7 @@ CWindow {
                     width: parent.width
                     visible: text !== ""
                     text: dialog_actionSequenceEditor.storeError
-                    color: "#e74c3c"
+                    color: gConfig.actionAlertColor
                     wrapMode: Text.Wrap
                 }
 
@@ -382,7 +382,7 @@ CWindow {
                                 font.bold: true
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                color: closeButton.hovered ? "#e74c3c" : gConfig.handTextColor
+                                color: closeButton.hovered ? gConfig.actionAlertColor : gConfig.handTextColor
                             }
                             onClicked: dialog_actionSequenceEditor.requestClose()
                         }
@@ -404,7 +404,7 @@ CWindow {
                     onPaint: {
                         var ctx = getContext("2d")
                         ctx.reset()
-                        ctx.strokeStyle = "#888"
+                        ctx.strokeStyle = gConfig.maskPlusColor
                         ctx.lineWidth = 6
                         ctx.beginPath()
                         ctx.moveTo(30, 10)

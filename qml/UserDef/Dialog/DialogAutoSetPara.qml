@@ -36,6 +36,25 @@ DialogBasic {
     readonly property string batchName: "autoSetPara"
 
     function headers() { return csvData && csvData.headers ? csvData.headers : [] }
+    // The column titles of the parameter file, which stay as they are in the file (the columns
+    // are found by them), in the language shown.
+    readonly property var shownTitles: ({
+        "关节名": qsTr("关节名"), "位置环比例": qsTr("位置环比例"),
+        "位置环微分": qsTr("位置环微分"), "速度环比例": qsTr("速度环比例"), "速度环积分": qsTr("速度环积分"),
+        "电流环比例": qsTr("电流环比例"), "电流环积分": qsTr("电流环积分"), "最大电压": qsTr("最大电压"),
+        "最小电压": qsTr("最小电压"), "最大加速度": qsTr("最大加速度"), "最小加速度": qsTr("最小加速度"),
+        "轮廓加速度": qsTr("轮廓加速度"), "轮廓加加速度": qsTr("轮廓加加速度"), "最大速度": qsTr("最大速度"),
+        "最小速度": qsTr("最小速度"), "最大位置": qsTr("最大位置"), "最小位置": qsTr("最小位置"),
+        "最大电流": qsTr("最大电流"), "最小电流": qsTr("最小电流"), "最大电流绝对值": qsTr("最大电流绝对值"),
+        "电机型号": qsTr("电机型号"), "8字节指令控制模式": qsTr("8字节指令控制模式"),
+        "软件版本号": qsTr("软件版本号"), "电池电压": qsTr("电池电压"), "电机极对数": qsTr("电机极对数"),
+        "采样电阻": qsTr("采样电阻"), "最大角度": qsTr("最大角度"), "最小角度": qsTr("最小角度"),
+        "最大弧度": qsTr("最大弧度"), "最小弧度": qsTr("最小弧度")
+    })
+    function shownTitle(header) {
+        var key = String(header).trim()
+        return shownTitles[key] !== undefined ? shownTitles[key] : header
+    }
     function rows() { return csvData && csvData.rows ? csvData.rows : [] }
     function parsed() { return csvData !== null && csvData !== undefined && csvData.success === true }
 
@@ -300,46 +319,54 @@ DialogBasic {
             border.color: gConfig.dialogRectangleBorderColor
             clip: true
 
-            Row {
-                id: headerRow
-                x: 1 - grid.contentX
-                y: 1
-                spacing: 1
-                Repeater {
-                    model: dialogAutoSetPara.headers()
-                    delegate: Rectangle {
-                        required property string modelData
-                        width: dialogAutoSetPara.tableColumnWidth
-                        height: 40
-                        color: gConfig.tableRectangleColor
-                        Text {
-                            anchors.fill: parent
-                            anchors.margins: 4
-                            text: parent.modelData
-                            textFormat: Text.PlainText
-                            font.pixelSize: 11
-                            color: gConfig.dialogTextColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
-                    }
-                }
-            }
             ListView {
                 id: grid
                 objectName: "grid"
                 anchors.fill: parent
-                anchors.topMargin: 42
                 anchors.margins: 1
                 clip: true
                 spacing: 1
+                // The titles stay on top while the rows scroll up and move sideways with them.
+                headerPositioning: ListView.OverlayHeader
+                header: Rectangle {
+                    z: 2
+                    width: grid.contentWidth
+                    height: 41
+                    color: gConfig.handDialogbackgroundColor
+                    Row {
+                        spacing: 1
+                        Repeater {
+                            model: dialogAutoSetPara.headers()
+                            delegate: Rectangle {
+                                required property string modelData
+                                width: dialogAutoSetPara.tableColumnWidth
+                                height: 40
+                                color: gConfig.tableRectangleColor
+                                Text {
+                                    anchors.fill: parent
+                                    anchors.margins: 4
+                                    text: dialogAutoSetPara.shownTitle(parent.modelData)
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: 11
+                                    color: gConfig.dialogTextColor
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
                 contentWidth: dialogAutoSetPara.headers().length * (dialogAutoSetPara.tableColumnWidth + 1)
                 flickableDirection: Flickable.HorizontalAndVerticalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 model: dialogAutoSetPara.tableModel ? dialogAutoSetPara.tableModel : []
                 ScrollBar.vertical: ScrollBar {}
-                ScrollBar.horizontal: ScrollBar {}
+                // A table wider than the dialog says so before it is touched.
+                ScrollBar.horizontal: ScrollBar {
+                    policy: grid.contentWidth > grid.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 delegate: Row {
                     id: gridRow
                     required property var modelData

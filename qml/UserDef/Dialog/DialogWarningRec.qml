@@ -27,8 +27,7 @@ DialogBasic {
     anchors.centerIn: parent
 
     Overlay.modal: Rectangle {
-        color: "#000000"
-        opacity: 0.4
+        color: gConfig.modalDimColor
     }
 
     Image {

@@ -36,7 +36,7 @@ CWindow {
     readonly property int margin: 13
     readonly property int buttonUnit: 107
     readonly property int rowHeight: 60
-    readonly property color red: "#EF3C3E"
+    readonly property color red: gConfig.contentRedTextColor
     readonly property color green: "#0CC306"
     readonly property alias importDialog: dialog_import
 

@@ -301,7 +301,7 @@ CWindow {
         anchors.fill: parent
         anchors.topMargin: 48
         anchors.margins: 12
-        contentWidth: Math.max(availableWidth, calibColumn.implicitWidth)
+        contentWidth: calibColumn.width
         clip: true
         // Longer (English) rows run past the side: the bar stays in sight to show the rest.
         ScrollBar.horizontal.policy: contentWidth > availableWidth + 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -309,7 +309,12 @@ CWindow {
 
         ColumnLayout {
             id: calibColumn
-            width: Math.max(calibScroll.availableWidth, implicitWidth)
+            // Set once the rows have laid out, not while they do: a row that grows asks the column
+            // for width, and a width set in the middle of that would ask the rows again.
+            Binding on width {
+                value: Math.max(calibScroll.availableWidth, calibColumn.implicitWidth)
+                delayed: true
+            }
             height: Math.max(implicitHeight, calibScroll.availableHeight)
             spacing: 8
 

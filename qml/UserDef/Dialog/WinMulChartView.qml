@@ -18,6 +18,10 @@ CWindow {
     height: 600
     visible: false
     havePrompt: true
+    // Qt's own folder dialog below draws its chosen row in the highlighted text colour over a
+    // faint tint of the highlight, white on near white; the row keeps its text colour instead
+    // (set once: a binding to the palette's own colour loops).
+    Component.onCompleted: palette.highlightedText = palette.text
     miniMizeVisible: true
     maxiMizeVisible: true
     title: qsTr("关节监控")
@@ -237,9 +241,9 @@ CWindow {
             CTextFrame {
                 id: text_startTime
                 objectName: "text_startTime"
-                width: 130; height: 20
+                width: 170; height: 20
                 title: qsTr("启动时间") + ":"
-                titleWidth: 60
+                titleWidth: 80 // "Run time:" in English
                 value: "00:00:00"
             }
         }

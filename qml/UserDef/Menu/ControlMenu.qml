@@ -117,16 +117,9 @@ MenuBasic {
             var menu = menuAt(i)
             if (!menu)
                 continue
-            if (rec.type === "Joint") {
-                if (rec.connectType === 0)
-                    menu.connectDevice()
-                else if (rec.connectType === 1)
-                    menu.connectECATDevice()
-                else
-                    console.log(QmlLog.category, "未知连接类型:", rec.connectType)
-            } else if (rec.type === "Hand") {
+            // Each menu picks its own road.
+            if (rec.type === "Joint" || rec.type === "Hand")
                 menu.connectDevice()
-            }
         }
     }
 

@@ -28,8 +28,11 @@ Timer {
         CompositeSys.remove(handMenuId.ctrlId)
         handMenuId.ctrlId = handMenuId.createHand(model.name)
         controlView.updateNodeIndByState(handMenuId.ctrlId, false)
-        handMenuId.failConnect(qsTranslate("HandMenu", "设备连接失败！") + " "
-                               + qsTranslate("HandMenu", "机械手在串口 %1 上无应答").arg(model.rs485PortName))
+        var where = handMenuId.commuSettings.udp_mode
+                ? qsTranslate("HandMenu", "机械手在远程目标 %1 的串口 %2 上无应答").arg(model.remote_target)
+                                                                              .arg(model.rs485PortName)
+                : qsTranslate("HandMenu", "机械手在串口 %1 上无应答").arg(model.rs485PortName)
+        handMenuId.failConnect(qsTranslate("HandMenu", "设备连接失败！") + " " + where)
     }
 
     property Connections watch: Connections {

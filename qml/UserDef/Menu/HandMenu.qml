@@ -68,24 +68,21 @@ HandMenuBase {
                                                  model.remote_target_port, model.remote_local_port, ctrlId,
                                                  model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
                                                  model.rs485StopBit, model.rs485CheckBit)
-            if (rtn === 0)
-                isConnected = true
-            else
-                failConnect(qsTr("设备连接失败！") + " " + qsTr("(状态码 %1)").arg(rtn))
-            return rtn
+        } else {
+            // Only a port this computer lists is opened; a name from an old file may be gone.
+            if (CompositeSys.startSearchHand().indexOf(String(model.rs485PortName)) < 0) {
+                failConnect(qsTr("设备连接失败！") + " " + qsTr("串口 %1 不存在").arg(model.rs485PortName))
+                return -1
+            }
+            rtn = CompositeSys.connectHand(ctrlId, model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
+                                           model.rs485StopBit, model.rs485CheckBit)
         }
-        // Only a port this computer lists is opened; a name from an old file may be gone.
-        if (CompositeSys.startSearchHand().indexOf(String(model.rs485PortName)) < 0) {
-            failConnect(qsTr("设备连接失败！") + " " + qsTr("串口 %1 不存在").arg(model.rs485PortName))
-            return -1
-        }
-        rtn = CompositeSys.connectHand(ctrlId, model.rs485PortName, model.rs485BaudRate, model.rs485DataBit,
-                                       model.rs485StopBit, model.rs485CheckBit)
         if (rtn !== 0) {
             failConnect(qsTr("设备连接失败！") + " " + qsTr("(状态码 %1)").arg(rtn))
             return rtn
         }
-        // The facade takes the port at once; the hand is connected when it answers on it.
+        // The facade takes the port (here or on the remote target's PC) at once; the hand is
+        // connected when it answers on it.
         linkPending = true
         if (!linkWait)
             linkWait = Qt.createComponent("HandLinkWait.qml").createObject(handMenuId)

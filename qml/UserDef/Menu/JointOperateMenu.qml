@@ -74,7 +74,7 @@ MenuBasic {
         text: qsTranslate("MotorMenu", "连接")
         enabled: !jointMenuId.isConnected
         iconSource: motorOperateMenu.icon("connect.png", enabled)
-        onTriggered: jointMenuId.connectByType()
+        onTriggered: jointMenuId.connectDevice()
     }
     MenuItemBasic {
         objectName: "itemDisconnect"

@@ -45,7 +45,7 @@ MenuItem {
             font.pixelSize: item.font.pixelSize
             elide: Text.ElideNone
             color: !item.enabled ? gConfig.handButtonTextNotavailableColor
-                 : item.down ? "#EF3C3E" : gConfig.handTextColor
+                 : item.down ? gConfig.contentRedTextColor : gConfig.handTextColor
         }
     }
 

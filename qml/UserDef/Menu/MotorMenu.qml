@@ -73,7 +73,17 @@ JointMenuBase {
         return operateMenu
     }
     function popUp() { ensureOperateMenu().popup() }
+    // Every connect goes through here: the record's connection type alone picks the road, so an
+    // EtherCAT joint never goes out on a CAN adapter with the CAN fields its record also carries.
     function connectDevice() {
+        if (model.connectType === 0)
+            return connectCanDevice()
+        if (model.connectType === 1)
+            return connectECATDevice()
+        dialog_warning.popUp(qsTr("未知的连接类型 %1，未连接").arg(model.connectType), true, 3000)
+        return -1
+    }
+    function connectCanDevice() {
         linkState = false
         var rtn
         if (isRemote())
@@ -229,15 +239,27 @@ JointMenuBase {
         return CompositeSys.setRunMode(ctrlId, MotorTypeHelper.MODE_CURRENT, 0)
     }
 
+    // A module that took a new CAN id or bit rate is reached again under it. An EtherCAT joint has
+    // neither: its link stays as it is and the record keeps its fields.
+    function refuseCanSetting() {
+        if (model.connectType === 0)
+            return false
+        dialog_warning.popUp(qsTr("%1 经 EtherCAT 连接，没有 CAN ID 与波特率，未重新连接").arg(model.name), true, 3000)
+        return true
+    }
     function chgCanAppId(newAppId) {
+        if (refuseCanSetting())
+            return -1
         disConnDevice()
         model.appId = newAppId
-        connectDevice()
+        return connectDevice()
     }
     function chgCanBaudRate(newBaudRate) {
+        if (refuseCanSetting())
+            return -1
         disConnDevice()
         model.baudRate = newBaudRate
-        connectDevice()
+        return connectDevice()
     }
 
     function createWaveChart() {
@@ -247,12 +269,6 @@ JointMenuBase {
 
     // What the entries do that the scene menu and the tests also call; the rest is the context
     // menu's own (JointOperateMenu.qml).
-    function connectByType() {
-        if (model.connectType === 0)
-            connectDevice()
-        else if (model.connectType === 1)
-            connectECATDevice()
-    }
     function disconnectByType() {
         if (model.connectType === 0) {
             if (isRemote())

@@ -233,7 +233,7 @@ Rectangle {
                     width: parent.width - 40
                     height: 2
                     color: gConfig.foldTitleColor
-                    Rectangle { width: titleText.contentWidth; height: 2; color: "#EF3C3E" }
+                    Rectangle { width: titleText.contentWidth; height: 2; color: gConfig.contentRedTextColor }
                 }
             }
 
@@ -356,7 +356,7 @@ Rectangle {
                             id: angleRows
                             LabInputSlider {
                                 id: slider_rx; objectName: "slider_rx"; text: "RX"; textColor: "#FD5252"
-                                bgDarkColor: gConfig.currentTheme === 0 ? "#474747" : "#F1E7E7"; bgHiLiColor: "#FF6465"
+                                bgDarkColor: gConfig.currentTheme === 0 ? "#474747" : "#F1E7E7"; bgHiLiColor: gConfig.handTextHightlightColor
                                 handleOutColor: "#F82F31"; handleInColor: gConfig.currentTheme === 0 ? "#664444" : "#FFFFFF"
                                 onValueChanged: controlPannel.updata()
                             }

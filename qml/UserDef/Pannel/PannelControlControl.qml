@@ -175,7 +175,7 @@ Rectangle {
                 width: parent.width - 40
                 height: 2
                 color: gConfig.foldTitleColor
-                Rectangle { width: titleText.contentWidth; height: 2; color: "#EF3C3E" }
+                Rectangle { width: titleText.contentWidth; height: 2; color: gConfig.contentRedTextColor }
             }
         }
 

@@ -295,7 +295,7 @@ CWindow {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
-                        color: text.indexOf("✅") >= 0 ? "green" : "red"
+                        color: text.indexOf("✅") >= 0 ? gConfig.passTextColor : gConfig.failTextColor
                     }
                 }
             }
@@ -362,11 +362,16 @@ CWindow {
                 height: 40
                 Text { width: headingRow.nameWidth; height: 40; text: tableRow.model.name; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
                 Text { width: headingRow.columnWidth; height: 40; text: String(tableRow.model.appId); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.hwColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.swColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kpMaxColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.kdMaxColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === "red"; verticalAlignment: Text.AlignVCenter; color: tableRow.model.reducRatioColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === "red"; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.hwColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === "red"; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.swColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === "red"; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.kpMaxColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === "red"; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.kdMaxColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === "red"; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.reducRatioColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
             }
         }
     }

@@ -105,7 +105,7 @@ ComboBox {
                 height: 1
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.bottom
-                color: "#EF3C3E"
+                color: gConfig.contentRedTextColor
                 visible: control.enabled && row.highlighted
             }
         }

@@ -3,5 +3,5 @@ import QtQuick
 // A plain separator; pages give it a size and usually a theme colour.
 Rectangle {
     height: 2
-    color: "#5f5f5f"
+    color: gConfig.splitLineColor
 }

@@ -32,7 +32,7 @@ Switch {
             radius: 13
             // handle colours are the same in both themes
             color: control.down ? "#cccccc" : "#ffffff"
-            border.color: control.checked ? (control.down ? "#17a81a" : "#21be2b") : "#999999"
+            border.color: control.checked ? (control.down ? "#17a81a" : "#21be2b") : gConfig.contentUnenabledTextColor
         }
     }
 

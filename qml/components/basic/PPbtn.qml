@@ -45,7 +45,7 @@ Button {
                 // The English word is longer: drawn smaller inside the button, not past it.
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
-                color: (base.down || base.flag) ? "#999999" : gConfig.contentRedTextColor
+                color: (base.down || base.flag) ? gConfig.contentUnenabledTextColor : gConfig.contentRedTextColor
             }
         }
     }

@@ -37,7 +37,7 @@ CheckBox {
         radius: 50
         border.width: 1
         border.color: gConfig.darkMode ? "#606060" : "#DCDCDC"
-        color: checkcontrol.checkState !== Qt.Unchecked ? "#FF6465" : "transparent"
+        color: checkcontrol.checkState !== Qt.Unchecked ? gConfig.handTextHightlightColor : "transparent"
         Behavior on border.color { ColorAnimation { duration: 100; easing.type: Easing.OutCubic } }
 
         Image {

@@ -65,7 +65,7 @@ Column {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("浏览")
             font.pixelSize: control.textSize
-            color: "#FF6465"
+            color: gConfig.handTextHightlightColor
             MouseArea {
                 anchors.fill: parent
                 onClicked: control.clicked()

@@ -22,7 +22,7 @@ Row {
         height: control.height
         font.bold: true
         text: "RX"
-        color: "#FF6465"
+        color: gConfig.handTextHightlightColor
     }
 
     Rectangle {

@@ -37,7 +37,7 @@ Rectangle {
             anchors.fill: parent
             radius: Math.trunc(control.radius)
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#FF6465" }
+                GradientStop { position: 0.0; color: gConfig.handTextHightlightColor }
                 GradientStop { position: 1.0; color: "#FF7576" }
             }
         }
@@ -99,7 +99,7 @@ Rectangle {
         width: 40
         height: control.height + 6
         radius: height / 2
-        color: "#FF6465"
+        color: gConfig.handTextHightlightColor
         border.width: 1
         border.color: gConfig.progressBarRecBorderColor
         anchors.verticalCenter: parent.verticalCenter

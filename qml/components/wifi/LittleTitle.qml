@@ -1,6 +1,6 @@
 import QtQuick
 
-// A field caption of the agent dialogs, in the dialog's default caption colour.
+// A field caption of the agent dialogs, in the theme's caption colour.
 Text {
     property string title: qsTr("本地主机端口")
 
@@ -11,5 +11,5 @@ Text {
     font.pixelSize: 12 * gConfig.sizeRate
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
-    color: typeof contentDefaultTextColor !== "undefined" ? contentDefaultTextColor : "#ACACAC"
+    color: gConfig.cmdTitleColor
 }

@@ -41,7 +41,7 @@ CDialog {
     property int looptime: 1
     property int looptime_p: 1
     property color noColor: "transparent"
-    property color fontSelectColor: "#EF3C3E"
+    property color fontSelectColor: gConfig.contentRedTextColor
     // Why the last play sent nothing; empty after a play that went out.
     readonly property string refusal: player.refusal
 
@@ -434,8 +434,9 @@ CDialog {
         height: title_row.height
         leftPadding: 20
         spacing: 5
-        // A longer caption (English) is drawn smaller within its cell.
-        CellLabel { text: parent.caption; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+        // A longer caption (English) takes a second line; only a word too long for the cell is
+        // drawn smaller.
+        CellLabel { text: parent.caption; wrapMode: Text.WordWrap; fontSizeMode: Text.Fit; minimumPixelSize: 9 }
     }
 
     component EntryField: TextField {

@@ -41,7 +41,7 @@ RectModule {
                 width: 100
                 height: firstline.height
                 text: root.xyzStep + qsTr("mm")
-                color: "#FF6465"
+                color: gConfig.handTextHightlightColor
                 font.pixelSize: 12 * gConfig.sizeRate
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter

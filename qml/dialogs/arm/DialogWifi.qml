@@ -13,8 +13,6 @@ CDialog {
     id: dialog_Wifi
 
     property int kgValue: 1
-    property color contentDefaultTextColor: "#ACACAC"
-    property color fontdarkColor: "#666666"
     // The fields once made, else null.
     readonly property var body: bodyLoader.item
 
@@ -196,7 +194,7 @@ CDialog {
         Text {
             id: captionText
             anchors.fill: parent
-            color: dialog_Wifi.contentDefaultTextColor
+            color: gConfig.cmdTitleColor
             font.pixelSize: 12 * gConfig.sizeRate
             font.bold: true
             horizontalAlignment: Text.AlignLeft
@@ -211,7 +209,7 @@ CDialog {
         topPadding: 6
         bottomPadding: 1
         color: gConfig.armtitleTextColor
-        placeholderTextColor: dialog_Wifi.fontdarkColor
+        placeholderTextColor: gConfig.tipTextColor
         horizontalAlignment: TextInput.AlignLeft
         background: Rectangle {
             color: gConfig.comboBoxDefaultBackgroundColor

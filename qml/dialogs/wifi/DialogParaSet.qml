@@ -11,8 +11,6 @@ import "../../js/PromptDialog.js" as PromptDialog
 CDialog {
     id: dialogparaset
 
-    property color contentDefaultTextColor: "#ACACAC"
-    property color fontdarkColor: "#666666"
     property bool darkMode: true
 
     signal sigRemoteNameAdded(string name, string ip, string localip, int targetPort, int localPort)

@@ -13,8 +13,6 @@ import "../../js/PromptDialog.js" as PromptDialog
 CDialog {
     id: dialogudp
 
-    property color contentDefaultTextColor: "#ACACAC"
-    property color fontdarkColor: "#666666"
     property bool darkMode: true
     property bool openstate: false
 
@@ -92,7 +90,7 @@ CDialog {
                 width: parent.width
                 wrapMode: Text.Wrap
                 font.pixelSize: 11
-                color: dialogudp.contentDefaultTextColor
+                color: gConfig.tipTextColor
                 text: qsTr("0.0.0.0 表示本机的所有网络接口：任何网络上的客户端都可以请求连接。")
             }
             CFieldWithTitle {
@@ -121,7 +119,7 @@ CDialog {
                 visible: AgentServerOper.links.length === 0
                 width: parent.width
                 font.pixelSize: 11
-                color: dialogudp.fontdarkColor
+                color: gConfig.tipTextColor
                 text: qsTr("无")
             }
             Repeater {
@@ -145,7 +143,7 @@ CDialog {
                             width: parent.width
                             elide: Text.ElideRight
                             font.pixelSize: 11
-                            color: dialogudp.contentDefaultTextColor
+                            color: gConfig.tipTextColor
                             text: modelData.device
                         }
                     }
@@ -171,7 +169,7 @@ CDialog {
                 width: parent.width
                 wrapMode: Text.Wrap
                 font.pixelSize: 11
-                color: dialogudp.fontdarkColor
+                color: gConfig.tipTextColor
                 text: qsTr("无：每个请求连接的地址都会先询问您")
             }
             Repeater {

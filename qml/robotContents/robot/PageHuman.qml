@@ -27,13 +27,17 @@ View3D {
     property double rarotation1: 0
     property double rarotation2: 0
     property double sizeJoint: 20
-    // Joints that stand close together on the screen (the hips, the ankles) keep their labels
-    // apart: each label's offset below its ring, in the order of `labelNodes`.
+    // Joints that stand close together on the screen (the hips, the ankles, an arm beside the
+    // body) keep their labels apart and off the other joints' rings: each label's place beside its
+    // ring ({offset, right}), in the order of `labelNodes`. A joint out of sight takes no place.
     readonly property var labelNodes: [llnode1, llnode2, llnode3, llnode4, llnode5, llnode6, ranode1, ranode2, lanode1, lanode2, rlnode1, rlnode2, rlnode3, rlnode4, rlnode5, rlnode6]
-    readonly property real labelHeight: 16 * gConfig.sizeRate
-    readonly property real labelWidth: 90 * gConfig.sizeRate
-    readonly property var labelOffsets: labelSpread.spread(labelNodes.map(function (n) { return n.screenPosition }),
-                                                           labelWidth, labelHeight)
+    readonly property var labelPlaces: labelSpread.placeBeside(
+        labelNodes.map(function (n) { return n.labelSize }),
+        labelNodes.map(function (n) {
+            var p = n.screenPosition
+            return n.visible ? Qt.rect(p.x - n.size / 2, p.y - n.size / 2, n.size, n.size) : Qt.rect(0, 0, 0, 0)
+        }))
+    function labelPlace(i) { return labelPlaces[i] || { offset: 0, right: false } }
 
     function degrees(rad) { return rad * 180 / Math.PI }
     function label(rad) { return degrees(rad).toFixed(2) }
@@ -189,7 +193,8 @@ View3D {
         id: llnode1
         objectName: "llnode1"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[0] || 0
+        labelOffsetY: v3d.labelPlace(0).offset
+        labelOnRight: v3d.labelPlace(0).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll1_position
         label: qsTr("l1:")
@@ -200,7 +205,8 @@ View3D {
         id: llnode2
         objectName: "llnode2"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[1] || 0
+        labelOffsetY: v3d.labelPlace(1).offset
+        labelOnRight: v3d.labelPlace(1).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll2_position
         label: qsTr("l2:")
@@ -211,7 +217,8 @@ View3D {
         id: llnode3
         objectName: "llnode3"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[2] || 0
+        labelOffsetY: v3d.labelPlace(2).offset
+        labelOnRight: v3d.labelPlace(2).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll3_position
         label: qsTr("l3:")
@@ -222,7 +229,8 @@ View3D {
         id: llnode4
         objectName: "llnode4"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[3] || 0
+        labelOffsetY: v3d.labelPlace(3).offset
+        labelOnRight: v3d.labelPlace(3).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll4_position
         label: qsTr("l4:")
@@ -233,7 +241,8 @@ View3D {
         id: llnode5
         objectName: "llnode5"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[4] || 0
+        labelOffsetY: v3d.labelPlace(4).offset
+        labelOnRight: v3d.labelPlace(4).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll5_position
         label: qsTr("l5:")
@@ -244,7 +253,8 @@ View3D {
         id: llnode6
         objectName: "llnode6"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[5] || 0
+        labelOffsetY: v3d.labelPlace(5).offset
+        labelOnRight: v3d.labelPlace(5).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: lleg.ll6_position
         label: qsTr("l6:")
@@ -255,7 +265,8 @@ View3D {
         id: ranode1
         objectName: "ranode1"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[6] || 0
+        labelOffsetY: v3d.labelPlace(6).offset
+        labelOnRight: v3d.labelPlace(6).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rarm.ra1_position
         label: qsTr("rarm1:")
@@ -266,7 +277,8 @@ View3D {
         id: ranode2
         objectName: "ranode2"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[7] || 0
+        labelOffsetY: v3d.labelPlace(7).offset
+        labelOnRight: v3d.labelPlace(7).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rarm.ra2_position
         label: qsTr("rarm2:")
@@ -277,7 +289,8 @@ View3D {
         id: lanode1
         objectName: "lanode1"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[8] || 0
+        labelOffsetY: v3d.labelPlace(8).offset
+        labelOnRight: v3d.labelPlace(8).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: wasitlarm.la1_position
         label: qsTr("larm1:")
@@ -288,7 +301,8 @@ View3D {
         id: lanode2
         objectName: "lanode2"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[9] || 0
+        labelOffsetY: v3d.labelPlace(9).offset
+        labelOnRight: v3d.labelPlace(9).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: wasitlarm.la2_position
         label: qsTr("larm2:")
@@ -299,7 +313,8 @@ View3D {
         id: rlnode1
         objectName: "rlnode1"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[10] || 0
+        labelOffsetY: v3d.labelPlace(10).offset
+        labelOnRight: v3d.labelPlace(10).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl1_position
         label: qsTr("rl1:")
@@ -310,7 +325,8 @@ View3D {
         id: rlnode2
         objectName: "rlnode2"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[11] || 0
+        labelOffsetY: v3d.labelPlace(11).offset
+        labelOnRight: v3d.labelPlace(11).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl2_position
         label: qsTr("rl2:")
@@ -321,7 +337,8 @@ View3D {
         id: rlnode3
         objectName: "rlnode3"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[12] || 0
+        labelOffsetY: v3d.labelPlace(12).offset
+        labelOnRight: v3d.labelPlace(12).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl3_position
         label: qsTr("rl3:")
@@ -332,7 +349,8 @@ View3D {
         id: rlnode4
         objectName: "rlnode4"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[13] || 0
+        labelOffsetY: v3d.labelPlace(13).offset
+        labelOnRight: v3d.labelPlace(13).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl4_position
         label: qsTr("rl4:")
@@ -343,7 +361,8 @@ View3D {
         id: rlnode5
         objectName: "rlnode5"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[14] || 0
+        labelOffsetY: v3d.labelPlace(14).offset
+        labelOnRight: v3d.labelPlace(14).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl5_position
         label: qsTr("rl5:")
@@ -354,7 +373,8 @@ View3D {
         id: rlnode6
         objectName: "rlnode6"
         view3D: v3d
-        labelOffsetY: v3d.labelOffsets[15] || 0
+        labelOffsetY: v3d.labelPlace(15).offset
+        labelOnRight: v3d.labelPlace(15).right
         valueWidth: 45 * gConfig.sizeRate
         scenePosition: rleg.rl6_position
         label: qsTr("rl6:")

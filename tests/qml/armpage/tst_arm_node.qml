@@ -195,8 +195,14 @@ Item {
                       "the scene origin lies in the middle of the view")
             verify(m.visible)
             compare(findChild(m, "rect").width, 30)
-            compare(findChild(m, "lab").x + findChild(m, "lab").width, -15, "value ends at the circle")
-            compare(findChild(m, "label").x + findChild(m, "label").width, findChild(m, "lab").x)
+            var lab = findChild(m, "lab"), label = findChild(m, "label")
+            compare(lab.mapToItem(m, 0, 0).x + lab.width, -15, "value ends at the circle")
+            compare(label.mapToItem(m, 0, 0).x + label.width, lab.mapToItem(m, 0, 0).x)
+            m.labelOnRight = true
+            compare(label.mapToItem(m, 0, 0).x, 15, "or the name starts there, on the right")
+            compare(label.mapToItem(m, 0, 0).x + label.width, lab.mapToItem(m, 0, 0).x)
+            m.labelOnRight = false
+            compare(lab.mapToItem(m, 0, 0).x + lab.width, -15, "and back, at its own width")
 
             view.cam.x = 100
             tryVerify(function () { return m.x < 190 }, 2000, "moving the camera moves the label")

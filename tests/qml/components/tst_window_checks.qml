@@ -8,13 +8,14 @@ import "../windowwalk/KnownFindings.js" as Known
 
 // The rules the window walk holds every window to, against a small scene of each fault and of
 // its sound form: a cut or overflowing text, texts over each other, a text in its background's
-// colour, a text partly under a picture, a frame above the screen, an elided text without its
-// whole text in a tool tip, a text left in Chinese; a text on a picture that holds it whole, an
-// elided text whose tool tip gives it all, a text scrolled out of a clipped view and a control's
-// label on its own background pass. The layout checks beside them: a text cut by a frame that
-// gives no way to the rest, a caption under a field, a number off its bubble, a button below its
-// dialog's edge; a view whose bar is in sight, a ground drawn in two fills and a notice opened over
-// a text pass.
+// colour or too faint on it to read, a text partly under a picture, a frame above the screen, an
+// elided text without its whole text in a tool tip, a text left in Chinese; a text on a picture
+// that holds it whole, an elided text whose tool tip gives it all, a text scrolled out of a
+// clipped view, a faint disabled text and a control's label on its own background pass. The
+// layout checks beside them: a text cut by a frame that gives no way to the rest, a caption under
+// a field, a number off its bubble, a button below its dialog's edge; a view whose bar is in
+// sight, a ground drawn in two fills and a notice opened over a text pass. A modal dim drawn solid
+// is found; one see-through by its colour passes.
 Item {
     id: root
     width: 800
@@ -80,6 +81,23 @@ Item {
                elide: Text.ElideRight; color: "white" }
         // A dialog's question given no height by its layout is still drawn, over what lies above it.
         Text { objectName: "noRoom"; x: 340; y: 260; width: 50; height: -26; text: "asked"; color: "white" }
+        // Grey hints: a light theme's grey on the dark ground, a dark theme's on white, and the
+        // sound pairs; a disabled text may be faint.
+        Text { objectName: "faintOnDark"; x: 10; y: 250; text: "faint"; color: "#555555" }
+        Text { objectName: "disabledFaint"; x: 10; y: 275; text: "off"; enabled: false; color: "#555555" }
+        Text { objectName: "hintOnDark"; x: 340; y: 140; text: "hint"; color: "#acacac" }
+        Rectangle {
+            x: 330; y: 60; width: 65; height: 30; color: "white"
+            Text { objectName: "paleOnWhite"; anchors.centerIn: parent; text: "pale"; color: "#acacac" }
+        }
+        Rectangle {
+            x: 130; y: 118; width: 60; height: 26; color: "white"
+            Text { objectName: "redOnWhite"; anchors.centerIn: parent; text: "0"; color: "#ff6465" }
+        }
+        Rectangle {
+            x: 330; y: 100; width: 65; height: 30; color: "white"
+            Text { objectName: "greyOnWhite"; anchors.centerIn: parent; text: "grey"; color: "#999999" }
+        }
     }
 
     // Where things lie against each other: cut by a frame with no way to the rest, under a
@@ -166,6 +184,25 @@ Item {
         }
     }
 
+    // Two modal dims: one made see-through by its opacity (which the popup sets to 1 while shown),
+    // one by its colour's alpha.
+    Popup {
+        id: dimmedByOpacity
+        parent: Overlay.overlay
+        modal: true
+        width: 60; height: 40
+        closePolicy: Popup.NoAutoClose
+        Overlay.modal: Rectangle { color: "#000000"; opacity: 0.4 }
+    }
+    Popup {
+        id: dimmedByColour
+        parent: Overlay.overlay
+        modal: true
+        width: 60; height: 40
+        closePolicy: Popup.NoAutoClose
+        Overlay.modal: Rectangle { color: "#66000000" }
+    }
+
     Window {
         id: aboveTheScreen
         x: 20
@@ -214,6 +251,12 @@ Item {
                 { tag: "a text in its background's colour", name: "invisibleInk", found: 1, says: "on #202020" },
                 { tag: "a label on its own fill", name: "onOwnFill", found: 0 },
                 { tag: "white on a white fill", name: "whiteOnWhite", found: 1, says: "on #ffffff" },
+                { tag: "a dim grey on the dark ground", name: "faintOnDark", found: 1, says: "reads poorly" },
+                { tag: "a pale grey on white", name: "paleOnWhite", found: 1, says: "reads poorly" },
+                { tag: "a disabled text in a dim grey", name: "disabledFaint", found: 0 },
+                { tag: "a light grey on the dark ground", name: "hintOnDark", found: 0 },
+                { tag: "a mid grey on white", name: "greyOnWhite", found: 0 },
+                { tag: "the accent red on white", name: "redOnWhite", found: 0 },
                 { tag: "a text partly under a picture", name: "underPicture", found: 1, says: "under the picture arm_check.svg" },
                 { tag: "a text on a picture that holds it whole", name: "onPicture", found: 0 },
                 { tag: "a label whose padding leaves room for a picture", name: "paddedBesidePicture", found: 0 },
@@ -319,6 +362,21 @@ Item {
             var found = Checks.textFindings(root.Window.window.contentItem, root.Window.window)
             notice.close()
             compare(found.filter(function (f) { return f.indexOf("overlaps") >= 0 && f.indexOf("noticeText") >= 0 }), [])
+        }
+
+        function test_modal_dim_data() {
+            return [
+                { tag: "opacity", popup: dimmedByOpacity, solid: true },
+                { tag: "colour with alpha", popup: dimmedByColour, solid: false }
+            ]
+        }
+        function test_modal_dim(data) {
+            data.popup.open()
+            tryVerify(function () { return data.popup.opened })
+            var found = Checks.dimFindings(root.Window.window)
+            data.popup.close()
+            tryVerify(function () { return !data.popup.visible })
+            compare(found.length, data.solid ? 1 : 0, JSON.stringify(found))
         }
 
         // A dialog's button below its lower edge is found; the one inside is not.

@@ -7,6 +7,7 @@
 #include "../RunnerContext.h"
 #include "../SimJoints.h"
 #include "AgentServerOper.h"
+#include "AppStartup.h"
 #include "ConfigFile.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
@@ -261,13 +262,16 @@ public:
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(qPrintable(name)); }
     // A key pressed and released in `window` (a tool window of its own) as the keyboard sends it;
     // the window is made the active one first, as a user's click into it does.
-    Q_INVOKABLE bool keyClickIn(QObject *window, int key) const
+    Q_INVOKABLE bool keyClickIn(QObject *window, int key, int modifiers = 0) const
     {
         QWindow *w = activated(window);
         if (w)
-            QTest::keyClick(w, Qt::Key(key));
+            QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         return w != nullptr;
     }
+    // `window` made the active one, as a user's click into it does before a click on a field
+    // gives that field the keyboard.
+    Q_INVOKABLE bool activate(QObject *window) const { return activated(window) != nullptr; }
     // The text typed into `window`'s focused field, key by key, as keyClickIn presses one key.
     Q_INVOKABLE bool keyClicksIn(QObject *window, const QString &text) const
     {
@@ -331,6 +335,7 @@ public slots:
         auto *jointPageMotors = new MotorOperMng(engine);
         jointPageMotors->setDataRoot(folder);
         context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
+        AppStartup::relayUserActions(*jointPageMotors, *facade);
         // One interface that is up, on a loopback address: no test binds the machine's own. The
         // allowed list lives in the runner's configuration.
         auto interfaces = [] {

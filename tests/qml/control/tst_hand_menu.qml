@@ -85,8 +85,14 @@ Item {
                            remote_target_port: 1, remote_local_port: 0 })
             verify(m.commuSettings.udp_mode, "a record loaded with a remote target connects through it")
             compare(m.commuSettings.remote_target_ip, "127.0.0.1")
-            m.connectDevice()
-            verify(!m.linkPending, "never waits on a local port")
+            compare(m.connectDevice(), 0, "the agent client is made")
+            verify(!m.isConnected, "not before the hand answered through the remote target")
+            // No agent server listens there: the hand never answers, and the user is told where.
+            tryVerify(function () { return lastPrompt().indexOf("无应答") >= 0 }, 5000, lastPrompt())
+            verify(lastPrompt().indexOf("pc2") >= 0, lastPrompt())
+            verify(!m.isConnected)
+            verify(!m.linkPending)
+            compare(CompositeSys.getName(m.ctrlId), "Hand0", "a fresh controller")
             m.openSettings()
             var d = m.settingsDialog
             verify(d.udp_mode, "the dialog opens with the hand's remote choice")

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import MotorTypeHelper 1.0
 import "ControlSupport.js" as S
+import "../support/WindowChecks.js" as Checks
 
 // The control mode's menu on empty space: what an empty and a filled workspace offer, connect and
 // disconnect all (with and without matching), zero of all joints, parameter export and import,
@@ -174,6 +175,11 @@ Item {
             verify(!host.groups.visible, "toggles the group panel")
             S.entry(menu, "itemZeroAll").triggered()
             verify(menu.dialogSetZeroAngle.visible, "zero of all joints asks first")
+            // The workspace shows through the question's dim, as drawn.
+            tryVerify(function () { return menu.dialogSetZeroAngle.opened })
+            compare(Checks.dimFindings(root.Window.window), [])
+            var behind = ControlProbe.colourAt(root, 4, 4)
+            verify(!Qt.colorEqual(behind, "black"), "behind the dim: " + behind)
             menu.dialogSetZeroAngle.cancel()
         }
 

@@ -6,6 +6,7 @@
 #include "AgentPeerProcess.h"
 #include "AgentServerOper.h"
 #include "CanDeviceMng.h"
+#include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "LocalAgentApi.h"
@@ -248,6 +249,7 @@ public slots:
         };
         context->setContextProperty(QStringLiteral("MotorOperMng"), motors);
         context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        AppStartup::relayUserActions(*motors, *facade);
         context->setContextProperty(QStringLiteral("AgentServerOper"), new AgentServerOper(engine, interfaces));
         context->setContextProperty(QStringLiteral("SearchBench"), new SearchBench(engine));
         context->setContextProperty(QStringLiteral("ControlToolsProbe"), new ControlToolsProbe(engine));

@@ -45,7 +45,7 @@ ControlToolsHost {
         }
         function connect(name) {
             var m = menuOf(name)
-            m.connectByType()
+            m.connectDevice()
             verify(m.isConnected, name + " connected")
             tryVerify(function () { return m.linkState === true || m.linkState === 1 }, 10000, name + " answers")
             return m

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "HandTestSupport.js" as Support
 import "../support"
+import "../support/WindowChecks.js" as Checks
 
 // The hand page: its pure parts (correctPos, gestures, views and switch across opens and page
 // switches, the debug burst, the state query and tiles, chart points), then end to end against
@@ -371,7 +372,8 @@ Item {
         }
 
         // Every finger's line stands out from the ground the page draws the chart on, in both
-        // themes (the little finger's was near black on the dark one).
+        // themes, by the 3:1 a line needs to be seen (the little finger's was near black on the
+        // dark one, the upper thumb's a faint gold on the light one).
         function test_fingerLinesStandOutInBothThemes_data() {
             return [{ tag: "dark", theme: 0 }, { tag: "light", theme: 1 }]
         }
@@ -379,14 +381,10 @@ Item {
             gConfig.currentTheme = data.theme
             var chart = child("chartView_fingers")
             var ground = chart.parent.color
-            var lum = function (c) {
-                var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
-                return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
-            }
             for (var i = 0; i < chart.allSeries.length; ++i) {
                 var c = chart.allSeries[i].color
-                var ratio = (Math.max(lum(c), lum(ground)) + 0.05) / (Math.min(lum(c), lum(ground)) + 0.05)
-                verify(ratio >= 1.5, chart.allSeries[i].name + " " + c + " on " + ground + ": " + ratio.toFixed(2))
+                var ratio = Checks.contrast(c, ground)
+                verify(ratio >= 3, chart.allSeries[i].name + " " + c + " on " + ground + ": " + ratio.toFixed(2))
             }
         }
 

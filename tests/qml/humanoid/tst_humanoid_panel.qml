@@ -279,6 +279,48 @@ HumanoidHost {
                 compare(findChild(human, id).label, want[id], id)
         }
 
+        // Where the joints stand close together on the screen (the hips, the arms beside the
+        // body), each label, name and value on their plates, stands clear of every other label and
+        // of every other joint's ring, so it reads whole and hides no ring.
+        function test_10b_labelsStandClearOfOtherLabelsAndOfOtherRings() {
+            waitForRendering(human)
+            var names = ["llnode1", "llnode2", "llnode3", "llnode4", "llnode5", "llnode6",
+                         "rlnode1", "rlnode2", "rlnode3", "rlnode4", "rlnode5", "rlnode6",
+                         "lanode1", "lanode2", "ranode1", "ranode2"]
+            var box = function (item) {
+                var p = item.mapToItem(null, 0, 0)
+                return { x: p.x, y: p.y, width: item.width, height: item.height }
+            }
+            var apart = function (a, b) {
+                return a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5
+                        || a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5
+            }
+            var shown = []
+            for (var i = 0; i < names.length; ++i) {
+                var node = findChild(human, names[i])
+                if (!node.visible)
+                    continue
+                var name = box(findChild(node, "label")), value = box(findChild(node, "lab"))
+                var top = Math.min(name.y, value.y)
+                shown.push({ name: names[i], ring: box(findChild(node, "rect")),
+                             plate: { x: name.x, y: top, width: value.x + value.width - name.x,
+                                      height: Math.max(name.y + name.height, value.y + value.height) - top } })
+            }
+            verify(shown.length >= 12, "the model's joints are in sight")
+            var crossings = []
+            for (var a = 0; a < shown.length; ++a) {
+                for (var b = 0; b < shown.length; ++b) {
+                    if (a === b)
+                        continue
+                    if (a < b && !apart(shown[a].plate, shown[b].plate))
+                        crossings.push(shown[a].name + " over the label of " + shown[b].name)
+                    if (!apart(shown[a].plate, shown[b].ring))
+                        crossings.push(shown[a].name + " over the ring of " + shown[b].name)
+                }
+            }
+            compare(crossings, [])
+        }
+
         function test_11_antialiasingIsOffWhileHiddenAndTheGridFollowsItsSetting() {
             host.quality.antiModeNum = 2
             compare(human.environment.antialiasingMode, SceneEnvironment.MSAA)

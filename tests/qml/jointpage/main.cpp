@@ -1,6 +1,7 @@
 // Qt Quick Test runner for the joint-module page and its parts, against the application's own
 // objects: MotorSearch and MotorOperMng drive simulated joint modules on an in-process CAN bus.
 #include "CTranslator.h"
+#include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ConfigFile.h"
 #include "ControllerTable.h"
@@ -35,7 +36,9 @@ public slots:
         context->setContextProperty(QStringLiteral("MotorSearch"), new MotorSearch(engine));
         context->setContextProperty(QStringLiteral("MotorOperMng"), mng);
         // As the app publishes it: the page reads the actuator-type table from the facade.
-        context->setContextProperty(QStringLiteral("CompositeSys"), new CompositeSys(engine));
+        auto *facade = new CompositeSys(engine);
+        context->setContextProperty(QStringLiteral("CompositeSys"), facade);
+        AppStartup::relayUserActions(*mng, *facade);
     }
     void cleanupTestCase() { controllertable::clear(); }
 

@@ -27,7 +27,8 @@ Item {
             return [
                 { tag: "5 then -3", values: [5, -3], min: -3.8, max: 5.8 },
                 { tag: "37 alone", values: [37], min: 0, max: 40.7 },
-                { tag: "0 alone", values: [0], min: 0, max: 0 },
+                { tag: "0 alone: one label a tick", values: [0], min: 0, max: 6 },
+                { tag: "0 again and again", values: [0, 0, 0], min: 0, max: 6 },
                 { tag: "not a number", values: [10, NaN], min: 0, max: 11 }
             ]
         }

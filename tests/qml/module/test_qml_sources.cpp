@@ -1,4 +1,5 @@
-// Rules over the QML sources as text: which files the app makes, and how QML logs.
+// Rules over the QML sources as text: which files the app makes, how QML logs, and where its
+// colours come from.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -172,4 +173,100 @@ TEST(QmlSources, EveryConsoleCallLogsUnderTheQmlCategory)
     EXPECT_GT(calls, 0);
     const QString helper = sources.text(QStringLiteral("js/QmlLog.js"));
     EXPECT_TRUE(helper.contains(QLatin1String("LoggingCategory { name: \"zem.qml\" }"))) << "the category docs/logging.md lists";
+}
+
+namespace {
+
+// Files that still write colours of their own instead of the theme's; each leaves this list when
+// it takes them from the theme, and none joins it.
+const QSet<QString> kOwnColoursStill{
+    QStringLiteral("UserDef/CornerLinkModel.qml"),
+    QStringLiteral("UserDef/Dialog/DialogPreset.qml"),
+    QStringLiteral("UserDef/Dialog/WinAutoQualityTest.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/ActionNodeEditor.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/EditorWindow.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibrary.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibraryItem.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/NodeMenu.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/PortDot.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButton.qml"),
+    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButtonGroup.qml"),
+    QStringLiteral("UserDef/DiyBasic.qml"),
+    QStringLiteral("UserDef/LinkModel.qml"),
+    QStringLiteral("UserDef/Pannel/PannelControlAssemble.qml"),
+    QStringLiteral("UserDef/Pannel/PannelGroup.qml"),
+    QStringLiteral("UserDef/Pannel/PannelVersionCompare.qml"),
+    QStringLiteral("armNode/Axises.qml"),
+    QStringLiteral("armNode/LabIndicator.qml"),
+    QStringLiteral("armNode/PagePoint.qml"),
+    QStringLiteral("armNode/PosNode.qml"),
+    QStringLiteral("components/CChartView.qml"),
+    QStringLiteral("components/CTitleBar.qml"),
+    QStringLiteral("components/ConnectBtn.qml"),
+    QStringLiteral("components/ImBtn.qml"),
+    QStringLiteral("components/Jointbtn.qml"),
+    QStringLiteral("components/PosBtnXY.qml"),
+    QStringLiteral("components/PosBtnZ.qml"),
+    QStringLiteral("components/RpyTextfield.qml"),
+    QStringLiteral("components/TipConnect.qml"),
+    QStringLiteral("components/basic/CComboBox.qml"),
+    QStringLiteral("components/basic/CSwitch.qml"),
+    QStringLiteral("components/basic/Ctreeview.qml"),
+    QStringLiteral("components/basic/LabLab.qml"),
+    QStringLiteral("components/basic/RCheckBox.qml"),
+    QStringLiteral("components/basic/hand/HandCheckBox.qml"),
+    QStringLiteral("components/udf/CoordinatePanel.qml"),
+    QStringLiteral("components/udf/LabLabSpin.qml"),
+    QStringLiteral("components/udf/UdfProgressBar.qml"),
+    QStringLiteral("components/udf/UdfWaveChartView.qml"),
+    QStringLiteral("components/wifi/LittleTitle.qml"),
+    QStringLiteral("components/wifi/TxtField.qml"),
+    QStringLiteral("contents/ArmControlPage.qml"),
+    QStringLiteral("dialogs/DialogBaudRateDetection.qml"),
+    QStringLiteral("dialogs/DialogPrompt.qml"),
+    QStringLiteral("dialogs/arm/DialogWifi.qml"),
+    QStringLiteral("dialogs/hand/DialogHandDebug.qml"),
+    QStringLiteral("dialogs/wifi/DialogParaSet.qml"),
+    QStringLiteral("dialogs/wifi/DialogUdp.qml"),
+    QStringLiteral("robotContents/PageMove.qml")};
+
+// A colour written out: "#rgb" to "#aarrggbb", Qt.rgba() of numbers, or a colour's name where a
+// colour is set. The theme itself and the surfaces of the 3D models' materials are their own.
+bool writesAColour(const QString &line)
+{
+    static const QRegularExpression hex(QStringLiteral("\"#[0-9a-fA-F]{3,8}\""));
+    static const QRegularExpression rgba(QStringLiteral("Qt\\.rgba\\(\\s*[0-9.]"));
+    static const QRegularExpression named(QStringLiteral("\"(red|green|blue|white|black|gray|grey|yellow|orange)\""));
+    if (line.contains(QLatin1String("baseColor:")) || line.contains(QLatin1String("diffuseColor:")))
+        return false;
+    return hex.match(line).hasMatch() || rgba.match(line).hasMatch()
+           || (line.contains(QLatin1String("olor")) && named.match(line).hasMatch());
+}
+
+} // namespace
+
+TEST(QmlSources, PagesTakeTheirColoursFromTheTheme)
+{
+    const QmlSources sources;
+    ASSERT_TRUE(writesAColour(QStringLiteral("    color: \"#e74c3c\"")));
+    ASSERT_TRUE(writesAColour(QStringLiteral("    border.color: \"red\"")));
+    ASSERT_TRUE(writesAColour(QStringLiteral("    color: Qt.rgba(0, 0, 0, 0.4)")));
+    ASSERT_FALSE(writesAColour(QStringLiteral("    color: Qt.rgba(c.r, c.g, c.b, 0.1)"))) << "a theme colour made lighter";
+    ASSERT_FALSE(writesAColour(QStringLiteral("    color: gConfig.contentRedTextColor")));
+    for (const QString &file : sources.files()) {
+        if (file == QLatin1String("components/GlobalConfig.qml"))
+            continue;
+        QStringList lines;
+        const QStringList all = withoutComments(sources.text(file)).split(u'\n');
+        for (int i = 0; i < all.size(); ++i) {
+            if (writesAColour(all[i]))
+                lines << QString::number(i + 1);
+        }
+        if (kOwnColoursStill.contains(file))
+            EXPECT_FALSE(lines.isEmpty()) << file.toStdString() << " takes its colours from the theme now: leave the list";
+        else
+            EXPECT_TRUE(lines.isEmpty()) << file.toStdString() << " writes colours of its own, lines "
+                                         << lines.join(u',').toStdString() << ": take them from the theme (gConfig)";
+    }
 }

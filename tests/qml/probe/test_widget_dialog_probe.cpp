@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -103,4 +105,36 @@ TEST(WidgetDialogProbe, EscapeClosesADialog)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_FALSE(probe.shown().first().toMap().value("dialog").toBool());
     EXPECT_TRUE(probe.closeWindow(&window));
+}
+
+// In English, a widget window that still shows Chinese in its title, a label, a button or a tool
+// bar entry is found; one in English is not, and neither is a text the walk keeps on purpose.
+TEST(WidgetDialogProbe, FindsChineseLeftInAWindowShownInEnglish)
+{
+    WidgetDialogProbe probe;
+    {
+        ShownDialog english;
+        english.dialog.setWindowTitle(QStringLiteral("Recorded data"));
+        english.show();
+        EXPECT_EQ(probe.untranslated(&english.dialog), QStringList());
+    }
+    {
+        ShownDialog chinese;
+        chinese.dialog.setWindowTitle(QStringLiteral("曲线选择器"));
+        chinese.label->setText(QStringLiteral("中文简体"));
+        chinese.button->setText(QStringLiteral("取消（&C）"));
+        chinese.show();
+        const QStringList findings = probe.untranslated(&chinese.dialog, {QStringLiteral("中文简体")});
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("the title \"曲线选择器\" is not translated")));
+        EXPECT_TRUE(anyContains(findings, QStringLiteral("\"取消（C）\" is not translated")));
+        EXPECT_FALSE(anyContains(findings, QStringLiteral("中文简体"))) << findings.join("; ").toStdString();
+    }
+    {
+        QMainWindow viewer;
+        viewer.setWindowTitle(QStringLiteral("Recorded data"));
+        viewer.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("导入数据"));
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        EXPECT_TRUE(anyContains(probe.untranslated(&viewer), QStringLiteral("\"导入数据\" is not translated")));
+    }
 }

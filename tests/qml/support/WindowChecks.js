@@ -145,7 +145,10 @@ function describe(t) {
     return "\"" + t.text.substring(0, 40) + "\"" + (t.objectName ? " (" + t.objectName + ")" : "")
 }
 
-// Relative luminance and contrast ratio as the web's readability rules define them.
+// Relative luminance and contrast ratio as the web's readability rules define them. A text that
+// is not disabled needs a ratio that a light grey on white or a pale green on white does not
+// reach; the theme's accent red on white (2.9) passes. A disabled one may be fainter.
+var kReadableContrast = 2.5
 function luminance(c) {
     var f = function (v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
     return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
@@ -239,6 +242,31 @@ function collectPopupTexts(item, out) {
     }
 }
 
+// The dims of the modal popups shown in `win`: each lets the window show through. A popup sets
+// its dim's opacity to 1 while it is shown, so a dim made see-through by its opacity comes out
+// solid; only a colour with alpha keeps it see-through.
+function dimFindings(win) {
+    var out = []
+    var kids = win.contentItem.children || []
+    for (var i = 0; i < kids.length; ++i) {
+        var overlay = kids[i]
+        if (String(overlay).indexOf("QQuickOverlay") !== 0)
+            continue
+        var dims = overlay.children || []
+        for (var d = 0; d < dims.length; ++d) {
+            var dim = dims[d]
+            if (!dim.visible || dim.color === undefined || String(dim).indexOf("QQuickPopupItem") === 0)
+                continue
+            if (dim.width < overlay.width - 1 || dim.height < overlay.height - 1)
+                continue
+            var alpha = dim.opacity * dim.color.a
+            if (alpha > 0.9)
+                out.push("a modal dim covers the window solid (" + dim.color + " at opacity " + dim.opacity + ")")
+        }
+    }
+    return out
+}
+
 // A `tipsOf` for textFindings that rests the pointer of `testCase` on the text, as a user who
 // wants the rest of it does, and gives the popup texts shown within `patienceMs`.
 function pointerTips(testCase, patienceMs) {
@@ -284,8 +312,11 @@ function textFindings(root, win, tipsOf) {
         else if (texts[i].rect.cutAcross)
             out.push(describe(t) + " is cut off by the edge of its view")
         var bg = backgroundOf(t, order, win)
-        if (bg && bg.a > 0.5 && contrast(t.color, bg) < 1.5)
+        var c = bg && bg.a > 0.5 ? contrast(t.color, bg) : 21
+        if (c < 1.5)
             out.push(describe(t) + " in " + t.color + " on " + bg)
+        else if (c < kReadableContrast && t.enabled)
+            out.push(describe(t) + " reads poorly: " + t.color + " on " + bg + " (contrast " + c.toFixed(1) + ")")
     }
     // A picture that holds a text whole is the text's ground (a button's face); one that covers
     // part of it is in its way.

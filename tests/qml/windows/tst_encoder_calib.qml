@@ -33,6 +33,10 @@ Item {
             win.opened()
             return win
         }
+        // A warning of the window's own QML (a binding loop among them) fails the test.
+        function init() {
+            failOnWarning(/^qrc:\/qml\//)
+        }
         function cleanup() {
             if (win)
                 win.destroy()

@@ -129,7 +129,7 @@ Item {
             compare(win.majorityReducRatio, data.ratio)
             compare(result("result_version").text, data.version)
             compare(result("result_ratio").text, data.ratioText)
-            compare(result("result_version").color, data.version.indexOf("✅") >= 0 ? Qt.color("green") : Qt.color("red"))
+            compare(result("result_version").color, data.version.indexOf("✅") >= 0 ? gConfig.passTextColor : gConfig.failTextColor)
             var red = []
             for (var row of rows())
                 for (var key of ["hwColor", "swColor", "kpMaxColor", "kdMaxColor", "reducRatioColor"])

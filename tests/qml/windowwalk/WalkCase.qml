@@ -48,17 +48,24 @@ TestCase {
     readonly property var keptInChinese: [["", ["中文简体"]],
                                           ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
 
-    // The findings about the texts of `item`, shown in `win` as `where`.
-    function textChecks(item, win, where) {
-        var out = Checks.textFindings(item, win, tips)
-        if (!english)
-            return out
+    function keptTexts(where) {
         var kept = []
         for (var i = 0; i < keptInChinese.length; ++i) {
             if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
                 kept = kept.concat(keptInChinese[i][1])
         }
-        return out.concat(Checks.untranslatedFindings(item, kept))
+        return kept
+    }
+
+    // The axis letters keep the red, green and blue they have in every theme.
+    readonly property var axisLetter: /^"R?[XYZ]"( \([^)]*\))? reads poorly: #(fd5252|1ad166|1b78ff) /
+
+    // The findings about the texts of `item`, shown in `win` as `where`.
+    function textChecks(item, win, where) {
+        var out = Checks.textFindings(item, win, tips).filter(function (f) { return !axisLetter.test(f) })
+        if (!english)
+            return out
+        return out.concat(Checks.untranslatedFindings(item, keptTexts(where)))
     }
 
     // The entries from `menu` down to the one named `name`: the sub-menu entries to open, then it.
@@ -204,6 +211,18 @@ TestCase {
                 findings.push(where + ": covers the emergency stop")
         }
     }
+    // The cancel button of one of Qt Quick's own dialogs (the folder dialog): its button box's,
+    // which names none.
+    function qtDialogCancel(item) {
+        if (typeof item.standardButton === "function" && item.standardButtons !== undefined)
+            return item.standardButton(DialogButtonBox.Cancel)
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = qtDialogCancel(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
     // A dialog of the main window, or of the tool window `win` when given.
     function checkDialog(item, where, win) {
         var area = win ? { x: 0, y: 0, width: win.width, height: win.height } : windowArea()
@@ -215,6 +234,7 @@ TestCase {
         var close = Checks.findByName(item, "headerClose") || Checks.findByName(item, "btnCancel")
                 || Checks.findByName(item, "btn_cancel") || Checks.findByName(item, "btn_ok")
                 || Checks.findByName(item, "btnConfirm")
+                || qtDialogCancel(item)
         if (!close)
             findings.push(where + ": no close button")
         else if (!Checks.inside(close.mapToItem(null, 0, 0), area))
@@ -227,6 +247,7 @@ TestCase {
                 findings.push(where + ": its title bar shows " + shown + " over the background " + item.background.color)
         }
         blackAreaFindings(item.background || item.contentItem, where)
+        note(where, Checks.dimFindings(win || mainWindowOf))
         note(where, textChecks(item, win || mainWindowOf, where))
         layoutChecks(item, where, { x: p.x, y: p.y, width: item.width, height: item.height })
     }
@@ -332,6 +353,8 @@ TestCase {
             opened.push(where)
             ControlProbe.print("walk: " + where + (entry ? " \"" + entry.title + "\"" : ""))
             note(where, WidgetDialogs.findings(d, mainWindowOf))
+            if (english)
+                note(where, WidgetDialogs.untranslated(d, keptTexts(where)))
             verify(WidgetDialogs.grab(d, grabName(name + "/" + (entry ? entry.type : "widget"), tag)))
             var start = fileDialogStarts[name]
             if (start !== undefined) {
@@ -411,7 +434,9 @@ TestCase {
             ControlProbe.print("Findings:\n  " + sifted.open.join("\n  "))
         if (sifted.stale.length > 0)
             ControlProbe.print("Known entries that held no finding:\n  " + sifted.stale.join("\n  "))
-        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n"))
+        // Qt's test library writes a failed comparison's message into a buffer of its own that a
+        // longer message overruns (the run dies of it): the whole list is printed above.
+        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n").slice(0, 600))
         compare(sifted.stale.length, 0, "known entries to drop: " + sifted.stale.join("; "))
     }
 }

@@ -83,7 +83,9 @@ Item {
                 // The wave chart proposes no name, on purpose.
                 "itemWave/btn_export": { folder: FileOper.desktopFolder(), name: none },
                 "itemMonitor/btn_export": { folder: FileOper.dataFolder(), name: "^[^_/]+_\\d{4}(_\\d\\d){5}\\.csv$" },
-                "itemImportParameters": { folder: appDir + "/data/motorParameters", name: none },
+                // Once a pass imported the export, Qt's dialog offers that file again.
+                "itemImportParameters": { folder: appDir + "/data/motorParameters",
+                                          name: "^(motor_parameters_\\d{8}_\\d{6}\\.csv)?$" },
                 "itemSimulation": { folder: FileOper.modelFolder(), name: none },
                 "itemSaveAs": { folder: FileOper.modelFolder(), name: "^model\\.json$" },
                 "itemLoad": { folder: FileOper.modelFolder(), name: none }
@@ -123,7 +125,7 @@ Item {
         function walkOtherJointKinds(kinds, tag) {
             for (var i = 0; i < kinds.length; ++i) {
                 if (!kinds[i][0].isConnected)
-                    kinds[i][0].connectByType()
+                    kinds[i][0].connectDevice()
                 verify(kinds[i][0].isConnected, kinds[i][1] + ": the simulated drive is connected")
                 walkEntry(kinds[i][0].ensureOperateMenu(), control, kinds[i][1], 560, 160, tag)
             }
@@ -223,6 +225,8 @@ Item {
             walkOpened(function () {
                 mouseClick(findChild(shown.win.contentItem, "saveAsButton"))
                 tryVerify(function () { return nameDialog.opened }, 2000, "save as asks for a name")
+                // The field keeps the name typed the pass before: it is selected and typed over.
+                verify(ControlProbe.keyClickIn(shown.win, Qt.Key_A, Qt.ControlModifier))
                 verify(ControlProbe.keyClicksIn(shown.win, "Wave"), "the name field takes the keyboard")
                 verify(ControlProbe.keyClickIn(shown.win, Qt.Key_Return))
             }, "replaceConfirm", tag)
@@ -233,6 +237,13 @@ Item {
             var row = findChild(shown.win.contentItem, "row_Wave")
             verify(row !== null && placed(row), "the editor lists the stored action")
             walkRowEntry(row, findChild(shown.win.contentItem, "rowMenu"), "menuDelete", tag)
+            // The edited graph is closed with its question answered yes: the next pass opens the
+            // editor without it, rather than dropping a second node onto the first.
+            mouseClick(findChild(shown.win.contentItem, "closeTabButton"))
+            var closeGraph = findChild(shown.win.contentItem, "dialog_closeGraph")
+            tryVerify(function () { return closeGraph.opened }, 2000, "closing the edited graph asks first")
+            mouseClick(findChild(closeGraph.contentItem, "btnConfirm"))
+            tryVerify(function () { return mask.visible }, 2000, "the graph is closed")
             closeWithEscape(shown.win, "the graph editor")
         }
 
@@ -445,6 +456,175 @@ Item {
             }
         }
 
+        // 一键配置参数 with a file to choose: the scene menu's 一键导出参数 writes the program's own
+        // parameter file of the connected joint, the import's file dialog is given its name and
+        // accepted, and the table that follows is walked. Escape closes it unapplied: no joint
+        // gets a parameter.
+        function walkAutoSetPara(j, tag) {
+            // The scene menu's search took the joint over: the pass connects it again.
+            if (!j.isConnected)
+                compare(j.connectDevice(), 0, "the simulated module answers again")
+            var folder = appDir + "/data/motorParameters"
+            var before = ControlProbe.files(folder)
+            clickEntry(control.operateMenu_blank, control, "itemExportParameters", 420, 120, tag + " itemExportParameters")
+            var written = []
+            tryVerify(function () {
+                written = ControlProbe.files(folder).filter(function (f) { return before.indexOf(f) < 0 })
+                return written.length === 1
+            }, 3000, "the export writes one parameter file")
+            verify(ControlProbe.readFile(folder + "/" + written[0]).indexOf("Shoulder") >= 0, "the file holds the joint")
+            var mark = SimJoints.wireMark()
+            var shown = walkOpened(function () {
+                var widgetsBefore = widgetDialogs()
+                clickEntry(control.operateMenu_blank, control, "itemImportParameters", 420, 120, tag + " itemImportParameters")
+                var fresh = []
+                tryVerify(function () {
+                    fresh = widgetDialogs().filter(function (w) { return widgetsBefore.indexOf(w) < 0 })
+                    return fresh.length === 1
+                }, 5000, "the import asks for its file")
+                verify(WidgetDialogs.typeIn(fresh[0], written[0]), "the file dialog takes the name")
+                // The name's completion list takes the first Return, the dialog the next.
+                for (var k = 0; k < 3 && widgetDialogs().indexOf(fresh[0]) >= 0; ++k) {
+                    verify(WidgetDialogs.pressKey(fresh[0], Qt.Key_Return))
+                    wait(200)
+                }
+                verify(widgetDialogs().indexOf(fresh[0]) < 0, "the file dialog accepts the file")
+            }, "itemImportParameters/accepted", tag)
+            var table = control.dialogAutoSetPara
+            verify(shown.length === 1 && table && shown[0] === table.contentItem.parent, "the parameter table follows the file")
+            verify(table.rows().length > 0, "the table shows the joint's row")
+            wait(300)
+            var writes = SimJoints.wire(3, mark).filter(function (f) { return f.msg === 2 })
+            compare(writes.length, 0, "closed unapplied, no parameter reached the joint")
+        }
+
+        // The joint monitor's 一键导出所有关节: Qt Quick's own folder dialog (no platform dialog
+        // here), a popup over the monitor, from the button on its floating panel, walked as the monitor's dialogs are; Escape declines it.
+        function walkMonitorFolderDialog(tag) {
+            clickEntry(control.operateMenu_blank, control, "itemMonitor", 420, 120, tag + " itemMonitor")
+            var win = null
+            tryVerify(function () { win = shownWindowOf("WinMulChartView"); return win !== null }, 3000, "the monitor opens")
+            // The export lies on the floating panel that the handle opens (and closes).
+            var panel = findChild(win.contentItem, "rec_centralControlPanel")
+            var handle = findChild(win.contentItem, "rec_centralControlHandle")
+            verify(!panel.visible, "the monitor opens with its panel closed")
+            mouseClick(handle)
+            tryVerify(function () { return panel.visible }, 2000, "the handle opens the monitor's panel")
+            // The panel floats over the charts on purpose: its own texts are checked.
+            var where = tag + " itemMonitor/rec_centralControlPanel"
+            opened.push(where)
+            ControlProbe.print("walk: " + where)
+            note(where, textChecks(panel, win, where))
+            var shown = walkButton(findChild(win.contentItem, "btnExportAllJoints"), tag)
+            verify(shown.length === 1 && findChild(shown[0], "folderDialogListView") !== null, "the export asks for a folder")
+            mouseClick(handle)
+            tryVerify(function () { return !panel.visible }, 2000, "the handle closes the monitor's panel")
+            closeWithEscape(win, "the monitor")
+        }
+        // The recorded-data viewer's 导入数据: its file dialog runs modal, so the probe walks it
+        // from within while the click waits; Escape declines it and the viewer is closed.
+        function walkRecordedDataImport(tag) {
+            var before = widgetDialogs()
+            clickEntry(control.operateMenu_blank, control, "itemDataPlayback", 420, 120, tag + " itemDataPlayback")
+            var viewer = null
+            tryVerify(function () {
+                var fresh = WidgetDialogs.shown().filter(function (d) {
+                    return before.indexOf(d.widget) < 0 && d.type === "DataView"
+                })
+                viewer = fresh.length > 0 ? fresh[0].widget : null
+                return viewer !== null
+            }, 5000, "the recorded-data viewer opens")
+            var name = "itemDataPlayback/importData"
+            var r = WidgetDialogs.walkModalFrom(viewer, "导入数据", mainWindowOf, grabName(name, tag))
+            verify(r.opened, "导入数据 opens its file dialog")
+            var where = tag + " " + name + "/" + r.type
+            opened.push(where)
+            ControlProbe.print("walk: " + where + " \"" + r.title + "\"")
+            note(where, r.findings)
+            verify(r.grabbed, where + ": grabbed")
+            if (!r.closed)
+                findings.push(where + ": Escape leaves it or a popup on the screen")
+            verify(WidgetDialogs.closeWindow(viewer), "the viewer closes")
+        }
+
+        // The friction test's save dialog: a short run of the joint's page, started and stopped
+        // with its buttons (the simulated joint turns), then its 导出数据.
+        function walkFrictionExport(j, tag) {
+            if (!j.isConnected)
+                compare(j.connectDevice(), 0, "the simulated module answers again")
+            clickEntry(control.operateMenu_blank, control, "itemFriction", 420, 120, tag + " itemFriction")
+            var win = null
+            tryVerify(function () { win = shownWindowOf("DialogFrictionTest"); return win !== null }, 3000,
+                      "the friction test opens")
+            var start = null
+            tryVerify(function () {
+                start = Checks.findByName(win.contentItem, "btnStart")
+                return start !== null && placed(start) && start.enabled
+            }, 3000, "the joint's page is shown")
+            var page = start
+            while (page && page.testData === undefined)
+                page = page.parent
+            mouseClick(start)
+            tryVerify(function () { return page.testData.length > 0 }, 5000, "the run records the joint")
+            mouseClick(Checks.findByName(win.contentItem, "btnStop"))
+            tryVerify(function () { return !page.isTesting }, 2000, "the run stops")
+            var key = "itemFriction/btnExport"
+            var starts = fileDialogStarts
+            starts[key] = { folder: FileOper.getAppDirPath() + "/frictionTest", name: "^Shoulder_[^/]+\\.csv$" }
+            fileDialogStarts = starts
+            verify(walkWidgetDialogOf(win, "btnExport", tag, key), "the page has its export")
+            verify(win.visible && page.testData.length > 0, "Escape in the save dialog leaves the run's data open")
+            closeWithEscape(win, "the friction test")
+        }
+
+        // The quality test's report save dialogs: a standard chosen in the import that opens with
+        // the window (its model code and a serial typed), the run started, and its first question
+        // declined, which ends the run before it moves the joint; then 导出报告 and each entry.
+        function walkQualityReports(j, tag) {
+            if (!j.isConnected)
+                compare(j.connectDevice(), 0, "the simulated module answers again")
+            clickEntry(j.ensureOperateMenu(), control, "itemQualityTest", 560, 160, tag + " itemQualityTest")
+            var win = null
+            tryVerify(function () { win = shownWindowOf("WinAutoQualityTest"); return win !== null }, 3000,
+                      "the quality test opens")
+            var dialog = win.importDialog
+            tryVerify(function () { return dialog.opened }, 3000, "the quality test asks for its standard")
+            var fields = [["fieldModelRaw", "KPL-WJ50-70-PRO-101"], ["fieldSerialNum", "SN-WALK"]]
+            for (var f = 0; f < fields.length; ++f) {
+                var field = findChild(dialog.contentItem, fields[f][0])
+                mouseClick(field)
+                verify(ControlProbe.keyClicksIn(win, fields[f][1]), fields[f][0] + " takes the keyboard")
+                compare(field.text, fields[f][1])
+            }
+            mouseClick(findChild(dialog.contentItem, "btn_confirmImport"))
+            tryVerify(function () { return !dialog.visible && TestController.testItems.length > 0 }, 3000,
+                      "the standard gives the test items")
+            mouseClick(findChild(win.contentItem, "btn_startStop"))
+            var prompt = findChild(win, "dialogPowerOff")
+            tryVerify(function () { return prompt.opened }, 3000, "the run asks before it starts")
+            mouseClick(findChild(prompt.contentItem, "btnCancel"))
+            tryVerify(function () { return !TestController.running }, 3000, "declined, the run ends")
+            var entries = ["menu_csv", "menu_pdf"]
+            for (var e = 0; e < entries.length; ++e) {
+                var button = findChild(win.contentItem, "btn_export")
+                tryVerify(function () { return button.enabled }, 3000, "the reports can be exported")
+                var before = widgetDialogs()
+                mouseClick(button)
+                var entry = null
+                tryVerify(function () { entry = findChild(win.contentItem, entries[e]); return entry !== null && entry.menu },
+                          2000, "导出报告 opens its menu")
+                clickOpenMenuEntry(entry.menu, entries[e], tag + " btn_export")
+                var fresh = []
+                tryVerify(function () {
+                    fresh = widgetDialogs().filter(function (w) { return before.indexOf(w) < 0 })
+                    return fresh.length > 0
+                }, 5000, entries[e] + " opens its save dialog")
+                walkWidgetDialogs(fresh, "itemQualityTest/" + entries[e], tag)
+                verify(win.visible, "Escape in the save dialog leaves the quality test open")
+            }
+            closeWithEscape(win, "the quality test")
+        }
+
         function test_every_window_in_both_languages_and_themes() {
             var j = joint("Shoulder", 3)
             var offline = joint("Elbow", 9)
@@ -488,6 +668,13 @@ Item {
                               fileDialogsIn(sceneEntries[i], tag))
                 for (i = 0; i < widgetSceneEntries.length; ++i)
                     walkEntry(control.operateMenu_blank, control, widgetSceneEntries[i], 420, 120, tag)
+                walkAutoSetPara(j, tag)
+                walkMonitorFolderDialog(tag)
+                walkRecordedDataImport(tag)
+                walkFrictionExport(j, tag)
+                // In the last pass only: after it, a later pass's 波形展示 opened no window in time.
+                if (p === passes.length - 1)
+                    walkQualityReports(j, tag)
                 if (extras) {
                     walkAgentAdmission(tag)
                     walkActionRecorder(tag)

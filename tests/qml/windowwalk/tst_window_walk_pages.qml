@@ -5,6 +5,7 @@ import MotorTypeHelper 1.0
 import "../support/WindowChecks.js" as Checks
 import "../workspace/WorkspaceSupport.js" as W
 import "qrc:/qml/js/ModelFields.js" as ModelFields
+import "../typed/TypedSupport.js" as Typed
 import "../humanoid"
 
 // The main window as the program opens it, on a 1280 x 720 screen: the title bar's menu and its
@@ -150,6 +151,8 @@ Item {
         // PID button then; the search covers the bench's ids only, to be quick.
         function chooseJointOnThePage(joints) {
             SimJoints.addPiecewisePidJoint(7)
+            // In its PT command mode, as a module can come: 轮廓位置模式 then asks the user first.
+            verify(SimJoints.writeParam(7, MotorTypeHelper.GET_ENCODER_COMMAND_MODE, 0))
             joints.search_startID = 1
             joints.search_endID = 13
             joints.search_timeOut = 50
@@ -175,6 +178,31 @@ Item {
             mouseClick(run)
             tryCompare(joints, "state", "run_idle", 3000)
             verify(walkWidgetDialogOf(joints, "button_exportData", tag), "the page has its export")
+        }
+
+        // 轮廓位置模式 run on a module whose 8-byte command mode is not 1: the page's manager asks
+        // the user, in the main window's warning, to set the mode first, and sends nothing.
+        function walkNeedUserAction(joints, tag) {
+            var mode = findChild(joints, "comboBox_runMode_can")
+            mode.currentIndex = 5
+            var run = findChild(joints, "btn_motor_control")
+            mouseClick(run)
+            tryCompare(joints, "state", "run", 3000)
+            var input = Typed.textInputOf(Typed.spinOf(walkCase, findChild(joints, "spinBox_profile_position"), 0))
+            var mark = SimJoints.wireMark()
+            var shown = walkOpened(function () {
+                verify(ControlProbe.activate(win), "the main window takes the keyboard")
+                mouseClick(input)
+                tryVerify(function () { return input.activeFocus }, 2000, "the speed field takes the keyboard")
+                verify(ControlProbe.keyClickIn(win, Qt.Key_Return))
+            }, "profilePosition8", tag)
+            var asked = child("dialogNeedUserAction")
+            verify(shown.length === 1 && shown[0] === asked.contentItem.parent, "the main window asks the user")
+            verify(asked.text.indexOf("PT") >= 0, "the question names the module's PT mode: " + asked.text)
+            Typed.noTargetSince(walkCase, SimJoints, 7, mark)
+            mouseClick(run)
+            tryCompare(joints, "state", "run_idle", 3000)
+            mode.currentIndex = 0
         }
 
         // The chosen module raises an error of a kind it has not reported yet (one a pass), as a
@@ -328,6 +356,7 @@ Item {
                     chooseJointOnThePage(joints)
                 walkButton(findChild(joints, "btn_pid"), tag)
                 walkJointPageExport(joints, tag)
+                walkNeedUserAction(joints, tag)
                 walkErrorDialog(p, tag)
                 if (p === passes.length - 1)
                     walkNothingFound(joints, tag)

@@ -6,6 +6,7 @@
 #include "../SimJoints.h"
 #include "SmallFilesystem.h"
 #include "AgentServerOper.h"
+#include "AppStartup.h"
 #include "CompositeSys.h"
 #include "ControllerTable.h"
 #include "ExternalProcessMnger.h"
@@ -169,6 +170,7 @@ public slots:
         auto *jointPageMotors = new MotorOperMng(engine);
         jointPageMotors->setDataRoot(folder);
         context->setContextProperty(QStringLiteral("MotorOperMng"), jointPageMotors);
+        AppStartup::relayUserActions(*jointPageMotors, *facade);
         auto *probe = new WorkspaceProbe(folder, engine);
         probe->setCard(m_card.get());
         context->setContextProperty(QStringLiteral("WorkspaceProbe"), probe);

@@ -405,6 +405,69 @@ Item {
             verify(!j.menu.getConnectState())
         }
 
+        // An EtherCAT joint whose record also carries the CAN fields of a live module: every way to
+        // connect it (its "连接", the scene menu's connect-all, a direct connect, a reported bit rate
+        // or CAN id change) reaches the drive behind the card and sends nothing on the CAN bus; a
+        // connect the master refuses is shown as not connected.
+        function test_ethercat_joint_never_takes_the_can_road() {
+            SimJoints.reset()
+            var j = placeJoint({ name: "E0", connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000,
+                                 canType: 4, deviceIndex: 0, canIndex: 0, baudRate: 1000, appId: 3 })
+            var toast = findChild(page, "dialog_warning")
+            waitForRendering(control)
+            var mark = SimJoints.wireMark()
+            mouseClick(entry(openJointMenu(j), "itemConnect"))
+            tryVerify(function () { return j.menu.getConnectState() }, 10000)
+            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            compare(j.menu.jointRptData.connectType, 1)
+            var before = WorkspaceProbe.ecatPosition()
+            compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 25), 0)
+            tryVerify(function () { return WorkspaceProbe.ecatPosition() !== before }, 10000, "the drive moves")
+
+            // The module's bit rate or id "changed": the EtherCAT link stays, the record too.
+            var id = j.menu.ctrlId
+            var changes = [[MotorTypeHelper.SET_BAUD_RATE, 500], [MotorTypeHelper.SET_CAN_ID, 6]]
+            for (var c = 0; c < changes.length; ++c) {
+                toast.visible = false
+                // A bit rate request is reported whatever its result; an id only once it was sent,
+                // so that report is made here as the facade makes it.
+                if (c === 0)
+                    CompositeSys.setParameter(id, changes[c][0], changes[c][1])
+                else
+                    CompositeSys.sigCanCommuParaChg(id, 0, changes[c][1])
+                tryVerify(function () { return toast.visible && String(toast.handTxt).indexOf("EtherCAT") >= 0 }, 5000,
+                          "refused in words: " + toast.handTxt)
+                compare(j.menu.ctrlId, id, "the controller stays")
+                verify(j.menu.getConnectState(), "and stays connected")
+            }
+            compare([page.listModel_3dmodel.get(j.index).baudRate, page.listModel_3dmodel.get(j.index).appId], [1000, 3])
+
+            // Connected again by the scene menu's connect-all and by a direct call.
+            j.menu.disConnDevice()
+            var sceneMenu = control.operateMenu_blank
+            var scene = findChild(control, "mouseMain")
+            mouseClick(scene, 40, scene.height / 2, Qt.RightButton)
+            tryVerify(function () { return sceneMenu.opened }, 2000, "the scene menu opens on empty space")
+            var connectAllEntry = entry(sceneMenu, "itemConnectAll")
+            waitForRendering(connectAllEntry)
+            mouseClick(connectAllEntry)
+            tryVerify(function () { return j.menu.getConnectState() }, 10000, "connect-all")
+            j.menu.disConnDevice()
+            compare(j.menu.connectDevice(), 0)
+            verify(j.menu.getConnectState())
+            compare(SimJoints.wire(3, mark).length, 0, "nothing reached module 3 on the CAN bus")
+            j.menu.disConnDevice()
+
+            // No slave at that address: the master refuses, and the joint is not shown connected.
+            page.listModel_3dmodel.setProperty(j.index, "slvId", 5)
+            mouseClick(entry(openJointMenu(j), "itemConnect"))
+            compare(takePrompt("ECAT设备初始化失败"), "ECAT设备初始化失败，请检查连接状态及设备类型")
+            verify(!j.menu.getConnectState())
+            compare(j.label.labelColor, host.theme.rectTextColor, "the label keeps the not-connected colour")
+            verify(entry(openJointMenu(j), "itemConnect").enabled, "连接 is offered again")
+            compare(SimJoints.wire(3, mark).length, 0, "and still nothing on the CAN bus")
+        }
+
         function test_workspace_file_remote_target_is_shown_not_connected() {
             var path = appDir + "/remote-e2e.json"
             WorkspaceProbe.writeFile(path,

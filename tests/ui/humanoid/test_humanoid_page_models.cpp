@@ -269,6 +269,41 @@ TEST(LabelSpread, BoxesOfTheirOwnSizesMoveBelowTheOnesTheyRunInto)
     }
 }
 
+// Labels beside their rings: one clear on the left stays there; one that would cover another
+// joint's ring on the left stands on the right; one hemmed in on both sides moves down on the left
+// below what it would cover; a ring not shown places nothing; no label covers a ring or a label.
+TEST(LabelSpread, LabelsStandBesideTheirRingsClearOfOtherRingsAndLabels)
+{
+    const QSizeF label(80, 16);
+    // 0: alone. 1 and 2: two joints side by side, 2's label would cover 1's ring. 3, 4, 5: a ring
+    // with rings close on both sides. 6: not shown.
+    const std::vector<QRectF> rings{{500, 10, 20, 20},  {100, 100, 20, 20}, {160, 100, 20, 20},
+                                    {300, 300, 20, 20}, {240, 300, 20, 20}, {340, 302, 20, 20},
+                                    {0, 0, 0, 0}};
+    const std::vector<QSizeF> sizes(rings.size(), label);
+    const auto placed = LabelSpread::placeBeside(sizes, rings);
+    ASSERT_EQ(placed.size(), rings.size());
+    EXPECT_FALSE(placed[0].right);
+    EXPECT_EQ(placed[0].offset, 0);
+    EXPECT_FALSE(placed[1].right);
+    EXPECT_TRUE(placed[2].right) << "its left would cover the first ring";
+    EXPECT_EQ(placed[2].offset, 0);
+    EXPECT_GT(placed[3].offset, 0) << "both sides are taken";
+    std::vector<QRectF> boxes;
+    for (size_t i = 0; i + 1 < rings.size(); ++i) {
+        const QRectF &r = rings[i];
+        const qreal x = placed[i].right ? r.right() : r.left() - label.width();
+        boxes.emplace_back(x, r.center().y() - label.height() / 2 + placed[i].offset, label.width(), label.height());
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = 0; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].intersects(rings[j])) << i << " over ring " << j;
+            if (i != j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " over label " << j;
+        }
+    }
+}
+
 // Points projected from just beside the camera come with enormous or non-finite coordinates, where
 // adding a label's height changes nothing: the spread still ends, at once, for every such input.
 TEST(LabelSpread, EndsForCoordinatesWhereAHeightAddsNothing)

@@ -10,7 +10,7 @@ I_Node {
     title: qsTr("命令编辑")
     width: 120
     height: 60
-    titleBarColor: gConfig.currentTheme === 0 ? "#34404B" : "#EDF4FC"
+    titleBarColor: gConfig.nodeCmdTitleColor
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/CommandEdit.png"
     // The node's text window, made from its file at the first opening; it goes with the node. A
     // window made with every node made a graph of many command nodes slow to build and heavy.

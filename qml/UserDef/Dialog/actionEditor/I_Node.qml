@@ -22,7 +22,7 @@ GraphNodeItem {
     width: 200
     height: 80
     frameColor: gConfig.backgroundDefaultColor
-    titleTextColor: gConfig.currentTheme === 0 ? "white" : "black"
+    titleTextColor: gConfig.nodeTitleTextColor
 
     partsFolder: "."
 }

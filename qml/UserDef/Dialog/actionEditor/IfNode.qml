@@ -14,7 +14,7 @@ I_Node {
     title: qsTr("条件判断")
     width: 150
     height: 90
-    titleBarColor: gConfig.currentTheme === 0 ? "#433A2C" : "#FFF4E6"
+    titleBarColor: gConfig.nodeIfTitleColor
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/ConditionalStatement.png"
 
     nodeAttributes: [{ xmlTag: "condition", isCDATA: true }]

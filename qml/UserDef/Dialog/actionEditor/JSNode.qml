@@ -9,7 +9,7 @@ I_Node {
     title: qsTr("JS Node")
     width: 120
     height: 60
-    titleBarColor: "#4A4A4A"
+    titleBarColor: gConfig.nodeJsTitleColor
 
     nodeAttributes: [{ xmlTag: "jsnode", isCDATA: true }]
 

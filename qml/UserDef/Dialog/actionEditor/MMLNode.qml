@@ -9,7 +9,7 @@ I_Node {
     title: qsTr("MML Batch")
     width: 120
     height: 60
-    titleBarColor: "#2765BF"
+    titleBarColor: gConfig.nodeMmlTitleColor
 
     nodeAttributes: [{ xmlTag: "mml" }]
 

@@ -12,7 +12,7 @@ Rectangle {
     radius: 4
     color: gConfig.backgroundDefaultColor
     border.width: 1
-    border.color: "red"
+    border.color: gConfig.contentRedTextColor
     clip: true
 
     TextInput {
@@ -21,7 +21,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 4
         verticalAlignment: TextInput.AlignVCenter
-        color: gConfig.currentTheme === 0 ? "white" : "black"
+        color: gConfig.nodeTitleTextColor
         font.pixelSize: 12
         selectByMouse: true
         clip: true

@@ -12,7 +12,7 @@ I_Node {
     title: qsTr("随机数")
     width: 120
     height: 60
-    titleBarColor: gConfig.currentTheme === 0 ? "#3B3F4D" : "#EFF1FB"
+    titleBarColor: gConfig.nodeRandTitleColor
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/Random.png"
 
     nodeAttributes: [{ xmlTag: "rand" }]

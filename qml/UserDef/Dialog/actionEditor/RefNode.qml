@@ -11,7 +11,7 @@ I_Node {
     title: qsTr("动作引用")
     width: 120
     height: 60
-    titleBarColor: gConfig.currentTheme === 0 ? "#3B3232" : "#FFF3F3"
+    titleBarColor: gConfig.nodeRefTitleColor
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/Action.png"
 
     Component.onCompleted: nodeAttributes = nodeAttributes.concat([{ xmlTag: "reference", refAction: refAction }])

@@ -8,7 +8,7 @@ I_Node {
     title: qsTr("开始")
     width: 80
     height: 30
-    titleBarColor: gConfig.currentTheme === 0 ? "#881238" : "#FF7B8A"
+    titleBarColor: gConfig.nodeStartTitleColor
 
     nodeAttributes: [{ xmlTag: "start" }]
 

@@ -13,7 +13,7 @@ I_Node {
     title: qsTr("等待")
     width: 120
     height: 100
-    titleBarColor: gConfig.currentTheme === 0 ? "#32402C" : "#EDF9E8"
+    titleBarColor: gConfig.nodeWaitTitleColor
     titleIcon: "qrc:/icons/actionEditor/nodeIcon/Wait.png"
 
     nodeAttributes: [{ xmlTag: "wait" }]
