@@ -220,15 +220,11 @@ const QSet<QString> kOwnColoursStill{
     QStringLiteral("components/udf/LabLabSpin.qml"),
     QStringLiteral("components/udf/UdfProgressBar.qml"),
     QStringLiteral("components/udf/UdfWaveChartView.qml"),
-    QStringLiteral("components/wifi/LittleTitle.qml"),
     QStringLiteral("components/wifi/TxtField.qml"),
     QStringLiteral("contents/ArmControlPage.qml"),
     QStringLiteral("dialogs/DialogBaudRateDetection.qml"),
     QStringLiteral("dialogs/DialogPrompt.qml"),
-    QStringLiteral("dialogs/arm/DialogWifi.qml"),
     QStringLiteral("dialogs/hand/DialogHandDebug.qml"),
-    QStringLiteral("dialogs/wifi/DialogParaSet.qml"),
-    QStringLiteral("dialogs/wifi/DialogUdp.qml"),
     QStringLiteral("robotContents/PageMove.qml")};
 
 // A colour written out: "#rgb" to "#aarrggbb", Qt.rgba() of numbers, or a colour's name where a

@@ -535,7 +535,8 @@ Item {
                 return viewer !== null
             }, 5000, "the recorded-data viewer opens")
             var name = "itemDataPlayback/importData"
-            var r = WidgetDialogs.walkModalFrom(viewer, "导入数据", mainWindowOf, grabName(name, tag))
+            // The tool bar reads in the language shown.
+            var r = WidgetDialogs.walkModalFrom(viewer, qsTranslate("DataView", "导入数据"), mainWindowOf, grabName(name, tag))
             verify(r.opened, "导入数据 opens its file dialog")
             var where = tag + " " + name + "/" + r.type
             opened.push(where)
