@@ -11,6 +11,12 @@ bool PtScaling::isPlausible() const
            std::isfinite(currentMax);
 }
 
+bool PtScaling::packsDifferently(float setKpMax, float setKdMax, float setTorqueMin, float setTorqueMax) const
+{
+    return (setKpMax > 0 && setKpMax != kpMax) || (setKdMax > 0 && setKdMax != kdMax) ||
+           (setTorqueMax > 0 && setTorqueMax != torqueMax) || (setTorqueMin != 0 && setTorqueMin != torqueMin);
+}
+
 namespace ptframe {
 namespace {
 

@@ -19,6 +19,9 @@ struct PtScaling {
     // A scaling that would divide by nothing or invert a range is replaced by the defaults.
     bool isPlausible() const;
     static PtScaling defaults() { return {}; }
+    // Whether control frames packed over a set's Kp or Kd maximum or torque limits would mean
+    // something else than over this scaling; a zero in the set keeps this scaling's value.
+    bool packsDifferently(float setKpMax, float setKdMax, float setTorqueMin, float setTorqueMax) const;
 };
 
 struct PtControl {

@@ -239,15 +239,23 @@ void MotorController::notePtScalingWrite(uint8_t group, uint8_t index, int32_t b
 
 int MotorController::sendPtConfig(const MotorCtrlCmd &cmd)
 {
-    // On the module's own protocol the scaling stays with the controller; nothing is sent.
+    // The module's own protocol has no PT set: the module unpacks PT frames over the maxima and
+    // torque limits it holds, so a set with others would make its frames mean something else.
+    // They reach the module as parameter writes only, which replace the stored scaling.
+    if (heldPtScaling().packsDifferently(cmd.pt.kpMax, cmd.pt.kdMax, cmd.pt.torqueMin, cmd.pt.torqueMax))
+        return ERR_INVALID_ARGUMENT;
     applyPtConfig(cmd.pt);
     return SUCCESS;
 }
 
+PtScaling MotorController::heldPtScaling() const
+{
+    return m_ptScaling.isPlausible() ? m_ptScaling : PtScaling::defaults();
+}
+
 int MotorController::sendPtData(const MotorCtrlCmd &cmd)
 {
-    if (!m_ptScaling.isPlausible())
-        m_ptScaling = PtScaling::defaults();
+    m_ptScaling = heldPtScaling();
     const PtControl c{cmd.pt.kp, cmd.pt.kd, cmd.pt.targetPos, cmd.pt.targetSpeed, cmd.pt.targetTorque};
     const QByteArray frame = ptframe::packControl(c, m_ptScaling);
     CtrlMsg msg;

@@ -46,6 +46,8 @@ public:
 
     // The PT scaling used for PT frames; replaced by the defaults when implausible at use.
     const PtScaling &ptScaling() const { return m_ptScaling; }
+    // The scaling PT frames are packed with now: the stored one, or the defaults.
+    PtScaling heldPtScaling() const;
 
 protected:
     // The parameter answer a decoded message carries, by protocol; false for other messages.
