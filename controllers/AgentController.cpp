@@ -42,7 +42,7 @@ int AgentController::executeCmd(const void *cmd)
     // A far joint of the module's own protocol refuses a PT set with other maxima or torque
     // limits (see MotorController::sendPtConfig); refused here, its frame is never sent either.
     if (record.cmdType == MOTOR_CMD_PT_CONFIG && connPara().protType == 0 &&
-        heldPtScaling().packsDifferently(record.pt.kpMax, record.pt.kdMax, record.pt.torqueMin, record.pt.torqueMax))
+        heldPtScaling().packsDifferently(scalingOfSet(record.pt)))
         return ERR_INVALID_ARGUMENT;
     const int result = codeAndSendMsg(dataRequest(ctrlId(), cmd, int(sizeof(MotorCtrlCmd))));
     // The far controller keeps the scaling; this copy follows it so that PT values are checked

@@ -75,6 +75,7 @@ protected:
     void reportValue(uint8_t cmdType, uint8_t subType, int32_t value);
     void reportPtStatus(uint32_t canId, const QByteArray &frame);
     void applyPtConfig(const MotorPtCmd &pt);
+    static PtScaling scalingOfSet(const MotorPtCmd &pt);
     void notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits);
 
 private:

@@ -616,6 +616,21 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
     EXPECT_NEAR(pt().torque, 5, 20.0 / 4095);
     EXPECT_NEAR(pt().position, 0.5, 25.0 / 65535);
     EXPECT_NEAR(pt().speed, -1, 36.0 / 4095);
+
+    // A maximum the module already holds (kept from an earlier session) is learnt when read.
+    module->withState([](SimJointState &s) {
+        s.writeParam(jointparam::kGroupForce, jointparam::idx::ForceKpMax, std::bit_cast<int32_t>(300.0f));
+    });
+    EXPECT_EQ(set(150, 1.5f, 5, -10, 10, 300, 2), -1) << "not read yet";
+    mng->oper(id)->getParameter(P::GET_FORCE_KP_MAX);
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        PtScaling held;
+        return Motor_GetPtScaling(id, &held) && held.kpMax == 300;
+    }, 3000));
+    before = pt().count;
+    ASSERT_EQ(set(150, 1.5f, 5, -10, 10, 300, 2), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
+    EXPECT_NEAR(pt().kp, 150, 300.0 / 4095);
 }
 
 // A CANopen PT set that changes the gain maxima writes them to the drive too: the drive unpacks
