@@ -481,7 +481,7 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     const PtScaling held = joint.ptScaling.isPlausible() ? joint.ptScaling : PtScaling::defaults();
     if (joint.protocol == Protocol::OwnCan && held.packsDifferently(typed)) {
         c.message = refusal(tr("Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、"
-                               "扭矩范围 %7 ~ %8）不同：请先按“配置SDO参数”写入模块，力位混合参数未下发。")
+                               "扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。")
                                 .arg(shownNumber(pt.kpMax), shownNumber(pt.kdMax), shownNumber(pt.minTorque),
                                      shownNumber(pt.maxTorque), shownNumber(held.kpMax), shownNumber(held.kdMax),
                                      shownNumber(held.torqueMin), shownNumber(held.torqueMax)));

@@ -580,7 +580,7 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
         EXPECT_EQ(set(1.5f, 0.5f, 2, row.torqueMin, row.torqueMax, row.kpMax, row.kdMax), -1);
         ASSERT_EQ(said.count(), 1);
         const QString msg = said.first().at(0).toString();
-        EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8("配置SDO参数")) &&
+        EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8("写入模块")) &&
                     msg.contains(QStringLiteral("500")))
             << msg.toStdString();
         // Frames arrive in the order sent: the frame sent after the refusal is the only new one.
