@@ -11,6 +11,40 @@ bool PtScaling::isPlausible() const
            std::isfinite(currentMax);
 }
 
+PtScaling PtScaling::merged(const PtScaling &set) const
+{
+    PtScaling next = *this;
+    if (set.kt > 0)
+        next.kt = set.kt;
+    if (set.ratio > 0)
+        next.ratio = set.ratio;
+    if (set.torqueMax > 0)
+        next.torqueMax = set.torqueMax;
+    if (set.currentMax > 0)
+        next.currentMax = set.currentMax;
+    if (set.kpMax > 0)
+        next.kpMax = set.kpMax;
+    if (set.kdMax > 0)
+        next.kdMax = set.kdMax;
+    if (set.torqueMin != 0)
+        next.torqueMin = set.torqueMin;
+    if (set.currentMin != 0)
+        next.currentMin = set.currentMin;
+    return next;
+}
+
+PtScaling PtScaling::afterSet(const PtScaling &set) const
+{
+    const PtScaling next = merged(set);
+    return next.isPlausible() ? next : defaults();
+}
+
+bool PtScaling::packsDifferently(const PtScaling &set) const
+{
+    const PtScaling next = afterSet(set);
+    return next.kpMax != kpMax || next.kdMax != kdMax || next.torqueMin != torqueMin || next.torqueMax != torqueMax;
+}
+
 namespace ptframe {
 namespace {
 

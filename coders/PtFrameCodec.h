@@ -19,6 +19,15 @@ struct PtScaling {
     // A scaling that would divide by nothing or invert a range is replaced by the defaults.
     bool isPlausible() const;
     static PtScaling defaults() { return {}; }
+    // This scaling with a PT parameter set's positive scale values and non-zero minima in place
+    // of its own; the set's zeros keep them.
+    PtScaling merged(const PtScaling &set) const;
+    // What PT frames are packed with after `set`: the merged scaling, or the defaults when that
+    // is implausible.
+    PtScaling afterSet(const PtScaling &set) const;
+    // Whether control frames packed after `set` would mean something else than over this
+    // scaling: another Kp or Kd maximum or torque limit.
+    bool packsDifferently(const PtScaling &set) const;
 };
 
 struct PtControl {

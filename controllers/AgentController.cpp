@@ -38,10 +38,15 @@ int AgentController::executeCmd(const void *cmd)
     if (!cmd)
         return ERR_DATA_MISSING;
     // The whole record: PT and download commands carry values past the first 16 bytes.
+    const auto &record = *static_cast<const MotorCtrlCmd *>(cmd);
+    // A far joint of the module's own protocol refuses a PT set with other maxima or torque
+    // limits (see MotorController::sendPtConfig); refused here, its frame is never sent either.
+    if (record.cmdType == MOTOR_CMD_PT_CONFIG && connPara().protType == 0 &&
+        heldPtScaling().packsDifferently(scalingOfSet(record.pt)))
+        return ERR_INVALID_ARGUMENT;
     const int result = codeAndSendMsg(dataRequest(ctrlId(), cmd, int(sizeof(MotorCtrlCmd))));
     // The far controller keeps the scaling; this copy follows it so that PT values are checked
     // here against what the far side packs with.
-    const auto &record = *static_cast<const MotorCtrlCmd *>(cmd);
     if (result == SUCCESS && record.cmdType == MOTOR_CMD_PT_CONFIG)
         applyPtConfig(record.pt);
     else if (result == SUCCESS && (record.cmdType == MOTOR_CMD_SET_FORCE_PARA || record.cmdType == MOTOR_CMD_SET_PT_PARA))

@@ -189,29 +189,28 @@ int MotorController::sendFileDownload(const MotorCtrlCmd &cmd)
     }
 }
 
-void MotorController::applyPtConfig(const MotorPtCmd &pt)
+PtScaling MotorController::scalingOfSet(const MotorPtCmd &pt)
 {
-    // Positive scale values and non-zero minima replace the stored ones; zeros keep them.
-    if (pt.kt > 0)
-        m_ptScaling.kt = pt.kt;
-    if (pt.ratio > 0)
-        m_ptScaling.ratio = pt.ratio;
-    if (pt.torqueMax > 0)
-        m_ptScaling.torqueMax = pt.torqueMax;
-    if (pt.currentMax > 0)
-        m_ptScaling.currentMax = pt.currentMax;
-    if (pt.kpMax > 0)
-        m_ptScaling.kpMax = pt.kpMax;
-    if (pt.kdMax > 0)
-        m_ptScaling.kdMax = pt.kdMax;
-    if (pt.torqueMin != 0)
-        m_ptScaling.torqueMin = pt.torqueMin;
-    if (pt.currentMin != 0)
-        m_ptScaling.currentMin = pt.currentMin;
+    PtScaling set;
+    set.kt = pt.kt;
+    set.ratio = pt.ratio;
+    set.torqueMin = pt.torqueMin;
+    set.torqueMax = pt.torqueMax;
+    set.currentMin = pt.currentMin;
+    set.currentMax = pt.currentMax;
+    set.kpMax = pt.kpMax;
+    set.kdMax = pt.kdMax;
+    return set;
 }
 
-// A written KT, gain maximum or PT limit is also what later PT frames are packed with, so the
-// frames mean on the joint what the user set.
+void MotorController::applyPtConfig(const MotorPtCmd &pt)
+{
+    // The stored scaling stays as set, even implausible: it is replaced by the defaults at use.
+    m_ptScaling = m_ptScaling.merged(scalingOfSet(pt));
+}
+
+// A written or answered KT, gain maximum or PT limit is also what later PT frames are packed
+// with, so the frames mean on the joint what the user set.
 void MotorController::notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits)
 {
     float value = 0;
@@ -239,15 +238,23 @@ void MotorController::notePtScalingWrite(uint8_t group, uint8_t index, int32_t b
 
 int MotorController::sendPtConfig(const MotorCtrlCmd &cmd)
 {
-    // On the module's own protocol the scaling stays with the controller; nothing is sent.
+    // The module's own protocol has no PT set: the module unpacks PT frames over the maxima and
+    // torque limits it holds, so a set with others would make its frames mean something else.
+    // They reach the module as parameter writes only, which replace the stored scaling.
+    if (heldPtScaling().packsDifferently(scalingOfSet(cmd.pt)))
+        return ERR_INVALID_ARGUMENT;
     applyPtConfig(cmd.pt);
     return SUCCESS;
 }
 
+PtScaling MotorController::heldPtScaling() const
+{
+    return m_ptScaling.isPlausible() ? m_ptScaling : PtScaling::defaults();
+}
+
 int MotorController::sendPtData(const MotorCtrlCmd &cmd)
 {
-    if (!m_ptScaling.isPlausible())
-        m_ptScaling = PtScaling::defaults();
+    m_ptScaling = heldPtScaling();
     const PtControl c{cmd.pt.kp, cmd.pt.kd, cmd.pt.targetPos, cmd.pt.targetSpeed, cmd.pt.targetTorque};
     const QByteArray frame = ptframe::packControl(c, m_ptScaling);
     CtrlMsg msg;
@@ -313,6 +320,8 @@ void MotorController::handlePeerMsg(const ConnRcvMsg &raw, const CtrlMsg &msg)
     case JointMsg::ParamAnswer: {
         ParamAnswer a;
         readParamAnswer(msg, a);
+        // The module's answered KT, gain maxima and PT limits are what it unpacks PT frames with.
+        notePtScalingWrite(a.group, a.index, a.value);
         reportValue(a.group, a.index, a.value);
         break;
     }

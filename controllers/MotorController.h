@@ -46,6 +46,8 @@ public:
 
     // The PT scaling used for PT frames; replaced by the defaults when implausible at use.
     const PtScaling &ptScaling() const { return m_ptScaling; }
+    // The scaling PT frames are packed with now: the stored one, or the defaults.
+    PtScaling heldPtScaling() const;
 
 protected:
     // The parameter answer a decoded message carries, by protocol; false for other messages.
@@ -73,6 +75,7 @@ protected:
     void reportValue(uint8_t cmdType, uint8_t subType, int32_t value);
     void reportPtStatus(uint32_t canId, const QByteArray &frame);
     void applyPtConfig(const MotorPtCmd &pt);
+    static PtScaling scalingOfSet(const MotorPtCmd &pt);
     void notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits);
 
 private:

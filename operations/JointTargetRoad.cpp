@@ -468,8 +468,6 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
                                      shownNumber(pt.maxCurrent)));
         return c;
     }
-    // An implausible scaling (a Kp maximum below 1, a Kd maximum below 0.1) packs with the
-    // defaults: the gains are measured against the maxima the frame is packed with.
     PtScaling typed;
     typed.kpMax = float(pt.kpMax);
     typed.kdMax = float(pt.kdMax);
@@ -477,7 +475,21 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     typed.torqueMax = float(pt.maxTorque);
     typed.currentMin = float(pt.minCurrent);
     typed.currentMax = float(pt.maxCurrent);
-    const PtScaling packed = typed.isPlausible() ? typed : PtScaling::defaults();
+    // The module's own protocol has no PT set: its frames are unpacked over the maxima and
+    // torque limits the module holds, which only a parameter write changes.
+    const JointFacts joint = facts();
+    const PtScaling held = joint.ptScaling.isPlausible() ? joint.ptScaling : PtScaling::defaults();
+    if (joint.protocol == Protocol::OwnCan && held.packsDifferently(typed)) {
+        c.message = refusal(tr("Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、"
+                               "扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。")
+                                .arg(shownNumber(pt.kpMax), shownNumber(pt.kdMax), shownNumber(pt.minTorque),
+                                     shownNumber(pt.maxTorque), shownNumber(held.kpMax), shownNumber(held.kdMax),
+                                     shownNumber(held.torqueMin), shownNumber(held.torqueMax)));
+        return c;
+    }
+    // An implausible scaling (a Kp maximum below 1, a Kd maximum below 0.1) packs with the
+    // defaults: the gains are measured against the maxima the frame is packed with.
+    const PtScaling packed = joint.protocol == Protocol::OwnCan ? held : typed.isPlausible() ? typed : PtScaling::defaults();
     if (pt.kp > packed.kpMax || pt.kd > packed.kdMax) {
         c.message = refusal(tr("Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。")
                                 .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownNumber(packed.kpMax),

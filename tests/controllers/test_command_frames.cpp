@@ -128,15 +128,21 @@ TEST_F(JointBusTest, OwnProtocolCommandsBecomeTheseFrames)
     module->setAnswering(false);
     expectFrames(*this, id, cases);
 
-    // PT configuration stays with the controller on this protocol: nothing goes out.
+    // PT configuration stays with the controller on this protocol: nothing goes out. The module
+    // unpacks over the maxima and torque limits it holds, so a set with others is refused.
+    const auto *c = dynamic_cast<MotorController *>(findController(id));
+    const uint64_t before = simBus().hostFrameCount(Kind::Pcan, 0, 0);
     MotorCtrlCmd config = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
     config.pt.kpMax = 200;
-    const uint64_t before = simBus().hostFrameCount(Kind::Pcan, 0, 0);
+    EXPECT_NE(Motor_ExecuteCmd(id, &config), 0);
+    EXPECT_FLOAT_EQ(c->ptScaling().kpMax, 250.0f) << "a refused set leaves the scaling";
+    config.pt.kpMax = 250;
+    config.pt.torqueMin = -2;
+    config.pt.kt = 0.3f;
     ASSERT_EQ(Motor_ExecuteCmd(id, &config), 0);
     QTest::qWait(10);
     EXPECT_EQ(simBus().hostFrameCount(Kind::Pcan, 0, 0), before);
-    const auto *c = dynamic_cast<MotorController *>(findController(id));
-    EXPECT_FLOAT_EQ(c->ptScaling().kpMax, 200.0f);
+    EXPECT_FLOAT_EQ(c->ptScaling().kt, 0.3f);
     EXPECT_FLOAT_EQ(c->ptScaling().kdMax, 5.0f); // zeros keep the stored value
 
     // A written gain maximum or PT limit is what later PT frames are packed with.

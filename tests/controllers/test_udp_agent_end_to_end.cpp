@@ -112,13 +112,16 @@ TEST_F(UdpAgentEndToEnd, ClientSearchesLinksReadsDrivesAndReleasesAJointBehindTh
 
     // A command whose values lie past its first 16 bytes arrives whole.
     MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
-    pt.pt.kdMax = 7.5f;
-    pt.pt.kpMax = 321.0f;
+    pt.pt.kdMax = 5.0f; // the module's own: another maximum is refused
+    pt.pt.currentMax = 7.5f;
     ASSERT_EQ(Motor_ExecuteCmd(id, &pt), 0);
     MotorController *remote = serverController(id);
     ASSERT_NE(remote, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return remote->ptScaling().kdMax == 7.5f; }));
-    EXPECT_EQ(remote->ptScaling().kpMax, 321.0f);
+    EXPECT_TRUE(waitUntil([&] { return remote->ptScaling().currentMax == 7.5f; }));
+    EXPECT_EQ(remote->ptScaling().kdMax, 5.0f);
+    // A set with another Kp maximum than the far module holds is refused here, unsent.
+    pt.pt.kpMax = 321.0f;
+    EXPECT_NE(Motor_ExecuteCmd(id, &pt), 0);
 
     // Destroying the client controller ends the server's link and controller as well.
     ASSERT_EQ(controllertable::count(), 2);

@@ -515,9 +515,10 @@ TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
         }
     }
 
-    // The stored scaling is the bound: after a PT set with a Kp maximum of 200, Kp 300 is refused.
+    // The stored scaling is the bound: after the Kp maximum 200 is written, Kp 300 is refused.
     // The set sends a PT frame of its own after the parameters; it is waited for, or it would be
     // counted as the played line's below when it arrives late.
+    ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KP_MAX, 200), 0);
     const int beforeSet = ptCount();
     ASSERT_EQ(mng->setPTModePara(0, id, 50, 1, 0, 0, 0, 0.1f, 101, -50, 50, -10, 10, 200, 5), 0);
     ASSERT_TRUE(zem::test::waitUntil([&] { return ptCount() == beforeSet + 1; }, 2000));
@@ -545,6 +546,91 @@ TEST_F(JointTargetRoadWire, APtControlFrameArrivesAsGivenOrIsRefusedInWords)
     EXPECT_EQ(mng->sendPTControlCommand(id, 10, 1, 0, 0, 0), -1);
     ASSERT_EQ(saidLost.count(), 1);
     EXPECT_TRUE(saidLost.first().at(0).toString().contains(QStringLiteral("J5")));
+}
+
+// On the module's own protocol a PT set is not written to the module, which unpacks each PT
+// frame over the maxima and torque limits it holds: a set with others is refused in words and
+// sends nothing (packed over 200, Kp 150 would arrive as 375 over the module's 500); once the
+// maxima are written, the set's gains arrive as given.
+TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRefusedUntilTheyAreWritten)
+{
+    const int id = own();
+    module->withState([](SimJointState &s) { s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 0); });
+    const auto pt = [&] {
+        SimJointState::PtCommand c;
+        module->withState([&](SimJointState &s) { c = s.ptCommand(); });
+        return c;
+    };
+    const auto set = [&](float kp, float kd, float torque, float torqueMin, float torqueMax, float kpMax, float kdMax) {
+        return mng->setPTModePara(0, id, kp, kd, 0.5f, -1, torque, 0.1f, 101, torqueMin, torqueMax, -10, 10, kpMax, kdMax);
+    };
+    struct Row {
+        const char *name;
+        float torqueMin, torqueMax, kpMax, kdMax;
+    } differing[] = {
+        {"Kp maximum", -50, 50, 200, 5},
+        {"Kd maximum", -50, 50, 500, 2},
+        {"torque maximum", -50, 10, 500, 5},
+        {"torque minimum", -10, 50, 500, 5},
+    };
+    for (const Row &row : differing) {
+        SCOPED_TRACE(row.name);
+        QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
+        const int before = pt().count;
+        EXPECT_EQ(set(1.5f, 0.5f, 2, row.torqueMin, row.torqueMax, row.kpMax, row.kdMax), -1);
+        ASSERT_EQ(said.count(), 1);
+        const QString msg = said.first().at(0).toString();
+        EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8("写入模块")) &&
+                    msg.contains(QStringLiteral("500")))
+            << msg.toStdString();
+        // Frames arrive in the order sent: the frame sent after the refusal is the only new one.
+        ASSERT_EQ(mng->sendPTControlCommand(id, 1, 0.5, 0, 0, 0), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count >= before + 1; }, 2000));
+        EXPECT_EQ(pt().count, before + 1);
+        EXPECT_NEAR(pt().kp, 1, 500.0 / 4095);
+    }
+
+    // The maxima the module holds: the values arrive as given.
+    int before = pt().count;
+    ASSERT_EQ(set(150, 2, 5, -50, 50, 500, 5), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
+    EXPECT_NEAR(pt().kp, 150, 500.0 / 4095);
+    EXPECT_NEAR(pt().kd, 2, 5.0 / 511);
+    EXPECT_NEAR(pt().torque, 5, 100.0 / 4095);
+
+    // Written to the module, the new maxima and limits are what the frames are packed over.
+    ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KP_MAX, 200), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KD_MAX, 2), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_PTTORQUE_MAX, 10), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_PTTORQUE_MIN, -10), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        PtScaling held;
+        module->withState([&](SimJointState &s) { held = s.ptScaling(); });
+        return held.kpMax == 200 && held.kdMax == 2 && held.torqueMax == 10 && held.torqueMin == -10;
+    }, 2000));
+    before = pt().count;
+    ASSERT_EQ(set(150, 1.5f, 5, -10, 10, 200, 2), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
+    EXPECT_NEAR(pt().kp, 150, 200.0 / 4095);
+    EXPECT_NEAR(pt().kd, 1.5, 2.0 / 511);
+    EXPECT_NEAR(pt().torque, 5, 20.0 / 4095);
+    EXPECT_NEAR(pt().position, 0.5, 25.0 / 65535);
+    EXPECT_NEAR(pt().speed, -1, 36.0 / 4095);
+
+    // A maximum the module already holds (kept from an earlier session) is learnt when read.
+    module->withState([](SimJointState &s) {
+        s.writeParam(jointparam::kGroupForce, jointparam::idx::ForceKpMax, std::bit_cast<int32_t>(300.0f));
+    });
+    EXPECT_EQ(set(150, 1.5f, 5, -10, 10, 300, 2), -1) << "not read yet";
+    mng->oper(id)->getParameter(P::GET_FORCE_KP_MAX);
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        PtScaling held;
+        return Motor_GetPtScaling(id, &held) && held.kpMax == 300;
+    }, 3000));
+    before = pt().count;
+    ASSERT_EQ(set(150, 1.5f, 5, -10, 10, 300, 2), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
+    EXPECT_NEAR(pt().kp, 150, 300.0 / 4095);
 }
 
 // A CANopen PT set that changes the gain maxima writes them to the drive too: the drive unpacks

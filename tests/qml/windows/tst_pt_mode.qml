@@ -303,6 +303,74 @@ Item {
             CompositeSys.remove(id)
         }
 
+        // Replaces a field's text as a user does: click, select all, type.
+        function typeInto(field, text) {
+            // A separate window: keys reach the window that has the focus. The field is given the
+            // focus directly: offscreen, a click into the separate window does not focus it.
+            field.Window.window.requestActivate()
+            tryVerify(function () { return field.Window.window.active }, 2000, "the window is active")
+            field.forceActiveFocus()
+            tryVerify(function () { return field.activeFocus }, 2000, "the field has the focus")
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            compare(field.text, text)
+        }
+
+        // The module unpacks PT frames over the Kp maximum it holds: one typed but not yet written
+        // is refused in words and nothing is sent (packed over 200, Kp 150 arrived as 375); Enter
+        // in the field writes it, and then the typed gains arrive as given.
+        function test_endToEndATypedKpMaximumIsWrittenBeforeFramesUseIt() {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 3, 0, "J3")
+            verify(CompositeSys.activatePTMode(id))
+            tryVerify(function () { return SimJoints.runModeIndex(3) === 21 }, 2000, "module in PT mode")
+            // Both replies to the window's opening ask fill the fields; typing waits for them.
+            var replies = 0
+            var count = function (ctrlId) { if (ctrlId === id) ++replies }
+            CompositeSys.sigPtiDataChg.connect(count)
+            CompositeSys.sigGetParameterRspToDialog.connect(count)
+            var w = PromptDialog.openPtTestMode(testCase, id, 0, "J3")
+            win = w
+            var asks = []
+            var collect = function (msg) { asks.push(msg) }
+            CompositeSys.needUserAction.connect(collect)
+            try {
+                tryVerify(function () { return replies >= 2 }, 5000, "PT set shown")
+                compare(Number(w.kpmax.text), 500, "the module's own maximum")
+                typeInto(w.kpmax, "200")
+                typeInto(w.kp, "150")
+                typeInto(w.kd, "1")
+                typeInto(w.targettorque_NM, "0")
+                child("slider").value = 0.25
+                var before = SimJoints.pt(3).count
+                child("btn_SendKp").clicked()
+                tryVerify(function () { return asks.length === 1 }, 2000, "the refusal")
+                verify(asks[0].indexOf("200") >= 0 && asks[0].indexOf("500") >= 0, asks[0])
+                tryCompare(w, "sendKP", false)
+                compare(SimJoints.pt(3).count, before, "nothing reached the joint")
+
+                w.kpmax.forceActiveFocus()
+                tryVerify(function () { return w.kpmax.activeFocus }, 2000, "the field has the focus")
+                keyClick(Qt.Key_Return)
+                child("btn_SendKp").clicked()
+                tryVerify(function () { return SimJoints.pt(3).count >= before + 3 }, 2000, "frames at the tick rate")
+                var pt = SimJoints.pt(3)
+                verify(Math.abs(pt.kp - 150) < 0.1, "kp " + pt.kp)
+                verify(Math.abs(pt.kd - 1) < 0.05, "kd " + pt.kd)
+                compare(asks.length, 1, "nothing more refused")
+                child("btn_stop").clicked()
+            } finally {
+                CompositeSys.sigPtiDataChg.disconnect(count)
+                CompositeSys.sigGetParameterRspToDialog.disconnect(count)
+                CompositeSys.needUserAction.disconnect(collect)
+                w.closeSafely()
+                win = null
+                CompositeSys.remove(id)
+            }
+        }
+
         // An implausible PT scaling typed into the window is replaced by the defaults (Kp maximum
         // 500, Kd maximum 5), which the simulated joint also holds: the joint decodes the typed Kp
         // and Kd. Packed with the typed maximum, Kp 20 would be clamped to 0.5, full scale.
