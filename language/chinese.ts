@@ -6630,6 +6630,11 @@ Y: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="96"/>
+        <source>关节未接受力位混合参数，测试已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="372"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="406"/>
         <source>没有测试数据可导出</source>

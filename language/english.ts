@@ -6639,6 +6639,11 @@ Set the home offset on the drive and home it.</translation>
         <translation>Test stopped, waiting for a new start</translation>
     </message>
     <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="96"/>
+        <source>关节未接受力位混合参数，测试已停止</source>
+        <translation>The joint did not accept the force-position parameters; the test was stopped</translation>
+    </message>
+    <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="372"/>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="406"/>
         <source>没有测试数据可导出</source>

@@ -86,11 +86,23 @@ Item {
     }
     function getMotorParamsByModel(model) { return Friction.motorParamsByModel(model) }
 
+    // A set the joint's road refuses (it says why) ends a run: the ramp would go on to the torque
+    // limit without a frame reaching the joint and take that limit for the friction.
     function setPTModePara(targetPos, targetSpd, targetTorque) {
-        CompositeSys.setPTModePara(dialogCtrlId, tmvType, 0.0, 0.0, targetPos, targetSpd, targetTorque, motorKT,
-                                   redecRatio, minTorque, maxTorque, minCurrent, maxCurrent, 0, 0)
+        var r = CompositeSys.setPTModePara(dialogCtrlId, tmvType, 0.0, 0.0, targetPos, targetSpd, targetTorque, motorKT,
+                                           redecRatio, minTorque, maxTorque, minCurrent, maxCurrent, 0, 0)
+        if (r < 0 && isTesting) {
+            stopFrictionTest()
+            statusText = qsTr("关节未接受力位混合参数，测试已停止")
+        }
+        return r
     }
     function setPTModeParameters(targetPos, targetSpd, targetTorque) { setPTModePara(targetPos, targetSpd, targetTorque) }
+    // A set of a run: false once a refusal has ended the run.
+    function runSet(targetPos, targetSpd, targetTorque) {
+        setPTModePara(targetPos, targetSpd, targetTorque)
+        return isTesting
+    }
 
     // Joint data from a parameter answer, applied between two ticks (the next pass of the event
     // loop), so a tick never sees half of it.
@@ -194,7 +206,8 @@ Item {
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, 0)
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KP, 0)
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KD, 0)
-        setPTModePara(0.0, 0.0, 0.0)
+        if (!runSet(0.0, 0.0, 0.0))
+            return false
         startTimer.start()
         statusText = qsTr("开始") + groupText() + qsTr("组测试，获取初始位置中...")
         progressText = ""
@@ -210,7 +223,8 @@ Item {
         } else {
             startTimer.interval = 500
             startTimer.start()
-            setPTModePara(0.0, 0.0, 0.0)
+            if (!runSet(0.0, 0.0, 0.0))
+                return
             statusText = qsTr("等待位置数据...")
         }
     }
@@ -233,7 +247,8 @@ Item {
             return
         }
         var torque = currentTorque * testDirection
-        setPTModePara(0.0, 0.0, torque)
+        if (!runSet(0.0, 0.0, torque))
+            return
         var change = Math.abs(currentPosition - initialPosition)
         testData.push({ timestamp: nowStamp(), currentTorque: currentTorque, actualTorque: torque,
                         currentPosition: currentPosition, initialPosition: initialPosition, positionChange: change,
@@ -258,7 +273,8 @@ Item {
 
     function startNegativeTest() {
         testTimer.stop()
-        setPTModePara(targetPosition, targetSpeed, 0.0)
+        if (!runSet(targetPosition, targetSpeed, 0.0))
+            return
         statusText = groupText() + qsTr("组正向测试完成，复位中...")
         progressText = groupText() + qsTr("组正向摩擦力: ") + fmt(frictionPositive, 3) + " Nm"
         isGroupReset = false
@@ -273,7 +289,8 @@ Item {
         testDirection = -1
         currentTorque = 0
         statusText = groupText() + qsTr("组获取反向初始位置...")
-        setPTModePara(targetPosition, targetSpeed, 0.0)
+        if (!runSet(targetPosition, targetSpeed, 0.0))
+            return
         reverseStartTimer.start()
     }
 
@@ -300,7 +317,8 @@ Item {
             totalNegativeFriction += frictionNegative
         if (currentTestGroup < testGroupCount) {
             testTimer.stop()
-            setPTModePara(targetPosition, targetSpeed, 0.0)
+            if (!runSet(targetPosition, targetSpeed, 0.0))
+                return
             statusText = groupText() + qsTr("组测试完成，复位中...")
             progressText = groupText() + qsTr("组平均摩擦力: ") + fmt(avgFriction, 3) + " Nm"
             isGroupReset = true
@@ -319,7 +337,8 @@ Item {
         currentTorque = 0
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KP, 0)
         CompositeSys.setParameter(dialogCtrlId, MotorTypeHelper.SET_FORCE_KD, 0)
-        setPTModePara(0.0, 0.0, 0.0)
+        if (!runSet(0.0, 0.0, 0.0))
+            return
         startTimer.start()
         statusText = qsTr("开始") + groupText() + qsTr("组测试，获取初始位置中...")
         progressText = ""

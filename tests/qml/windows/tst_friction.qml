@@ -164,6 +164,38 @@ Item {
             compare(page.testData[page.testData.length - 1].actualTorque.toFixed(6), "-0.200000")
         }
 
+        // A PT set the joint's road refuses ends the run where it is, said on the page: the ramp
+        // would otherwise climb to the torque limit with nothing reaching the joint and report
+        // that limit as the friction.
+        function test_aRefusedSetEndsTheRunAndSaysSo_data() {
+            return [
+                { tag: "at the start", refuseFrom: 0, samples: 0 },
+                { tag: "in the ramp", refuseFrom: 2, samples: 1 }
+            ]
+        }
+        function test_aRefusedSetEndsTheRunAndSaysSo(data) {
+            openPage()
+            var sets = 0
+            fake.results = { setPTModePara: function () { return ++sets > data.refuseFrom ? -1 : 0 } }
+            fake.clear()
+            var started = page.startFrictionTest()
+            if (data.refuseFrom > 0) {
+                verify(started)
+                reply(0.5)
+                page.onStartWaitExpired()
+                page.updateTest()
+                page.updateTest()
+            } else {
+                verify(!started)
+            }
+            verify(!page.isTesting, "the run ends")
+            compare(page.statusText, "关节未接受力位混合参数，测试已停止")
+            compare(page.testGroupResults.length, 0, "no friction reported")
+            compare(page.testData.length, data.samples, "no sample after the refusal")
+            compare(fake.named("restoreJointSettings").length, 1, "the settings go back")
+            fake.results = {}
+        }
+
         function test_torqueLimitEndsADirectionWithoutASample() {
             openPage()
             page.testGroupCount = 1
@@ -502,6 +534,25 @@ Item {
             var groupLines = lines.slice(lines.indexOf("各组测试结果") + 2, lines.indexOf("总体测试结果") - 1)
             compare(groupLines.length, 5)
             verify(lines[lines.indexOf("总体测试结果") + 2].indexOf("未完成") < 0)
+            CompositeSys.remove(id)
+        }
+
+        // A module holding other torque limits than its model's unpacks the page's frames over
+        // its own: the run is refused before a frame leaves, and the page says so.
+        function test_e2e_friction_aModuleHoldingOtherLimitsIsNotDriven() {
+            SimJoints.reset()
+            var id = Support.connectJoint(testCase, 5, 0, "FJ5")
+            openWindow(CompositeSys)
+            win.addPage(id, "FJ5")
+            win.opened()
+            var p = win.pageAt(0)
+            tryCompare(p, "motorModel", "KPL-WJ50-70", 2000)
+            var before = SimJoints.pt(5).count
+            win.startAll()
+            tryCompare(p, "statusText", "关节未接受力位混合参数，测试已停止", 3000)
+            verify(!p.isTesting)
+            wait(300)
+            compare(SimJoints.pt(5).count, before, "no PT frame reached the module")
             CompositeSys.remove(id)
         }
 
