@@ -308,7 +308,8 @@ QVariantMap WidgetDialogProbe::walkModalFrom(QObject *object, const QString &but
     });
     look.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    // A dialog that never opened leaves the timer to run out here.
-    QTest::qWaitFor([&look] { return !look.isActive(); }, 6000);
+    // A dialog that never opened leaves the timer to run out here; `opened` says so.
+    if (!QTest::qWaitFor([&look] { return !look.isActive(); }, 6000))
+        look.stop();
     return out;
 }

@@ -298,8 +298,9 @@ TEST(LabelSpread, LabelsStandBesideTheirRingsClearOfOtherRingsAndLabels)
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = 0; j < boxes.size(); ++j) {
             EXPECT_FALSE(boxes[i].intersects(rings[j])) << i << " over ring " << j;
-            if (i != j)
+            if (i != j) {
                 EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " over label " << j;
+            }
         }
     }
 }
