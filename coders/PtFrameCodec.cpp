@@ -35,8 +35,7 @@ PtScaling PtScaling::merged(const PtScaling &set) const
 
 PtScaling PtScaling::afterSet(const PtScaling &set) const
 {
-    const PtScaling next = merged(set);
-    return next.isPlausible() ? next : defaults();
+    return merged(set).usable();
 }
 
 bool PtScaling::packsDifferently(const PtScaling &set) const
@@ -47,12 +46,6 @@ bool PtScaling::packsDifferently(const PtScaling &set) const
 
 namespace ptframe {
 namespace {
-
-const PtScaling &usable(const PtScaling &s)
-{
-    static const PtScaling fallback = PtScaling::defaults();
-    return s.isPlausible() ? s : fallback;
-}
 
 uint64_t wordOf(const QByteArray &frame)
 {
@@ -110,7 +103,7 @@ float fromBits(uint32_t raw, float min, float max, int bits)
 // Control word: position 0-15, speed 16-27, Kp 28-39, Kd 40-48, torque 49-60, bits 61-63 zero.
 QByteArray packControl(const PtControl &c, const PtScaling &scaling)
 {
-    const PtScaling &s = usable(scaling);
+    const PtScaling s = scaling.usable();
     uint64_t w = 0;
     w |= uint64_t(toBits(c.position, -kPositionRange, kPositionRange, 16));
     w |= uint64_t(toBits(c.speed, -kSpeedRange, kSpeedRange, 12)) << 16;
@@ -124,7 +117,7 @@ bool unpackControl(const QByteArray &frame, const PtScaling &scaling, PtControl 
 {
     if (frame.size() < kFrameBytes)
         return false;
-    const PtScaling &s = usable(scaling);
+    const PtScaling s = scaling.usable();
     const uint64_t w = wordOf(frame);
     out.position = fromBits(field(w, 0, 16), -kPositionRange, kPositionRange, 16);
     out.speed = fromBits(field(w, 16, 12), -kSpeedRange, kSpeedRange, 12);
@@ -138,7 +131,7 @@ bool unpackControl(const QByteArray &frame, const PtScaling &scaling, PtControl 
 // (temperatures as degC + 40).
 QByteArray packStatus(const PtStatus &st, const PtScaling &scaling)
 {
-    const PtScaling &s = usable(scaling);
+    const PtScaling s = scaling.usable();
     uint64_t w = st.error;
     w |= uint64_t(toBits(st.position, -kPositionRange, kPositionRange, 16)) << 8;
     w |= uint64_t(toBits(st.speed, -kSpeedRange, kSpeedRange, 12)) << 24;
@@ -152,7 +145,7 @@ bool unpackStatus(const QByteArray &frame, const PtScaling &scaling, PtStatus &o
 {
     if (frame.size() < kFrameBytes)
         return false;
-    const PtScaling &s = usable(scaling);
+    const PtScaling s = scaling.usable();
     const uint64_t w = wordOf(frame);
     out.error = static_cast<uint8_t>(field(w, 0, 8));
     out.position = fromBits(field(w, 8, 16), -kPositionRange, kPositionRange, 16);

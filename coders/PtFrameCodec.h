@@ -19,6 +19,8 @@ struct PtScaling {
     // A scaling that would divide by nothing or invert a range is replaced by the defaults.
     bool isPlausible() const;
     static PtScaling defaults() { return {}; }
+    // What frames are packed with: this scaling, or the defaults when it is implausible.
+    PtScaling usable() const { return isPlausible() ? *this : defaults(); }
     // This scaling with a PT parameter set's positive scale values and non-zero minima in place
     // of its own; the set's zeros keep them.
     PtScaling merged(const PtScaling &set) const;

@@ -88,7 +88,7 @@ bool Motor_GetPtScaling(int ctrlId, PtScaling *out)
     const MotorController *c = findMotor(ctrlId);
     if (!c || !out)
         return false;
-    *out = c->ptScaling().isPlausible() ? c->ptScaling() : PtScaling::defaults();
+    *out = c->ptScaling().usable();
     return true;
 }
 

@@ -249,7 +249,7 @@ int MotorController::sendPtConfig(const MotorCtrlCmd &cmd)
 
 PtScaling MotorController::heldPtScaling() const
 {
-    return m_ptScaling.isPlausible() ? m_ptScaling : PtScaling::defaults();
+    return m_ptScaling.usable();
 }
 
 int MotorController::sendPtData(const MotorCtrlCmd &cmd)

@@ -478,7 +478,7 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     // The module's own protocol has no PT set: its frames are unpacked over the maxima and
     // torque limits the module holds, which only a parameter write changes.
     const JointFacts joint = facts();
-    const PtScaling held = joint.ptScaling.isPlausible() ? joint.ptScaling : PtScaling::defaults();
+    const PtScaling held = joint.ptScaling.usable();
     if (joint.protocol == Protocol::OwnCan && held.packsDifferently(typed)) {
         c.message = refusal(tr("Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、"
                                "扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。")
@@ -489,7 +489,7 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     }
     // An implausible scaling (a Kp maximum below 1, a Kd maximum below 0.1) packs with the
     // defaults: the gains are measured against the maxima the frame is packed with.
-    const PtScaling packed = joint.protocol == Protocol::OwnCan ? held : typed.isPlausible() ? typed : PtScaling::defaults();
+    const PtScaling packed = joint.protocol == Protocol::OwnCan ? held : typed.usable();
     if (pt.kp > packed.kpMax || pt.kd > packed.kdMax) {
         c.message = refusal(tr("Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。")
                                 .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownNumber(packed.kpMax),
@@ -512,8 +512,7 @@ JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) c
         return live;
     // The frame maps each value over the joint's stored scaling and clamps what lies beyond; the
     // command's own bounds hold as well.
-    const PtScaling stored = facts().ptScaling;
-    const PtScaling sc = stored.isPlausible() ? stored : PtScaling::defaults();
+    const PtScaling sc = facts().ptScaling.usable();
     auto real = [](const QString &label, const QString &unit, double min, double max) {
         FieldInfo info = field(label, unit, min, max);
         info.whole = false;
