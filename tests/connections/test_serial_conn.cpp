@@ -5,6 +5,7 @@
 #include "connections/MasterThreadSerialPortConn.h"
 #include "connections/SerialPortSettings.h"
 
+#include <QCoreApplication>
 #include <QSerialPort>
 #include <QTest>
 #include <cstring>
@@ -145,7 +146,9 @@ TEST_P(SerialConnTest, OpenFailureIsReported)
 {
     LogCapture log;
     auto conn = kind().make();
-    const auto para = serialPara(QStringLiteral("/dev/zem-no-such-port"));
+    // A name of this process's own: the serial lock of a name another test opens at the same
+    // moment reads as a port in use.
+    const auto para = serialPara(QStringLiteral("/dev/zem-no-such-port-%1").arg(QCoreApplication::applicationPid()));
     conn->init(&para, rx.asController(), &RecordingReceiver::callback);
     EXPECT_EQ(conn->connectToPeer(), kind().openFailResult);
     EXPECT_TRUE(log.contains(kind().openFailWarning));
