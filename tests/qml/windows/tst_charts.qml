@@ -283,10 +283,16 @@ Item {
                             verify(!Qt.colorEqual(lines[l], lines[m]), c.lineName + " series " + l + " and " + m)
                     }
                 }
-                for (var s = 0; s < 4; ++s)
-                    fake.sigMotorDataRspToDialog(5, mainWindow.sample(2, 200))
+                for (var s = 0; s < 200; ++s) {
+                    var sample = mainWindow.sample(2, 200)
+                    sample.current = Math.round(100 * Math.sin(s / 10))
+                    sample.speed = Math.round(150 * Math.cos(s / 15))
+                    sample.position = 30 * s
+                    sample.torque = Math.round(7 * Math.sin(s / 20))
+                    fake.sigMotorDataRspToDialog(5, sample)
+                }
                 var chart = win.chartView_speed
-                tryCompare(chart.valueSeries, "count", 4)
+                tryCompare(chart.valueSeries, "count", 200)
                 chart.axisXMin = 0
                 chart.axisXMax = 0.2
                 waitForRendering(win.contentItem)
@@ -303,6 +309,8 @@ Item {
                     verify(r >= Checks.kReadableContrast, "\"" + text.text + "\" " + text.color + " on " + ground
                            + " (contrast " + r.toFixed(1) + ")")
                 }
+                // For a look at the series and the read-out (wave_chart_series_<theme>.png).
+                WindowHost.grab(win, "wave_chart_series_" + data.tag + ".png")
             } finally {
                 gConfig.currentTheme = 0
             }
