@@ -753,9 +753,9 @@ QtObject {
     // Fixed colours of the kit, the jog pads and the arm's and humanoid's widgets, the same in
     // both themes: each is readable on the ground it is drawn on in either theme.
     readonly property color titleIconHoverColor: "red"
-    // A link's state, on the icon of its connect button.
-    readonly property color linkUpColor: "green"
-    readonly property color linkDownColor: "red"
+    // A link's state, on a label and on the icon of its connect button.
+    readonly property color linkGoodTextColor: "green"
+    readonly property color linkBadTextColor: "red"
     // The axis labels of a position or rotation.
     readonly property color axisXColor: "#FD5252"
     readonly property color axisYColor: "#1AD166"

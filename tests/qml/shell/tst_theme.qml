@@ -133,7 +133,7 @@ TestCase {
         compare(theme.handButtonTextNotavailableColor, "#999999")
         compare(theme.armRedBorderColor, "#ec4243")
         // The link state's icon tints and the axis labels are the same in both themes.
-        var fixed = { linkUpColor: "green", linkDownColor: "red", axisXColor: "#FD5252", axisYColor: "#1AD166",
+        var fixed = { linkGoodTextColor: "green", linkBadTextColor: "red", axisXColor: "#FD5252", axisYColor: "#1AD166",
                       axisZColor: "#1B78FF" }
         for (var c in fixed)
             verify(Qt.colorEqual(theme[c], fixed[c]), c + " is " + theme[c])
