@@ -97,6 +97,31 @@ DataView::DataView(QWidget *parent) : QMainWindow(parent)
     m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     m_plot->axisRect()->setRangeDrag(Qt::Horizontal);
     m_plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    applyPaletteToPlot();
+}
+
+// The plot draws with its own pens and brushes, not the palette: they are taken from the window's
+// palette (the theme's, set for every widget) now and whenever it changes.
+void DataView::applyPaletteToPlot()
+{
+    const QPalette p = palette();
+    const QColor text = p.color(QPalette::Active, QPalette::WindowText);
+    const QColor grid = p.color(QPalette::Active, QPalette::Mid);
+    m_plot->setBackground(p.brush(QPalette::Active, QPalette::Base));
+    for (QCPAxis *axis : m_plot->axisRect()->axes()) {
+        axis->setBasePen(QPen(text, 1));
+        axis->setTickPen(QPen(text, 1));
+        axis->setSubTickPen(QPen(text, 1));
+        axis->setTickLabelColor(text);
+        axis->setLabelColor(text);
+        axis->grid()->setPen(QPen(grid, 1, Qt::DotLine));
+        axis->grid()->setSubGridPen(QPen(grid, 1, Qt::DotLine));
+        axis->grid()->setZeroLinePen(QPen(grid, 1, Qt::SolidLine));
+    }
+    m_plot->legend->setBrush(p.brush(QPalette::Active, QPalette::Base));
+    m_plot->legend->setBorderPen(QPen(p.color(QPalette::Active, QPalette::Dark)));
+    m_plot->legend->setTextColor(text);
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 // The tool bar's texts, in the language the program shows now.
@@ -120,6 +145,8 @@ void DataView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::PaletteChange && m_plot)
+        applyPaletteToPlot();
     QMainWindow::changeEvent(event);
 }
 

@@ -74,6 +74,7 @@ protected:
 
 private:
     void retranslate();
+    void applyPaletteToPlot();
     bool importData();
     bool startImport();
     void ensureImporter();
