@@ -1,6 +1,7 @@
 #include "WidgetDialogProbe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -267,6 +268,12 @@ QStringList WidgetDialogProbe::untranslated(QObject *object, const QStringList &
             check(nameOf(w), shownText(button->text()));
         else if (auto *box = qobject_cast<QGroupBox *>(w))
             check(nameOf(w), box->title());
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()
+                 && w->objectName() == QLatin1String("sidebar")) {
+            // A file dialog's places (the computer, the home folder), which Qt names itself.
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                check(nameOf(w), view->model()->index(row, 0).data().toString());
+        }
     }
     return out;
 }

@@ -37,7 +37,8 @@ public:
     // the dialog shows is as light or as dark as it. Findings in words, empty when all is well.
     Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow, const QColor &background = QColor()) const;
     // The texts the dialog shows in Chinese (its title, its visible labels and buttons, the tool
-    // bar's entries), for a window shown in English; texts in `kept` are left alone.
+    // bar's entries, a file dialog's places), for a window shown in English; texts in `kept` are
+    // left alone.
     Q_INVOKABLE QStringList untranslated(QObject *dialog, const QStringList &kept = {}) const;
     // A window closed as its close button closes it; true once it is hidden.
     Q_INVOKABLE bool closeWindow(QObject *window) const;

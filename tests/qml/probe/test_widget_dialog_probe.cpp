@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QPushButton>
@@ -155,6 +157,16 @@ TEST(WidgetDialogProbe, FindsChineseLeftInAWindowShownInEnglish)
         EXPECT_TRUE(anyContains(findings, QStringLiteral("the title \"曲线选择器\" is not translated")));
         EXPECT_TRUE(anyContains(findings, QStringLiteral("\"取消（C）\" is not translated")));
         EXPECT_FALSE(anyContains(findings, QStringLiteral("中文简体"))) << findings.join("; ").toStdString();
+    }
+    {
+        // A file dialog's places, as its sidebar lists them.
+        ShownDialog places;
+        auto *sidebar = new QListView(&places.dialog);
+        sidebar->setObjectName(QStringLiteral("sidebar"));
+        sidebar->setModel(new QStringListModel({QStringLiteral("root"), QStringLiteral("计算机")}, sidebar));
+        places.dialog.layout()->addWidget(sidebar);
+        places.show();
+        EXPECT_TRUE(anyContains(probe.untranslated(&places.dialog), QStringLiteral("\"计算机\" is not translated")));
     }
     {
         QMainWindow viewer;
