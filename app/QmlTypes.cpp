@@ -39,6 +39,7 @@
 #include "PointQueuePlayer.h"
 #include "QueueTableModel.h"
 #include "TreeModel.h"
+#include "WidgetPalette.h"
 #include "WindowCornerMask.h"
 #include "WorkspaceRules.h"
 
@@ -57,6 +58,7 @@ void registerQmlTypes()
         qmlRegisterType<ChartValueAxis>("ChartValueAxis", 1, 0, "ChartValueAxis");
         qmlRegisterType<ChartPlotItem>("ChartPlotItem", 1, 0, "ChartPlotItem");
         qmlRegisterType<WindowCornerMask>("WindowCornerMask", 1, 0, "WindowCornerMask");
+        qmlRegisterType<WidgetPalette>("WidgetPalette", 1, 0, "WidgetPalette");
         qmlRegisterType<TreeModel>("TreeModel", 1, 0, "TreeModel");
         qmlRegisterType<CanOptionModel>("CanOptionModel", 1, 0, "CanOptionModel");
         qmlRegisterType<QueueTableModel>("QueueTableModel", 1, 0, "QueueTableModel");

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "CompleterPopupCloser.h"
 #include "EcatDeviceMap.h"
+#include "FileDialogRetranslator.h"
 #include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
 
@@ -72,6 +73,8 @@ int main(int argc, char *argv[])
     app.installEventFilter(&view3dTeardownGuard);
     CompleterPopupCloser completerPopupCloser;
     app.installEventFilter(&completerPopupCloser);
+    FileDialogRetranslator fileDialogRetranslator;
+    app.installEventFilter(&fileDialogRetranslator);
 
     AppStartup::registerQmlTypes();
     QIcon::setThemeName(QStringLiteral("zemSystem"));

@@ -3889,6 +3889,14 @@ Y: %3</source>
     </message>
 </context>
 <context>
+    <name>GlobalFunction</name>
+    <message>
+        <location filename="../qml/js/GlobalFunction.js" line="27"/>
+        <source>无分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GroupCheckbox</name>
     <message>
         <location filename="../qml/components/GroupCheckbox.qml" line="40"/>

@@ -3892,6 +3892,14 @@ Deleted items cannot be recovered!</translation>
     </message>
 </context>
 <context>
+    <name>GlobalFunction</name>
+    <message>
+        <location filename="../qml/js/GlobalFunction.js" line="27"/>
+        <source>无分组</source>
+        <translation>No group</translation>
+    </message>
+</context>
+<context>
     <name>GroupCheckbox</name>
     <message>
         <location filename="../qml/components/GroupCheckbox.qml" line="40"/>

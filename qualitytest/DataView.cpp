@@ -50,6 +50,14 @@ const std::array<QColor, 16> &DataView::curvePalette()
     return palette;
 }
 
+QColor DataView::shownColour(const QColor &colour, const QColor &background)
+{
+    constexpr double minimumOnDark = 0.65;
+    if (background.lightnessF() >= 0.5 || colour.lightnessF() >= minimumOnDark)
+        return colour;
+    return QColor::fromHslF(colour.hslHueF(), colour.hslSaturationF(), minimumOnDark);
+}
+
 DataView::DataView(QWidget *parent) : QMainWindow(parent)
 {
     resize(1000, 700);
@@ -97,6 +105,50 @@ DataView::DataView(QWidget *parent) : QMainWindow(parent)
     m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     m_plot->axisRect()->setRangeDrag(Qt::Horizontal);
     m_plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    applyPaletteToPlot();
+}
+
+// The plot draws with its own pens and brushes, not the palette: they are taken from the window's
+// palette (the theme's, set for every widget) now and whenever it changes.
+void DataView::applyPaletteToPlot()
+{
+    const QPalette p = palette();
+    const QColor text = p.color(QPalette::Active, QPalette::WindowText);
+    const QColor grid = p.color(QPalette::Active, QPalette::Mid);
+    m_plot->setBackground(p.brush(QPalette::Active, QPalette::Base));
+    for (QCPAxis *axis : m_plot->axisRect()->axes()) {
+        axis->setBasePen(QPen(text, 1));
+        axis->setTickPen(QPen(text, 1));
+        axis->setSubTickPen(QPen(text, 1));
+        axis->setTickLabelColor(text);
+        axis->setLabelColor(text);
+        axis->grid()->setPen(QPen(grid, 1, Qt::DotLine));
+        axis->grid()->setSubGridPen(QPen(grid, 1, Qt::DotLine));
+        axis->grid()->setZeroLinePen(QPen(grid, 1, Qt::SolidLine));
+    }
+    m_plot->legend->setBrush(p.brush(QPalette::Active, QPalette::Base));
+    m_plot->legend->setBorderPen(QPen(p.color(QPalette::Active, QPalette::Dark)));
+    m_plot->legend->setTextColor(text);
+    const QColor background = p.color(QPalette::Active, QPalette::Base);
+    for (CurveInfo &c : m_curves) {
+        QPen pen = c.graph->pen();
+        pen.setColor(shownColour(c.colour, background));
+        c.graph->setPen(pen);
+    }
+    colourSelectorBoxes();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// The selector's boxes in their curves' pens, in name order, so box and curve always match.
+void DataView::colourSelectorBoxes()
+{
+    if (!m_curveSelector)
+        return;
+    QMap<QString, QColor> byName;
+    for (const CurveInfo &c : std::as_const(m_curves))
+        byName.insert(c.name, c.graph->pen().color());
+    const QList<QColor> colours = byName.values();
+    m_curveSelector->setColors(colours.constData(), int(colours.size()));
 }
 
 // The tool bar's texts, in the language the program shows now.
@@ -120,6 +172,8 @@ void DataView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::PaletteChange && m_plot)
+        applyPaletteToPlot();
     QMainWindow::changeEvent(event);
 }
 
@@ -210,10 +264,12 @@ void DataView::onImportFinished()
         const QColor colour = curvePalette()[size_t(m_curvesMade++ % 16)];
         CurveInfo info;
         info.name = it.key();
+        info.colour = colour;
         info.graph = m_plot->addGraph();
         info.graph->setName(it.key());
         info.graph->setVisible(false);
-        info.graph->setPen(QPen(QBrush(colour), 2, Qt::SolidLine));
+        info.graph->setPen(QPen(QBrush(shownColour(colour, palette().color(QPalette::Active, QPalette::Base))), 2,
+                                Qt::SolidLine));
         info.tracer = new QCPItemTracer(m_plot); // owned by the plot
         info.tracer->setStyle(QCPItemTracer::tsCircle);
         info.tracer->setSize(12);
@@ -259,11 +315,8 @@ void DataView::showCurveSelector()
     QMap<QString, QPair<double, double>> byName;
     for (const CurveInfo &c : std::as_const(m_curves))
         byName.insert(c.name, {c.minValue, c.maxValue});
-    QList<QColor> colours;
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-        colours.append(m_curves.value(it.key()).graph->pen().color());
     m_curveSelector->setCurves(byName);
-    m_curveSelector->setColors(colours.constData(), int(colours.size()));
+    colourSelectorBoxes();
     m_curveSelector->show();
 }
 

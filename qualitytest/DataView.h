@@ -36,6 +36,7 @@ public:
         QCPAxis *valueAxis = nullptr;   // owned by the plot
         QCPItemTracer *tracer = nullptr; // owned by the plot
         QLabel *label = nullptr;        // owned by the window
+        QColor colour;                  // its palette colour; drawn lighter on a dark plot
         double minValue = 0.0;
         double maxValue = 0.0;
         bool visible = false;
@@ -47,6 +48,9 @@ public:
     ~DataView() override;
 
     static const std::array<QColor, 16> &curvePalette();
+    // A palette colour as a curve and its box show it over `background`: as it is on a light
+    // background, lightened on a dark one, where the palette's dark tones would hardly show.
+    static QColor shownColour(const QColor &colour, const QColor &background);
 
     // Imports the given file, as the import action does with the file its dialog returns.
     bool importFile(const QString &path);
@@ -74,6 +78,8 @@ protected:
 
 private:
     void retranslate();
+    void applyPaletteToPlot();
+    void colourSelectorBoxes();
     bool importData();
     bool startImport();
     void ensureImporter();

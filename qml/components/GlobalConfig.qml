@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import WidgetPalette 1.0
 
 // The one theme object of the user interface. Every colour, image and font the pages use is read
 // from here by name, so a theme switch reaches every open window through its bindings.
@@ -826,6 +827,22 @@ QtObject {
     }
 
     onCurrentThemeChanged: applyTheme()
+
+    // The widget windows (Qt's file dialogs, the recorded-data viewer) in the theme's colours.
+    readonly property WidgetPalette widgetPalette: WidgetPalette {
+        window: themeRoot.dialogBackgroundColor
+        base: themeRoot.treeInputColor
+        alternateBase: themeRoot.tableRectangleColor
+        button: themeRoot.backgroundDefaultColor
+        text: themeRoot.contentDefaultTextColor
+        disabledText: themeRoot.contentUnenabledTextColor
+        highlight: themeRoot.handTittlLineColor
+        highlightedText: themeRoot.titleTextColor
+        toolTipBase: themeRoot.menuBackgroundColor
+        mid: themeRoot.chartGridLineColor
+        border: themeRoot.borderDefaultColor
+        accent: themeRoot.rectTextSelectColor
+    }
 
     Component.onCompleted: {
         if (typeof ConfigFile !== "undefined" && ConfigFile)

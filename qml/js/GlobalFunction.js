@@ -20,3 +20,9 @@ function getImageD(path, enabled) {
 function isCAN(canType) {
     return true
 }
+
+// A joint's group as the user reads it: "nogroup", the stored name of no group, in the user's
+// language; any other group by its own name.
+function groupText(group) {
+    return group === "nogroup" ? qsTr("无分组") : String(group)
+}

@@ -63,6 +63,7 @@ QuickTestApplication::QuickTestApplication(int &argc, char **argv) : m_app(argc,
 {
     m_app.installEventFilter(&m_view3dTeardownGuard);
     m_app.installEventFilter(&m_completerPopupCloser);
+    m_app.installEventFilter(&m_fileDialogRetranslator);
     AppStartup::registerQmlTypes();
 }
 

@@ -4,6 +4,7 @@
 #include <QtQuickTest>
 
 #include "CompleterPopupCloser.h"
+#include "FileDialogRetranslator.h"
 #include "GlDriverLeakCheck.h"
 #include "View3DTeardownGuard.h"
 
@@ -33,6 +34,7 @@ private:
     QApplication m_app;
     View3DTeardownGuard m_view3dTeardownGuard;
     CompleterPopupCloser m_completerPopupCloser;
+    FileDialogRetranslator m_fileDialogRetranslator;
 };
 
 // Runs the files with `setup` as the runner's set-up (its qmlEngineAvailable, applicationAvailable

@@ -1,11 +1,14 @@
 #include "WidgetDialogProbe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -100,6 +104,25 @@ void textFindings(QWidget *w, QStringList &out)
         if (fg == bg)
             out << where + QStringLiteral(" is drawn in its background's colour ") + fg.name();
     }
+}
+
+// The colour most of the pixels of `image` show: a window's background as a user sees it.
+QColor dominantColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor::fromRgb(most);
 }
 
 } // namespace
@@ -192,7 +215,7 @@ QString WidgetDialogProbe::shownFolder(QObject *object) const
     return dialog ? dialog->directory().absolutePath() : QString();
 }
 
-QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) const
+QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow, const QColor &background) const
 {
     QStringList out;
     auto *dialog = qobject_cast<QWidget *>(object);
@@ -212,6 +235,12 @@ QStringList WidgetDialogProbe::findings(QObject *object, QObject *mainWindow) co
     for (QWidget *w : kids) {
         if (w->isVisibleTo(dialog) && w->width() > 0 && w->height() > 0)
             textFindings(w, out);
+    }
+    // A widget window left in Qt's own light colours in the dark theme (or the other way round).
+    if (background.isValid()) {
+        const QColor shown = dominantColour(dialog->grab().toImage());
+        if (std::abs(shown.lightnessF() - background.lightnessF()) > 0.4)
+            out << QStringLiteral("its background %1 does not follow the theme's %2").arg(shown.name(), background.name());
     }
     return out;
 }
@@ -239,6 +268,12 @@ QStringList WidgetDialogProbe::untranslated(QObject *object, const QStringList &
             check(nameOf(w), shownText(button->text()));
         else if (auto *box = qobject_cast<QGroupBox *>(w))
             check(nameOf(w), box->title());
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()
+                 && w->objectName() == QLatin1String("sidebar")) {
+            // A file dialog's places (the computer, the home folder), which Qt names itself.
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                check(nameOf(w), view->model()->index(row, 0).data().toString());
+        }
     }
     return out;
 }
@@ -250,6 +285,25 @@ bool WidgetDialogProbe::closeWindow(QObject *object) const
         return false;
     window->close();
     return QTest::qWaitFor([&window] { return !window || !window->isVisible(); }, 3000);
+}
+
+QString WidgetDialogProbe::colourAt(QObject *object, const QString &childClass, int x, int y) const
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && !childClass.isEmpty()) {
+        QWidget *found = nullptr;
+        for (QWidget *w : widget->findChildren<QWidget *>()) {
+            if (w->inherits(childClass.toLatin1().constData())) {
+                found = w;
+                break;
+            }
+        }
+        widget = found;
+    }
+    if (!widget)
+        return {};
+    const QImage shot = widget->grab().toImage();
+    return shot.rect().contains(x, y) ? shot.pixelColor(x, y).name() : QString();
 }
 
 bool WidgetDialogProbe::grab(QObject *object, const QString &fileName) const
@@ -271,7 +325,7 @@ bool WidgetDialogProbe::closeWithEscape(QObject *object) const
 }
 
 QVariantMap WidgetDialogProbe::walkModalFrom(QObject *object, const QString &buttonText, QObject *mainWindow,
-                                             const QString &fileName) const
+                                             const QString &fileName, const QColor &background) const
 {
     QVariantMap out{{"opened", false}};
     auto *window = qobject_cast<QWidget *>(object);
@@ -298,7 +352,7 @@ QVariantMap WidgetDialogProbe::walkModalFrom(QObject *object, const QString &but
         out.insert("type", QString::fromLatin1(modal->metaObject()->className()));
         out.insert("title", modal->windowTitle());
         out.insert("folder", shownFolder(modal));
-        out.insert("findings", findings(modal, mainWindow));
+        out.insert("findings", findings(modal, mainWindow, background));
         out.insert("grabbed", grab(modal, fileName));
         const bool closed = closeWithEscape(modal);
         out.insert("closed", closed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -32,13 +33,18 @@ public:
     Q_INVOKABLE QString shownFolder(QObject *dialog) const;
     // The dialog's frame on the screen that holds `mainWindow` (a QWindow) with its top edge and
     // its top corners on it; every visible label and button shows its whole text and no text in
-    // its background's colour. Findings in words, empty when all is well.
-    Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow) const;
+    // its background's colour; and, when `background` (the theme's) is given, the colour most of
+    // the dialog shows is as light or as dark as it. Findings in words, empty when all is well.
+    Q_INVOKABLE QStringList findings(QObject *dialog, QObject *mainWindow, const QColor &background = QColor()) const;
     // The texts the dialog shows in Chinese (its title, its visible labels and buttons, the tool
-    // bar's entries), for a window shown in English; texts in `kept` are left alone.
+    // bar's entries, a file dialog's places), for a window shown in English; texts in `kept` are
+    // left alone.
     Q_INVOKABLE QStringList untranslated(QObject *dialog, const QStringList &kept = {}) const;
     // A window closed as its close button closes it; true once it is hidden.
     Q_INVOKABLE bool closeWindow(QObject *window) const;
+    // The colour, "#rrggbb", drawn at (x, y) of the first child of `window` of the class
+    // `childClass` (the window itself when empty); empty when there is none.
+    Q_INVOKABLE QString colourAt(QObject *window, const QString &childClass, int x, int y) const;
     // The dialog as drawn, saved to `fileName` in the working folder.
     Q_INVOKABLE bool grab(QObject *dialog, const QString &fileName) const;
     // Escape pressed in the dialog; true once it is hidden and no popup is left on the screen.
@@ -48,9 +54,9 @@ public:
     // button whose dialog runs modal (exec()), which blocks the caller until it closes: while it
     // is open, a timer finds it, runs findings() against `mainWindow`, grabs it to `fileName` and
     // closes it with Escape. Gives {"opened", "type", "title", "folder", "findings", "grabbed",
-    // "closed"} once the click returned.
+    // "closed"} once the click returned; `background` as findings() takes it.
     Q_INVOKABLE QVariantMap walkModalFrom(QObject *window, const QString &buttonText, QObject *mainWindow,
-                                          const QString &fileName) const;
+                                          const QString &fileName, const QColor &background = QColor()) const;
 
 private:
     static bool activate(QWidget *dialog);

@@ -395,6 +395,45 @@ TEST(DataViewTest, TwentyCurvesWrapThePaletteAndKeepBoxesMatching)
     }
 }
 
+// On a dark plot the palette's dark tones are drawn lightened, in curve and box alike; a switch
+// back to a light plot gives the palette's own colours again, ticks kept.
+TEST(DataViewTest, CurvesStayVisibleOnTheDarkThemesPlot)
+{
+    const QPalette before = QApplication::palette();
+    const auto widgetsIn = [](const QColor &base) {
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Base, base);
+        QApplication::setPalette(p, "QWidget"); // as the theme sets it
+    };
+    widgetsIn(QColor("#2f2f2f"));
+    DataView view;
+    view.show();
+    ASSERT_TRUE(importAndWait(view, QStringLiteral(TEST_DATA_DIR "/recorded_sample.csv")));
+    const QString first = view.curves().keys().first();
+    tick(view, {first});
+    const auto check = [&view](bool dark) {
+        int i = 0;
+        QMap<QString, DataView::CurveInfo> byName;
+        for (const DataView::CurveInfo &c : view.curves())
+            byName.insert(c.name, c);
+        for (const DataView::CurveInfo &c : byName) {
+            const QColor pen = c.graph->pen().color();
+            EXPECT_EQ(pen, dark ? DataView::shownColour(c.colour, QColor("#2f2f2f")) : c.colour) << c.name.toStdString();
+            if (dark)
+                EXPECT_GE(pen.lightnessF(), 0.6) << c.name.toStdString();
+            EXPECT_EQ(c.colour, DataView::curvePalette()[size_t(i++)]);
+            EXPECT_EQ(view.curveSelector()->checkBox(c.name)->styleSheet(), CurveSelector::styleSheetFor(pen))
+                << c.name.toStdString();
+        }
+    };
+    check(true);
+    widgetsIn(QColor("#ffffff"));
+    EXPECT_TRUE(zem::test::waitUntil([&] { return view.plot()->grab().toImage().pixelColor(3, 3) == QColor("#ffffff"); }, 2000));
+    check(false);
+    EXPECT_EQ(view.curveSelector()->selectedCurves(), QStringList{first});
+    QApplication::setPalette(before);
+}
+
 TEST(DataViewTest, HeaderWithoutRowsGivesEmptyCurves)
 {
     QTemporaryDir dir;

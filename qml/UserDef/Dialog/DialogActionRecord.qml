@@ -5,6 +5,7 @@ import "../../components"
 import "../../components/basic"
 import "../Menu"
 import "../../js/PromptDialog.js" as PromptDialog
+import "../../js/GlobalFunction.js" as GF
 
 // Teaching by hand: the host frees the ticked groups' joints (sigStart), stops every joint
 // (sigStop) and stores the pose of the ticked groups as a new action (sigRecord). The window
@@ -208,7 +209,7 @@ CWindow {
                 objectName: "group_" + group
                 width: ListView.view.width
                 height: 28
-                text: group
+                text: GF.groupText(group)
                 onToggled: {
                     if (checked)
                         dialogActionRecord.itemSelected(group)

@@ -1,6 +1,7 @@
 import QtQuick
 import "../../components/basic"
 import "../../components/basic/hand"
+import "../../js/GlobalFunction.js" as GF
 
 // The joint groups of the control view: create a group, refresh the list from the loaded file's
 // groups, put the joint under the latest press into the chosen group.
@@ -142,6 +143,9 @@ Rectangle {
                 height: 40
                 textRole: "key"
                 model: model_group
+                function keyText(key) {
+                    return GF.groupText(key)
+                }
             }
             HandButtonGrey {
                 objectName: "btnChooseGroup"
@@ -153,6 +157,6 @@ Rectangle {
             }
         }
         HandText { text: qsTr("当前电机: ") + pannel_group.jointName; color: gConfig.handTextColor }
-        HandText { text: qsTr("当前分组: ") + pannel_group.groupName; color: gConfig.handTextColor }
+        HandText { text: qsTr("当前分组: ") + (pannel_group.groupName ? GF.groupText(pannel_group.groupName) : ""); color: gConfig.handTextColor }
     }
 }

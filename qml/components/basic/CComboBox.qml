@@ -16,6 +16,7 @@ ComboBox {
     property alias bradius: background_rect.radius
     // false: rows read the role `key` of a list model; true: the field `key` of array elements
     property bool listmodelFlag: false
+    readonly property string shownText: keyText(displayText)
 
     width: parent ? parent.width : implicitWidth
     height: parent ? parent.height : implicitHeight
@@ -23,7 +24,13 @@ ComboBox {
     // A choice too long for the box is elided; the pointer resting on it shows it whole.
     hoverEnabled: true
     ToolTip.visible: hovered && control_txt.truncated && !popup.visible
-    ToolTip.text: displayText
+    ToolTip.text: shownText
+
+    // What the box and a row show of a key: the key itself; a box whose keys are stored values
+    // shown in the user's words gives its own.
+    function keyText(key) {
+        return key
+    }
 
     // Removes entry i, keeping the current entry current (or the one before it when it goes).
     function deleteEntry(i) {
@@ -67,7 +74,7 @@ ComboBox {
         rightPadding: 12
         topPadding: 5
         bottomPadding: 5
-        text: control.displayText
+        text: control.shownText
         font.pixelSize: 12
         font.bold: false
         verticalAlignment: Text.AlignVCenter
@@ -86,7 +93,8 @@ ComboBox {
             textFormat: Text.PlainText
             text: {
                 var entry = control.listmodelFlag ? modelData : model
-                return entry && entry.key !== undefined && entry.key !== null ? entry.key : ""
+                var key = entry && entry.key !== undefined && entry.key !== null ? entry.key : ""
+                return control.keyText(key)
             }
             color: gConfig.contentDefaultTextColor
             font.pixelSize: 12

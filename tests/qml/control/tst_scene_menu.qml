@@ -281,6 +281,35 @@ Item {
             verify(S.lastToast(host).text.indexOf(path) >= 0, "the user is told where")
         }
 
+        // The recorded-data viewer and the file dialog of its 导入数据 show the theme's colours: a
+        // switch reaches the open viewer's plot, and the dialog opens in the theme shown.
+        function test_recorded_data_viewer_and_its_file_dialog_follow_the_theme() {
+            S.entry(menu, "itemDataPlayback").triggered()
+            var viewer = null
+            tryVerify(function () {
+                var shown = WidgetDialogs.shown().filter(function (d) { return d.type === "DataView" })
+                viewer = shown.length > 0 ? shown[0].widget : null
+                return viewer !== null
+            }, 5000, "the viewer opens")
+            var theme = host.theme
+            var passes = [[1, "light"], [0, "dark"]]
+            for (var i = 0; i < passes.length; ++i) {
+                theme.currentTheme = passes[i][0]
+                var surface = theme.treeInputColor
+                tryVerify(function () { return Qt.colorEqual(WidgetDialogs.colourAt(viewer, "QCustomPlot", 3, 3), surface) },
+                          3000, passes[i][1] + ": the plot's background is " + WidgetDialogs.colourAt(viewer, "QCustomPlot", 3, 3))
+                verify(Qt.colorEqual(WidgetDialogs.colourAt(viewer, "QStatusBar", 2, 2), theme.dialogBackgroundColor),
+                       passes[i][1] + ": the window's own background")
+                var r = WidgetDialogs.walkModalFrom(viewer, "导入数据", root.Window.window,
+                                                    "scene_menu_import_" + passes[i][1] + ".png", theme.dialogBackgroundColor)
+                verify(r.opened, "导入数据 opens its file dialog")
+                verify(r.closed, "Escape closes it")
+                compare(r.findings.filter(function (f) { return f.indexOf("does not follow the theme") >= 0 }), [],
+                        passes[i][1])
+            }
+            verify(WidgetDialogs.closeWindow(viewer), "the viewer closes")
+        }
+
         function test_export_without_joints_says_so() {
             compare(menu.exportAllParameters(), "")
             compare(S.lastToast(host).isWarn, true)

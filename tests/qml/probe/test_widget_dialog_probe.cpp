@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QPushButton>
@@ -87,6 +89,33 @@ TEST(WidgetDialogProbe, FindsCutTextsOwnColoursAndFramesOffTheScreen)
     }
 }
 
+// A widget window whose background stays in Qt's own light colours while the theme is dark is
+// found, in either direction; one drawn in the theme's colours is not.
+TEST(WidgetDialogProbe, FindsABackgroundThatDoesNotFollowTheTheme)
+{
+    WidgetDialogProbe probe;
+    QWindow main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -10, -10));
+    const QColor dark("#201f1f");
+    const QColor light("#ffffff");
+
+    ShownDialog qtOwn; // Qt's default palette: light
+    qtOwn.show();
+    const QStringList inDark = probe.findings(&qtOwn.dialog, &main, dark);
+    EXPECT_TRUE(anyContains(inDark, QStringLiteral("does not follow the theme's #201f1f"))) << inDark.join("; ").toStdString();
+    EXPECT_EQ(probe.findings(&qtOwn.dialog, &main, light), QStringList());
+    EXPECT_EQ(probe.findings(&qtOwn.dialog, &main), QStringList()) << "no theme given, no look at it";
+
+    ShownDialog themed;
+    QPalette palette(QColor("#242424"), dark);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    themed.dialog.setPalette(palette);
+    themed.show();
+    EXPECT_EQ(probe.findings(&themed.dialog, &main, dark), QStringList());
+    EXPECT_TRUE(anyContains(probe.findings(&themed.dialog, &main, light), QStringLiteral("does not follow the theme's")));
+}
+
 // Escape closes a dialog, and the probe says so only once it is gone; a main window is closed as
 // its close button closes it.
 TEST(WidgetDialogProbe, EscapeClosesADialog)
@@ -128,6 +157,16 @@ TEST(WidgetDialogProbe, FindsChineseLeftInAWindowShownInEnglish)
         EXPECT_TRUE(anyContains(findings, QStringLiteral("the title \"曲线选择器\" is not translated")));
         EXPECT_TRUE(anyContains(findings, QStringLiteral("\"取消（C）\" is not translated")));
         EXPECT_FALSE(anyContains(findings, QStringLiteral("中文简体"))) << findings.join("; ").toStdString();
+    }
+    {
+        // A file dialog's places, as its sidebar lists them.
+        ShownDialog places;
+        auto *sidebar = new QListView(&places.dialog);
+        sidebar->setObjectName(QStringLiteral("sidebar"));
+        sidebar->setModel(new QStringListModel({QStringLiteral("root"), QStringLiteral("计算机")}, sidebar));
+        places.dialog.layout()->addWidget(sidebar);
+        places.show();
+        EXPECT_TRUE(anyContains(probe.untranslated(&places.dialog), QStringLiteral("\"计算机\" is not translated")));
     }
     {
         QMainWindow viewer;

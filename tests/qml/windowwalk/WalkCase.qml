@@ -30,6 +30,9 @@ TestCase {
     property var passes: []
     // Set by beginPass: the pass shows English, where no text may stay in Chinese.
     property bool english: false
+    // The theme object of the windows walked: the widget windows must show its background.
+    property var theme: null
+    function widgetBackground() { return theme ? theme.dialogBackgroundColor : "" }
 
     readonly property var mainWindowOf: mainItem ? mainItem.Window.window : null
     readonly property var tips: Checks.pointerTips(walk)
@@ -343,7 +346,7 @@ TestCase {
 
     // Checks the widget dialogs `widgets` as the QML windows are checked (the frame on the main
     // window's screen with its title bar, no label or button text cut or in its background's
-    // colour), a file dialog's folder and name against fileDialogStarts, then closes each with
+    // colour, the theme's background), a file dialog's folder and name against fileDialogStarts, then closes each with
     // Escape: it must go, and no popup of it (the name completer's list) may stay.
     function walkWidgetDialogs(widgets, name, tag) {
         for (var i = 0; i < widgets.length; ++i) {
@@ -352,7 +355,7 @@ TestCase {
             var where = tag + " " + name + "/" + (entry ? entry.type : "widget")
             opened.push(where)
             ControlProbe.print("walk: " + where + (entry ? " \"" + entry.title + "\"" : ""))
-            note(where, WidgetDialogs.findings(d, mainWindowOf))
+            note(where, WidgetDialogs.findings(d, mainWindowOf, widgetBackground()))
             if (english)
                 note(where, WidgetDialogs.untranslated(d, keptTexts(where)))
             verify(WidgetDialogs.grab(d, grabName(name + "/" + (entry ? entry.type : "widget"), tag)))

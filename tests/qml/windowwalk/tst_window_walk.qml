@@ -51,6 +51,7 @@ Item {
             for (var i = 0; i < held.length; ++i)
                 verify(SimJoints.writeParam(3, held[i][0], bits(held[i][1])))
             host = createTemporaryObject(hostComponent, root)
+            theme = host.theme
             page = host.page
             control = findChild(page, "controlView")
             findChild(page, "comboBox_Mode").currentIndex = 1
@@ -544,7 +545,8 @@ Item {
             }, 5000, "the recorded-data viewer opens")
             var name = "itemDataPlayback/importData"
             // The tool bar reads in the language shown.
-            var r = WidgetDialogs.walkModalFrom(viewer, qsTranslate("DataView", "导入数据"), mainWindowOf, grabName(name, tag))
+            var r = WidgetDialogs.walkModalFrom(viewer, qsTranslate("DataView", "导入数据"), mainWindowOf, grabName(name, tag),
+                                                widgetBackground())
             verify(r.opened, "导入数据 opens its file dialog")
             var where = tag + " " + name + "/" + r.type
             opened.push(where)

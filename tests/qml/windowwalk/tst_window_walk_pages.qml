@@ -40,6 +40,7 @@ Item {
             verify(win !== null)
             waitForRendering(win.contentItem, 5000)
             widget = findChild(win.contentItem, "appMainWidget")
+            theme = child("gConfig")
             humanoid = createTemporaryObject(humanoidComponent, root)
         }
         function cleanupTestCase() {

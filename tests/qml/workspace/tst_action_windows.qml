@@ -42,6 +42,7 @@ Item {
                 if (w)
                     w.visible = false
             })
+            CTranslator.updateLanguage(0)
         }
 
         function place(type, given) {
@@ -122,6 +123,32 @@ Item {
             S.entry(menu, "itemActionRecord").triggered()
             compare(menu.actionRecordWindow, recorder, "made once and opened again")
             compare(menu.actionRecordWindow.groupModel.count, 3, "and the next opening lists them afresh")
+        }
+
+        // A joint of no group is listed under "nogroup", its stored name, which the row shows in
+        // the language shown, also when the language changes while the window is open; ticking
+        // it chooses the stored group.
+        function test_no_group_reads_in_the_language_shown() {
+            CTranslator.updateLanguage(0)
+            place("Joint", { name: "Joint1", subtype: "KPL-WJ50-60", group: "nogroup" })
+            place("Joint", { name: "Joint2", subtype: "KPL-WJ50-60", group: "arm" })
+            S.entry(menu, "itemActionRecord").triggered()
+            var win = menu.actionRecordWindow
+            tryCompare(win, "visible", true)
+            var none = null
+            tryVerify(function () { none = findChild(win.contentItem, "group_nogroup"); return none !== null }, 3000)
+            var arm = findChild(win.contentItem, "group_arm")
+            compare([none.text, arm.text], ["无分组", "arm"])
+            CTranslator.updateLanguage(1)
+            tryCompare(none, "text", "No group")
+            compare(arm.text, "arm")
+            tick("nogroup")
+            compare(win.selectedItems, ["nogroup"])
+            win.visible = false
+            S.entry(menu, "itemActionRecord").triggered()
+            tryCompare(win, "visible", true)
+            tryVerify(function () { none = findChild(win.contentItem, "group_nogroup"); return none !== null }, 3000)
+            compare(none.text, "No group", "a fresh opening in English")
         }
 
         // On EtherCAT "启动" releases the joint's holding brake on the drive; "结束" stops the joint

@@ -32,6 +32,7 @@ Item {
         }
         function cleanup() {
             created.forEach(function (id) { CompositeSys.remove(id) })
+            CTranslator.updateLanguage(0)
         }
 
         // A placed joint (or hand) with a controller of the facade under its name.
@@ -313,6 +314,45 @@ Item {
                 panel.nameInput.textEdited()
                 verify(!panel.nameWarning.visible, "an edit hides the warning")
             }
+        }
+
+        // "nogroup", the stored name of no group, reads in the language shown: in the closed box,
+        // in the open list and beside the joint; the list keeps the stored name.
+        function test_groups_show_no_group_in_the_language_shown() {
+            var panel = findChild(control, "pannel_group")
+            panel.visible = true
+            panel.groupName = "nogroup"
+            verify(panel.createGroup("arm"))
+            var combo = panel.combo_group
+            var current = null
+            var texts = []
+            var collect = function (item) {
+                if (item.text !== undefined && item.visible)
+                    texts.push(String(item.text))
+                for (var i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            var shown = [["无分组", "当前分组: 无分组", 0], ["No group", "Group: No group", 1]]
+            for (var l = 0; l < shown.length; ++l) {
+                CTranslator.updateLanguage(shown[l][2])
+                combo.currentIndex = 0
+                tryCompare(combo.contentItem, "text", shown[l][0])
+                texts = []
+                collect(panel)
+                verify(texts.indexOf(shown[l][1]) >= 0, texts.join(" | "))
+                combo.currentIndex = 1
+                compare(combo.contentItem.text, "arm", "a group of the user's keeps its name")
+                mouseClick(combo)
+                tryVerify(function () { return combo.popup.opened }, 2000, "the list opens")
+                var list = combo.popup.contentItem
+                tryVerify(function () { return list.itemAtIndex(0) !== null }, 2000)
+                compare(list.itemAtIndex(0).contentItem.text, shown[l][0])
+                compare(list.itemAtIndex(1).contentItem.text, "arm")
+                combo.popup.close()
+                tryVerify(function () { return !combo.popup.visible }, 2000)
+            }
+            compare(panel.model_group.get(0).key, "nogroup")
+            compare(panel.namelist, ["nogroup", "arm"])
         }
 
         function test_groups_refresh_after_a_file_and_assign() {
