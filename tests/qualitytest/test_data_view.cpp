@@ -419,8 +419,9 @@ TEST(DataViewTest, CurvesStayVisibleOnTheDarkThemesPlot)
         for (const DataView::CurveInfo &c : byName) {
             const QColor pen = c.graph->pen().color();
             EXPECT_EQ(pen, dark ? DataView::shownColour(c.colour, QColor("#2f2f2f")) : c.colour) << c.name.toStdString();
-            if (dark)
+            if (dark) {
                 EXPECT_GE(pen.lightnessF(), 0.6) << c.name.toStdString();
+            }
             EXPECT_EQ(c.colour, DataView::curvePalette()[size_t(i++)]);
             EXPECT_EQ(view.curveSelector()->checkBox(c.name)->styleSheet(), CurveSelector::styleSheetFor(pen))
                 << c.name.toStdString();
