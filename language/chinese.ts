@@ -4897,6 +4897,10 @@ Y: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>最大扭矩 %1、最大电流 %2 不能为负（0 表示沿用关节保存的值），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。</source>
         <translation type="unfinished"></translation>
     </message>

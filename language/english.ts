@@ -4904,6 +4904,10 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
         <translation>each minimum must be below its maximum (torque %1 to %2, current %3 to %4); the force-position parameters were not sent.</translation>
     </message>
     <message>
+        <source>最大扭矩 %1、最大电流 %2 不能为负（0 表示沿用关节保存的值），力位混合参数未下发。</source>
+        <translation>the maximum torque %1 and maximum current %2 must not be negative (0 keeps the joint&apos;s value); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
         <source>Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。</source>
         <translation>the Kp maximum %1, Kd maximum %2 and torque range %3 to %4 differ from those the module holds (Kp maximum %5, Kd maximum %6, torque range %7 to %8): write them to the module first; the force-position parameters were not sent.</translation>
     </message>
