@@ -918,6 +918,51 @@ TEST_F(JointTargetRoadWire, KeptSettingsComeBackSavedWhateverTheProcedureChanged
     EXPECT_EQ(said.count(), 1);
 }
 
+// The release a procedure sends as it ends (a PT frame of zero torque) and the write-back of the
+// command mode travel to different CAN ids and can overtake each other; a module back in command
+// mode 1 ignores PT frames and would stay on the last torque step. The write-back waits for the
+// PT answer, and a keep while it waits carries the kept values over to the next run.
+TEST_F(JointTargetRoadWire, TheWriteBackOfAProcedureFollowsItsLastPtFrame)
+{
+    const int id = own();
+    const QVariantList kept{P::SET_ENCODER_COMMAND_MODE};
+    const auto state = [&] {
+        std::pair<SimJointState::PtCommand, int> out;
+        module->withState([&](SimJointState &s) {
+            out = {s.ptCommand(), s.readParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode)};
+        });
+        return out;
+    };
+    const auto set = [&](float torque) {
+        return mng->setPTModePara(0, id, 0, 0, 0, 0, torque, 0.1f, 101, -50, 50, -10, 10, 0, 0);
+    };
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        reread(id, P::GET_ENCODER_COMMAND_MODE, 1);
+        ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+        ASSERT_EQ(mng->setParameter(id, P::SET_ENCODER_COMMAND_MODE, 0), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return state().second == 0; }, 2000));
+        ASSERT_EQ(set(3), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(state().first.torque - 3) < 0.05; }, 2000));
+        const int before = state().first.count;
+        // A run that starts again while the write-back waits continues with the old values kept.
+        if (run == 9) {
+            ASSERT_EQ(set(0), 0);
+            ASSERT_EQ(mng->restoreJointSettings(id), 0);
+            ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+            QTest::qWait(2 * MotorOper::kRestoreAfterPtMs);
+            EXPECT_EQ(state().second, 0) << "the new run keeps its command mode";
+            EXPECT_TRUE(mng->oper(id)->hasKeptSettings());
+        }
+        ASSERT_EQ(set(0), 0);
+        ASSERT_EQ(mng->restoreJointSettings(id), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return state().second == 1; }, 2000));
+        const auto [pt, mode] = state();
+        EXPECT_GT(pt.count, before) << "the release was taken";
+        EXPECT_LT(std::abs(pt.torque), 100.0 / 4095) << "the joint is released";
+    }
+}
+
 // 17: a firmware file that is missing or does not decrypt leaves the module as it was; a good one
 // stops the joint and prepares the module.
 TEST_F(JointTargetRoadWire, FirmwarePrepareChecksTheFileFirst)
