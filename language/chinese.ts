@@ -4909,6 +4909,14 @@ Y: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>未读到模块保存的扭矩范围，模块按它解读力位混合指令：请先在参数设置中读取模块参数，测试未开始。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试扭矩 %1 ~ %2 Nm 超出模块保存的扭矩范围（%3 ~ %4 Nm），模块按保存的范围解读力位混合指令：请将本页的最大扭矩改为不超过 %5 Nm，或先在参数设置中将模块的最小扭矩写为不大于 %1、最大扭矩写为不小于 %2，测试未开始。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>目标转矩 %1 Nm 超出扭矩范围（%2 ~ %3 Nm），力位混合参数未下发。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6636,6 +6644,11 @@ Y: %3</source>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="96"/>
         <source>关节未接受力位混合参数，测试已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="181"/>
+        <source>关节未接受力位混合参数，测试未开始</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

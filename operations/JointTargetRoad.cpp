@@ -521,6 +521,47 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     return c;
 }
 
+JointTargetRoad::PtRunLimits JointTargetRoad::ptRunLimits(double minTorque, double maxTorque, double peakTorque) const
+{
+    PtRunLimits r;
+    const Checked live = link(tr("力位混合参数"));
+    if (!live.ok) {
+        r.message = live.message;
+        return r;
+    }
+    for (const auto &[id, v] : {std::pair{kPtTorqueMin, minTorque}, std::pair{kPtTorqueMax, maxTorque},
+                                std::pair{kPtTorque, peakTorque}}) {
+        const Checked c = checkValue(*ptField(id), QVariant(v));
+        if (!c.ok) {
+            r.message = c.message;
+            return r;
+        }
+    }
+    const JointFacts joint = facts();
+    if (joint.protocol != Protocol::OwnCan) {
+        r = {true, minTorque, maxTorque, QString()};
+        return r;
+    }
+    if (!joint.ptTorqueLimitsRead) {
+        r.message = refusal(tr("未读到模块保存的扭矩范围，模块按它解读力位混合指令：请先在参数设置中读取模块参数，测试未开始。"));
+        return r;
+    }
+    const PtScaling held = joint.ptScaling.usable();
+    const double peak = std::abs(peakTorque);
+    // Compared as the module holds them, in floats: 13.2 typed is the 13.2 written.
+    if (-float(peak) < held.torqueMin || float(peak) > held.torqueMax) {
+        const double fits = std::min(double(held.torqueMax), -double(held.torqueMin));
+        r.message = refusal(tr("测试扭矩 %1 ~ %2 Nm 超出模块保存的扭矩范围（%3 ~ %4 Nm），模块按保存的范围解读力位混合指令："
+                               "请将本页的最大扭矩改为不超过 %5 Nm，或先在参数设置中将模块的最小扭矩写为不大于 %1、"
+                               "最大扭矩写为不小于 %2，测试未开始。")
+                                .arg(shownNumber(-peak), shownNumber(peak), shownFloat(held.torqueMin),
+                                     shownFloat(held.torqueMax), shownFloat(float(fits))));
+        return r;
+    }
+    r = {true, held.torqueMin, held.torqueMax, QString()};
+    return r;
+}
+
 JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) const
 {
     const Checked live = link(tr("力位混合控制指令"));

@@ -212,6 +212,7 @@ JointTargetRoad::JointFacts MotorOper::roadFacts() const
     f.reduceRatio = m_motion.reduceRatio;
     f.encoderNum = m_motion.encoderNum;
     Motor_GetPtScaling(m_ctrlId, &f.ptScaling);
+    f.ptTorqueLimitsRead = hasLocalPara(P::GET_PTTORQUE_MIN) && hasLocalPara(P::GET_PTTORQUE_MAX);
     return f;
 }
 
@@ -812,6 +813,15 @@ int MotorOper::sendPTControlCommand(double kp, double kd, double targetPos, doub
     if (sent == 0)
         ++m_ptFramesUnanswered;
     return sent;
+}
+
+QVariantMap MotorOper::ptRunLimits(double minTorque, double maxTorque, double peakTorque)
+{
+    const JointTargetRoad::PtRunLimits limits = m_road.ptRunLimits(minTorque, maxTorque, peakTorque);
+    if (!limits.ok)
+        refuse(limits.message);
+    return {{QStringLiteral("ok"), limits.ok}, {QStringLiteral("minTorque"), limits.minTorque},
+            {QStringLiteral("maxTorque"), limits.maxTorque}};
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)

@@ -141,6 +141,9 @@ public:
     // One PT control frame (Kp, Kd, position rad, speed rad/s, torque Nm), checked by the road
     // against the frame's fields as the joint's PT scaling packs them.
     int sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque);
+    // The torque limits a run's PT sets carry (see JointTargetRoad::ptRunLimits):
+    // {ok, minTorque, maxTorque}; a refusal is said through needUserAction.
+    QVariantMap ptRunLimits(double minTorque, double maxTorque, double peakTorque);
     // The motor type a PT control frame carries.
     static constexpr int kPtControlMotorType = 9;
 

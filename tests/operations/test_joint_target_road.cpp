@@ -252,6 +252,56 @@ TEST(JointTargetRoad, APtSetsZerosKeepWhatTheJointHoldsInItsChecksAndWords)
     }
 }
 
+// A torque ramp with the gain maxima kept (the friction test) carries, on the module's own
+// protocol, the torque limits the module holds and unpacks with, when the ramp lies within them.
+TEST(JointTargetRoad, ARampsPtSetsCarryTheLimitsTheModuleUnpacksWith)
+{
+    const auto holding = [](Road::Protocol protocol, float min, float max, bool read = true, bool live = true) {
+        return [=] {
+            Road::JointFacts f = facts(protocol, live);
+            f.ptScaling.torqueMin = min;
+            f.ptScaling.torqueMax = max;
+            f.ptTorqueLimitsRead = read;
+            return f;
+        };
+    };
+    const struct {
+        const char *name;
+        Road road;
+        double minTorque, maxTorque, peak;
+        double carriedMin, carriedMax; // what the sets carry when accepted
+        const char *says;              // empty: accepted
+    } rows[] = {
+        {"within the module's", Road(holding(PR::OwnCan, -50, 50)), -13.2, 13.2, 13.2, -50, 50, ""},
+        {"exactly the module's", Road(holding(PR::OwnCan, -13.2f, 13.2f)), -13.2, 13.2, 13.2, -13.2f, 13.2f, ""},
+        {"beyond the module's maximum", Road(holding(PR::OwnCan, -50, 10)), -23, 23, 23, 0, 0,
+         "测试扭矩 -23 ~ 23 Nm 超出模块保存的扭矩范围（-50 ~ 10 Nm），模块按保存的范围解读力位混合指令：请将本页的最大扭矩改为不超过 10 Nm，"
+         "或先在参数设置中将模块的最小扭矩写为不大于 -23、最大扭矩写为不小于 23"},
+        {"the reverse ramp beyond the module's minimum", Road(holding(PR::OwnCan, -5, 50)), -10, 10, 10, 0, 0,
+         "不超过 5 Nm"},
+        {"the module's limits never read", Road(holding(PR::OwnCan, -50, 50, false)), -10, 10, 10, 0, 0,
+         "未读到模块保存的扭矩范围"},
+        {"a lost module", Road(holding(PR::OwnCan, -50, 50, true, false)), -10, 10, 10, 0, 0, "连接已断开或模块未应答"},
+        {"not a number", Road(holding(PR::OwnCan, -50, 50)), -10, std::nan(""), std::nan(""), 0, 0, "最大扭矩"},
+        {"CANopen writes the run's own", Road(holding(PR::CanOpen, -50, 10, false)), -23, 23, 23, -23, 23, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Road::PtRunLimits r = row.road.ptRunLimits(row.minTorque, row.maxTorque, row.peak);
+        const QString says = QString::fromUtf8(row.says);
+        ASSERT_EQ(r.ok, says.isEmpty()) << r.message.toStdString();
+        if (r.ok) {
+            EXPECT_EQ(r.minTorque, row.carriedMin);
+            EXPECT_EQ(r.maxTorque, row.carriedMax);
+            // What they carry passes the set's own check, the difference from the module's too.
+            EXPECT_TRUE(row.road.ptRecord({0, 0, 0, 0, row.peak, 0.1, 101, r.minTorque, r.maxTorque, -10, 10, 0, 0}).ok);
+            EXPECT_TRUE(row.road.ptRecord({0, 0, 0, 0, -row.peak, 0.1, 101, r.minTorque, r.maxTorque, -10, 10, 0, 0}).ok);
+        } else {
+            EXPECT_TRUE(r.message.contains(says) && r.message.contains(QStringLiteral("J7"))) << r.message.toStdString();
+        }
+    }
+}
+
 TEST(JointTargetRoad, TextChecksAnswerAsTheCommandsWould)
 {
     const Road road([] { return facts(PR::OwnCan); });
