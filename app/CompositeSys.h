@@ -266,6 +266,12 @@ public:
                                   float min_current, float max_current, float ptKpMax, float ptKdMax);
     Q_INVOKABLE bool sendPTControlCommand(int ctrlId, float kp, float kd, float targetPos, float targetSpeed,
                                           float targetTorque);
+    // The torque limits the PT sets of a run carry that commands up to +-peakTorque with the
+    // gain maxima kept (the friction test): {ok, minTorque, maxTorque}; see JointTargetRoad.
+    Q_INVOKABLE QVariantMap ptRunLimits(int ctrlId, double minTorque, double maxTorque, double peakTorque)
+    {
+        return motorMng.ptRunLimits(ctrlId, minTorque, maxTorque, peakTorque);
+    }
     Q_INVOKABLE bool sendPTEnableCommand(int ctrlId);
     Q_INVOKABLE bool activatePTMode(int ctrlId);
     Q_INVOKABLE int getLocalPTParam(int ctrlId, QVariantList types);

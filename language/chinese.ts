@@ -4905,11 +4905,23 @@ Y: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>最大扭矩 %1、最大电流 %2 不能为负（0 表示沿用关节保存的值），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读到模块保存的扭矩范围，模块按它解读力位混合指令：请先在参数设置中读取模块参数，测试未开始。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试扭矩 %1 ~ %2 Nm 超出模块保存的扭矩范围（%3 ~ %4 Nm），模块按保存的范围解读力位混合指令：请将本页的最大扭矩改为不超过 %5 Nm，或先在参数设置中将模块的最小扭矩写为不大于 %1、最大扭矩写为不小于 %2，测试未开始。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6640,6 +6652,11 @@ Y: %3</source>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="96"/>
         <source>关节未接受力位混合参数，测试已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="181"/>
+        <source>关节未接受力位混合参数，测试未开始</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

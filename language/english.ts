@@ -4912,12 +4912,24 @@ Enter the reduction ratio under &quot;Set joint motion parameters&quot; and try 
         <translation>each minimum must be below its maximum (torque %1 to %2, current %3 to %4); the force-position parameters were not sent.</translation>
     </message>
     <message>
+        <source>最大扭矩 %1、最大电流 %2 不能为负（0 表示沿用关节保存的值），力位混合参数未下发。</source>
+        <translation>the maximum torque %1 and maximum current %2 must not be negative (0 keeps the joint&apos;s value); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
         <source>Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。</source>
         <translation>the Kp maximum %1, Kd maximum %2 and torque range %3 to %4 differ from those the module holds (Kp maximum %5, Kd maximum %6, torque range %7 to %8): write them to the module first; the force-position parameters were not sent.</translation>
     </message>
     <message>
         <source>Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。</source>
         <translation>Kp %1 or Kd %2 is above its maximum (Kp ≤ %3, Kd ≤ %4); the force-position parameters were not sent.</translation>
+    </message>
+    <message>
+        <source>未读到模块保存的扭矩范围，模块按它解读力位混合指令：请先在参数设置中读取模块参数，测试未开始。</source>
+        <translation>the torque range the module holds, which it reads force-position commands over, was not read: read the module&apos;s parameters in the parameter settings first; the test was not started.</translation>
+    </message>
+    <message>
+        <source>测试扭矩 %1 ~ %2 Nm 超出模块保存的扭矩范围（%3 ~ %4 Nm），模块按保存的范围解读力位混合指令：请将本页的最大扭矩改为不超过 %5 Nm，或先在参数设置中将模块的最小扭矩写为不大于 %1、最大扭矩写为不小于 %2，测试未开始。</source>
+        <translation>the test torques %1 to %2 Nm lie beyond the torque range the module holds (%3 to %4 Nm), which it reads force-position commands over: set this page&apos;s maximum torque to at most %5 Nm, or first write the module&apos;s minimum torque as %1 or less and its maximum torque as %2 or more in the parameter settings; the test was not started.</translation>
     </message>
     <message>
         <source>目标转矩 %1 Nm 超出扭矩范围（%2 ~ %3 Nm），力位混合参数未下发。</source>
@@ -6650,6 +6662,11 @@ Set the home offset on the drive and home it.</translation>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="96"/>
         <source>关节未接受力位混合参数，测试已停止</source>
         <translation>The joint did not accept the force-position parameters; the test was stopped</translation>
+    </message>
+    <message>
+        <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="181"/>
+        <source>关节未接受力位混合参数，测试未开始</source>
+        <translation>The joint did not accept the force-position parameters; the test was not started</translation>
     </message>
     <message>
         <location filename="../qml/UserDef/Dialog/PageFrictionTest.qml" line="372"/>

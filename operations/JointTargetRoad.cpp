@@ -70,6 +70,12 @@ QString shownNumber(double v)
     return QString::number(v, 'g', 15);
 }
 
+// A value held as a float (a PT scaling) with the digits a float has: 13.2, not 13.1999998.
+QString shownFloat(float v)
+{
+    return QString::number(double(v), 'g', 7);
+}
+
 // The per mille of `base` that `value` is, rounded to the nearest.
 int64_t perMille(double value, int base)
 {
@@ -461,13 +467,6 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
             return c;
     }
     Checked c;
-    // The frame maps each value into its limits and would clamp what lies outside them.
-    if (pt.minTorque >= pt.maxTorque || pt.minCurrent >= pt.maxCurrent) {
-        c.message = refusal(tr("最小值须小于最大值（扭矩 %1 ~ %2，电流 %3 ~ %4），力位混合参数未下发。")
-                                .arg(shownNumber(pt.minTorque), shownNumber(pt.maxTorque), shownNumber(pt.minCurrent),
-                                     shownNumber(pt.maxCurrent)));
-        return c;
-    }
     PtScaling typed;
     typed.kpMax = float(pt.kpMax);
     typed.kdMax = float(pt.kdMax);
@@ -475,34 +474,92 @@ JointTargetRoad::Checked JointTargetRoad::ptRecord(const PtValues &pt) const
     typed.torqueMax = float(pt.maxTorque);
     typed.currentMin = float(pt.minCurrent);
     typed.currentMax = float(pt.maxCurrent);
-    // The module's own protocol has no PT set: its frames are unpacked over the maxima and
-    // torque limits the module holds, which only a parameter write changes.
+    // A set's zeros keep what the joint holds, so the limits the checks speak of are those the
+    // joint holds with the set's values in place.
     const JointFacts joint = facts();
     const PtScaling held = joint.ptScaling.usable();
-    if (joint.protocol == Protocol::OwnCan && held.packsDifferently(typed)) {
-        c.message = refusal(tr("Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、"
-                               "扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。")
-                                .arg(shownNumber(pt.kpMax), shownNumber(pt.kdMax), shownNumber(pt.minTorque),
-                                     shownNumber(pt.maxTorque), shownNumber(held.kpMax), shownNumber(held.kdMax),
-                                     shownNumber(held.torqueMin), shownNumber(held.torqueMax)));
+    const PtScaling next = held.merged(typed);
+    // Only a positive maximum replaces the joint's: a negative one would be dropped unseen.
+    if (pt.maxTorque < 0 || pt.maxCurrent < 0) {
+        c.message = refusal(tr("最大扭矩 %1、最大电流 %2 不能为负（0 表示沿用关节保存的值），力位混合参数未下发。")
+                                .arg(shownNumber(pt.maxTorque), shownNumber(pt.maxCurrent)));
+        return c;
+    }
+    // The frame maps each value into its limits and would clamp what lies outside them.
+    if (next.torqueMin >= next.torqueMax || next.currentMin >= next.currentMax) {
+        c.message = refusal(tr("最小值须小于最大值（扭矩 %1 ~ %2，电流 %3 ~ %4），力位混合参数未下发。")
+                                .arg(shownFloat(next.torqueMin), shownFloat(next.torqueMax), shownFloat(next.currentMin),
+                                     shownFloat(next.currentMax)));
         return c;
     }
     // An implausible scaling (a Kp maximum below 1, a Kd maximum below 0.1) packs with the
     // defaults: the gains are measured against the maxima the frame is packed with.
-    const PtScaling packed = joint.protocol == Protocol::OwnCan ? held : typed.usable();
-    if (pt.kp > packed.kpMax || pt.kd > packed.kdMax) {
-        c.message = refusal(tr("Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。")
-                                .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownNumber(packed.kpMax),
-                                     shownNumber(packed.kdMax)));
+    const PtScaling packed = next.usable();
+    // The module's own protocol has no PT set: its frames are unpacked over the maxima and
+    // torque limits the module holds, which only a parameter write changes.
+    if (joint.protocol == Protocol::OwnCan && held.packsDifferently(typed)) {
+        c.message = refusal(tr("Kp 最大值 %1、Kd 最大值 %2、扭矩范围 %3 ~ %4 与模块保存的（Kp 最大值 %5、Kd 最大值 %6、"
+                               "扭矩范围 %7 ~ %8）不同：请先将其写入模块，力位混合参数未下发。")
+                                .arg(shownFloat(packed.kpMax), shownFloat(packed.kdMax), shownFloat(packed.torqueMin),
+                                     shownFloat(packed.torqueMax), shownFloat(held.kpMax), shownFloat(held.kdMax),
+                                     shownFloat(held.torqueMin), shownFloat(held.torqueMax)));
         return c;
     }
-    if (pt.targetTorque < pt.minTorque || pt.targetTorque > pt.maxTorque) {
+    // Compared as floats, which the scaling is held in: a value at a limit stays within it.
+    if (float(pt.kp) > packed.kpMax || float(pt.kd) > packed.kdMax) {
+        c.message = refusal(tr("Kp %1 或 Kd %2 超出最大值（Kp ≤ %3，Kd ≤ %4），力位混合参数未下发。")
+                                .arg(shownNumber(pt.kp), shownNumber(pt.kd), shownFloat(packed.kpMax),
+                                     shownFloat(packed.kdMax)));
+        return c;
+    }
+    if (float(pt.targetTorque) < packed.torqueMin || float(pt.targetTorque) > packed.torqueMax) {
         c.message = refusal(tr("目标转矩 %1 Nm 超出扭矩范围（%2 ~ %3 Nm），力位混合参数未下发。")
-                                .arg(shownNumber(pt.targetTorque), shownNumber(pt.minTorque), shownNumber(pt.maxTorque)));
+                                .arg(shownNumber(pt.targetTorque), shownFloat(packed.torqueMin), shownFloat(packed.torqueMax)));
         return c;
     }
     c.ok = true;
     return c;
+}
+
+JointTargetRoad::PtRunLimits JointTargetRoad::ptRunLimits(double minTorque, double maxTorque, double peakTorque) const
+{
+    PtRunLimits r;
+    const Checked live = link(tr("力位混合参数"));
+    if (!live.ok) {
+        r.message = live.message;
+        return r;
+    }
+    for (const auto &[id, v] : {std::pair{kPtTorqueMin, minTorque}, std::pair{kPtTorqueMax, maxTorque},
+                                std::pair{kPtTorque, peakTorque}}) {
+        const Checked c = checkValue(*ptField(id), QVariant(v));
+        if (!c.ok) {
+            r.message = c.message;
+            return r;
+        }
+    }
+    const JointFacts joint = facts();
+    if (joint.protocol != Protocol::OwnCan) {
+        r = {true, minTorque, maxTorque, QString()};
+        return r;
+    }
+    if (!joint.ptTorqueLimitsRead) {
+        r.message = refusal(tr("未读到模块保存的扭矩范围，模块按它解读力位混合指令：请先在参数设置中读取模块参数，测试未开始。"));
+        return r;
+    }
+    const PtScaling held = joint.ptScaling.usable();
+    const double peak = std::abs(peakTorque);
+    // Compared as the module holds them, in floats: 13.2 typed is the 13.2 written.
+    if (-float(peak) < held.torqueMin || float(peak) > held.torqueMax) {
+        const double fits = std::min(double(held.torqueMax), -double(held.torqueMin));
+        r.message = refusal(tr("测试扭矩 %1 ~ %2 Nm 超出模块保存的扭矩范围（%3 ~ %4 Nm），模块按保存的范围解读力位混合指令："
+                               "请将本页的最大扭矩改为不超过 %5 Nm，或先在参数设置中将模块的最小扭矩写为不大于 %1、"
+                               "最大扭矩写为不小于 %2，测试未开始。")
+                                .arg(shownNumber(-peak), shownNumber(peak), shownFloat(held.torqueMin),
+                                     shownFloat(held.torqueMax), shownFloat(float(fits))));
+        return r;
+    }
+    r = {true, held.torqueMin, held.torqueMax, QString()};
+    return r;
 }
 
 JointTargetRoad::Checked JointTargetRoad::ptControl(const PtControlValues &pt) const

@@ -79,6 +79,7 @@ public:
         int reduceRatio = 0;          // 0 when not known
         int encoderNum = 1;
         PtScaling ptScaling;          // what the joint's PT control frames are packed with
+        bool ptTorqueLimitsRead = false; // the module's PT torque limits were read from it
     };
     using FactsSource = std::function<JointFacts()>;
 
@@ -144,6 +145,18 @@ public:
         double kp, kd, targetPos, targetSpeed, targetTorque;
     };
     Checked ptControl(const PtControlValues &pt) const;
+    // The torque limits the PT sets of a run carry that keeps the gain maxima and commands
+    // torques up to +-peakTorque (the friction test's ramps), its own limits being minTorque ..
+    // maxTorque. The module's own protocol unpacks PT frames over the limits the module holds:
+    // those are carried when the ramp lies within them, and a ramp beyond them (or limits never
+    // read from the module) is refused in words naming what to change. The other protocols write
+    // the run's own limits with the set.
+    struct PtRunLimits {
+        bool ok = false;
+        double minTorque = 0, maxTorque = 0;
+        QString message;
+    };
+    PtRunLimits ptRunLimits(double minTorque, double maxTorque, double peakTorque) const;
     // The link alone (commands without a value: control commands, stop).
     Checked link(const QString &what) const;
 

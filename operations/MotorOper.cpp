@@ -212,6 +212,7 @@ JointTargetRoad::JointFacts MotorOper::roadFacts() const
     f.reduceRatio = m_motion.reduceRatio;
     f.encoderNum = m_motion.encoderNum;
     Motor_GetPtScaling(m_ctrlId, &f.ptScaling);
+    f.ptTorqueLimitsRead = hasLocalPara(P::GET_PTTORQUE_MIN) && hasLocalPara(P::GET_PTTORQUE_MAX);
     return f;
 }
 
@@ -273,6 +274,11 @@ void MotorOper::handleQueryResult(const MotorQueryResult &result)
     } else if (result.cmdType >= MOTOR_CMD_QUERY_FIRST && result.cmdType <= MOTOR_CMD_QUERY_LAST) {
         handleParaValue(result.cmdType, result.subType, result.value);
     } else if (result.cmdType == MOTOR_RSP_PT_STATUS && result.raw.len >= 24) {
+        m_ptFramesUnanswered = std::max(0, m_ptFramesUnanswered - 1);
+        if (m_ptFramesUnanswered == 0 && m_restoreTimer && m_restoreTimer->isActive()) {
+            m_restoreTimer->stop();
+            writeBackSettings();
+        }
         float v[6];
         std::memcpy(v, result.raw.data, sizeof v);
         emit sigPTModeChg(m_ctrlId, QJsonObject{{"motor_error", v[0]}, {"pos", v[1]}, {"speed", v[2]},
@@ -790,7 +796,10 @@ int MotorOper::setPTModePara(int tmvtype, float kp, float kd, float targetPos, f
     if (result != 0)
         return result;
     cmd.cmdType = MOTOR_CMD_PT_DATA;
-    return sendCommand(cmd);
+    const int sent = sendCommand(cmd);
+    if (sent == 0)
+        ++m_ptFramesUnanswered;
+    return sent;
 }
 
 int MotorOper::sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque)
@@ -798,8 +807,21 @@ int MotorOper::sendPTControlCommand(double kp, double kd, double targetPos, doub
     const JointTargetRoad::Checked checked = m_road.ptControl({kp, kd, targetPos, targetSpeed, targetTorque});
     if (!checked.ok)
         return refuse(checked.message);
-    return sendCommand(makePtRecord(MOTOR_CMD_PT_DATA, kPtControlMotorType, float(kp), float(kd), float(targetPos),
-                                    float(targetSpeed), float(targetTorque), 0, 0, 0, 0, 0, 0, 0, 0));
+    const int sent = sendCommand(makePtRecord(MOTOR_CMD_PT_DATA, kPtControlMotorType, float(kp), float(kd),
+                                              float(targetPos), float(targetSpeed), float(targetTorque), 0, 0, 0, 0,
+                                              0, 0, 0, 0));
+    if (sent == 0)
+        ++m_ptFramesUnanswered;
+    return sent;
+}
+
+QVariantMap MotorOper::ptRunLimits(double minTorque, double maxTorque, double peakTorque)
+{
+    const JointTargetRoad::PtRunLimits limits = m_road.ptRunLimits(minTorque, maxTorque, peakTorque);
+    if (!limits.ok)
+        refuse(limits.message);
+    return {{QStringLiteral("ok"), limits.ok}, {QStringLiteral("minTorque"), limits.minTorque},
+            {QStringLiteral("maxTorque"), limits.maxTorque}};
 }
 
 int MotorOper::rawCanWrite(int motorId, const QByteArray &bytes, int queueType)
@@ -1073,6 +1095,9 @@ int MotorOper::keepSettings(const QList<uint16_t> &setTypes)
                              || (setType >= P::SET_PTTORQUE_MIN && setType <= P::SET_PTINTENSITY_MAX);
         kept.append({setType, isFloat ? QVariant(cached / 100000.0) : QVariant(cached)});
     }
+    // A write-back still waiting is the end of a run that this one now continues from.
+    if (m_restoreTimer)
+        m_restoreTimer->stop();
     // Kept once: a second keep during the run must not take the run's own values for the old ones.
     for (const auto &entry : std::as_const(kept)) {
         const bool already = std::any_of(m_keptSettings.cbegin(), m_keptSettings.cend(),
@@ -1084,6 +1109,23 @@ int MotorOper::keepSettings(const QList<uint16_t> &setTypes)
 }
 
 int MotorOper::restoreSettings()
+{
+    if (m_ptFramesUnanswered == 0 || m_keptSettings.isEmpty())
+        return writeBackSettings();
+    if (!m_restoreTimer) {
+        m_restoreTimer = new QTimer(this);
+        m_restoreTimer->setSingleShot(true);
+        // Frames unanswered this long are lost (a lost link, a frame the queue replaced).
+        connect(m_restoreTimer, &QTimer::timeout, this, [this] {
+            m_ptFramesUnanswered = 0;
+            writeBackSettings();
+        });
+    }
+    m_restoreTimer->start(kRestoreAfterPtMs);
+    return 0;
+}
+
+int MotorOper::writeBackSettings()
 {
     int result = 0;
     const auto kept = std::exchange(m_keptSettings, {});

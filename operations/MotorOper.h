@@ -141,6 +141,9 @@ public:
     // One PT control frame (Kp, Kd, position rad, speed rad/s, torque Nm), checked by the road
     // against the frame's fields as the joint's PT scaling packs them.
     int sendPTControlCommand(double kp, double kd, double targetPos, double targetSpeed, double targetTorque);
+    // The torque limits a run's PT sets carry (see JointTargetRoad::ptRunLimits):
+    // {ok, minTorque, maxTorque}; a refusal is said through needUserAction.
+    QVariantMap ptRunLimits(double minTorque, double maxTorque, double peakTorque);
     // The motor type a PT control frame carries.
     static constexpr int kPtControlMotorType = 9;
 
@@ -170,8 +173,13 @@ public:
     // gains): their present values are kept, from the cache, and written back (and saved) by
     // restoreSettings, whatever the procedure's end. A type whose value was never read is
     // refused: what is not known cannot be put back.
+    // Frames to other CAN ids than the PT frame's can overtake it, and a module whose command
+    // mode is back to 1 ignores a PT frame: while PT frames are unanswered the write-back waits
+    // for their answers, at most kRestoreAfterPtMs (0 is returned: the write-back is due).
+    // A keep in that time takes the kept values over for its own run.
     int keepSettings(const QList<uint16_t> &setTypes);
     int restoreSettings();
+    static constexpr int kRestoreAfterPtMs = 500;
     bool hasKeptSettings() const { return !m_keptSettings.isEmpty(); }
     int updateFirware(const QString &fileName, const QString &password);
     void setFileDownloadInterval(int interval);
@@ -307,6 +315,9 @@ private:
     MotionConfig m_motion;
     QTimer *m_captureTimer = nullptr; // child
     bool m_capturing = false;
+    int m_ptFramesUnanswered = 0; // PT frames sent and not yet answered (each one is answered)
+    QTimer *m_restoreTimer = nullptr; // child; runs while a write-back waits for the PT answer
+    int writeBackSettings();
 
     bool m_collecting = false;
     bool m_collectTorque = false;

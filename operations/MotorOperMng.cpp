@@ -742,6 +742,14 @@ int MotorOperMng::setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd,
                                min_Torque, max_Torque, min_current, max_current, KP_MAXX, KD_MAXX);
 }
 
+QVariantMap MotorOperMng::ptRunLimits(int ctrlId, double minTorque, double maxTorque, double peakTorque)
+{
+    MotorOper *oper = m_opers.value(ctrlId);
+    if (!oper)
+        return {{QStringLiteral("ok"), false}};
+    return oper->ptRunLimits(minTorque, maxTorque, peakTorque);
+}
+
 int MotorOperMng::sendPTControlCommand(int ctrlId, double kp, double kd, double targetPos, double targetSpeed,
                                        double targetTorque)
 {

@@ -113,6 +113,9 @@ public:
     Q_INVOKABLE int setPTModePara(int tmvtype, int ctrlId, float ptKp, float ptKd, float targetPos, float targetSpeed,
                                   float targetTorque, float def_KT, double def_ratio, float min_Torque, float max_Torque,
                                   float min_current, float max_current, float KP_MAXX, float KD_MAXX);
+    // The torque limits a run's PT sets carry (see MotorOper::ptRunLimits); ok false without
+    // the joint.
+    QVariantMap ptRunLimits(int ctrlId, double minTorque, double maxTorque, double peakTorque);
     // One PT control frame through the joint's road (see MotorOper::sendPTControlCommand).
     int sendPTControlCommand(int ctrlId, double kp, double kd, double targetPos, double targetSpeed, double targetTorque);
     Q_INVOKABLE int sendControlCommand(int ctrlId, uint16_t commandCoe);

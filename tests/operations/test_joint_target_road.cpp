@@ -11,6 +11,7 @@
 #include "coders/CanOpenObjectTable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -200,6 +201,104 @@ TEST(JointTargetRoad, ParametersPiecewiseHalvesAndPtSetsFitTheirWireFields)
         const Road::Checked c = own.ptRecord(row.values);
         EXPECT_FALSE(c.ok) << row.name;
         EXPECT_TRUE(c.message.contains(QStringLiteral("J7"))) << row.name;
+    }
+}
+
+// A PT set's zeros keep the limits the joint holds: the checks and their words speak of the
+// limits that would be used, and a kept value is never a difference from the module's.
+TEST(JointTargetRoad, APtSetsZerosKeepWhatTheJointHoldsInItsChecksAndWords)
+{
+    const auto canOpenHolding200 = [] {
+        Road::JointFacts f = facts(PR::CanOpen);
+        f.ptScaling.kpMax = 200;
+        return f;
+    };
+    const Road own([] { return facts(PR::OwnCan); });
+    const Road canOpen(canOpenHolding200);
+    // Kp, Kd, torque, torque and current limits, Kp and Kd maxima; the rest as below.
+    const struct {
+        const char *name;
+        const Road *road;
+        double kp, kd, torque, minTorque, maxTorque, minCurrent, maxCurrent, kpMax, kdMax;
+        const char *says; // empty: accepted
+    } rows[] = {
+        {"all kept", &own, 20, 1, 3, 0, 0, 0, 0, 0, 0, ""},
+        {"the module's own, given", &own, 20, 1, 3, -50, 50, -10, 10, 500, 5, ""},
+        {"Kp maximum kept, another Kd maximum", &own, 20, 1, 3, -50, 50, -10, 10, 0, 2,
+         "Kp 最大值 500、Kd 最大值 2、扭矩范围 -50 ~ 50 与模块保存的（Kp 最大值 500、Kd 最大值 5、扭矩范围 -50 ~ 50）不同"},
+        {"the friction test's set: gain maxima kept, its own torque limits", &own, 0, 0, 0, -13.2, 13.2, -9, 9, 0, 0,
+         "Kp 最大值 500、Kd 最大值 5、扭矩范围 -13.2 ~ 13.2 与模块保存的"},
+        {"torque maximum kept, another minimum", &own, 20, 1, 3, -10, 0, -10, 10, 500, 5,
+         "扭矩范围 -10 ~ 50 与模块保存的"},
+        {"a target torque within the kept limits", &own, 20, 1, 30, 0, 0, 0, 0, 0, 0, ""},
+        {"a target torque beyond the kept limits", &own, 20, 1, 60, 0, 0, 0, 0, 0, 0,
+         "目标转矩 60 Nm 超出扭矩范围（-50 ~ 50 Nm）"},
+        {"a minimum above the kept maximum", &own, 20, 1, 3, 60, 0, -10, 10, 0, 0, "最小值须小于最大值（扭矩 60 ~ 50"},
+        {"a negative maximum is no kept one", &own, 20, 1, -20, -50, -10, -10, 10, 0, 0,
+         "最大扭矩 -10、最大电流 10 不能为负"},
+        {"a gain beyond the drive's kept Kp maximum", &canOpen, 300, 1, 3, -50, 50, -10, 10, 0, 0,
+         "Kp 300 或 Kd 1 超出最大值（Kp ≤ 200，Kd ≤ 5）"},
+        {"a gain within the drive's kept Kp maximum", &canOpen, 150, 1, 3, -50, 50, -10, 10, 0, 0, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Road::Checked c = row.road->ptRecord({row.kp, row.kd, 0.5, 0, row.torque, 0.4, 101, row.minTorque,
+                                                    row.maxTorque, row.minCurrent, row.maxCurrent, row.kpMax, row.kdMax});
+        const QString says = QString::fromUtf8(row.says);
+        EXPECT_EQ(c.ok, says.isEmpty()) << c.message.toStdString();
+        if (!says.isEmpty()) {
+            EXPECT_TRUE(c.message.contains(says) && c.message.contains(QStringLiteral("J7"))) << c.message.toStdString();
+        }
+    }
+}
+
+// A torque ramp with the gain maxima kept (the friction test) carries, on the module's own
+// protocol, the torque limits the module holds and unpacks with, when the ramp lies within them.
+TEST(JointTargetRoad, ARampsPtSetsCarryTheLimitsTheModuleUnpacksWith)
+{
+    const auto holding = [](Road::Protocol protocol, float min, float max, bool read = true, bool live = true) {
+        return [=] {
+            Road::JointFacts f = facts(protocol, live);
+            f.ptScaling.torqueMin = min;
+            f.ptScaling.torqueMax = max;
+            f.ptTorqueLimitsRead = read;
+            return f;
+        };
+    };
+    const struct {
+        const char *name;
+        Road road;
+        double minTorque, maxTorque, peak;
+        double carriedMin, carriedMax; // what the sets carry when accepted
+        const char *says;              // empty: accepted
+    } rows[] = {
+        {"within the module's", Road(holding(PR::OwnCan, -50, 50)), -13.2, 13.2, 13.2, -50, 50, ""},
+        {"exactly the module's", Road(holding(PR::OwnCan, -13.2f, 13.2f)), -13.2, 13.2, 13.2, -13.2f, 13.2f, ""},
+        {"beyond the module's maximum", Road(holding(PR::OwnCan, -50, 10)), -23, 23, 23, 0, 0,
+         "测试扭矩 -23 ~ 23 Nm 超出模块保存的扭矩范围（-50 ~ 10 Nm），模块按保存的范围解读力位混合指令：请将本页的最大扭矩改为不超过 10 Nm，"
+         "或先在参数设置中将模块的最小扭矩写为不大于 -23、最大扭矩写为不小于 23"},
+        {"the reverse ramp beyond the module's minimum", Road(holding(PR::OwnCan, -5, 50)), -10, 10, 10, 0, 0,
+         "不超过 5 Nm"},
+        {"the module's limits never read", Road(holding(PR::OwnCan, -50, 50, false)), -10, 10, 10, 0, 0,
+         "未读到模块保存的扭矩范围"},
+        {"a lost module", Road(holding(PR::OwnCan, -50, 50, true, false)), -10, 10, 10, 0, 0, "连接已断开或模块未应答"},
+        {"not a number", Road(holding(PR::OwnCan, -50, 50)), -10, std::nan(""), std::nan(""), 0, 0, "最大扭矩"},
+        {"CANopen writes the run's own", Road(holding(PR::CanOpen, -50, 10, false)), -23, 23, 23, -23, 23, ""},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Road::PtRunLimits r = row.road.ptRunLimits(row.minTorque, row.maxTorque, row.peak);
+        const QString says = QString::fromUtf8(row.says);
+        ASSERT_EQ(r.ok, says.isEmpty()) << r.message.toStdString();
+        if (r.ok) {
+            EXPECT_EQ(r.minTorque, row.carriedMin);
+            EXPECT_EQ(r.maxTorque, row.carriedMax);
+            // What they carry passes the set's own check, the difference from the module's too.
+            EXPECT_TRUE(row.road.ptRecord({0, 0, 0, 0, row.peak, 0.1, 101, r.minTorque, r.maxTorque, -10, 10, 0, 0}).ok);
+            EXPECT_TRUE(row.road.ptRecord({0, 0, 0, 0, -row.peak, 0.1, 101, r.minTorque, r.maxTorque, -10, 10, 0, 0}).ok);
+        } else {
+            EXPECT_TRUE(r.message.contains(says) && r.message.contains(QStringLiteral("J7"))) << r.message.toStdString();
+        }
     }
 }
 
@@ -564,14 +663,18 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
     const auto set = [&](float kp, float kd, float torque, float torqueMin, float torqueMax, float kpMax, float kdMax) {
         return mng->setPTModePara(0, id, kp, kd, 0.5f, -1, torque, 0.1f, 101, torqueMin, torqueMax, -10, 10, kpMax, kdMax);
     };
+    // A zero keeps the module's value: the words name the value that would be used.
     struct Row {
         const char *name;
         float torqueMin, torqueMax, kpMax, kdMax;
+        const char *says;
     } differing[] = {
-        {"Kp maximum", -50, 50, 200, 5},
-        {"Kd maximum", -50, 50, 500, 2},
-        {"torque maximum", -50, 10, 500, 5},
-        {"torque minimum", -10, 50, 500, 5},
+        {"Kp maximum", -50, 50, 200, 5, "Kp 最大值 200、Kd 最大值 5、扭矩范围 -50 ~ 50"},
+        {"Kd maximum", -50, 50, 500, 2, "Kp 最大值 500、Kd 最大值 2、扭矩范围 -50 ~ 50"},
+        {"torque maximum", -50, 10, 500, 5, "Kp 最大值 500、Kd 最大值 5、扭矩范围 -50 ~ 10"},
+        {"torque minimum", -10, 50, 500, 5, "Kp 最大值 500、Kd 最大值 5、扭矩范围 -10 ~ 50"},
+        {"Kd maximum, the rest kept", 0, 0, 0, 2, "Kp 最大值 500、Kd 最大值 2、扭矩范围 -50 ~ 50"},
+        {"torque limits, the gain maxima kept", -10, 10, 0, 0, "Kp 最大值 500、Kd 最大值 5、扭矩范围 -10 ~ 10"},
     };
     for (const Row &row : differing) {
         SCOPED_TRACE(row.name);
@@ -580,8 +683,9 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
         EXPECT_EQ(set(1.5f, 0.5f, 2, row.torqueMin, row.torqueMax, row.kpMax, row.kdMax), -1);
         ASSERT_EQ(said.count(), 1);
         const QString msg = said.first().at(0).toString();
+        const QString held = QString::fromUtf8(" 与模块保存的（Kp 最大值 500、Kd 最大值 5、扭矩范围 -50 ~ 50）不同");
         EXPECT_TRUE(msg.contains(QStringLiteral("J5")) && msg.contains(QString::fromUtf8("写入模块")) &&
-                    msg.contains(QStringLiteral("500")))
+                    msg.contains(QString::fromUtf8(row.says) + held))
             << msg.toStdString();
         // Frames arrive in the order sent: the frame sent after the refusal is the only new one.
         ASSERT_EQ(mng->sendPTControlCommand(id, 1, 0.5, 0, 0, 0), 0);
@@ -590,13 +694,18 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
         EXPECT_NEAR(pt().kp, 1, 500.0 / 4095);
     }
 
-    // The maxima the module holds: the values arrive as given.
+    // The maxima the module holds, given or kept (zeros): the values arrive as given.
     int before = pt().count;
-    ASSERT_EQ(set(150, 2, 5, -50, 50, 500, 5), 0);
-    ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
-    EXPECT_NEAR(pt().kp, 150, 500.0 / 4095);
-    EXPECT_NEAR(pt().kd, 2, 5.0 / 511);
-    EXPECT_NEAR(pt().torque, 5, 100.0 / 4095);
+    for (const auto [torqueMin, torqueMax, kpMax, kdMax] : {std::array{-50.0f, 50.0f, 500.0f, 5.0f}, std::array{0.0f, 0.0f, 0.0f, 0.0f},
+                                                          std::array{-50.0f, 0.0f, 0.0f, 5.0f}}) {
+        SCOPED_TRACE(testing::Message() << torqueMin << " ~ " << torqueMax << ", " << kpMax << ", " << kdMax);
+        before = pt().count;
+        ASSERT_EQ(set(150, 2, 30, torqueMin, torqueMax, kpMax, kdMax), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return pt().count == before + 1; }, 2000));
+        EXPECT_NEAR(pt().kp, 150, 500.0 / 4095);
+        EXPECT_NEAR(pt().kd, 2, 5.0 / 511);
+        EXPECT_NEAR(pt().torque, 30, 100.0 / 4095);
+    }
 
     // Written to the module, the new maxima and limits are what the frames are packed over.
     ASSERT_EQ(mng->setParameter(id, P::SET_FORCE_KP_MAX, 200), 0);
@@ -857,6 +966,51 @@ TEST_F(JointTargetRoadWire, KeptSettingsComeBackSavedWhateverTheProcedureChanged
     QSignalSpy said(mng.get(), &MotorOperMng::needUserAction);
     EXPECT_EQ(mng->keepJointSettings(id, {P::SET_CAN_ID}), -1) << "no value to put back";
     EXPECT_EQ(said.count(), 1);
+}
+
+// The release a procedure sends as it ends (a PT frame of zero torque) and the write-back of the
+// command mode travel to different CAN ids and can overtake each other; a module back in command
+// mode 1 ignores PT frames and would stay on the last torque step. The write-back waits for the
+// PT answer, and a keep while it waits carries the kept values over to the next run.
+TEST_F(JointTargetRoadWire, TheWriteBackOfAProcedureFollowsItsLastPtFrame)
+{
+    const int id = own();
+    const QVariantList kept{P::SET_ENCODER_COMMAND_MODE};
+    const auto state = [&] {
+        std::pair<SimJointState::PtCommand, int> out;
+        module->withState([&](SimJointState &s) {
+            out = {s.ptCommand(), s.readParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode)};
+        });
+        return out;
+    };
+    const auto set = [&](float torque) {
+        return mng->setPTModePara(0, id, 0, 0, 0, 0, torque, 0.1f, 101, -50, 50, -10, 10, 0, 0);
+    };
+    for (int run = 0; run < 10; ++run) {
+        SCOPED_TRACE(run);
+        reread(id, P::GET_ENCODER_COMMAND_MODE, 1);
+        ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+        ASSERT_EQ(mng->setParameter(id, P::SET_ENCODER_COMMAND_MODE, 0), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return state().second == 0; }, 2000));
+        ASSERT_EQ(set(3), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return std::abs(state().first.torque - 3) < 0.05; }, 2000));
+        const int before = state().first.count;
+        // A run that starts again while the write-back waits continues with the old values kept.
+        if (run == 9) {
+            ASSERT_EQ(set(0), 0);
+            ASSERT_EQ(mng->restoreJointSettings(id), 0);
+            ASSERT_EQ(mng->keepJointSettings(id, kept), 0);
+            QTest::qWait(2 * MotorOper::kRestoreAfterPtMs);
+            EXPECT_EQ(state().second, 0) << "the new run keeps its command mode";
+            EXPECT_TRUE(mng->oper(id)->hasKeptSettings());
+        }
+        ASSERT_EQ(set(0), 0);
+        ASSERT_EQ(mng->restoreJointSettings(id), 0);
+        ASSERT_TRUE(zem::test::waitUntil([&] { return state().second == 1; }, 2000));
+        const auto [pt, mode] = state();
+        EXPECT_GT(pt.count, before) << "the release was taken";
+        EXPECT_LT(std::abs(pt.torque), 100.0 / 4095) << "the joint is released";
+    }
 }
 
 // 17: a firmware file that is missing or does not decrypt leaves the module as it was; a good one

@@ -86,12 +86,19 @@ Item {
     }
     function getMotorParamsByModel(model) { return Friction.motorParamsByModel(model) }
 
+    // The torque limits the run's PT sets carry, as the joint's road gave them at the start: on
+    // the module's own protocol those the module holds, which its frames are unpacked over.
+    property var runTorqueLimits: null
+
     // A set the joint's road refuses (it says why) ends a run: the ramp would go on to the torque
     // limit without a frame reaching the joint and take that limit for the friction.
     function setPTModePara(targetPos, targetSpd, targetTorque) {
+        var limits = runTorqueLimits !== null ? runTorqueLimits : { minTorque: minTorque, maxTorque: maxTorque }
         var r = CompositeSys.setPTModePara(dialogCtrlId, tmvType, 0.0, 0.0, targetPos, targetSpd, targetTorque, motorKT,
-                                           redecRatio, minTorque, maxTorque, minCurrent, maxCurrent, 0, 0)
+                                           redecRatio, limits.minTorque, limits.maxTorque, minCurrent, maxCurrent, 0, 0)
         if (r < 0 && isTesting) {
+            // The joint took no set: the stop sends none either.
+            isTesting = false
             stopFrictionTest()
             statusText = qsTr("关节未接受力位混合参数，测试已停止")
         }
@@ -167,6 +174,13 @@ Item {
             statusText = refusal
             return false
         }
+        // The ramps reach +-maxTorque; a joint that cannot be given them is not tested (the
+        // road says why and what to change).
+        var limits = CompositeSys.ptRunLimits(dialogCtrlId, minTorque, maxTorque, maxTorque)
+        if (!limits.ok) {
+            statusText = qsTr("关节未接受力位混合参数，测试未开始")
+            return false
+        }
         // The settings the run changes are kept to be put back however it ends; a joint whose
         // settings were never read is not tested (the refusal is said by the joint's road).
         if (CompositeSys.keepJointSettings(dialogCtrlId, [MotorTypeHelper.SET_ENCODER_COMMAND_MODE,
@@ -177,6 +191,7 @@ Item {
         }
         // A start during a run (the window's start of all pages) begins afresh.
         stopTimers()
+        runTorqueLimits = { minTorque: limits.minTorque, maxTorque: limits.maxTorque }
         isTesting = true
         currentTorque = 0
         initialPosition = 0
@@ -371,10 +386,13 @@ Item {
                 + fmt(avgNegativeFriction, 3) + qsTr(" Nm, 总体平均: ") + fmt(overallAvgFriction, 3) + " Nm"
     }
 
+    // Only a run under way is released: a page that is not testing sends nothing.
     function stopFrictionTest() {
+        var running = isTesting
         isTesting = false
         stopTimers()
-        setPTModePara(0.0, 0.0, 0.0)
+        if (running)
+            setPTModePara(0.0, 0.0, 0.0)
         // Every setting the run changed goes back, saved, whether it finished, failed or was stopped.
         CompositeSys.restoreJointSettings(dialogCtrlId)
         statusText = qsTr("测试已停止，等待重新开始")
@@ -574,6 +592,7 @@ Item {
                     Field { readOnly: true; text: String(pageFrictionTest.redecRatio) }
                     FieldLabel { text: qsTr("最大扭矩(Nm)") }
                     Field {
+                        objectName: "fieldMaxTorque"
                         text: String(pageFrictionTest.maxTorque)
                         onEditingFinished: pageFrictionTest.readReal(text, function (v) { pageFrictionTest.maxTorque = v })
                     }

@@ -22,6 +22,10 @@ HumanoidHost {
         Window { width: 120; height: 80; x: 1400; y: 850; color: "gray" }
     }
 
+    // The texts the panel sends, each logged in its stick's pane.
+    SignalSpy { id: sentLeft; signalName: "linesLeftChanged" }
+    SignalSpy { id: sentRight; signalName: "linesRightChanged" }
+
     TestCase {
         id: tc
         name: "HumanoidJoysticks"
@@ -44,11 +48,16 @@ HumanoidHost {
             tryCompare(dialog, "visible", false)
         }
         function velocity() { return HumanoidBench.state(host.robot).velocity }
+        // The robot's text count and the panel's sent count when a drag begins.
+        property var base: ({ texts: 0, sent: 0 })
+        function sentCount() { return sentLeft.count + sentRight.count }
         function win() { return host.Window.window }
 
         function initTestCase() {
             host.other = otherWindow.createObject(desktop)
             panel = findChild(host.page, "page_move")
+            sentLeft.target = panel
+            sentRight.target = panel
             socket = findChild(host.page, "socket")
             wasd = findChild(findChild(panel, "human"), "wasd_control")
             host.port = HumanoidBench.freePort()
@@ -141,6 +150,7 @@ HumanoidHost {
         function outsideWindow() { return Qt.point(win().x + win().width + 40, win().y + 20) }
 
         function startDrag(st, real) {
+            base = { texts: HumanoidBench.state(host.robot).velocityTexts, sent: sentCount() }
             if (real) {
                 var a = global(st, st.start), b = global(st, st.drag)
                 verify(XPointer.move(Math.round(a.x), Math.round(a.y)))
@@ -215,6 +225,12 @@ HumanoidHost {
             verify(wasd.mouseEnabled, "the camera takes the mouse again")
             if (st.right)
                 verify(!st.input.holdFlag)
+            // Every text the panel sent has arrived (the knob is centred once the release's zero
+            // went out): the turning stick dragged straight down is at zero before that zero,
+            // which may still be on its way.
+            tryVerify(function () {
+                return HumanoidBench.state(host.robot).velocityTexts - base.texts === sentCount() - base.sent
+            }, 6000, "the robot got every text sent")
         }
 
         function finishButton(st, down, real) {

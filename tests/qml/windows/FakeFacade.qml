@@ -64,6 +64,11 @@ QtObject {
     function setPTModePara() { return record("setPTModePara", arguments) }
     function setPTKp() { return record("setPTKp", arguments) }
     function keepJointSettings() { return record("keepJointSettings", arguments) }
+    // The run's own limits, accepted, unless a test sets its result.
+    function ptRunLimits(ctrlId, minTorque, maxTorque, peakTorque) {
+        var r = record("ptRunLimits", arguments)
+        return results["ptRunLimits"] !== undefined ? r : { ok: true, minTorque: minTorque, maxTorque: maxTorque }
+    }
     function restoreJointSettings() { return record("restoreJointSettings", arguments) }
     // A bool call: true (sent) unless a test sets its result.
     function sendPTControlCommand() {

@@ -77,6 +77,7 @@ Item {
             verify(page.startFrictionTest())
             var kept = [MotorTypeHelper.SET_ENCODER_COMMAND_MODE, MotorTypeHelper.SET_FORCE_KP, MotorTypeHelper.SET_FORCE_KD]
             compare(fake.calls, [
+                ["ptRunLimits", 5, -10, 10, 10],
                 ["keepJointSettings", 5, kept],
                 ["setParameter", 5, MotorTypeHelper.SET_ENCODER_COMMAND_MODE, 0],
                 ["setParameter", 5, MotorTypeHelper.SET_FORCE_KP, 0],
@@ -96,8 +97,43 @@ Item {
             fake.results = { keepJointSettings: -1 }
             fake.clear()
             verify(!page.startFrictionTest())
-            compare(fake.calls, [["keepJointSettings", 5, kept]])
+            compare(fake.calls, [["ptRunLimits", 5, -10, 10, 10], ["keepJointSettings", 5, kept]])
             verify(!page.isTesting)
+        }
+
+        // The sets of a run carry the torque limits the joint's road gives for its ramp (on the
+        // module's own protocol those the module unpacks with); the ramp still ends at the page's
+        // maximum. A joint the road refuses is left as it was.
+        function test_aRunsSetsCarryTheLimitsTheRoadGives() {
+            openPage()
+            fake.results = { ptRunLimits: { ok: true, minTorque: -50, maxTorque: 50 } }
+            fake.clear()
+            startAt(0.5)
+            page.maxTorque = 0.25
+            page.updateTest()
+            reply(0.5)
+            page.updateTest()
+            page.updateTest()
+            var sets = ptCalls()
+            // The start, two steps, and the release once the third step passed the maximum.
+            compare(sets.length, 4)
+            compare(sets[2].slice(7), [0.2, 0.1, 101, -50, 50, -10, 10, 0, 0])
+            compare(sets[3].slice(7, 12), [0, 0.1, 101, -50, 50])
+            compare(page.frictionPositive, 0.25, "the ramp ends at the page's maximum")
+            page.stopFrictionTest()
+            compare(ptCalls().length, 5)
+            compare(ptCalls()[4].slice(10, 12), [-50, 50], "the stop's release too")
+
+            fake.results = { ptRunLimits: { ok: false } }
+            fake.clear()
+            verify(!page.startFrictionTest())
+            compare(fake.calls, [["ptRunLimits", 5, -10, 0.25, 0.25]], "nothing kept, written or sent")
+            compare(page.statusText, "关节未接受力位混合参数，测试未开始")
+            verify(!page.isTesting)
+            // A stop of a page that is not testing sends nothing.
+            page.stopFrictionTest()
+            compare(ptCalls().length, 0)
+            fake.results = {}
         }
 
         // (position reported, direction) -> whether the ramp begins.
@@ -537,10 +573,11 @@ Item {
             CompositeSys.remove(id)
         }
 
-        // A module holding other torque limits than its model's unpacks the page's frames over
-        // its own: the run is refused before a frame leaves, and the page says so.
-        function test_e2e_friction_aModuleHoldingOtherLimitsIsNotDriven() {
+        // A module unpacks the page's frames over the torque limits it holds: a ramp beyond them
+        // is refused before anything is written or sent, and the page and the notice say so.
+        function test_e2e_friction_aModuleHoldingNarrowerLimitsIsNotDriven() {
             SimJoints.reset()
+            matchPtLimits(5, 0.089, 10, 5) // the model's ramp reaches 23 Nm
             var id = Support.connectJoint(testCase, 5, 0, "FJ5")
             openWindow(CompositeSys)
             win.addPage(id, "FJ5")
@@ -548,11 +585,20 @@ Item {
             var p = win.pageAt(0)
             tryCompare(p, "motorModel", "KPL-WJ50-70", 2000)
             var before = SimJoints.pt(5).count
+            var mark = SimJoints.wireMark()
+            var said = []
+            var listen = function (msg) { said.push(msg) }
+            CompositeSys.needUserAction.connect(listen)
             win.startAll()
-            tryCompare(p, "statusText", "关节未接受力位混合参数，测试已停止", 3000)
+            tryCompare(p, "statusText", "关节未接受力位混合参数，测试未开始", 3000)
+            CompositeSys.needUserAction.disconnect(listen)
             verify(!p.isTesting)
+            compare(said.length, 1, said)
+            verify(said[0].indexOf("超出模块保存的扭矩范围（-10 ~ 10 Nm）") >= 0 && said[0].indexOf("不超过 10 Nm") >= 0, said[0])
             wait(300)
             compare(SimJoints.pt(5).count, before, "no PT frame reached the module")
+            compare(SimJoints.wire(5, mark).filter(function (f) { return f.msg === 2 }).length, 0, "nor a parameter write")
+            compare(SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 1)
             CompositeSys.remove(id)
         }
 

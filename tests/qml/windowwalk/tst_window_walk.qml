@@ -42,14 +42,6 @@ Item {
 
         function initTestCase() {
             SimJoints.reset()
-            // The shoulder holds the PT limits the friction test sends for a joint whose model it
-            // has not read (its defaults): a module holding others is refused the test's frames.
-            var bits = function (v) { var f = new Float32Array([v]); return new Int32Array(f.buffer)[0] }
-            var held = [[MotorTypeHelper.GET_FORCE_KT, 0.1], [MotorTypeHelper.GET_PTTORQUE_MAX, 10],
-                        [MotorTypeHelper.GET_PTTORQUE_MIN, -10], [MotorTypeHelper.GET_PTINTENSITY_MAX, 10],
-                        [MotorTypeHelper.GET_PTINTENSITY_MIN, -10]]
-            for (var i = 0; i < held.length; ++i)
-                verify(SimJoints.writeParam(3, held[i][0], bits(held[i][1])))
             host = createTemporaryObject(hostComponent, root)
             theme = host.theme
             page = host.page

@@ -431,5 +431,124 @@ Item {
                 compare(writes[0].value, data.value)
             }
         }
+
+
+        // --- friction test (the scene menu's 静摩擦力测试) ---
+        // Module 5 reports the model KPL-WJ50-70, whose ramp reaches 23 Nm. The module unpacks
+        // the page's PT frames over the torque limits it holds: a ramp within them runs over
+        // them, so a typed torque step arrives as typed; one beyond them is refused in words,
+        // nothing written or sent, until the page's maximum is typed within them.
+        function frictionJoint(heldTorque) {
+            SimJoints.reset()
+            var bits = function (v) { var f = new Float32Array([v]); return new Int32Array(f.buffer)[0] }
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_PTTORQUE_MAX, bits(heldTorque)))
+            verify(SimJoints.writeParam(5, MotorTypeHelper.GET_PTTORQUE_MIN, bits(-heldTorque)))
+            // Held still well past the steps a test looks at.
+            SimJoints.setStaticFriction(5, 40, 40)
+            var m = joint({ appId: 5 })
+            tryVerify(function () { return CompositeSys.getLocalPara(m.ctrlId, MotorTypeHelper.GET_PTTORQUE_MAX)
+                                           === Math.round(heldTorque * 100000) }, 5000, "the module's limits were read")
+            return m
+        }
+        function openFriction() {
+            var item = S.entry(host.sceneMenu, "itemFriction")
+            verify(item !== null && item.enabled, "itemFriction")
+            item.triggered()
+            var w = host.friction
+            tryVerify(function () { return w.visible && w.pageCount() === 1 }, 3000, "the friction test shows the joint")
+            var page = w.pageAt(0)
+            tryCompare(page, "motorModel", "KPL-WJ50-70", 3000)
+            w.requestActivate()
+            tryVerify(function () { return w.active }, 3000, "the friction test is the active window")
+            return { w: w, page: page, start: findChild(page, "btnStart"), stop: findChild(page, "btnStop") }
+        }
+        function typeField(f, name, keys) {
+            Typed.typeInto(testCase, findChild(f.page, name), 0, keys)
+            keyClick(Qt.Key_Return)
+        }
+        function ptFramesSince(count) { return SimJoints.pt(5).count - count }
+        // The first step of a ramp, held for the 1000 ms period typed, arrives as typed.
+        function checkFirstStep(f, step, resolution) {
+            typeField(f, "fieldSendInterval", "1000")
+            typeField(f, "fieldTorqueStep", String(step))
+            compare([f.page.sendInterval, f.page.torqueStep], [1000, step])
+            mouseClick(f.start)
+            tryCompare(f.page, "isTesting", true, 2000)
+            tryVerify(function () { return f.page.testData.length === 1 }, 4000, "the first step")
+            tryVerify(function () { return Math.abs(SimJoints.pt(5).torque - step) <= resolution }, 900,
+                      "the module got " + step + " Nm, not " + SimJoints.pt(5).torque)
+            compare(SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE), 0, "PT frames during the run")
+        }
+        function stopRun(f) {
+            var frames = SimJoints.pt(5).count
+            mouseClick(f.stop)
+            verify(!f.page.isTesting)
+            // Taken in PT frame mode, before the command mode goes back: zero within the frame's step.
+            tryVerify(function () { return SimJoints.pt(5).count > frames && Math.abs(SimJoints.pt(5).torque) <= 100 / 4095 },
+                      2000, "the joint is released")
+            tryVerify(function () { return SimJoints.param(5, MotorTypeHelper.GET_ENCODER_COMMAND_MODE) === 1 }, 3000,
+                      "command mode restored")
+        }
+
+        function test_frictionRunsOverTheLimitsTheModuleHolds() {
+            var m = frictionJoint(50)
+            var f = openFriction()
+            compare(f.page.maxTorque, 23)
+            // Packed over the page's 23 Nm and unpacked over the module's 50, 1.7 would arrive as 3.7.
+            checkFirstStep(f, 1.7, 100 / 4095)
+            compare(asks.length, 0, asks.join("\n"))
+            stopRun(f)
+        }
+
+        function test_frictionRampBeyondTheModulesLimitsIsRefusedUntilTypedWithin() {
+            var m = frictionJoint(10)
+            var f = openFriction()
+            var frames = SimJoints.pt(5).count
+            var mark = SimJoints.wireMark()
+            mouseClick(f.start)
+            tryVerify(function () { return asks.length === 1 }, 3000, "the refusal is said")
+            verify(asks[0].indexOf("测试扭矩 -23 ~ 23 Nm 超出模块保存的扭矩范围（-10 ~ 10 Nm）") >= 0, asks[0])
+            verify(asks[0].indexOf("请将本页的最大扭矩改为不超过 10 Nm") >= 0, asks[0])
+            compare(f.page.statusText, "关节未接受力位混合参数，测试未开始")
+            verify(!f.page.isTesting)
+            wait(300)
+            compare(ptFramesSince(frames), 0, "no PT frame")
+            compare(paramWritesSince(5, mark).length, 0, "nothing written")
+
+            // Emptied, the field changes nothing; 10.5 is still beyond what the module holds.
+            typeField(f, "fieldMaxTorque", "")
+            compare(f.page.statusText, "请输入数字")
+            compare(f.page.maxTorque, 23)
+            typeField(f, "fieldMaxTorque", "10.5")
+            compare(f.page.maxTorque, 10.5)
+            mouseClick(f.start)
+            tryVerify(function () { return asks.length === 2 }, 3000, "refused again")
+            verify(asks[1].indexOf("测试扭矩 -10.5 ~ 10.5 Nm") >= 0, asks[1])
+            compare(ptFramesSince(frames), 0, "no PT frame")
+
+            typeField(f, "fieldMaxTorque", "10")
+            compare(f.page.maxTorque, 10)
+            checkFirstStep(f, 1.7, 20 / 4095)
+            compare(asks.length, 2, asks.join("\n"))
+            stopRun(f)
+        }
+
+        function test_frictionOnALostModule() {
+            var m = frictionJoint(50)
+            var f = openFriction()
+            checkFirstStep(f, 0.5, 100 / 4095)
+            // Lost during the ramp: the next step is refused and the run ends, saying so.
+            loseJoint(m, 5)
+            tryCompare(f.page, "statusText", "关节未接受力位混合参数，测试已停止", 3000)
+            verify(!f.page.isTesting)
+            verify(asks.some(function (a) { return a.indexOf("连接已断开或模块未应答") >= 0 }), asks.join("\n"))
+            // A start on the lost module is refused before anything is sent.
+            asks = []
+            mouseClick(f.start)
+            tryVerify(function () { return asks.length === 1 }, 3000, "the refusal is said")
+            verify(asks[0].indexOf("连接已断开或模块未应答") >= 0, asks[0])
+            compare(f.page.statusText, "关节未接受力位混合参数，测试未开始")
+            verify(!f.page.isTesting)
+        }
     }
 }
