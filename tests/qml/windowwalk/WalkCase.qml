@@ -48,11 +48,15 @@ TestCase {
     readonly property var keptInChinese: [["", ["中文简体"]],
                                           ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
 
+    // Set by a walk: the words of a file a window shows as the file has them, in the same form.
+    property var keptFromFiles: []
+
     function keptTexts(where) {
         var kept = []
-        for (var i = 0; i < keptInChinese.length; ++i) {
-            if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
-                kept = kept.concat(keptInChinese[i][1])
+        var lists = keptInChinese.concat(keptFromFiles)
+        for (var i = 0; i < lists.length; ++i) {
+            if ((where || "").indexOf(lists[i][0]) >= 0)
+                kept = kept.concat(lists[i][1])
         }
         return kept
     }
