@@ -438,9 +438,9 @@ TestCase {
             ControlProbe.print("Findings:\n  " + sifted.open.join("\n  "))
         if (sifted.stale.length > 0)
             ControlProbe.print("Known entries that held no finding:\n  " + sifted.stale.join("\n  "))
-        // Qt's test library writes a failed comparison's message into a buffer of its own that a
-        // longer message overruns (the run dies of it): the whole list is printed above.
-        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n").slice(0, 600))
-        compare(sifted.stale.length, 0, "known entries to drop: " + sifted.stale.join("; "))
+        // The whole lists are printed above; the failure messages are cut to what Qt's test
+        // library can take.
+        compare(sifted.open.length, 0, Known.fitMessage(sifted.open.slice(0, 20).join("\n")))
+        compare(sifted.stale.length, 0, Known.fitMessage("known entries to drop: " + sifted.stale.join("; ")))
     }
 }
