@@ -304,6 +304,26 @@ Item {
             compare(sifted.stale, ["WinB: overlaps", "WinC: is cut"])
         }
 
+        // A failing walk's message stays within what Qt's test library takes, in UTF-8 bytes:
+        // 600 characters of Chinese findings are 1800 bytes, and the runner died of them.
+        function test_failure_message_fits_data() {
+            var chinese = "当前工作模式下无法设置目标位置".repeat(40)
+            return [
+                { tag: "short stays whole", text: "dark zh WinA: \"x\" is cut", bytes: 900, kept: 24 },
+                { tag: "ASCII cut at the limit", text: "x".repeat(2000), bytes: 900, kept: 900 },
+                { tag: "Chinese cut at a whole character", text: chinese, bytes: 900, kept: 300 },
+                { tag: "a character that would cross the limit goes", text: "ab" + chinese, bytes: 7, kept: 3 },
+                { tag: "a pair of surrogates is one character", text: "a\ud83d\ude00b", bytes: 4, kept: 1 },
+                { tag: "the default limit", text: chinese, kept: 300 }
+            ]
+        }
+        function test_failure_message_fits(data) {
+            var fitted = Known.fitMessage(data.text, data.bytes)
+            compare(fitted.length, data.kept)
+            compare(data.text.indexOf(fitted), 0, "the start of the message")
+            verify(unescape(encodeURIComponent(fitted)).length <= (data.bytes || 900), "within the limit in UTF-8")
+        }
+
         function test_frames() {
             aboveTheScreen.visible = true
             onTheScreen.visible = true

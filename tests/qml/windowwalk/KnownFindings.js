@@ -32,3 +32,25 @@ function sift(findings, ranPasses, walk, list) {
     }).map(function (e) { return e[1] + ": " + e[2] })
     return { open: open, stale: stale }
 }
+
+// Qt's test library (6.4) copies a failed comparison's message into a buffer of 1024 bytes and
+// writes past its end when the message's UTF-8 is longer: the runner dies ("stack smashing
+// detected") after printing it. A Chinese character takes three of those bytes, so the message
+// is cut by its UTF-8 length, at a whole character.
+var messageBytes = 900
+
+function fitMessage(text, maxBytes) {
+    var limit = maxBytes === undefined ? messageBytes : maxBytes
+    var bytes = 0
+    for (var i = 0; i < text.length; ++i) {
+        var code = text.charCodeAt(i)
+        var pair = code >= 0xd800 && code < 0xdc00 && i + 1 < text.length
+        var size = code < 0x80 ? 1 : code < 0x800 ? 2 : pair ? 4 : 3
+        if (bytes + size > limit)
+            return text.slice(0, i)
+        bytes += size
+        if (pair)
+            ++i
+    }
+    return text
+}

@@ -51,11 +51,15 @@ TestCase {
     readonly property var keptInChinese: [["", ["中文简体"]],
                                           ["itemFirmwareDownload/", ["单编码器", "双编码器", "青禾", "澄舟", "无", "有"]]]
 
+    // Set by a walk: the words of a file a window shows as the file has them, in the same form.
+    property var keptFromFiles: []
+
     function keptTexts(where) {
         var kept = []
-        for (var i = 0; i < keptInChinese.length; ++i) {
-            if ((where || "").indexOf(keptInChinese[i][0]) >= 0)
-                kept = kept.concat(keptInChinese[i][1])
+        var lists = keptInChinese.concat(keptFromFiles)
+        for (var i = 0; i < lists.length; ++i) {
+            if ((where || "").indexOf(lists[i][0]) >= 0)
+                kept = kept.concat(lists[i][1])
         }
         return kept
     }
@@ -437,9 +441,9 @@ TestCase {
             ControlProbe.print("Findings:\n  " + sifted.open.join("\n  "))
         if (sifted.stale.length > 0)
             ControlProbe.print("Known entries that held no finding:\n  " + sifted.stale.join("\n  "))
-        // Qt's test library writes a failed comparison's message into a buffer of its own that a
-        // longer message overruns (the run dies of it): the whole list is printed above.
-        compare(sifted.open.length, 0, sifted.open.slice(0, 20).join("\n").slice(0, 600))
-        compare(sifted.stale.length, 0, "known entries to drop: " + sifted.stale.join("; "))
+        // The whole lists are printed above; the failure messages are cut to what Qt's test
+        // library can take.
+        compare(sifted.open.length, 0, Known.fitMessage(sifted.open.slice(0, 20).join("\n")))
+        compare(sifted.stale.length, 0, Known.fitMessage("known entries to drop: " + sifted.stale.join("; ")))
     }
 }

@@ -81,6 +81,9 @@ Item {
                                                                  name: none },
                 "itemResponseTime/text_duration/btn_output": { folder: FileOper.getAppDirPath() + "/data",
                                                                name: "^data\\.csv$" },
+                // The quality reports on the desktop, named by the serial the walk types.
+                "itemQualityTest/menu_csv": { folder: FileOper.desktopFolder(), name: "^SN-WALK\\.csv$" },
+                "itemQualityTest/menu_pdf": { folder: FileOper.desktopFolder(), name: "^SN-WALK\\.pdf$" },
                 // The wave chart proposes no name, on purpose.
                 "itemWave/btn_export": { folder: FileOper.desktopFolder(), name: none },
                 "itemMonitor/btn_export": { folder: FileOper.dataFolder(), name: "^[^_/]+_\\d{4}(_\\d\\d){5}\\.csv$" },
@@ -580,6 +583,20 @@ Item {
             closeWithEscape(win, "the friction test")
         }
 
+        // The test items and their sub-tests are the standard file's words, which the quality
+        // test window lists in every language (and the next window opened lists again).
+        function keepStandardTexts() {
+            var kept = []
+            var groups = TestController.testItems
+            for (var g = 0; g < groups.length; ++g) {
+                kept.push(qsTranslate("WinAutoQualityTest", "%1. %2").arg(groups[g].id).arg(groups[g].item))
+                var subs = groups[g].test || []
+                for (var t = 0; t < subs.length; ++t)
+                    kept.push(subs[t].description)
+            }
+            keptFromFiles = [["itemQualityTest/", kept]]
+        }
+
         // The quality test's report save dialogs: a standard chosen in the import that opens with
         // the window (its model code and a serial typed), the run started, and its first question
         // declined, which ends the run before it moves the joint; then 导出报告 and each entry.
@@ -590,6 +607,12 @@ Item {
             var win = null
             tryVerify(function () { win = shownWindowOf("WinAutoQualityTest"); return win !== null }, 3000,
                       "the quality test opens")
+            // The entry opens the joint's wave chart window with it, which stays open after the
+            // quality test closes: left open, the next pass's 波形展示 would only raise it.
+            var charts = ControlProbe.openWindows().filter(function (w) {
+                return w.type === "WinChartViews" && w.ctrlId === j.ctrlId
+            })
+            compare(charts.length, 1, "the joint's wave chart window opens with the quality test")
             var dialog = win.importDialog
             tryVerify(function () { return dialog.opened }, 3000, "the quality test asks for its standard")
             var fields = [["fieldModelRaw", "KPL-WJ50-70-PRO-101"], ["fieldSerialNum", "SN-WALK"]]
@@ -602,11 +625,14 @@ Item {
             mouseClick(findChild(dialog.contentItem, "btn_confirmImport"))
             tryVerify(function () { return !dialog.visible && TestController.testItems.length > 0 }, 3000,
                       "the standard gives the test items")
+            keepStandardTexts()
             mouseClick(findChild(win.contentItem, "btn_startStop"))
             var prompt = findChild(win, "dialogPowerOff")
             tryVerify(function () { return prompt.opened }, 3000, "the run asks before it starts")
             mouseClick(findChild(prompt.contentItem, "btnCancel"))
             tryVerify(function () { return !TestController.running }, 3000, "declined, the run ends")
+            // The question's modal shade takes clicks until it has closed.
+            tryVerify(function () { return !prompt.visible }, 3000, "the question closes")
             var entries = ["menu_csv", "menu_pdf"]
             for (var e = 0; e < entries.length; ++e) {
                 var button = findChild(win.contentItem, "btn_export")
@@ -626,6 +652,7 @@ Item {
                 verify(win.visible, "Escape in the save dialog leaves the quality test open")
             }
             closeWithEscape(win, "the quality test")
+            closeWithEscape(charts[0].window, "the wave chart window opened with the quality test")
         }
 
         function test_every_window_in_both_languages_and_themes() {
@@ -675,9 +702,7 @@ Item {
                 walkMonitorFolderDialog(tag)
                 walkRecordedDataImport(tag)
                 walkFrictionExport(j, tag)
-                // In the last pass only: after it, a later pass's 波形展示 opened no window in time.
-                if (p === passes.length - 1)
-                    walkQualityReports(j, tag)
+                walkQualityReports(j, tag)
                 if (extras) {
                     walkAgentAdmission(tag)
                     walkActionRecorder(tag)
