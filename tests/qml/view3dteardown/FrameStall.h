@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -54,7 +55,7 @@ private:
             m_done = true;
     }
 
-    QQuickWindow *m_window = nullptr;
+    QPointer<QQuickWindow> m_window;
     std::atomic<QObject *> m_watched{nullptr};
     std::atomic<QThread *> m_guiThread{nullptr};
     std::atomic<int> m_ms{0};
