@@ -14,6 +14,7 @@
 
 #include "ActuatorModelTable.h"
 #include "QuickTestMain.h"
+#include "view3dteardown/FrameStall.h"
 #include "CTranslator.h"
 #include "ConfigFile.h"
 
@@ -120,6 +121,7 @@ public slots:
                                                   new CompositeSysStandIn(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("testMeshManifest"), meshManifestEntries());
         engine->rootContext()->setContextProperty(QStringLiteral("RobotArm"), new RobotArmStandIn(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("FrameStall"), new FrameStall(engine));
         registerKitTypes(engine);
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }

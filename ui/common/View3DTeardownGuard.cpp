@@ -102,6 +102,8 @@ bool View3DTeardownGuard::hold(QObject *object)
                 QObject::disconnect(w, nullptr, part, nullptr);
         }
     }
+    // On the threaded loop the GUI thread then waits in that synchronisation until the frame in
+    // flight is over, so not even the fallback below runs while a frame that drew the views is.
     for (const Wait &wait : std::as_const(held.waits))
         wait.window->update();
     held.fallback = new QTimer(this);

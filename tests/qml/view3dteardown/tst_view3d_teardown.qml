@@ -30,6 +30,17 @@ Item {
         }
     }
 
+    Component {
+        id: staticSceneComponent
+        View3D {
+            anchors.fill: parent
+            environment: SceneEnvironment { clearColor: "black"; backgroundMode: SceneEnvironment.Color }
+            PerspectiveCamera { z: 600 }
+            DirectionalLight {}
+            Model { source: "#Cube"; materials: PrincipledMaterial { baseColor: "steelblue" } }
+        }
+    }
+
     // Counts the window's frames (one step per frame drawn).
     FrameAnimation {
         id: frames
@@ -79,6 +90,20 @@ Item {
             verify(frames.currentFrame - frameAtDestroy <= 6,
                    "deleted " + (frames.currentFrame - frameAtDestroy) + " frames after its destroy()")
         }
+
+        // A frame slower than the longest the guard holds a view: the view asked to go during that
+        // frame still goes only once the frame is over. Nothing else asks for frames meanwhile.
+        function test_slowFrame() {
+            frames.running = false
+            var view = staticSceneComponent.createObject(root)
+            waitForRendering(view)
+            FrameStall.deleteDuringNextFrame(root.Window.window, 4500, view)
+            tryVerify(function () { return !isChild(view) }, 20000, "the view is deleted")
+            verify(FrameStall.frameDone(), "the slow frame is over")
+            verify(!FrameStall.deletedMidFrame(), "deleted while the frame that drew it was drawn")
+        }
+
+        function cleanup() { frames.running = true }
 
         function test_loader_data() { return rounds() }
         function test_loader() {
