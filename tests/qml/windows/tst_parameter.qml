@@ -361,7 +361,7 @@ Item {
             }
             var tree = openOnSimulatedJoint(id, 0, "J3", 3)
             var before = snapshot(tree)
-            compare(before.length, 41, before.join("\n"))
+            verify(before.length === 41, before.length + " rows:\n" + before.join("\n"))
             var find = function (w, name) { return Support.findByName(testCase, w.contentItem, name) }
 
             var rt = WindowHost.create("qrc:/qml/UserDef/Pannel/WinResponseTimeAnalysis.qml", testCase, {},

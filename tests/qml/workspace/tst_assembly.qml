@@ -55,8 +55,8 @@ Item {
             if (toNode)
                 W.waitPicked(testCase, mouseMain, b, to, "drop point")
             mousePress(mouseMain, a.x, a.y)
-            wait(400)
-            verify(mouseMain.holdFlag, "press-and-hold took")
+            // The hold fires from the mouse area's own timer, late on a loaded machine.
+            tryVerify(function () { return mouseMain.holdFlag }, 5000, "press-and-hold took")
             for (var i = 1; i <= 4; ++i)
                 mouseMove(mouseMain, a.x + (b.x - a.x) * i / 4, a.y + (b.y - a.y) * i / 4, -1, Qt.LeftButton)
             mouseRelease(mouseMain, b.x, b.y)
@@ -171,7 +171,7 @@ Item {
             compare(panel.modelName, "A")
             var p = at(W.boxes(b)[0])
             mousePress(mouseMain, p.x, p.y)
-            wait(400)
+            tryVerify(function () { return mouseMain.holdFlag }, 5000, "press-and-hold took")
             mouseRelease(mouseMain, p.x, p.y)
             compare(panel.modelName, "B", "the panel follows the held object")
             var bx = b.position.x

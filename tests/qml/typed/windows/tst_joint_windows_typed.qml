@@ -496,7 +496,7 @@ Item {
             compare(f.page.maxTorque, 23)
             // Packed over the page's 23 Nm and unpacked over the module's 50, 1.7 would arrive as 3.7.
             checkFirstStep(f, 1.7, 100 / 4095)
-            compare(asks.length, 0, asks.join("\n"))
+            verify(asks.length === 0, asks.join("\n"))
             stopRun(f)
         }
 
@@ -529,7 +529,7 @@ Item {
             typeField(f, "fieldMaxTorque", "10")
             compare(f.page.maxTorque, 10)
             checkFirstStep(f, 1.7, 20 / 4095)
-            compare(asks.length, 2, asks.join("\n"))
+            verify(asks.length === 2, asks.length + " questions:\n" + asks.join("\n"))
             stopRun(f)
         }
 
