@@ -180,23 +180,6 @@ namespace {
 // Files that still write colours of their own instead of the theme's; each leaves this list when
 // it takes them from the theme, and none joins it.
 const QSet<QString> kOwnColoursStill{
-    QStringLiteral("UserDef/CornerLinkModel.qml"),
-    QStringLiteral("UserDef/Dialog/DialogPreset.qml"),
-    QStringLiteral("UserDef/Dialog/WinAutoQualityTest.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/ActionNodeEditor.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/EditorWindow.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibrary.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibraryItem.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeMenu.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/PortDot.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButton.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButtonGroup.qml"),
-    QStringLiteral("UserDef/DiyBasic.qml"),
-    QStringLiteral("UserDef/LinkModel.qml"),
-    QStringLiteral("UserDef/Pannel/PannelControlAssemble.qml"),
-    QStringLiteral("UserDef/Pannel/PannelGroup.qml"),
-    QStringLiteral("UserDef/Pannel/PannelVersionCompare.qml"),
     QStringLiteral("armNode/Axises.qml"),
     QStringLiteral("armNode/LabIndicator.qml"),
     QStringLiteral("armNode/PagePoint.qml"),
@@ -222,9 +205,6 @@ const QSet<QString> kOwnColoursStill{
     QStringLiteral("components/udf/UdfWaveChartView.qml"),
     QStringLiteral("components/wifi/TxtField.qml"),
     QStringLiteral("contents/ArmControlPage.qml"),
-    QStringLiteral("dialogs/DialogBaudRateDetection.qml"),
-    QStringLiteral("dialogs/DialogPrompt.qml"),
-    QStringLiteral("dialogs/hand/DialogHandDebug.qml"),
     QStringLiteral("robotContents/PageMove.qml")};
 
 // A colour written out: "#rgb" to "#aarrggbb", Qt.rgba() of numbers, or a colour's name where a
