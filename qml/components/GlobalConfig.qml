@@ -24,18 +24,12 @@ QtObject {
     readonly property color blockTextColor: "white"
     readonly property color handButtonTextNotavailableColor: "#999999"
     readonly property color armRedBorderColor: "#EC4243"
-    // The axes' own colours where a position or rotation is labelled or drawn, the assembly
-    // sliders' handle rings, and the workspace tiles' highlight and preset border.
-    readonly property color axisXColor: "#FD5252"
-    readonly property color axisYColor: "#1AD166"
-    readonly property color axisZColor: "#1B78FF"
+    // The assembly sliders' handle rings, and the workspace tiles' highlight and preset border.
     readonly property color sliderRyRingColor: "#17B458"
     readonly property color sliderRzRingColor: "#145EC8"
     readonly property color tileHighlightColor: "#44FF6A6A"
     readonly property color presetTileBorderColor: "#44696969"
-    // A joint's or hand's label while its link is good or bad; the hand's power button on or off.
-    readonly property color linkGoodTextColor: "green"
-    readonly property color linkBadTextColor: "red"
+    // The hand's power button on or off.
     readonly property color powerOnBorderColor: "green"
     readonly property color powerOffBorderColor: "red"
     // The graph editor's ports, port markers by data type and the guide line of a connection.
@@ -780,6 +774,13 @@ QtObject {
     // A context menu's icon in the shown theme: in the light theme each icon of the menu folders
     // has a "_light" twin with dark strokes (scripts/draw_menu_light_images.py).
     readonly property var menuIconFolders: ["qrc:/imgs/DiyImgs/menu/", "qrc:/icons/actionEditor/nodeMenu/"]
+    // A link's state, on a joint's or hand's label.
+    readonly property color linkUpColor: "green"
+    readonly property color linkDownColor: "red"
+    // The axis labels of a position or rotation.
+    readonly property color axisXColor: "#FD5252"
+    readonly property color axisYColor: "#1AD166"
+    readonly property color axisZColor: "#1B78FF"
     function menuIcon(path) {
         var p = String(path)
         var inFolder = menuIconFolders.some(function (f) { return p.indexOf(f) === 0 })
