@@ -47,7 +47,7 @@ Item {
         anchors.right: rect.left
         y: 0
         text: qsTr("y")
-        color: "green"
+        color: gConfig.flangeAxisYColor
         enabled: root.isFocused
     }
 }

@@ -36,7 +36,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    color: "#404142"
+    color: gConfig.pointPageColor
     Material.theme: Material.Dark
     Material.accent: Material.Green
 
@@ -66,7 +66,7 @@ Rectangle {
                 width: 340
                 height: parent.height
                 text: qsTr("类型")
-                color: "white"
+                color: gConfig.blockTextColor
                 font.pixelSize: 22
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -74,7 +74,7 @@ Rectangle {
                 width: 200
                 height: parent.height
                 text: qsTr("值")
-                color: "white"
+                color: gConfig.blockTextColor
                 font.pixelSize: 22
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -98,7 +98,7 @@ Rectangle {
                         Text {
                             anchors.fill: parent
                             text: display
-                            color: "#ffffff"
+                            color: gConfig.blockTextColor
                             font.pixelSize: 25
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
@@ -112,13 +112,13 @@ Rectangle {
                         implicitWidth: 160
                         implicitHeight: 40
                         radius: 25
-                        color: display === "h" ? "#f14e26" : display === "t" ? "#2b76d6" : "#626062"
+                        color: gConfig.pointTypeColor
                         Text {
                             width: 50
                             height: 50
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: display
-                            color: "#ffffff"
+                            color: gConfig.blockTextColor
                             font.pixelSize: 20
                             font.bold: true
                             horizontalAlignment: Text.AlignHCenter
@@ -132,7 +132,7 @@ Rectangle {
                         Text {
                             anchors.fill: parent
                             text: display
-                            color: "#ffffff"
+                            color: gConfig.blockTextColor
                             font.pixelSize: 22
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter

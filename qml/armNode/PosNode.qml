@@ -28,7 +28,7 @@ Item {
     Label {
         id: txt
         objectName: "txt"
-        color: "red"
+        color: gConfig.positionMarkerColor
         enabled: root.isFocused
     }
 }

@@ -413,7 +413,7 @@ ChartPlotItem {
         visible: root.showPointInfo
         markerSize: 8
         color: lineSeriesValue.color
-        borderColor: "#000000"
+        borderColor: gConfig.chartMarkerBorderColor
         borderWidth: 1.5
     }
 
@@ -475,8 +475,8 @@ ChartPlotItem {
     Rectangle {
         id: pointInfoRect
         visible: root.showPointInfo
-        color: "#80000000"
-        border.color: "#40FFFFFF"
+        color: gConfig.chartReadoutColor
+        border.color: gConfig.chartReadoutBorderColor
         border.width: 1
         radius: 5
         opacity: 0.9
@@ -488,13 +488,13 @@ ChartPlotItem {
             spacing: 2
             Row {
                 spacing: 4
-                Text { text: "X:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { objectName: "pointInfoX"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.x, root.stepSizeX); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { text: "X:"; color: gConfig.chartReadoutLabelColor; font.pixelSize: 12; font.weight: Font.Medium }
+                Text { objectName: "pointInfoX"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.x, root.stepSizeX); color: gConfig.chartReadoutValueColor; font.pixelSize: 12; font.bold: true }
             }
             Row {
                 spacing: 4
-                Text { text: "Y:"; color: "#AAAAAA"; font.pixelSize: 12; font.weight: Font.Medium }
-                Text { objectName: "pointInfoY"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.y, 0); color: "#FFFFFF"; font.pixelSize: 12; font.bold: true }
+                Text { text: "Y:"; color: gConfig.chartReadoutLabelColor; font.pixelSize: 12; font.weight: Font.Medium }
+                Text { objectName: "pointInfoY"; textFormat: Text.PlainText; text: root.readoutText(root.clickedPoint.y, 0); color: gConfig.chartReadoutValueColor; font.pixelSize: 12; font.bold: true }
             }
         }
     }

@@ -171,7 +171,7 @@ ToolBar {
                 width: 24
                 height: 24
                 source: tb.iconPath
-                color: tb.hovered ? "red" : titleBar.titleIconColor
+                color: tb.hovered ? gConfig.titleIconHoverColor : titleBar.titleIconColor
             }
         }
     }

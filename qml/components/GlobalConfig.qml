@@ -539,6 +539,23 @@ QtObject {
             robotConnect: "qrc:/icons/robot/dark/Connecting.png"
             robotDSCramBottom: "qrc:/icons/robot/dark/Scram. - Press it. - Bottom.png"
             robotDSCram: "qrc:/icons/robot/dark/Scram. - Press it.png"
+            tabTextColor: "#FFFFFF"
+            searchTipColor: "#4B4B4B"
+            comboBoxDeleteMarkColor: "#80ff5d5d"
+            checkRingBorderColor: "#606060"
+            progressKnobTextColor: "#211B1B"
+            chartCurrentColor: "#05ACFF"
+            chartCurrentFilteredColor: "#20FFBC"
+            chartCurrentTargetColor: "#FEA6A7"
+            chartSpeedColor: "#FF67FC"
+            chartSpeedTargetColor: "#7D60FF"
+            chartPositionColor: "#4AD55D"
+            chartPositionTargetColor: "#FF6465"
+            chartTorqueColor: "#FF5900"
+            chartReadoutColor: "#80000000"
+            chartReadoutBorderColor: "#40FFFFFF"
+            chartReadoutLabelColor: "#AAAAAA"
+            chartReadoutValueColor: "#FFFFFF"
         }
         ListElement {
             name: qsTr("浅色")
@@ -768,19 +785,82 @@ QtObject {
             robotConnect: "qrc:/icons/robot/light/Connecting.png"
             robotDSCramBottom: "qrc:/icons/robot/light/Scram. - Press it. - Bottom.png"
             robotDSCram: "qrc:/icons/robot/light/Scram. - Press it.png"
+            tabTextColor: "#6D6D6D"
+            searchTipColor: "#242424"
+            comboBoxDeleteMarkColor: "#B3D93A3C"
+            checkRingBorderColor: "#DCDCDC"
+            progressKnobTextColor: "#FFFFFF"
+            chartCurrentColor: "#0077C2"
+            chartCurrentFilteredColor: "#00896B"
+            chartCurrentTargetColor: "#D9475A"
+            chartSpeedColor: "#C026BE"
+            chartSpeedTargetColor: "#6A4CE0"
+            chartPositionColor: "#2E8B3A"
+            chartPositionTargetColor: "#D93A3C"
+            chartTorqueColor: "#D94A00"
+            chartReadoutColor: "#E6FFFFFF"
+            chartReadoutBorderColor: "#40000000"
+            chartReadoutLabelColor: "#666666"
+            chartReadoutValueColor: "#211B1B"
         }
     }
 
     // A context menu's icon in the shown theme: in the light theme each icon of the menu folders
     // has a "_light" twin with dark strokes (scripts/draw_menu_light_images.py).
     readonly property var menuIconFolders: ["qrc:/imgs/DiyImgs/menu/", "qrc:/icons/actionEditor/nodeMenu/"]
-    // A link's state, on a joint's or hand's label.
-    readonly property color linkUpColor: "green"
-    readonly property color linkDownColor: "red"
+    // Fixed colours of the kit, the jog pads and the arm's and humanoid's widgets, the same in
+    // both themes: each is readable on the ground it is drawn on in either theme.
+    readonly property color titleIconHoverColor: "red"
+    // A link's state, on a label and on the icon of its connect button.
+    readonly property color linkGoodTextColor: "green"
+    readonly property color linkBadTextColor: "red"
     // The axis labels of a position or rotation.
     readonly property color axisXColor: "#FD5252"
     readonly property color axisYColor: "#1AD166"
     readonly property color axisZColor: "#1B78FF"
+    // The flange's arrows in the 3D arm and the markers on its view.
+    readonly property color flangeAxisXColor: "red"
+    readonly property color flangeAxisYColor: "green"
+    readonly property color flangeAxisZColor: "blue"
+    readonly property color positionMarkerColor: "red"
+    // The jog pads' frame and centre ring; the joint jog row and the added-points page are dark
+    // blocks of their own, with white texts, in either theme.
+    readonly property color jogFrameColor: "#434343"
+    readonly property color jogRingColor: "#287771"
+    readonly property color jogBlockColor: "#5f5f5f"
+    readonly property color jogBoxPressedBorderColor: "#9fcda1"
+    readonly property color pointPageColor: "#404142"
+    readonly property color pointTypeColor: "#626062"
+    readonly property color switchHandleColor: "#ffffff"
+    readonly property color switchHandlePressedColor: "#cccccc"
+    readonly property color switchCheckedBorderColor: "#21be2b"
+    readonly property color switchCheckedPressedBorderColor: "#17a81a"
+    readonly property color handCheckBoxBorderColor: "#979797"
+    readonly property color progressFillEndColor: "#FF7576"
+    readonly property color fieldPlaceholderColor: "#666666"
+    readonly property color chartMarkerBorderColor: "#000000"
+
+    // Themed colours of the same widgets (dark row's values).
+    property color tabTextColor: "#FFFFFF"
+    property color searchTipColor: "#4B4B4B"
+    property color comboBoxDeleteMarkColor: "#80ff5d5d"
+    property color checkRingBorderColor: "#606060"
+    property color progressKnobTextColor: "#211B1B"
+    // A joint's chart series: data colours, apart from each other and readable on the chart.
+    property color chartCurrentColor: "#05ACFF"
+    property color chartCurrentFilteredColor: "#20FFBC"
+    property color chartCurrentTargetColor: "#FEA6A7"
+    property color chartSpeedColor: "#FF67FC"
+    property color chartSpeedTargetColor: "#7D60FF"
+    property color chartPositionColor: "#4AD55D"
+    property color chartPositionTargetColor: "#FF6465"
+    property color chartTorqueColor: "#FF5900"
+    // The clicked point's read-out over a chart.
+    property color chartReadoutColor: "#80000000"
+    property color chartReadoutBorderColor: "#40FFFFFF"
+    property color chartReadoutLabelColor: "#AAAAAA"
+    property color chartReadoutValueColor: "#FFFFFF"
+
     function menuIcon(path) {
         var p = String(path)
         var inFolder = menuIconFolders.some(function (f) { return p.indexOf(f) === 0 })

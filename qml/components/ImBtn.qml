@@ -30,7 +30,7 @@ Button {
             text: qsTr("关节")
             font.pointSize: 10
             horizontalAlignment: Text.AlignHCenter
-            color: gConfig.materialTheme ? "white" : "#6D6D6D"
+            color: gConfig.tabTextColor
         }
     }
 }

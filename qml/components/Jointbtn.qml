@@ -15,8 +15,7 @@ Rectangle {
     property int btninterval: 30
     // Read by nothing inside: kept for the placing page, like the shades below.
     property double boxStepsize: 0.01
-    // The theme has no block colour; one grey in both themes.
-    property color backgroundDefaultColor: "#5f5f5f"
+    property color backgroundDefaultColor: gConfig.jogBlockColor
     property color backgroundPressedColor: Qt.darker(backgroundDefaultColor, 0.3)
     property color backgroundUnenabledColor: Qt.darker(backgroundDefaultColor, 0.7)
     property color backgroundUnSelectColor: Qt.darker(backgroundDefaultColor, 0.2)
@@ -55,15 +54,15 @@ Rectangle {
             height: row.height * 0.8
             color: "transparent"
             border.width: 1
-            border.color: "#5f5f5f"
+            border.color: gConfig.jogBlockColor
             MouseArea {
                 anchors.fill: parent
                 onPressed: function (mouse) {
                     if (mouse.x > 0 && mouse.y > 0 && mouse.x < rec_spin.width && mouse.y < rec_spin.height)
-                        rec_spin.border.color = "#9fcda1"
+                        rec_spin.border.color = gConfig.jogBoxPressedBorderColor
                 }
-                onReleased: rec_spin.border.color = "#5f5f5f"
-                onDoubleClicked: rec_spin.border.color = "#5f5f5f"
+                onReleased: rec_spin.border.color = gConfig.jogBlockColor
+                onDoubleClicked: rec_spin.border.color = gConfig.jogBlockColor
                 Row {
                     width: rec_spin.width
                     height: rec_spin.height
@@ -82,7 +81,7 @@ Rectangle {
                         width: rec_spin.width - 2 * rec_spin.height - 10
                         height: rec_spin.height
                         font.pixelSize: 14
-                        color: "white"
+                        color: gConfig.blockTextColor
                         text: qsTr("0.00")
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

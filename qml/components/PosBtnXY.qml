@@ -24,7 +24,7 @@ Rectangle {
     height: base.width
     radius: 60
     border.width: 5
-    border.color: "#434343"
+    border.color: gConfig.jogFrameColor
     color: "transparent"
 
     Column {
@@ -38,7 +38,7 @@ Rectangle {
             height: base.width / 3
             leftPadding: base.width / 3
             PadButton { id: btn_yadd; objectName: "btn_yadd"; rotationDeg: 0; imageY: -4
-                        Text { id: txt1; objectName: "label"; anchors.fill: parent; text: qsTr("+Y"); font.pixelSize: 18; color: "white"
+                        Text { id: txt1; objectName: "label"; anchors.fill: parent; text: qsTr("+Y"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                                horizontalAlignment: Text.AlignHCenter }
                         onClicked: base.sigYadd() }
         }
@@ -46,7 +46,7 @@ Rectangle {
             width: base.width
             height: base.width / 3
             PadButton { id: btn_xbinus; objectName: "btn_xbinus"; rotationDeg: -90
-                        Text { id: txt2; objectName: "label"; anchors.fill: parent; text: qsTr("-X"); font.pixelSize: 18; color: "white"
+                        Text { id: txt2; objectName: "label"; anchors.fill: parent; text: qsTr("-X"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                                horizontalAlignment: Text.AlignHCenter }
                         onClicked: base.sigXbinus() }
             Rectangle {
@@ -54,11 +54,11 @@ Rectangle {
                 height: base.width / 3.4
                 radius: 50
                 border.width: 5
-                border.color: "#287771"
+                border.color: gConfig.jogRingColor
                 color: "transparent"
             }
             PadButton { id: btn_xadd; objectName: "btn_xadd"; rotationDeg: 90
-                        Text { id: txt3; objectName: "label"; anchors.fill: parent; text: qsTr("+X"); font.pixelSize: 18; color: "white"
+                        Text { id: txt3; objectName: "label"; anchors.fill: parent; text: qsTr("+X"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                                horizontalAlignment: Text.AlignHCenter }
                         onClicked: base.sigXadd() }
         }
@@ -67,7 +67,7 @@ Rectangle {
             height: base.width / 3
             leftPadding: base.width / 3
             PadButton { id: btn_ybinus; objectName: "btn_ybinus"; rotationDeg: 180; imageY: -5
-                        Text { id: txt4; objectName: "label"; anchors.fill: parent; text: qsTr("-Y"); font.pixelSize: 18; color: "white"
+                        Text { id: txt4; objectName: "label"; anchors.fill: parent; text: qsTr("-Y"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                                horizontalAlignment: Text.AlignHCenter }
                         onClicked: base.sigYbinus() }
         }

@@ -20,7 +20,7 @@ Rectangle {
     height: base.width * 2.5
     radius: 45
     border.width: 5
-    border.color: "#434343"
+    border.color: gConfig.jogFrameColor
     color: "transparent"
 
     Column {
@@ -34,7 +34,7 @@ Rectangle {
             objectName: "btn_zadd"
             rotationDeg: 0
             imageY: -19
-            Text { id: txt1; anchors.fill: parent; text: qsTr("+Z"); font.pixelSize: 18; color: "white"
+            Text { id: txt1; anchors.fill: parent; text: qsTr("+Z"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                    horizontalAlignment: Text.AlignHCenter }
             onClicked: base.sigZadd()
         }
@@ -45,7 +45,7 @@ Rectangle {
             height: base.width * 0.6
             radius: 50
             border.width: 5
-            border.color: "#287771"
+            border.color: gConfig.jogRingColor
             color: "transparent"
         }
         BarButton {
@@ -53,7 +53,7 @@ Rectangle {
             objectName: "btn_zbinus"
             rotationDeg: 180
             imageY: 6
-            Text { id: txt2; anchors.fill: parent; text: qsTr("-Z"); font.pixelSize: 18; color: "white"
+            Text { id: txt2; anchors.fill: parent; text: qsTr("-Z"); font.pixelSize: 18; color: gConfig.contentDefaultTextColor
                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
             onClicked: base.sigZbinus()
         }

@@ -22,13 +22,13 @@ Row {
     Material.theme: Material.Dark
     Material.accent: Material.Green
 
-    AxisTag { color: "#f65720"; CText { id: txt_x; anchors.fill: parent; text: qsTr("X"); color: contentDefaultTextColor
+    AxisTag { color: gConfig.armAxisXColor; CText { id: txt_x; anchors.fill: parent; text: qsTr("X"); color: contentDefaultTextColor
                                          horizontalAlignment: Text.AlignHCenter } }
     AxisField { id: txtfield_x; objectName: "txtfield_x" }
-    AxisTag { color: "#57b053"; CText { id: txt_y; anchors.fill: parent; text: qsTr("Y"); color: contentDefaultTextColor
+    AxisTag { color: gConfig.armAxisYColor; CText { id: txt_y; anchors.fill: parent; text: qsTr("Y"); color: contentDefaultTextColor
                                          horizontalAlignment: Text.AlignHCenter } }
     AxisField { id: txtfield_y; objectName: "txtfield_y" }
-    AxisTag { color: "#3f94f2"; CText { id: txt_z; anchors.fill: parent; text: qsTr("Z"); color: contentDefaultTextColor
+    AxisTag { color: gConfig.armAxisZColor; CText { id: txt_z; anchors.fill: parent; text: qsTr("Z"); color: contentDefaultTextColor
                                          horizontalAlignment: Text.AlignHCenter } }
     AxisField { id: txtfield_z; objectName: "txtfield_z" }
 

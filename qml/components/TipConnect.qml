@@ -7,7 +7,7 @@ Rectangle {
 
     width: height
     height: parent ? parent.height : 0
-    color: gConfig.darkMode ? "#4B4B4B" : "#242424"
+    color: gConfig.searchTipColor
 
     Column {
         width: base.height
@@ -31,7 +31,7 @@ Rectangle {
             height: base.height * 0.33
             fontLevel: 4
             rate: 1
-            color: "white"
+            color: gConfig.blockTextColor
             text: qsTr("搜索中")
         }
     }

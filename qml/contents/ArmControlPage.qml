@@ -448,7 +448,7 @@ CPage {
                             width: rect_3d.track_width / 2.6
                             height: rect_3d.track_width / 8.7
                             imgVisible: true
-                            imgColor: page_arm.connectstate ? "green" : "red"
+                            imgColor: page_arm.connectstate ? gConfig.linkGoodTextColor : gConfig.linkBadTextColor
                             imgSource: "qrc:/icons/ui/dark/Power_off.svg"
                             txt: page_arm.connectstate ? qsTr("断开连接") : qsTr("连接")
                             ToolTip.text: page_arm.connectTip

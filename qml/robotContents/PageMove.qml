@@ -200,7 +200,7 @@ CPage {
                 width: 0.09 * page.width
                 height: toprow.height - 2 * toprow.padding
                 imgVisible: true
-                imgColor: page.connectState ? "green" : "red"
+                imgColor: page.connectState ? gConfig.linkGoodTextColor : gConfig.linkBadTextColor
                 imgSource: gConfig.darkMode ? "qrc:/icons/robot/dark/url.png" : "qrc:/icons/robot/light/url.png"
                 txt: qsTr("URL设置")
                 borcolor: gConfig.borderDefaultColor

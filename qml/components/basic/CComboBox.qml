@@ -114,7 +114,7 @@ ComboBox {
             objectName: "deleteMark"
             textFormat: Text.PlainText
             text: "x"
-            color: "#80ff5d5d"
+            color: gConfig.comboBoxDeleteMarkColor
             font.pixelSize: 14
             font.bold: true
             anchors.right: parent.right

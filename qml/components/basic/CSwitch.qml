@@ -30,9 +30,8 @@ Switch {
             width: 26
             height: 26
             radius: 13
-            // handle colours are the same in both themes
-            color: control.down ? "#cccccc" : "#ffffff"
-            border.color: control.checked ? (control.down ? "#17a81a" : "#21be2b") : gConfig.contentUnenabledTextColor
+            color: control.down ? gConfig.switchHandlePressedColor : gConfig.switchHandleColor
+            border.color: control.checked ? (control.down ? gConfig.switchCheckedPressedBorderColor : gConfig.switchCheckedBorderColor) : gConfig.contentUnenabledTextColor
         }
     }
 

@@ -167,7 +167,7 @@ TreeView {
                     width: treeView.paramWidth
                     height: treeView.paramHeight
                     text: delegateRoot.model.display + ":"
-                    color: typeof gConfig !== "undefined" ? gConfig.rectTextColor : "#666666"
+                    color: gConfig.rectTextColor
                     font.pixelSize: treeView.paramFontSize
                     font.family: "Microsoft YaHei"
                     verticalAlignment: Text.AlignVCenter
@@ -223,7 +223,7 @@ TreeView {
             width: delegateRoot.width - delegateRoot.padding - x
             clip: true
             text: delegateRoot.model.display === undefined ? "" : delegateRoot.model.display
-            color: typeof gConfig !== "undefined" ? gConfig.rectTextColor : "#666666"
+            color: gConfig.rectTextColor
             font.pixelSize: treeView.paramFontSize
             font.family: "Microsoft YaHei"
             wrapMode: Text.Wrap

@@ -17,12 +17,12 @@ Row {
         width: row.width / 2 - 10
         height: row.height
         color: "transparent"
-        Text { id: lab1; text: qsTr("Lab1"); font.pointSize: 11; color: "white" }
+        Text { id: lab1; text: qsTr("Lab1"); font.pointSize: 11; color: gConfig.contentDefaultTextColor }
     }
     Rectangle {
         width: row.width / 2 - 10
         height: row.height
         color: "transparent"
-        Text { id: lab2; text: qsTr("Lab2"); font.pointSize: 11; color: "white" }
+        Text { id: lab2; text: qsTr("Lab2"); font.pointSize: 11; color: gConfig.contentDefaultTextColor }
     }
 }

@@ -36,7 +36,7 @@ CheckBox {
         implicitHeight: checkcontrol.height * 0.7
         radius: 50
         border.width: 1
-        border.color: gConfig.darkMode ? "#606060" : "#DCDCDC"
+        border.color: gConfig.checkRingBorderColor
         color: checkcontrol.checkState !== Qt.Unchecked ? gConfig.handTextHightlightColor : "transparent"
         Behavior on border.color { ColorAnimation { duration: 100; easing.type: Easing.OutCubic } }
 

@@ -6,7 +6,7 @@ Rectangle {
     width: 300
     height: 200
     radius: 10
-    // "#292929" in the dark theme; in the light one the values (theme text colour) stay readable
+    // The dark theme's ground; in the light one the values (theme text colour) stay readable
     color: gConfig.foldTitleColor
 
     property var target: null
@@ -41,8 +41,9 @@ Rectangle {
         spacing: 10
         Repeater {
             model: [
-                ["X", "#FD5252", "xValue", "mm"], ["Y", "#1AD166", "yValue", "mm"], ["Z", "#1B78FF", "zValue", "mm"],
-                ["RX", "#FD5252", "rxValue", "°"], ["RY", "#1AD166", "ryValue", "°"], ["RZ", "#1B78FF", "rzValue", "°"]
+                ["X", gConfig.axisXColor, "xValue", "mm"], ["Y", gConfig.axisYColor, "yValue", "mm"],
+                ["Z", gConfig.axisZColor, "zValue", "mm"], ["RX", gConfig.axisXColor, "rxValue", "°"],
+                ["RY", gConfig.axisYColor, "ryValue", "°"], ["RZ", gConfig.axisZColor, "rzValue", "°"]
             ]
             Text {
                 objectName: "coord_" + modelData[0]

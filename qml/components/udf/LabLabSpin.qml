@@ -29,7 +29,7 @@ Row {
         height: control.height
         font.bold: true
         text: qsTr(" ")
-        color: "#FD5252"
+        color: gConfig.axisXColor
     }
     Item {
         objectName: "spacer"

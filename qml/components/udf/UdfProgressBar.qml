@@ -38,7 +38,7 @@ Rectangle {
             radius: Math.trunc(control.radius)
             gradient: Gradient {
                 GradientStop { position: 0.0; color: gConfig.handTextHightlightColor }
-                GradientStop { position: 1.0; color: "#FF7576" }
+                GradientStop { position: 1.0; color: gConfig.progressFillEndColor }
             }
         }
 
@@ -113,8 +113,7 @@ Rectangle {
             font.bold: true
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
-            // dark text on the light knob of the dark theme, white on the light theme
-            color: gConfig.currentTheme === 0 ? "#211B1B" : "#FFFFFF"
+            color: gConfig.progressKnobTextColor
         }
     }
 }

@@ -39,14 +39,14 @@ Flickable {
             width: column_chartView.width
             height: flickable_chart.chartViewHeight
             lineName: qsTr("电流")
-            lineColor: "#05ACFF"
+            lineColor: gConfig.chartCurrentColor
             axisMin: -9000
             axisMax: 9000
             lineName1: qsTr("滤波电流")
-            lineColor1: "#20FFBC"
+            lineColor1: gConfig.chartCurrentFilteredColor
             lineVisible1: check_i_kalman.checked
             lineNameTar: qsTr("目标电流")
-            lineColorTar: "#FEA6A7"
+            lineColorTar: gConfig.chartCurrentTargetColor
             checkTarVisible: true
             axisXVisible: check_axis.checked
             axisYVisible: true
@@ -57,11 +57,11 @@ Flickable {
             width: column_chartView.width
             height: flickable_chart.chartViewHeight
             lineName: qsTr("速度")
-            lineColor: "#FF67FC"
+            lineColor: gConfig.chartSpeedColor
             axisMin: -9000
             axisMax: 9000
             lineNameTar: qsTr("目标速度")
-            lineColorTar: "#7D60FF"
+            lineColorTar: gConfig.chartSpeedTargetColor
             checkTarVisible: true
             axisXVisible: check_axis.checked
             axisYVisible: true
@@ -72,11 +72,11 @@ Flickable {
             width: column_chartView.width
             height: flickable_chart.chartViewHeight
             lineName: qsTr("位置")
-            lineColor: "#4AD55D"
+            lineColor: gConfig.chartPositionColor
             axisMin: -60000000
             axisMax: 60000000
             lineNameTar: qsTr("目标位置")
-            lineColorTar: "#FF6465"
+            lineColorTar: gConfig.chartPositionTargetColor
             checkTarVisible: true
             axisXVisible: check_axis.checked
             axisYVisible: true
@@ -87,7 +87,7 @@ Flickable {
             width: column_chartView.width
             height: flickable_chart.chartViewHeight
             lineName: qsTr("扭矩")
-            lineColor: "#FF5900"
+            lineColor: gConfig.chartTorqueColor
             axisMin: -1000
             axisMax: 1000
             lineVisibleTar: false

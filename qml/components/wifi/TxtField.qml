@@ -26,7 +26,7 @@ Rectangle {
         topPadding: 6
         bottomPadding: 1
         selectByMouse: true
-        placeholderTextColor: typeof fontdarkColor !== "undefined" ? fontdarkColor : "#666666"
+        placeholderTextColor: typeof fontdarkColor !== "undefined" ? fontdarkColor : gConfig.fieldPlaceholderColor
         background: Rectangle {
             color: gConfig.comboBoxDefaultBackgroundColor
             border.width: 1

@@ -81,7 +81,7 @@ Item {
             if (data.up)
                 compare(page.kgTXT, "两公斤")
             var connect = findChild(page, "btn_connect")
-            verify(Qt.colorEqual(connect.imgColor, data.up ? "green" : "red"))
+            verify(Qt.colorEqual(connect.imgColor, data.up ? host.theme.linkGoodTextColor : host.theme.linkBadTextColor))
             compare(findChild(connect, "root_txt").text, data.up ? "断开连接" : "连接")
             host.wifi.kgValue = 1
         }

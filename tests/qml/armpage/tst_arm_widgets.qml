@@ -216,7 +216,7 @@ Item {
             verify(!findChild(b, "root_img").visible)
 
             var c = createTemporaryObject(connectButton, mainWindow)
-            verify(Qt.colorEqual(findChild(c, "root_img").color, "red"))
+            verify(Qt.colorEqual(findChild(c, "root_img").color, gConfig.linkBadTextColor))
             c.imgColor = "green"
             verify(Qt.colorEqual(findChild(c, "root_img").color, "green"))
             compare(String(c.imgSource), "qrc:/icons/ui/dark/insert_point.svg")

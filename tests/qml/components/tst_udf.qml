@@ -378,7 +378,7 @@ Item {
             }
             target.position = Qt.vector3d(1, 2, 3.06)
             verify(findChild(p, "coord_Z").text.indexOf("3.1mm") > 0)
-            verify(findChild(p, "coord_X").text.indexOf("#FD5252") > 0)
+            verify(findChild(p, "coord_X").text.toUpperCase().indexOf("#FD5252") > 0)
             verify(Qt.colorEqual(p.color, "#292929"))
             gConfig.currentTheme = 1 // black values on a light panel
             verify(Qt.colorEqual(p.color, gConfig.foldTitleColor))

@@ -364,9 +364,9 @@ HumanoidHost {
         function test_14_theUrlButtonShowsTheLinkState() {
             var btn = findChild(panel, "urlbtn")
             connectRobot()
-            verify(Qt.colorEqual(btn.imgColor, "green"))
+            verify(Qt.colorEqual(btn.imgColor, host.theme.linkGoodTextColor))
             disconnectRobot()
-            tryVerify(function () { return Qt.colorEqual(btn.imgColor, "red") }, 2000)
+            tryVerify(function () { return Qt.colorEqual(btn.imgColor, host.theme.linkBadTextColor) }, 2000)
             mouseClick(btn)
             tryCompare(findChild(panel, "dia_url"), "opened", true)
             findChild(panel, "dia_url").close()

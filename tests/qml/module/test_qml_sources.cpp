@@ -179,33 +179,7 @@ namespace {
 
 // Files that still write colours of their own instead of the theme's; each leaves this list when
 // it takes them from the theme, and none joins it.
-const QSet<QString> kOwnColoursStill{
-    QStringLiteral("armNode/Axises.qml"),
-    QStringLiteral("armNode/LabIndicator.qml"),
-    QStringLiteral("armNode/PagePoint.qml"),
-    QStringLiteral("armNode/PosNode.qml"),
-    QStringLiteral("components/CChartView.qml"),
-    QStringLiteral("components/CTitleBar.qml"),
-    QStringLiteral("components/ConnectBtn.qml"),
-    QStringLiteral("components/ImBtn.qml"),
-    QStringLiteral("components/Jointbtn.qml"),
-    QStringLiteral("components/PosBtnXY.qml"),
-    QStringLiteral("components/PosBtnZ.qml"),
-    QStringLiteral("components/RpyTextfield.qml"),
-    QStringLiteral("components/TipConnect.qml"),
-    QStringLiteral("components/basic/CComboBox.qml"),
-    QStringLiteral("components/basic/CSwitch.qml"),
-    QStringLiteral("components/basic/Ctreeview.qml"),
-    QStringLiteral("components/basic/LabLab.qml"),
-    QStringLiteral("components/basic/RCheckBox.qml"),
-    QStringLiteral("components/basic/hand/HandCheckBox.qml"),
-    QStringLiteral("components/udf/CoordinatePanel.qml"),
-    QStringLiteral("components/udf/LabLabSpin.qml"),
-    QStringLiteral("components/udf/UdfProgressBar.qml"),
-    QStringLiteral("components/udf/UdfWaveChartView.qml"),
-    QStringLiteral("components/wifi/TxtField.qml"),
-    QStringLiteral("contents/ArmControlPage.qml"),
-    QStringLiteral("robotContents/PageMove.qml")};
+const QSet<QString> kOwnColoursStill{};
 
 // A colour written out: "#rgb" to "#aarrggbb", Qt.rgba() of numbers, or a colour's name where a
 // colour is set. The theme itself and the surfaces of the 3D models' materials are their own.

@@ -73,7 +73,7 @@ TestCase {
         var theme = makeTheme()
         var dark = themedRoles(theme, 0)
         var light = themedRoles(theme, 1)
-        compare(dark.length, 226)
+        compare(dark.length, 243)
         compare(light.sort(), dark.sort())
         for (var i = 0; i < dark.length; ++i)
             verify(theme[dark[i]] !== undefined, "no property for role " + dark[i])
@@ -132,6 +132,11 @@ TestCase {
         compare(theme.titleTextColor, "#ffffff")
         compare(theme.handButtonTextNotavailableColor, "#999999")
         compare(theme.armRedBorderColor, "#ec4243")
+        // The link state's icon tints and the axis labels are the same in both themes.
+        var fixed = { linkGoodTextColor: "green", linkBadTextColor: "red", axisXColor: "#FD5252", axisYColor: "#1AD166",
+                      axisZColor: "#1B78FF" }
+        for (var c in fixed)
+            verify(Qt.colorEqual(theme[c], fixed[c]), c + " is " + theme[c])
         theme.destroy()
     }
 

@@ -3,6 +3,7 @@ import QtTest
 import MotorTypeHelper 1.0
 import "WindowTestSupport.js" as Support
 import "qrc:/qml/js/PromptDialog.js" as PromptDialog
+import "../support/WindowChecks.js" as Checks
 
 // The wave chart window, the joint monitor's chart page and the joint monitor: collection
 // control, targets, buffering of hidden pages, exports, and end to end against a joint.
@@ -247,6 +248,72 @@ Item {
             compare(c.clickedPoint.x, point.x, "the point clicked")
             compare(findChild(c, "pointInfoX").text, data.x)
             compare(findChild(c, "pointInfoY").text, data.y)
+        }
+
+        // A colour with alpha as drawn over an opaque ground.
+        function over(c, ground) {
+            return Qt.rgba(c.r * c.a + ground.r * (1 - c.a), c.g * c.a + ground.g * (1 - c.a),
+                           c.b * c.a + ground.b * (1 - c.a), 1)
+        }
+
+        // In either theme every series stands out from the chart's ground and from the other
+        // series of its chart, and the clicked point's read-out is readable on its own ground.
+        function test_waveChartSeriesAndReadOutReadInBothThemes_data() {
+            return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
+        }
+        function test_waveChartSeriesAndReadOutReadInBothThemes(data) {
+            make(mainWindow.chartUrl, { dialogCtrlId: 5, dialogCtrlName: "J5" })
+            win.opened()
+            win.visible = true
+            gConfig.currentTheme = data.theme
+            try {
+                var charts = [win.chartView_current, win.chartView_speed, win.chartView_position, win.chartView_torque]
+                for (var i = 0; i < charts.length; ++i) {
+                    var c = charts[i]
+                    var lines = [c.lineColor]
+                    if (i === 0)
+                        lines.push(c.lineColor1)
+                    if (i < 3)
+                        lines.push(c.lineColorTar)
+                    for (var l = 0; l < lines.length; ++l) {
+                        var k = Checks.contrast(lines[l], c.backgroundColor)
+                        verify(k >= 3, c.lineName + " series " + l + ": " + lines[l] + " on " + c.backgroundColor
+                               + " (contrast " + k.toFixed(1) + ")")
+                        for (var m = 0; m < l; ++m)
+                            verify(!Qt.colorEqual(lines[l], lines[m]), c.lineName + " series " + l + " and " + m)
+                    }
+                }
+                for (var s = 0; s < 200; ++s) {
+                    var sample = mainWindow.sample(2, 200)
+                    sample.current = Math.round(100 * Math.sin(s / 10))
+                    sample.speed = Math.round(150 * Math.cos(s / 15))
+                    sample.position = 30 * s
+                    sample.torque = Math.round(7 * Math.sin(s / 20))
+                    fake.sigMotorDataRspToDialog(5, sample)
+                }
+                var chart = win.chartView_speed
+                tryCompare(chart.valueSeries, "count", 200)
+                chart.axisXMin = 0
+                chart.axisXMax = 0.2
+                waitForRendering(win.contentItem)
+                var point = chart.valueSeries.at(1)
+                var p = chart.mapToPosition(Qt.point(point.x, chart.axisMin + (chart.axisMax - chart.axisMin) / 2))
+                mouseClick(chart, p.x, p.y)
+                tryCompare(chart, "showPointInfo", true)
+                var value = findChild(chart, "pointInfoX")
+                var ground = over(value.parent.parent.parent.color, chart.backgroundColor)
+                var label = value.parent.children[0]
+                for (var t = 0; t < 2; ++t) {
+                    var text = t === 0 ? label : value
+                    var r = Checks.contrast(text.color, ground)
+                    verify(r >= Checks.kReadableContrast, "\"" + text.text + "\" " + text.color + " on " + ground
+                           + " (contrast " + r.toFixed(1) + ")")
+                }
+                // For a look at the series and the read-out (wave_chart_series_<theme>.png).
+                WindowHost.grab(win, "wave_chart_series_" + data.tag + ".png")
+            } finally {
+                gConfig.currentTheme = 0
+            }
         }
 
         // The texts of the window's top row, each with its box, in the item's coordinates.

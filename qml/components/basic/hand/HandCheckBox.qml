@@ -23,7 +23,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         radius: control.isCircle ? control.checkWidth / 2 : 3
         border.width: 1
-        border.color: "#979797"
+        border.color: gConfig.handCheckBoxBorderColor
         color: "transparent"
         clip: true
 
