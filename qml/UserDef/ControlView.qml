@@ -99,9 +99,9 @@ Rectangle {
             return gConfig.rectTextColor
         var link = menu.getLinkState()
         if (link === false || link === 0)
-            return "red"
+            return gConfig.linkBadTextColor
         if (link === true || link === 1)
-            return "green"
+            return gConfig.linkGoodTextColor
         return gConfig.rectTextColor
     }
 

@@ -7,7 +7,7 @@ import QtQuick3D
 // Two primitive sticks at a right angle; the second one's centre carries the interface node.
 Node {
     id: cornerLink
-    property color materialColor: "white"
+    property color materialColor: gConfig.cornerLinkColor
     property real turnOffset: 5
     property alias baseLen: stickBase.length
     property alias turnLen: stickTurn.length

@@ -59,7 +59,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: tile.radius
-        color: tile.isHighlight ? "#44FF6A6A" : "transparent"
+        color: tile.isHighlight ? gConfig.tileHighlightColor : "transparent"
 
         MouseArea {
             anchors.fill: parent

@@ -8,7 +8,7 @@ Model {
     id: stick
 
     property int length: 200
-    property color materialColor: "gray"
+    property color materialColor: gConfig.primitiveStickColor
     property alias interFace: stickEnd
     property alias oriPosition: stick.scenePosition
 

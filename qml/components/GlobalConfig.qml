@@ -25,6 +25,38 @@ QtObject {
     readonly property color blockTextColor: "white"
     readonly property color handButtonTextNotavailableColor: "#999999"
     readonly property color armRedBorderColor: "#EC4243"
+    // The assembly sliders' handle rings, and the workspace tiles' highlight and preset border.
+    readonly property color sliderRyRingColor: "#17B458"
+    readonly property color sliderRzRingColor: "#145EC8"
+    readonly property color tileHighlightColor: "#44FF6A6A"
+    readonly property color presetTileBorderColor: "#44696969"
+    // The hand's power button on or off.
+    readonly property color powerOnBorderColor: "green"
+    readonly property color powerOffBorderColor: "red"
+    // The graph editor's ports, port markers by data type and the guide line of a connection.
+    readonly property color portInputColor: "#4ec9b0"
+    readonly property color portOutputColor: "#569cd6"
+    readonly property color portUndefinedColor: "#dcdcaa"
+    readonly property color portBorderColor: "#aaaaaa"
+    readonly property color portMarkerTextColor: "black"
+    readonly property var portDataTypeColors: ({ "number": "#4ec9b0", "string": "#ce9178", "boolean": "#569cd6", "other": "#dcdcaa" })
+    readonly property color graphGuideLineColor: "#ce9178"
+    // The bit-rate search's turning ring.
+    readonly property color busyRingStartColor: "#BABABA"
+    readonly property color busyRingEndColor: "#6A6A6A"
+    // The short prompt's looks by level, in either theme; "none" for a level it does not know,
+    // "dark" for a prompt asked to be dark.
+    readonly property var promptLooks: ({
+        "success": { "fill": "#DEF0D8", "edge": "#DEF0D8", "ink": "black" },
+        "prompt": { "fill": "#D9EDF6", "edge": "#7DA9BE", "ink": "black" },
+        "warning": { "fill": "#FDF8E4", "edge": "#877551", "ink": "black" },
+        "error": { "fill": "#F2DEDF", "edge": "#BF7171", "ink": "black" },
+        "none": { "fill": "white", "edge": "black", "ink": "black" },
+        "dark": { "fill": "#201F1F", "edge": "#555555", "ink": "#FFFFFF" }
+    })
+    // The 3D primitives' own colours, which no page shows.
+    readonly property color primitiveStickColor: "gray"
+    readonly property color cornerLinkColor: "white"
     // A modal dialog's dim: black at 0.4 by its colour's alpha, since the popup sets the dim's own
     // opacity to 1 while it is shown.
     readonly property color modalDimColor: "#66000000"
@@ -49,6 +81,16 @@ QtObject {
     // until the first switch.
     property color titleBackground: "#242424"
     property color titleIconColor: "#ffffff"
+    // The quality test's passed checks, the assembly sliders' tracks and knobs of RY and RZ, the
+    // graph editor's ground and its side tool bar.
+    property color qualityPassTextColor: "#0CC306"
+    property color sliderRyTrackColor: "#424744"
+    property color sliderRzTrackColor: "#46494E"
+    property color sliderRyKnobColor: "#395645"
+    property color sliderRzKnobColor: "#293B55"
+    property color graphEditorBackgroundColor: "#1e1e1e"
+    property color sideMenuGroupColor: "#5f3f3f99"
+    property color sideMenuHoveredColor: "#cf3f3f99"
     // The arm's axis letters, readable on the page in either theme.
     property color armAxisXColor: "#f65720"
     property color armAxisYColor: "#57b053"
@@ -272,6 +314,14 @@ QtObject {
     readonly property ListModel themes: ListModel {
         ListElement {
             name: qsTr("深色")
+            qualityPassTextColor: "#0CC306"
+            sliderRyTrackColor: "#424744"
+            sliderRzTrackColor: "#46494E"
+            sliderRyKnobColor: "#395645"
+            sliderRzKnobColor: "#293B55"
+            graphEditorBackgroundColor: "#1e1e1e"
+            sideMenuGroupColor: "#5f3f3f99"
+            sideMenuHoveredColor: "#cf3f3f99"
             materialTheme: Material.Dark
             darkMode: true
             titleBackground: "#242424"
@@ -510,6 +560,14 @@ QtObject {
         }
         ListElement {
             name: qsTr("浅色")
+            qualityPassTextColor: "#0A8A05"
+            sliderRyTrackColor: "#F0F4F2"
+            sliderRzTrackColor: "#EBEFF4"
+            sliderRyKnobColor: "#FFFFFF"
+            sliderRzKnobColor: "#FFFFFF"
+            graphEditorBackgroundColor: "#FAFAFA"
+            sideMenuGroupColor: "#1f000000"
+            sideMenuHoveredColor: "#3d000000"
             materialTheme: Material.Light
             darkMode: false
             titleBackground: "#E0E0E0"

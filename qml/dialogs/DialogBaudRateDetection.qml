@@ -177,8 +177,8 @@ CDialog {
                                     centerX: ringItem.width / 2
                                     centerY: ringItem.height / 2
                                     angle: 90
-                                    GradientStop { position: 0.0; color: "#BABABA" }
-                                    GradientStop { position: 1.0; color: "#6A6A6A" }
+                                    GradientStop { position: 0.0; color: gConfig.busyRingStartColor }
+                                    GradientStop { position: 1.0; color: gConfig.busyRingEndColor }
                                 }
                                 PathAngleArc {
                                     centerX: ringItem.width / 2
@@ -203,7 +203,7 @@ CDialog {
                             width: ringItem.stroke
                             height: width
                             radius: width / 2
-                            color: "#6A6A6A"
+                            color: gConfig.busyRingEndColor
                             x: (ringItem.width - width) / 2
                             y: 0
                         }

@@ -34,32 +34,30 @@ Dialog {
         id: box
         radius: 6
         border.width: 1
-        color: prompt.darkTheme ? "#201F1F" : message.fill
-        border.color: prompt.darkTheme ? "#555555" : message.edge
+        color: message.look.fill
+        border.color: message.look.edge
     }
 
     contentItem: Item {
         Text {
             id: message
             objectName: "promptText"
-            property color fill: "white"
-            property color edge: "black"
-            property color ink: "black"
+            // The look of the level shown; one that names none shows the plain look.
+            readonly property var look: {
+                var looks = gConfig.promptLooks
+                if (prompt.darkTheme)
+                    return looks.dark
+                return state !== "none" && state !== "dark" && looks[state] !== undefined ? looks[state] : looks.none
+            }
             state: "success"
+            states: [State { name: "success" }, State { name: "prompt" }, State { name: "warning" }, State { name: "error" }]
             anchors.centerIn: parent
             width: prompt.autoSize ? prompt.width - 32 : implicitWidth
             font.pixelSize: 14
             textFormat: Text.PlainText
             wrapMode: prompt.autoSize ? Text.WordWrap : Text.NoWrap
             horizontalAlignment: prompt.autoSize ? Text.AlignLeft : Text.AlignHCenter
-            color: prompt.darkTheme ? "#FFFFFF" : ink
-
-            states: [
-                State { name: "success"; PropertyChanges { target: message; fill: "#DEF0D8"; edge: "#DEF0D8"; ink: "black" } },
-                State { name: "prompt"; PropertyChanges { target: message; fill: "#D9EDF6"; edge: "#7DA9BE"; ink: "black" } },
-                State { name: "warning"; PropertyChanges { target: message; fill: "#FDF8E4"; edge: "#877551"; ink: "black" } },
-                State { name: "error"; PropertyChanges { target: message; fill: "#F2DEDF"; edge: "#BF7171"; ink: "black" } }
-            ]
+            color: look.ink
         }
         TapHandler {
             onTapped: prompt.close()

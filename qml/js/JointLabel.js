@@ -101,7 +101,10 @@ function compose(obj, menu, show, units, facade) {
     return text
 }
 
+// The value shown as plain text would show it: markup as characters, every space kept (the
+// styled text folds runs of them and drops leading ones) and a line break as a break.
 function escaped(s) {
     return String(s === undefined || s === null ? "" : s)
         .replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        .replace(/ /g, "&nbsp;").replace(/\r\n|\r|\n/g, "<br>")
 }

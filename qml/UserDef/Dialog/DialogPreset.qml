@@ -43,9 +43,9 @@ DialogBasic {
         rowSpacing: 10
         columnSpacing: 10
 
-        DiyBasic { id: tile0; objectName: "presetTile0"; width: 80; height: 95; textdown: dialogPreset.presetCaption; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: "#44696969"; onClicked: dialogPreset.choose(0) }
-        DiyBasic { id: tile1; objectName: "presetTile1"; width: 80; height: 95; textdown: "Model2"; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: "#44696969"; onClicked: dialogPreset.choose(1) }
-        DiyBasic { id: tile2; objectName: "presetTile2"; width: 80; height: 95; textdown: "Model3"; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: "#44696969"; onClicked: dialogPreset.choose(2) }
+        DiyBasic { id: tile0; objectName: "presetTile0"; width: 80; height: 95; textdown: dialogPreset.presetCaption; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: gConfig.presetTileBorderColor; onClicked: dialogPreset.choose(0) }
+        DiyBasic { id: tile1; objectName: "presetTile1"; width: 80; height: 95; textdown: "Model2"; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: gConfig.presetTileBorderColor; onClicked: dialogPreset.choose(1) }
+        DiyBasic { id: tile2; objectName: "presetTile2"; width: 80; height: 95; textdown: "Model3"; imgSource: "qrc:/imgs/logo128.png"; imgWidth: 70; imgHeight: 70; isMouseAvailable: true; border.width: 1; border.color: gConfig.presetTileBorderColor; onClicked: dialogPreset.choose(2) }
     }
 
     HandButtonGrey {

@@ -37,7 +37,7 @@ CWindow {
     readonly property int buttonUnit: 107
     readonly property int rowHeight: 60
     readonly property color red: gConfig.contentRedTextColor
-    readonly property color green: "#0CC306"
+    readonly property color green: gConfig.qualityPassTextColor
     readonly property alias importDialog: dialog_import
 
     // The label follows the run at all times.

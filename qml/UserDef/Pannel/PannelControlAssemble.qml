@@ -25,6 +25,8 @@ Rectangle {
     readonly property var body: bodyLoader.item
     // An init() before the fields were made fills them once they are.
     property bool fillWhenMade: false
+    // The spin boxes' step icons by axis: names of icon sets, not colours.
+    readonly property var stepIcons: ({ x: "red", y: "green", z: "blue" })
 
     signal updata()
 
@@ -355,21 +357,21 @@ Rectangle {
                         Column {
                             id: angleRows
                             LabInputSlider {
-                                id: slider_rx; objectName: "slider_rx"; text: "RX"; textColor: "#FD5252"
-                                bgDarkColor: gConfig.currentTheme === 0 ? "#474747" : "#F1E7E7"; bgHiLiColor: gConfig.handTextHightlightColor
-                                handleOutColor: "#F82F31"; handleInColor: gConfig.currentTheme === 0 ? "#664444" : "#FFFFFF"
+                                id: slider_rx; objectName: "slider_rx"; text: "RX"; textColor: gConfig.axisXColor
+                                bgDarkColor: gConfig.handSliderBackgroundColor; bgHiLiColor: gConfig.handTextHightlightColor
+                                handleOutColor: gConfig.handSliderHandleColor; handleInColor: gConfig.handSliderHandleColor2
                                 onValueChanged: controlPannel.updata()
                             }
                             LabInputSlider {
-                                id: slider_ry; objectName: "slider_ry"; text: "RY"; textColor: "#1AD166"
-                                bgDarkColor: gConfig.currentTheme === 0 ? "#424744" : "#F0F4F2"; bgHiLiColor: "#1AD166"
-                                handleOutColor: "#17B458"; handleInColor: gConfig.currentTheme === 0 ? "#395645" : "#FFFFFF"
+                                id: slider_ry; objectName: "slider_ry"; text: "RY"; textColor: gConfig.axisYColor
+                                bgDarkColor: gConfig.sliderRyTrackColor; bgHiLiColor: gConfig.axisYColor
+                                handleOutColor: gConfig.sliderRyRingColor; handleInColor: gConfig.sliderRyKnobColor
                                 onValueChanged: controlPannel.updata()
                             }
                             LabInputSlider {
-                                id: slider_rz; objectName: "slider_rz"; text: "RZ"; textColor: "#1B78FF"
-                                bgDarkColor: gConfig.currentTheme === 0 ? "#46494E" : "#EBEFF4"; bgHiLiColor: "#1B78FF"
-                                handleOutColor: "#145EC8"; handleInColor: gConfig.currentTheme === 0 ? "#293B55" : "#FFFFFF"
+                                id: slider_rz; objectName: "slider_rz"; text: "RZ"; textColor: gConfig.axisZColor
+                                bgDarkColor: gConfig.sliderRzTrackColor; bgHiLiColor: gConfig.axisZColor
+                                handleOutColor: gConfig.sliderRzRingColor; handleInColor: gConfig.sliderRzKnobColor
                                 onValueChanged: controlPannel.updata()
                             }
                         }
@@ -377,9 +379,9 @@ Rectangle {
                         FoldingRecLittle { title: qsTr("位置"); content: positionRows }
                         Column {
                             id: positionRows
-                            LabLabSpin { id: labspin_x; objectName: "labspin_x"; text: "X"; text2: ""; textColor: "#FD5252"; form: -10000; to: 10000; btnColor: "red"; onValueChanged: controlPannel.updata() }
-                            LabLabSpin { id: labspin_y; objectName: "labspin_y"; text: "Y"; text2: ""; textColor: "#1AD166"; form: -10000; to: 10000; btnColor: "green"; onValueChanged: controlPannel.updata() }
-                            LabLabSpin { id: labspin_z; objectName: "labspin_z"; text: "Z"; text2: ""; textColor: "#1B78FF"; form: -10000; to: 10000; btnColor: "blue"; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_x; objectName: "labspin_x"; text: "X"; text2: ""; textColor: gConfig.axisXColor; form: -10000; to: 10000; btnColor: controlPannel.stepIcons.x; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_y; objectName: "labspin_y"; text: "Y"; text2: ""; textColor: gConfig.axisYColor; form: -10000; to: 10000; btnColor: controlPannel.stepIcons.y; onValueChanged: controlPannel.updata() }
+                            LabLabSpin { id: labspin_z; objectName: "labspin_z"; text: "Z"; text2: ""; textColor: gConfig.axisZColor; form: -10000; to: 10000; btnColor: controlPannel.stepIcons.z; onValueChanged: controlPannel.updata() }
                         }
 
                         FoldingRecLittle { visible: controlPannel.objType === "Link"; title: qsTr("尺寸"); content: sizeRows }

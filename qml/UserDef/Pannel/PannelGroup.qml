@@ -108,7 +108,7 @@ Rectangle {
                     anchors.rightMargin: 2
                     anchors.bottom: parent.bottom
                     text: qsTr("名称不可用")
-                    color: "red"
+                    color: gConfig.failTextColor
                     font.pixelSize: 9
                     visible: false
                 }

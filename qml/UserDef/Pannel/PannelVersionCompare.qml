@@ -42,6 +42,10 @@ CWindow {
                                         kpMax: "GET_FORCE_KP_MAX", kdMax: "GET_FORCE_KD_MAX", reducRatio: "GET_REDUC_RATIO" })
     readonly property var colorKeys: ({ hardwareVersion: "hwColor", softwareVersion: "swColor", kpMax: "kpMaxColor",
                                         kdMax: "kdMaxColor", reducRatio: "reducRatioColor" })
+    // The marks those roles hold, as the table's rows keep them; the page shows them in the
+    // theme's pass and fail colours.
+    readonly property string differsMark: "red"
+    readonly property string agreesMark: "green"
 
     // The workspace's joints that are connected now: [{name, appId, ctrlId}].
     function connectedJoints() {
@@ -187,7 +191,7 @@ CWindow {
             var row = { name: r.name, appId: r.appId, isConnected: r.isConnected }
             for (var f of fields) {
                 row[f] = r[f]
-                row[colorKeys[f]] = (r[f] === "无" || r[f] !== majorities[f]) ? "red" : "green"
+                row[colorKeys[f]] = (r[f] === "无" || r[f] !== majorities[f]) ? differsMark : agreesMark
             }
             versionTableModel.append(row)
         }
@@ -362,16 +366,16 @@ CWindow {
                 height: 40
                 Text { width: headingRow.nameWidth; height: 40; text: tableRow.model.name; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
                 Text { width: headingRow.columnWidth; height: 40; text: String(tableRow.model.appId); font.pixelSize: 12; verticalAlignment: Text.AlignVCenter; color: gConfig.armtitleTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === "red"; verticalAlignment: Text.AlignVCenter
-                       color: tableRow.model.hwColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === "red"; verticalAlignment: Text.AlignVCenter
-                       color: tableRow.model.swColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === "red"; verticalAlignment: Text.AlignVCenter
-                       color: tableRow.model.kpMaxColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === "red"; verticalAlignment: Text.AlignVCenter
-                       color: tableRow.model.kdMaxColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
-                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === "red"; verticalAlignment: Text.AlignVCenter
-                       color: tableRow.model.reducRatioColor === "red" ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareHardware; text: tableRow.model.hardwareVersion; font.pixelSize: 12; font.bold: tableRow.model.hwColor === dialogCompare.differsMark; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.hwColor === dialogCompare.differsMark ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareSoftware; text: tableRow.model.softwareVersion; font.pixelSize: 12; font.bold: tableRow.model.swColor === dialogCompare.differsMark; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.swColor === dialogCompare.differsMark ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKpMax; text: tableRow.model.kpMax; font.pixelSize: 12; font.bold: tableRow.model.kpMaxColor === dialogCompare.differsMark; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.kpMaxColor === dialogCompare.differsMark ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareKdMax; text: tableRow.model.kdMax; font.pixelSize: 12; font.bold: tableRow.model.kdMaxColor === dialogCompare.differsMark; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.kdMaxColor === dialogCompare.differsMark ? gConfig.failTextColor : gConfig.passTextColor }
+                Text { width: headingRow.columnWidth; height: 40; visible: dialogCompare.compareReducRatio; text: tableRow.model.reducRatio; font.pixelSize: 12; font.bold: tableRow.model.reducRatioColor === dialogCompare.differsMark; verticalAlignment: Text.AlignVCenter
+                       color: tableRow.model.reducRatioColor === dialogCompare.differsMark ? gConfig.failTextColor : gConfig.passTextColor }
             }
         }
     }

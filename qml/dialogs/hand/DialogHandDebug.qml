@@ -137,7 +137,7 @@ Dialog {
             radius: 15
             color: "transparent"
             border.width: 1
-            border.color: isOn ? "green" : "red"
+            border.color: isOn ? gConfig.powerOnBorderColor : gConfig.powerOffBorderColor
             anchors.right: cards.right
             anchors.bottom: cards.top
             anchors.bottomMargin: 10

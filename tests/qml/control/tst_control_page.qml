@@ -84,7 +84,7 @@ Item {
             S.entry(sceneMenu, "itemConnectAll").triggered()
             verify(j3.isConnected && j4.isConnected, "the joints connect at once")
             tryVerify(function () { return h.isConnected }, 5000, "the hand once it answered")
-            ;[j3, j4, h].forEach(function (m) { tryCompare(labelOf(m), "labelColor", Qt.color("green"), 5000) })
+            ;[j3, j4, h].forEach(function (m) { tryCompare(labelOf(m), "labelColor", host.theme.linkGoodTextColor, 5000) })
 
             // The real hand's fingers move: the 3D hand follows its reports.
             var handObj = page.originPoint.get3dModelObj(2)
@@ -188,7 +188,7 @@ Item {
             var j4 = canJoint("Elbow", 4)
             var h = hand("Hand0")
             compare(j3.connectDevice(), 0)
-            tryCompare(labelOf(j3), "labelColor", Qt.color("green"), 5000)
+            tryCompare(labelOf(j3), "labelColor", host.theme.linkGoodTextColor, 5000)
             // Menu, the submenu entry to open (or none) and where the menu pops up.
             var shots = [["joint_debug", j3.ensureOperateMenu(), "menuDebug", 560, 160],
                          ["joint_firmware", j4.ensureOperateMenu(), "menuFirmware", 560, 160],

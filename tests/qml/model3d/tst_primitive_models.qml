@@ -3,6 +3,7 @@ import QtQuick3D
 import QtTest
 import "qrc:/qml/UserDef"
 import "ModelTestSupport.js" as S
+import "qrc:/qml/components"
 
 // The primitive joint, stick and corner link of qml/UserDef (not the model3D link of the same
 // name): stack heights, restore nodes that leave attached models unscaled, and the corner's
@@ -18,6 +19,7 @@ Item {
         Node { id: scene }
     }
 
+    GlobalConfig { id: gConfig }
     Component { id: cJoint; JointModel {} }
     Component { id: cStick; LinkModel {} }
     Component { id: cCorner; CornerLinkModel {} }

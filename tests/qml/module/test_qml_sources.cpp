@@ -179,27 +179,7 @@ namespace {
 
 // Files that still write colours of their own instead of the theme's; each leaves this list when
 // it takes them from the theme, and none joins it.
-const QSet<QString> kOwnColoursStill{
-    QStringLiteral("UserDef/CornerLinkModel.qml"),
-    QStringLiteral("UserDef/Dialog/DialogPreset.qml"),
-    QStringLiteral("UserDef/Dialog/WinAutoQualityTest.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/ActionNodeEditor.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/EditorWindow.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibrary.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeLibraryItem.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/NodeMenu.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/PortDot.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenu.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButton.qml"),
-    QStringLiteral("UserDef/Dialog/actionEditor/sideToolBar/SideMenuButtonGroup.qml"),
-    QStringLiteral("UserDef/DiyBasic.qml"),
-    QStringLiteral("UserDef/LinkModel.qml"),
-    QStringLiteral("UserDef/Pannel/PannelControlAssemble.qml"),
-    QStringLiteral("UserDef/Pannel/PannelGroup.qml"),
-    QStringLiteral("UserDef/Pannel/PannelVersionCompare.qml"),
-    QStringLiteral("dialogs/DialogBaudRateDetection.qml"),
-    QStringLiteral("dialogs/DialogPrompt.qml"),
-    QStringLiteral("dialogs/hand/DialogHandDebug.qml")};
+const QSet<QString> kOwnColoursStill{};
 
 // A colour written out: "#rgb" to "#aarrggbb", Qt.rgba() of numbers, or a colour's name where a
 // colour is set. The theme itself and the surfaces of the 3D models' materials are their own.

@@ -72,7 +72,9 @@ TestCase {
             { tag: "prompt", level: "prompt", fill: "#D9EDF6", edge: "#7DA9BE" },
             { tag: "warning", level: "warning", fill: "#FDF8E4", edge: "#877551" },
             { tag: "error", level: "error", fill: "#F2DEDF", edge: "#BF7171" },
-            { tag: "number 2", level: 2, fill: "white", edge: "black" }
+            { tag: "number 2", level: 2, fill: "white", edge: "black" },
+            { tag: "name of the dark look", level: "dark", fill: "white", edge: "black" },
+            { tag: "name of the plain look", level: "none", fill: "white", edge: "black" }
         ]
     }
     function test_levelColours(data) {

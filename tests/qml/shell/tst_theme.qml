@@ -73,7 +73,7 @@ TestCase {
         var theme = makeTheme()
         var dark = themedRoles(theme, 0)
         var light = themedRoles(theme, 1)
-        compare(dark.length, 235)
+        compare(dark.length, 243)
         compare(light.sort(), dark.sort())
         for (var i = 0; i < dark.length; ++i)
             verify(theme[dark[i]] !== undefined, "no property for role " + dark[i])

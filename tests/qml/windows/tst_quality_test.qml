@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import MotorTypeHelper 1.0
 import "WindowTestSupport.js" as Support
+import "../support/WindowChecks.js" as Checks
 
 // The quality test window against a recording stand-in of the test: start-up calls, the start
 // button's label and colour through a run, the operator prompt, refused starts, the list position
@@ -57,6 +58,7 @@ Item {
             if (win)
                 win.destroy()
             win = null
+            gConfig.currentTheme = 0
             wait(0)
         }
 
@@ -239,6 +241,10 @@ Item {
             var log = findChild(item("listView"), "subLog")
             compare(log.text, "a\nb\nc")
             compare(String(log.color), "#0cc306")
+            // A passed line reads on the list's ground in the light theme too.
+            gConfig.currentTheme = 1
+            verify(Checks.contrast(log.color, gConfig.dialogBackgroundColor) >= Checks.kReadableContrast,
+                   log.color + " on " + gConfig.dialogBackgroundColor)
             var list = item("listView")
             waitForRendering(list)
             var time = findChild(list, "subTime")

@@ -51,7 +51,7 @@ Item {
 
             j.menu.connectDevice()
             verify(j.menu.getConnectState())
-            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 5000)
 
             // A commanded move comes back as the joint's angle and turns the model.
             compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 30), 0)
@@ -60,9 +60,9 @@ Item {
 
             // Off the bus: the keep-alive gives up and the label turns red; back on, green.
             SimJoints.unplug(3)
-            tryCompare(j.label, "labelColor", Qt.color("red"), 15000)
+            tryCompare(j.label, "labelColor", host.theme.linkBadTextColor, 15000)
             SimJoints.plug(3)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 15000)
 
             // An injected fault opens the joint's error dialog.
             SimJoints.raiseError(3, 0x1)
@@ -81,12 +81,12 @@ Item {
             tryVerify(function () { return j.menu.getConnectState() }, 5000)
             tryVerify(function () { return SimJoints.savedCanId(3) === 6 }, 5000, "saved by the app")
             SimJoints.powerCycle(3)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 15000)
             compare(CompositeSys.setParameter(j.menu.ctrlId, MotorTypeHelper.SET_CAN_ID, 3), 0)
             tryCompare(page.listModel_3dmodel.get(j.index), "appId", 3, 5000)
             tryVerify(function () { return SimJoints.savedCanId(3) === 3 }, 5000, "saved by the app")
             SimJoints.powerCycle(3)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 15000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 15000)
 
             // "断开": a fresh controller under the same name; the old one is gone.
             var before = j.menu.ctrlId
@@ -150,7 +150,7 @@ Item {
             verify(!entry(menu, "itemWorkMode").enabled, "a joint not connected offers no work mode")
             mouseClick(entry(menu, "itemConnect"))
             tryVerify(function () { return joint.getConnectState() }, 5000, "the module is connected")
-            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", Qt.color("green"), 5000)
+            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", host.theme.linkGoodTextColor, 5000)
             tryVerify(function () { return !menu.visible }, 2000)
 
             rightClick(page.originPoint.get3dModelObj(0))
@@ -290,7 +290,7 @@ Item {
             mouseClick(entry(openHandMenu(hand), "itemConnect"))
             tryVerify(function () { return hand.isConnected }, 5000, "the hand answers on the chosen port")
             verify(SimHand.messagesHandled() > heard)
-            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", Qt.color("green"), 5000)
+            tryCompare(control.repeaterIndicator.itemAt(0), "labelColor", host.theme.linkGoodTextColor, 5000)
             hand.disConnDevice()
         }
 
@@ -351,7 +351,7 @@ Item {
             var module12 = SimJoints.position(12)
             mouseClick(entry(openJointMenu(j), "itemConnect"))
             tryVerify(function () { return j.menu.getConnectState() }, 5000)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 5000)
             compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 20), 0)
             tryVerify(function () { return SimJoints.position(12) !== module12 }, 10000, "module 12 is moved")
             compare(SimJoints.position(3), module3, "the module at the old id is not")
@@ -373,7 +373,7 @@ Item {
                                  appId: 3 })
             waitForRendering(control)
             mouseClick(entry(openJointMenu(j), "itemConnect"))
-            tryCompare(j.label, "labelColor", Qt.color("green"), 5000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 5000)
 
             SimJoints.setAdapterPresent(false)
             tryVerify(function () { return !j.menu.getConnectState() }, 5000, "the loss is taken as not connected")
@@ -386,7 +386,7 @@ Item {
             SimJoints.setAdapterPresent(true)
             mouseClick(entry(openJointMenu(j), "itemConnect"))
             tryVerify(function () { return j.menu.getConnectState() }, 5000)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 10000)
             var before = SimJoints.position(3)
             compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 15), 0)
             tryVerify(function () { return SimJoints.position(3) !== before }, 10000, "the module answers and moves")
@@ -397,7 +397,7 @@ Item {
             var j = placeJoint({ name: "E0", connectType: 1, devType: 1, masterIndex: 0, slvId: 0, cycleTime: 1000000 })
             j.menu.connectECATDevice()
             tryVerify(function () { return j.menu.getConnectState() }, 10000)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 10000)
             compare(CompositeSys.modMotionAngle(j.menu.ctrlId, -20), 0)
             tryVerify(function () { return Math.abs(j.obj.motorAngle + 20) < 0.5 }, 10000,
                       "model at " + j.obj.motorAngle)
@@ -418,7 +418,7 @@ Item {
             var mark = SimJoints.wireMark()
             mouseClick(entry(openJointMenu(j), "itemConnect"))
             tryVerify(function () { return j.menu.getConnectState() }, 10000)
-            tryCompare(j.label, "labelColor", Qt.color("green"), 10000)
+            tryCompare(j.label, "labelColor", host.theme.linkGoodTextColor, 10000)
             compare(j.menu.jointRptData.connectType, 1)
             var before = WorkspaceProbe.ecatPosition()
             compare(CompositeSys.modMotionAngle(j.menu.ctrlId, 25), 0)

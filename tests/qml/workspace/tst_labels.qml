@@ -11,6 +11,7 @@ Item {
     height: 800
 
     Component { id: hostComponent; WorkspaceHost {} }
+    Component { id: plainText; Text { textFormat: Text.PlainText } }
     // Reads the style's colours as an item of the window gets them.
     Item { id: styled; readonly property color accent: Style.Material.accentColor }
     // What a joint menu offers the label: its controller and the joint's reported values.
@@ -103,6 +104,26 @@ Item {
             label.menuItem = d.noMenu ? null : menu(d.ctrlId === undefined ? 0 : d.ctrlId, d.rpt || {})
             compare(label.labelText, d.text)
             compare(control.dialogMotion, null, "the label converts speeds without the motion window")
+        }
+
+        // A name shows as its characters would in plain text: markup, entities, runs of spaces and
+        // leading spaces as they are.
+        function test_outside_values_show_as_written_data() {
+            return [
+                { tag: "markup in a name", on: ["checkName"], fields: { name: "<b>J</b>" }, plain: "<b>J</b>" },
+                { tag: "an entity in a name", on: ["checkName"], fields: { name: "A&amp;B" }, plain: "A&amp;B" },
+                { tag: "spaces in a name", on: ["checkName"], fields: { name: "  J   0" }, plain: "  J   0" }
+            ]
+        }
+        function test_outside_values_show_as_written(d) {
+            show(d.on)
+            var label = placeJoint(d.fields)
+            label.menuItem = menu(0, {})
+            var shown = findChild(label, "label")
+            verify(shown !== null)
+            var plain = createTemporaryObject(plainText, root, { text: d.plain, "font.pixelSize": shown.font.pixelSize })
+            tryCompare(shown, "implicitWidth", plain.implicitWidth)
+            compare(shown.lineCount, 2, "one line and the break after it")
         }
 
         function test_first_controller_shows_its_model_text() {

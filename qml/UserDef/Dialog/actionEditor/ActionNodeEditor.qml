@@ -72,7 +72,7 @@ Rectangle {
 
     width: 800
     height: 600
-    color: "#1e1e1e"
+    color: gConfig.graphEditorBackgroundColor
     clip: true
 
     function string2NodeType(str) {
@@ -334,7 +334,7 @@ Rectangle {
             objectName: "connGuid"
             width: connectionLayer.width
             height: connectionLayer.height
-            lineColor: "#ce9178"
+            lineColor: gConfig.graphGuideLineColor
         }
     }
 
@@ -521,7 +521,5 @@ Rectangle {
         anchors.rightMargin: 45
         anchors.topMargin: 50
         editorView: actionNodeEditor
-        groupColor: gConfig.currentTheme === 0 ? "#5f3f3f99" : "#5a0EADE6"
-        buttonHoveredColor: gConfig.currentTheme === 0 ? "#cf3f3f99" : "#ca0EADE6"
     }
 }

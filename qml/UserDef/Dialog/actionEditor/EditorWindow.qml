@@ -29,7 +29,7 @@ CWindow {
     title: qsTr("动作编辑器")
     width: 1000
     height: 600
-    backgroundColor: "#1e1e1e"
+    backgroundColor: gConfig.graphEditorBackgroundColor
     radius: 10
 
     // The graph's id rule, with this window's ids taken.
@@ -184,7 +184,7 @@ CWindow {
                 ctx.reset()
                 ctx.lineWidth = 1
                 ctx.setLineDash([2, 3])
-                ctx.strokeStyle = "#333333"
+                ctx.strokeStyle = gConfig.rectSplitLineColor
                 ctx.beginPath()
                 for (var x = editorWindow.canvasOffsetX % 20; x <= width; x += 20) {
                     ctx.moveTo(x, 0)

@@ -15,9 +15,9 @@ Rectangle {
 
     signal nodeSelected(var nodeData)
 
-    color: "#252526"
+    color: gConfig.dialogRectangleColor
     border.width: 1
-    border.color: "#454545"
+    border.color: gConfig.borderDefaultColor
     radius: 5
 
     function updateFileNamesListModel() {

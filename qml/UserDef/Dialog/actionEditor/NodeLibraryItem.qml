@@ -14,17 +14,13 @@ Rectangle {
     width: parent ? parent.width : 200
     height: 80
     radius: 5
-    color: hover.hovered ? "#2a2d2e" : "#1e1e1e"
-    border.color: "#0078d7"
+    color: hover.hovered ? gConfig.tableRectangleSelectedColor : gConfig.backgroundDefaultColor
+    border.color: gConfig.tableSelectedBorderColor
     border.width: hover.hovered ? 1 : 0
 
     function markerColor(dataType) {
-        switch (dataType) {
-        case "number": return "#4ec9b0"
-        case "string": return "#ce9178"
-        case "boolean": return "#569cd6"
-        default: return "#dcdcaa"
-        }
+        var kinds = gConfig.portDataTypeColors
+        return kinds[dataType] !== undefined ? kinds[dataType] : kinds.other
     }
 
     HoverHandler { id: hover }
@@ -40,13 +36,13 @@ Rectangle {
             text: nodeLibraryItem.title
             textFormat: Text.PlainText
             font.bold: true
-            color: "#0078d7"
+            color: gConfig.contentDefaultTextColor
         }
         Text {
             text: nodeLibraryItem.description
             textFormat: Text.PlainText
             font.pixelSize: 12
-            color: "#aaaaaa"
+            color: gConfig.tipTextColor
         }
         Flow {
             objectName: "portMarkers"
@@ -60,13 +56,13 @@ Rectangle {
                     height: 20
                     radius: 10
                     border.width: 1
-                    border.color: "#aaa"
+                    border.color: gConfig.portBorderColor
                     color: nodeLibraryItem.markerColor(modelData.dataType)
                     Text {
                         anchors.centerIn: parent
                         text: parent.modelData.type === "input" ? "→" : "←"
                         font.pixelSize: 10
-                        color: "black"
+                        color: gConfig.portMarkerTextColor
                     }
                 }
             }

@@ -23,7 +23,7 @@ MenuBasic {
         contentItem: Rectangle {
             implicitWidth: 200
             implicitHeight: 1
-            color: "#EF3C3E"
+            color: gConfig.contentRedTextColor
         }
     }
     MenuItemBasic {

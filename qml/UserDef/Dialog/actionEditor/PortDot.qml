@@ -22,10 +22,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: shown.port.portType === Port.PortType.Input ? 0
          : shown.port.portType === Port.PortType.Output ? shown.port.width - width : (shown.port.width - width) / 2
-        color: shown.port.portType === Port.PortType.Input ? "#4ec9b0"
-             : shown.port.portType === Port.PortType.Output ? "#569cd6" : "#dcdcaa"
+        color: shown.port.portType === Port.PortType.Input ? gConfig.portInputColor
+             : shown.port.portType === Port.PortType.Output ? gConfig.portOutputColor : gConfig.portUndefinedColor
         border.width: 1
-        border.color: "#aaa"
+        border.color: gConfig.portBorderColor
         NumberAnimation on scale { from: 1.0; to: 1.5; duration: 150; easing.type: Easing.OutCubic }
     }
 }

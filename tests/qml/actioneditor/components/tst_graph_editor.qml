@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "qrc:/qml/UserDef/Dialog/actionEditor"
 import "qrc:/qml/UserDef/Dialog/actionEditor/sideToolBar"
+import "../../support/WindowChecks.js" as Checks
 
 // The graph editor against the real action store: connections, copies, deletion, ids, the
 // side tool bar's saves with the name dialog, panning and the running state.
@@ -625,6 +626,33 @@ Item {
             editor.isRunning = true
             compare(String(play.iconSource), "qrc:/icons/actionEditor/dark/StopPlay.png")
             editor.isRunning = false
+        }
+
+        // The side tool bar in the theme's strip and hover colours, its icons readable on the
+        // strip as drawn, in both themes; a hovered button under the real pointer.
+        function test_sideToolBarTakesTheThemesColours() {
+            var group = findChild(editor.sideMenu, "sideMenuGroup")
+            var undo = findChild(editor.sideMenu, "undoButton")
+            for (var theme = 1; theme >= 0; --theme) {
+                gConfig.currentTheme = theme
+                mouseMove(editor, 10, 10)
+                tryCompare(undo, "hovered", false)
+                verify(Qt.colorEqual(group.color, gConfig.sideMenuGroupColor), "strip " + group.color)
+                waitForRendering(editor)
+                var shot = grabImage(editor)
+                var at = undo.mapToItem(editor, 1, undo.height / 2)
+                var strip = shot.pixel(Math.round(at.x), Math.round(at.y))
+                var icons = ["playButton", "undoButton", "redoButton", "clearButton", "saveButton", "saveAsButton", "helpButton"]
+                for (var i = 0; i < icons.length; ++i) {
+                    var icon = findChild(findChild(editor.sideMenu, icons[i]), "buttonIcon")
+                    verify(Checks.bestContrastIn(shot, icon, editor, strip) >= Checks.kReadableContrast,
+                           icons[i] + " on " + strip + " in theme " + theme)
+                }
+                mouseMove(undo, undo.width / 2, undo.height / 2)
+                tryCompare(undo, "hovered", true)
+                verify(Qt.colorEqual(findChild(undo, "buttonBackground").color, gConfig.sideMenuHoveredColor))
+            }
+            mouseMove(editor, 10, 10)
         }
     }
 }

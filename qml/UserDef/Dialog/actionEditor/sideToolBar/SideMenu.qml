@@ -8,8 +8,8 @@ Item {
     id: sideMenu
 
     property var editorView: null
-    property color groupColor: "#3f3f3f99"
-    property color buttonHoveredColor: "red"
+    property color groupColor: gConfig.sideMenuGroupColor
+    property color buttonHoveredColor: gConfig.sideMenuHoveredColor
     readonly property alias nameDialog: dialogInputActionName
     readonly property alias replaceDialog: replaceConfirm
     readonly property alias clearDialog: clearConfirm
@@ -81,6 +81,7 @@ Item {
 
     SideMenuButtonGroup {
         id: group
+        objectName: "sideMenuGroup"
         color: sideMenu.groupColor
         layout.spacing: 0
 

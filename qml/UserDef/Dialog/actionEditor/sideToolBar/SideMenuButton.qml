@@ -7,7 +7,7 @@ ToolButton {
 
     property string position: "only"
     property url iconSource: ""
-    property color hoveredColor: "#494949"
+    property color hoveredColor: gConfig.sideMenuHoveredColor
 
     width: 30
     height: 30

@@ -10,7 +10,7 @@ Rectangle {
     width: 34
     height: column.implicitHeight
     radius: 5
-    color: "#3f3f3f99"
+    color: gConfig.sideMenuGroupColor
 
     Column {
         id: column
