@@ -48,7 +48,7 @@ int AgentController::executeCmd(const void *cmd)
     // The far controller keeps the scaling; this copy follows it so that PT values are checked
     // here against what the far side packs with.
     if (result == SUCCESS && record.cmdType == MOTOR_CMD_PT_CONFIG)
-        applyPtConfig(record.pt);
+        applyPtConfig(connPara().protType == 0 ? keptByOwnModule(record.pt) : record.pt);
     else if (result == SUCCESS && (record.cmdType == MOTOR_CMD_SET_FORCE_PARA || record.cmdType == MOTOR_CMD_SET_PT_PARA))
         notePtScalingWrite(record.cmdType == MOTOR_CMD_SET_FORCE_PARA ? jointparam::kGroupForce : jointparam::kGroupPt,
                            record.subType, cmdValue(record, 0));

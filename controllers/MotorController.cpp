@@ -243,8 +243,17 @@ int MotorController::sendPtConfig(const MotorCtrlCmd &cmd)
     // They reach the module as parameter writes only, which replace the stored scaling.
     if (heldPtScaling().packsDifferently(scalingOfSet(cmd.pt)))
         return ERR_INVALID_ARGUMENT;
-    applyPtConfig(cmd.pt);
+    applyPtConfig(keptByOwnModule(cmd.pt));
     return SUCCESS;
+}
+
+MotorPtCmd MotorController::keptByOwnModule(MotorPtCmd pt)
+{
+    // The module packs its PT status frames' current over the current limits it holds, and a set
+    // never reaches it: the set's own limits would decode the current over another range.
+    pt.currentMin = 0;
+    pt.currentMax = 0;
+    return pt;
 }
 
 PtScaling MotorController::heldPtScaling() const

@@ -76,6 +76,9 @@ protected:
     void reportPtStatus(uint32_t canId, const QByteArray &frame);
     void applyPtConfig(const MotorPtCmd &pt);
     static PtScaling scalingOfSet(const MotorPtCmd &pt);
+    // What of a PT set the stored scaling takes on the module's own protocol, where the set is
+    // not written to the module: all but the current limits (zeros keep the stored ones).
+    static MotorPtCmd keptByOwnModule(MotorPtCmd pt);
     void notePtScalingWrite(uint8_t group, uint8_t index, int32_t bits);
 
 private:

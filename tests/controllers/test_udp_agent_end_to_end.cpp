@@ -7,6 +7,7 @@
 #include "connections/UdpServerAgent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <set>
 
@@ -110,15 +111,27 @@ TEST_F(UdpAgentEndToEnd, ClientSearchesLinksReadsDrivesAndReleasesAJointBehindTh
     EXPECT_TRUE(waitUntil([&] { return moduleMode() == SimJointState::Mode::Position; }));
     EXPECT_EQ(query(id, kGroupRunMode, 0), motormode::Position);
 
-    // A command whose values lie past its first 16 bytes arrives whole.
+    // Commands whose values lie past their first 16 bytes arrive whole. The set's current
+    // maximum is not the module's, which packs its PT replies over the one it holds.
     MotorCtrlCmd pt = makeMotorCtrlCmd(MOTOR_CMD_PT_CONFIG, 0);
     pt.pt.kdMax = 5.0f; // the module's own: another maximum is refused
+    pt.pt.kt = 0.3f;
     pt.pt.currentMax = 7.5f;
     ASSERT_EQ(Motor_ExecuteCmd(id, &pt), 0);
     MotorController *remote = serverController(id);
     ASSERT_NE(remote, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return remote->ptScaling().currentMax == 7.5f; }));
+    EXPECT_TRUE(waitUntil([&] { return remote->ptScaling().kt == 0.3f; }));
     EXPECT_EQ(remote->ptScaling().kdMax, 5.0f);
+    EXPECT_EQ(remote->ptScaling().currentMax, 10.0f);
+    module->withState([](SimJointState &s) { s.writeParam(kGroupEncoder, idx::EncoderCommandMode, 0); });
+    MotorCtrlCmd frame = makeMotorCtrlCmd(MOTOR_CMD_PT_DATA, 0);
+    frame.pt.targetTorque = 7.5f;
+    ASSERT_EQ(Motor_ExecuteCmd(id, &frame), 0);
+    EXPECT_TRUE(waitUntil([&] {
+        float torque = 0;
+        module->withState([&](SimJointState &s) { torque = s.ptCommand().torque; });
+        return std::abs(torque - 7.5f) < 0.05f;
+    }));
     // A set with another Kp maximum than the far module holds is refused here, unsent.
     pt.pt.kpMax = 321.0f;
     EXPECT_NE(Motor_ExecuteCmd(id, &pt), 0);

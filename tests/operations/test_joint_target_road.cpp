@@ -742,6 +742,68 @@ TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetWithOtherMaximaThanTheModulesIsRef
     EXPECT_NEAR(pt().kp, 150, 300.0 / 4095);
 }
 
+// The module packs its PT status frames' current over the current limits it holds, and on its
+// own protocol a PT set is not written to it: whatever current limits a set carries (the friction
+// test's come from the model table), the current read back is the one the module sends, until
+// other limits are written to the module.
+TEST_F(JointTargetRoadWire, AnOwnProtocolPtSetsCurrentLimitsLeaveTheReadCurrentAsTheModuleSendsIt)
+{
+    const int id = own();
+    module->withState([](SimJointState &s) {
+        s.writeParam(jointparam::kGroupEncoder, jointparam::idx::EncoderCommandMode, 0);
+        // The output holds against the set's torque, so the module's current stays where it is.
+        s.setStaticFriction(100, 100);
+    });
+    QSignalSpy replies(mng.get(), &MotorOperMng::sigPTModeChg);
+    // The current of the module's next reply after a set, and the module's own current then.
+    const auto readAfterSet = [&](float currentMin, float currentMax, float &sent) {
+        float read = std::numeric_limits<float>::quiet_NaN();
+        for (int settled = 0; settled < 2; ++settled) {
+            const int before = int(replies.count());
+            EXPECT_EQ(mng->setPTModePara(0, id, 0, 0, 0, 0, 20, 0.1f, 101, 0, 0, currentMin, currentMax, 0, 0), 0);
+            EXPECT_TRUE(zem::test::waitUntil([&] { return replies.count() > before; }, 2000));
+            read = float(replies.last().at(1).toJsonObject().value(QStringLiteral("current")).toDouble());
+        }
+        module->withState([&](SimJointState &s) { sent = float(s.current() / 1000.0); });
+        return read;
+    };
+    // The module's current rises to what the set's torque asks, then stays.
+    float sent = 0, last = 1e9f;
+    for (int i = 0; i < 200 && std::abs(sent - last) > 0.002f; ++i) {
+        last = sent;
+        readAfterSet(-10, 10, sent);
+    }
+    ASSERT_NEAR(sent, last, 0.002f) << "the module's current settles";
+    const struct {
+        const char *name;
+        float currentMin, currentMax;
+    } rows[] = {
+        {"the module's own limits", -10, 10},
+        {"narrower limits", -5, 5},
+        {"wider limits", -20, 20},
+        {"another minimum only", -2, 0},
+        {"both kept", 0, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const float read = readAfterSet(row.currentMin, row.currentMax, sent);
+        ASSERT_GT(std::abs(sent), 0.5f) << "the module sends a current that a range change would move";
+        // 12 bits over the module's -10 ~ 10 A, and the little the current moves between frames.
+        EXPECT_NEAR(read, sent, 0.05f);
+    }
+
+    // Written to the module, other current limits are what its frames are packed and read over.
+    ASSERT_EQ(mng->setParameter(id, P::SET_PTINTENSITY_MAX, 5), 0);
+    ASSERT_EQ(mng->setParameter(id, P::SET_PTINTENSITY_MIN, -5), 0);
+    ASSERT_TRUE(zem::test::waitUntil([&] {
+        PtScaling held;
+        module->withState([&](SimJointState &s) { held = s.ptScaling(); });
+        return held.currentMax == 5 && held.currentMin == -5;
+    }, 2000));
+    const float read = readAfterSet(0, 0, sent);
+    EXPECT_NEAR(read, sent, 0.05f);
+}
+
 // A CANopen PT set that changes the gain maxima writes them to the drive too: the drive unpacks
 // the PT frame's Kp over the maximum the host packed it with, so Kp 50 arrives as 50, not as 250
 // over the drive's old maximum of 500.
