@@ -33,14 +33,9 @@ PtScaling PtScaling::merged(const PtScaling &set) const
     return next;
 }
 
-PtScaling PtScaling::afterSet(const PtScaling &set) const
-{
-    return merged(set).usable();
-}
-
 bool PtScaling::packsDifferently(const PtScaling &set) const
 {
-    const PtScaling next = afterSet(set);
+    const PtScaling next = merged(set).usable();
     return next.kpMax != kpMax || next.kdMax != kdMax || next.torqueMin != torqueMin || next.torqueMax != torqueMax;
 }
 

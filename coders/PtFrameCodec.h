@@ -24,11 +24,9 @@ struct PtScaling {
     // This scaling with a PT parameter set's positive scale values and non-zero minima in place
     // of its own; the set's zeros keep them.
     PtScaling merged(const PtScaling &set) const;
-    // What PT frames are packed with after `set`: the merged scaling, or the defaults when that
-    // is implausible.
-    PtScaling afterSet(const PtScaling &set) const;
-    // Whether control frames packed after `set` would mean something else than over this
-    // scaling: another Kp or Kd maximum or torque limit.
+    // Whether control frames packed after `set` (the merged scaling, or the defaults when that is
+    // implausible) would mean something else than over this scaling: another Kp or Kd maximum or
+    // torque limit.
     bool packsDifferently(const PtScaling &set) const;
 };
 
